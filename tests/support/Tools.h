@@ -1,0 +1,49 @@
+#pragma once
+
+// Helpers that run the external PDF tools (qpdf, poppler-utils) tests use as
+// independent judges of what the application wrote.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace tools {
+
+struct Result {
+  int exitCode;  // -1: did not start or crashed, -2: timed out (err says which)
+  QByteArray out;
+  QByteArray err;
+};
+
+// Runs program with args, feeding stdinData, and waits for it to finish.
+Result run(const QString& program, const QStringList& args, const QByteArray& stdinData = {},
+           int timeoutMs = 120000);
+
+// `qpdf --check`: true only on exit 0. Warnings (exit 3) count as a failure;
+// message, when given, receives qpdf's output either way.
+bool qpdfCheck(const QString& pdf, QString* message = nullptr);
+
+// `pdftotext` (plain, not -layout) to stdout; pages are 1-based, 0 = open end.
+// Pages are separated by form feeds. Empty when pdftotext fails.
+QString pdftotext(const QString& pdf, int firstPage = 0, int lastPage = 0);
+
+// `pdfinfo [extraArgs] pdf` stdout, e.g. extraArgs {"-box", "-f", "1", "-l", "3"}.
+QString pdfinfo(const QString& pdf, const QStringList& extraArgs = {});
+
+// Lines of `qpdf --qdf --object-streams=disable pdf -` containing needle, as
+// `grep -ac` counts them: what a "no trace left" check needs. -1 when qpdf
+// fails (so a broken file never passes as "0 occurrences").
+int grepCount(const QString& pdf, const QByteArray& needle);
+
+// $KIVORA_CORPUS when set and existing, else <source>/../shared/corpus when it
+// exists, else empty.
+QString corpusDir();
+
+}  // namespace tools
+
+#define KIVORA_REQUIRE_CORPUS()                                                     \
+  do {                                                                              \
+    if (tools::corpusDir().isEmpty())                                               \
+      QSKIP("corpus folder not found (set KIVORA_CORPUS to the shared/corpus path)"); \
+  } while (false)
