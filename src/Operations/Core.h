@@ -1,0 +1,36 @@
+#pragma once
+
+// Loading, safe writing, free names, sizes and password removal.
+#include "OpError.h"
+#include "Platform/Pdf/Pdf.h"
+
+#include <optional>
+
+namespace PDFOps {
+
+// Options for write(): user and owner password, access rights, and the
+// filters compression adds.
+using WriteOptions = PdfWriteOptions;
+
+// Opens a PDF. Throws OpError::open (unreadable), ::locked (needs a password,
+// none given) or ::wrongPassword.
+PdfDocumentPtr load(const QString& path, const std::optional<QString>& password = std::nullopt);
+
+// Writes `doc` to `path`, replacing an existing file only once the new
+// content is complete. Throws OpError::write with the file name.
+void write(const PdfDocument& doc, const QString& path, const WriteOptions& options = {});
+
+// `path` itself when nothing is there, else the first free "name N.ext" in
+// the same folder, counting from 2.
+QString unique(const QString& path);
+
+// Size in bytes; 0 when unknown.
+qint64 fileSize(const QString& path);
+
+// Writes a copy of a password-protected PDF without its password.
+void unlock(const QString& path, const QString& password, const QString& out);
+
+// The last path component (file name with extension).
+QString fileName(const QString& path);
+
+} // namespace PDFOps

@@ -1,0 +1,32 @@
+#pragma once
+
+// Page rendering, black-out and flattening.
+#include "Platform/Pdf/Pdf.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+#include <functional>
+
+namespace PDFOps {
+
+// An RGBA picture of the page's media box, turned by its rotation, at `dpi`;
+// a null image when the box is empty, the picture would exceed 399,999,999
+// pixels, or it cannot be made.
+QImage renderImage(const PdfPage& page, double dpi, bool white);
+
+// A new free-standing page: a picture of `page` at `dpi` with every
+// rectangle (page space) painted black, the annotations that touch no
+// rectangle carried over. nullptr on failure; the source page is then left
+// as it was.
+PdfPagePtr redact(const PdfPagePtr& page, const QList<QRectF>& rects, double dpi);
+
+// The page redrawn with the annotations for which `bake` is true burnt into
+// its content and `extra` drawn over it (given the canvas and the media box
+// in the new page's space). nullptr on failure.
+using ExtraDrawing = std::function<void(PdfCanvas&, const QRectF& box)>;
+PdfPagePtr flatten(const PdfPagePtr& page, const std::function<bool(const PdfAnnotation&)>& bake,
+                   const ExtraDrawing& extra = {});
+
+} // namespace PDFOps

@@ -1,0 +1,221 @@
+#include "MuPdf.h"
+
+#include <QFile>
+
+#include <mutex>
+
+namespace mu {
+namespace {
+
+std::mutex g_locks[FZ_LOCK_MAX];
+
+void lockFn(void*, int lock) { g_locks[lock].lock(); }
+void unlockFn(void*, int lock) { g_locks[lock].unlock(); }
+
+fz_locks_context g_lockContext{nullptr, lockFn, unlockFn};
+
+fz_context* baseContext()
+{
+    static fz_context* base = [] {
+        fz_context* c = fz_new_context(nullptr, &g_lockContext, FZ_STORE_DEFAULT);
+        if (!c)
+            throw Error("cannot create a MuPDF context");
+        fz_try(c) { fz_register_document_handlers(c); }
+        fz_catch(c) {}
+        // MuPDF prints warnings about damaged files to stderr; the
+        // application reports problems itself.
+        fz_set_warning_callback(c, [](void*, const char*) {}, nullptr);
+        fz_set_error_callback(c, [](void*, const char*) {}, nullptr);
+        return c;
+    }();
+    return base;
+}
+
+struct ThreadContext {
+    fz_context* c = nullptr;
+    ~ThreadContext()
+    {
+        if (c && c != baseContext())
+            fz_drop_context(c);
+    }
+};
+
+} // namespace
+
+fz_context* ctx()
+{
+    thread_local ThreadContext tc;
+    if (!tc.c) {
+        tc.c = fz_clone_context(baseContext());
+        if (!tc.c)
+            throw Error("cannot create a MuPDF context");
+        fz_set_warning_callback(tc.c, [](void*, const char*) {}, nullptr);
+        fz_set_error_callback(tc.c, [](void*, const char*) {}, nullptr);
+    }
+    return tc.c;
+}
+
+Store::~Store()
+{
+    if (doc) {
+        fz_context* c = ctx();
+        pdf_obj* f1 = cidFont;
+        pdf_obj* f2 = boldFont;
+        pdf_document* d = doc;
+        fz_try(c)
+        {
+            pdf_drop_obj(c, f1);
+            pdf_drop_obj(c, f2);
+            pdf_drop_document(c, d);
+        }
+        fz_catch(c) {}
+    }
+}
+
+StorePtr newStore()
+{
+    auto s = std::make_shared<Store>();
+    pdf_document* d = nullptr;
+    if (!attempt([&](fz_context* c) { d = pdf_create_document(c); }))
+        return nullptr;
+    s->doc = d;
+    return s;
+}
+
+namespace {
+// A document whose page tree cannot be counted is not a usable PDF. A file
+// whose damage only shows later (a page tree that leads nowhere) gets one
+// full repair before it is given up.
+bool usable(Store& s)
+{
+    pdf_document* d = s.doc;
+    int locked = 0;
+    if (!attempt([&](fz_context* c) { locked = pdf_needs_password(c, d); }))
+        return false;
+    s.locked = locked != 0;
+    if (s.locked)
+        return true;
+    int n = -1;
+    bool ok = attempt([&](fz_context* c) { n = pdf_count_pages(c, d); });
+    if (ok && n > 0)
+        return true;
+    int repaired = 1;
+    attempt([&](fz_context* c) { repaired = pdf_was_repaired(c, d); });
+    if (!repaired) {
+        int m = -1;
+        if (attempt([&](fz_context* c) {
+                pdf_repair_xref(c, d);
+                m = pdf_count_pages(c, d);
+            }) &&
+            m > 0)
+            return true;
+        repaired = 1;
+    }
+    // A damaged file from which no page could be recovered is not a PDF we
+    // can work on; an intact file may well have no pages.
+    int wasRepaired = 0;
+    attempt([&](fz_context* c) { wasRepaired = pdf_was_repaired(c, d); });
+    return ok && n >= 0 && !(n == 0 && wasRepaired);
+}
+}
+
+StorePtr openStore(const QString& path)
+{
+    // Read the whole file: the document must not change under us when the
+    // file is rewritten, and empty or unreadable files fail here.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return nullptr;
+    auto s = openStore(bytes);
+    if (s)
+        s->path = path;
+    return s;
+}
+
+StorePtr openStore(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    auto s = std::make_shared<Store>();
+    s->bytes = bytes;
+    pdf_document* d = nullptr;
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(s->bytes.constData());
+    const size_t len = size_t(s->bytes.size());
+    bool ok = attempt([&](fz_context* c) {
+        fz_stream* stm = fz_open_memory(c, data, len);
+        fz_try(c) { d = pdf_open_document_with_stream(c, stm); }
+        fz_always(c) { fz_drop_stream(c, stm); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    if (!ok || !d)
+        return nullptr;
+    s->doc = d;
+    if (!usable(*s))
+        return nullptr;
+    return s;
+}
+
+QRectF toRect(pdf_obj* arr)
+{
+    fz_rect r = fz_empty_rect;
+    if (!attempt([&](fz_context* c) { r = pdf_to_rect(c, arr); }))
+        return {};
+    const double x0 = std::min(r.x0, r.x1), x1 = std::max(r.x0, r.x1);
+    const double y0 = std::min(r.y0, r.y1), y1 = std::max(r.y0, r.y1);
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+pdf_obj* newRect(fz_context* c, pdf_document* d, const QRectF& r)
+{
+    fz_rect fr{float(r.left()), float(r.top()), float(r.right()), float(r.bottom())};
+    return pdf_new_rect(c, d, fr);
+}
+
+QString toQString(pdf_obj* obj)
+{
+    const char* s = nullptr;
+    if (!attempt([&](fz_context* c) { s = pdf_to_text_string(c, obj); }) || !s)
+        return {};
+    return QString::fromUtf8(s);
+}
+
+QByteArray utf8(const QString& s) { return s.toUtf8(); }
+
+QTransform toQt(const fz_matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.e, m.f); }
+
+fz_matrix toFz(const QTransform& t)
+{
+    return fz_make_matrix(float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), float(t.dx()),
+                          float(t.dy()));
+}
+
+pdf_obj* resolved(pdf_obj* o)
+{
+    pdf_obj* r = nullptr;
+    attempt([&](fz_context* c) { r = pdf_resolve_indirect(c, o); });
+    return r;
+}
+
+int pageRotation(pdf_obj* pageObj)
+{
+    int rot = 0;
+    attempt([&](fz_context* c) { rot = pdf_to_int(c, pdf_dict_get_inheritable(c, pageObj, PDF_NAME(Rotate))); });
+    int r = rot % 360;
+    if (r < 0)
+        r += 360;
+    return (r / 90) * 90;
+}
+
+QRectF inheritedBox(pdf_obj* pageObj, pdf_obj* key)
+{
+    pdf_obj* box = nullptr;
+    attempt([&](fz_context* c) { box = pdf_dict_get_inheritable(c, pageObj, key); });
+    if (!box)
+        return {};
+    return toRect(box);
+}
+
+} // namespace mu

@@ -1,0 +1,93 @@
+// Internal glue between the PDF object layer and MuPDF. Not for use outside
+// src/Platform/Pdf.
+#pragma once
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <memory>
+#include <stdexcept>
+
+namespace mu {
+
+// The MuPDF context of the calling thread. Every thread gets its own clone of
+// one process-wide base context (shared store and locks), so documents may be
+// handed from thread to thread as long as only one thread uses a document at a
+// time.
+fz_context* ctx();
+
+// Thrown by the shims below when MuPDF reports an error.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs `body` inside fz_try. The body must only call MuPDF and touch plain
+// values: no object with a destructor may be created inside it, because a
+// MuPDF error unwinds with longjmp. Returns false (and keeps the message) when
+// MuPDF threw.
+template <class F>
+bool attempt(F&& body, const char** message = nullptr)
+{
+    fz_context* c = ctx();
+    bool ok = true;
+    fz_try(c) { body(c); }
+    fz_catch(c)
+    {
+        ok = false;
+        if (message)
+            *message = fz_caught_message(c);
+    }
+    return ok;
+}
+
+// As attempt(), but throws mu::Error on failure.
+template <class F>
+void check(F&& body)
+{
+    const char* msg = nullptr;
+    if (!attempt(std::forward<F>(body), &msg))
+        throw Error(msg ? msg : "MuPDF error");
+}
+
+// One MuPDF document. Pages and annotations that live in it hold a
+// shared_ptr, so the document stays alive as long as anything refers to its
+// objects.
+struct Store {
+    pdf_document* doc = nullptr;
+    QByteArray bytes;            // backing data when opened from memory
+    QString path;                // backing file when opened from a file
+    QString password;            // the password that unlocked it, if any
+    pdf_obj* cidFont = nullptr;  // embedded text font, made on first use
+    pdf_obj* boldFont = nullptr;
+    bool locked = false;           // needs a password that has not been given
+    bool structureChanged = false; // pages were removed or replaced since loading
+    ~Store();
+};
+using StorePtr = std::shared_ptr<Store>;
+
+StorePtr newStore();                           // an empty document
+StorePtr openStore(const QString& path);       // nullptr when it is not a PDF
+StorePtr openStore(const QByteArray& bytes);   // nullptr when it is not a PDF
+
+// Conversions between PDF objects and Qt values.
+QRectF toRect(pdf_obj* arr);                   // normalised; empty on failure
+pdf_obj* newRect(fz_context* c, pdf_document* d, const QRectF& r);
+QString toQString(pdf_obj* obj);               // text strings (PDFDocEncoding / UTF-16)
+QByteArray utf8(const QString& s);
+
+QTransform toQt(const fz_matrix& m);
+fz_matrix toFz(const QTransform& t);
+
+// Whole-object helpers.
+pdf_obj* resolved(pdf_obj* o);
+int pageRotation(pdf_obj* pageObj);            // normalised to 0, 90, 180, 270
+QRectF inheritedBox(pdf_obj* pageObj, pdf_obj* key);
+
+} // namespace mu

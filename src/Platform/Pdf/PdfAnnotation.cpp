@@ -1,0 +1,589 @@
+#include "PdfAnnotation.h"
+
+#include "MuPdf.h"
+#include "PdfCanvas.h"
+#include "PdfPage.h"
+
+#include <QRegularExpression>
+
+using namespace mu;
+
+namespace {
+
+struct KindName {
+    PdfAnnotation::Kind kind;
+    const char* name;
+};
+const KindName kKinds[] = {
+    {PdfAnnotation::Kind::Text, "Text"},           {PdfAnnotation::Kind::FreeText, "FreeText"},
+    {PdfAnnotation::Kind::Highlight, "Highlight"}, {PdfAnnotation::Kind::Underline, "Underline"},
+    {PdfAnnotation::Kind::StrikeOut, "StrikeOut"}, {PdfAnnotation::Kind::Square, "Square"},
+    {PdfAnnotation::Kind::Circle, "Circle"},       {PdfAnnotation::Kind::Line, "Line"},
+    {PdfAnnotation::Kind::Ink, "Ink"},             {PdfAnnotation::Kind::Stamp, "Stamp"},
+    {PdfAnnotation::Kind::Link, "Link"},           {PdfAnnotation::Kind::Widget, "Widget"},
+    {PdfAnnotation::Kind::Popup, "Popup"},
+};
+
+QByteArray nameOf(PdfAnnotation::Kind k)
+{
+    for (const auto& e : kKinds)
+        if (e.kind == k)
+            return e.name;
+    return "Square";
+}
+
+QColor colorFrom(pdf_obj* arr, double alpha)
+{
+    float v[4] = {0, 0, 0, 0};
+    int n = 0;
+    attempt([&](fz_context* c) {
+        n = pdf_array_len(c, arr);
+        for (int i = 0; i < n && i < 4; ++i)
+            v[i] = pdf_array_get_real(c, arr, i);
+    });
+    QColor col;
+    switch (n) {
+    case 1:
+        col = QColor::fromRgbF(v[0], v[0], v[0]);
+        break;
+    case 3:
+        col = QColor::fromRgbF(v[0], v[1], v[2]);
+        break;
+    case 4:
+        col = QColor::fromCmykF(v[0], v[1], v[2], v[3]).toRgb();
+        break;
+    default:
+        return {};
+    }
+    col.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return col;
+}
+
+void putColor(pdf_obj* dict, pdf_obj* key, const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    const float r = rgb.redF(), g = rgb.greenF(), b = rgb.blueF();
+    const bool valid = color.isValid();
+    check([&](fz_context* c) {
+        if (!valid) {
+            pdf_dict_del(c, dict, key);
+            return;
+        }
+        pdf_obj* arr = pdf_dict_put_array(c, dict, key, 3);
+        pdf_array_push_real(c, arr, r);
+        pdf_array_push_real(c, arr, g);
+        pdf_array_push_real(c, arr, b);
+    });
+}
+
+} // namespace
+
+PdfAnnotation::~PdfAnnotation()
+{
+    if (m_obj)
+        pdf_drop_obj(ctx(), m_obj);
+}
+
+void PdfAnnotation::rebind(StorePtr store, pdf_obj* obj)
+{
+    fz_context* c = ctx();
+    pdf_obj* old = m_obj;
+    m_obj = pdf_keep_obj(c, obj);
+    m_store = std::move(store);
+    pdf_drop_obj(c, old);
+}
+
+void PdfAnnotation::setPage(const PdfPagePtr& page) { m_page = page; }
+
+PdfPagePtr PdfAnnotation::page() const { return m_page.lock(); }
+
+void PdfAnnotation::initNew(const char* subtype, const QRectF& bounds)
+{
+    m_store = newStore();
+    if (!m_store)
+        throw Error("out of memory");
+    pdf_document* d = m_store->doc;
+    check([&](fz_context* c) {
+        pdf_obj* dict = pdf_add_new_dict(c, d, 8);
+        pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(Annot));
+        pdf_dict_put_name(c, dict, PDF_NAME(Subtype), subtype);
+        pdf_dict_put_int(c, dict, PDF_NAME(F), 4); // print
+        m_obj = dict;
+    });
+    setBounds(bounds);
+}
+
+PdfAnnotationPtr PdfAnnotation::create(Kind kind, const QRectF& bounds)
+{
+    PdfAnnotationPtr a(new PdfAnnotation);
+    a->m_synthesise = true;
+    a->initNew(nameOf(kind).constData(), bounds);
+    if (kind == Kind::Highlight || kind == Kind::Underline || kind == Kind::StrikeOut)
+        a->setQuadPoints({QPolygonF(bounds)});
+    return a;
+}
+
+PdfAnnotationPtr PdfAnnotation::wrap(StorePtr store, pdf_obj* obj)
+{
+    QByteArray subtype, name;
+    QString user;
+    attempt([&](fz_context* c) {
+        subtype = pdf_to_name(c, pdf_dict_get(c, obj, PDF_NAME(Subtype)));
+        name = pdf_to_name(c, pdf_dict_get(c, obj, PDF_NAME(Name)));
+    });
+    pdf_obj* t = nullptr;
+    attempt([&](fz_context* c) { t = pdf_dict_get(c, obj, PDF_NAME(T)); });
+    user = toQString(t);
+    PdfAnnotationPtr a;
+    if (subtype == "Square" && user == QLatin1String(RedactionMark::userNameValue)) {
+        a.reset(new RedactionMark);
+        a->m_ownAppearance = true;
+    } else if (subtype == "Stamp" &&
+               (name == StampAnnotation::iconName || user == QLatin1String(StampAnnotation::userNameValue))) {
+        a.reset(new StampAnnotation);
+        a->m_ownAppearance = true;
+    } else {
+        a.reset(new PdfAnnotation);
+    }
+    a->m_store = std::move(store);
+    a->m_obj = pdf_keep_obj(ctx(), obj);
+    return a;
+}
+
+PdfAnnotation::Kind PdfAnnotation::kind() const
+{
+    const QByteArray s = subtype().toLatin1();
+    for (const auto& e : kKinds)
+        if (s == e.name)
+            return e.kind;
+    return Kind::Other;
+}
+
+QString PdfAnnotation::subtype() const
+{
+    const char* n = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { n = pdf_to_name(c, pdf_dict_get(c, o, PDF_NAME(Subtype))); });
+    return QString::fromLatin1(n ? n : "");
+}
+
+QRectF PdfAnnotation::bounds() const
+{
+    pdf_obj* r = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { r = pdf_dict_get(c, o, PDF_NAME(Rect)); });
+    return toRect(r);
+}
+
+void PdfAnnotation::setBounds(const QRectF& b)
+{
+    const QRectF r = b.normalized();
+    const QRectF old = bounds();
+    pdf_obj* o = m_obj;
+    pdf_document* d = m_store->doc;
+    check([&](fz_context* c) { pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, r)); });
+    // A markup that covers its whole box follows it.
+    const auto quads = quadPoints();
+    if (quads.size() == 1 && !old.isNull() && quads.first().boundingRect() == old)
+        setQuadPoints({QPolygonF(r)});
+    if (m_ownAppearance || m_synthesise)
+        updateAppearance();
+}
+
+void PdfAnnotation::translate(double dx, double dy)
+{
+    pdf_obj* o = m_obj;
+    pdf_document* d = m_store->doc;
+    auto shiftArray = [dx, dy](fz_context* c, pdf_obj* arr) {
+        const int n = pdf_array_len(c, arr);
+        for (int i = 0; i + 1 < n; i += 2) {
+            pdf_array_put_drop(c, arr, i, pdf_new_real(c, pdf_array_get_real(c, arr, i) + dx));
+            pdf_array_put_drop(c, arr, i + 1, pdf_new_real(c, pdf_array_get_real(c, arr, i + 1) + dy));
+        }
+    };
+    check([&](fz_context* c) {
+        pdf_obj* keys[] = {PDF_NAME(Rect), PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L), pdf_new_name(c, "CL")};
+        for (pdf_obj* k : keys)
+            if (pdf_obj* arr = pdf_dict_get(c, o, k))
+                shiftArray(c, arr);
+        pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
+        for (int i = 0; i < pdf_array_len(c, ink); ++i)
+            shiftArray(c, pdf_array_get(c, ink, i));
+        if (pdf_obj* popup = pdf_dict_get(c, o, PDF_NAME(Popup)))
+            if (pdf_obj* pr = pdf_dict_get(c, popup, PDF_NAME(Rect)))
+                shiftArray(c, pr);
+        (void)d;
+    });
+}
+
+QColor PdfAnnotation::color() const
+{
+    pdf_obj* arr = nullptr;
+    float alpha = 1;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) {
+        arr = pdf_dict_get(c, o, PDF_NAME(C));
+        if (pdf_obj* ca = pdf_dict_get(c, o, PDF_NAME(CA)))
+            alpha = pdf_to_real(c, ca);
+    });
+    return colorFrom(arr, alpha);
+}
+
+void PdfAnnotation::setColor(const QColor& color)
+{
+    putColor(m_obj, PDF_NAME(C), color);
+    pdf_obj* o = m_obj;
+    const float alpha = color.isValid() ? color.alphaF() : 1.0f;
+    check([&](fz_context* c) {
+        if (alpha < 1.0f)
+            pdf_dict_put_real(c, o, PDF_NAME(CA), alpha);
+        else
+            pdf_dict_del(c, o, PDF_NAME(CA));
+    });
+    if (m_synthesise)
+        updateAppearance();
+}
+
+QColor PdfAnnotation::interiorColor() const
+{
+    pdf_obj* arr = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { arr = pdf_dict_get(c, o, PDF_NAME(IC)); });
+    return colorFrom(arr, 1.0);
+}
+
+void PdfAnnotation::setInteriorColor(const QColor& color)
+{
+    putColor(m_obj, PDF_NAME(IC), color);
+    if (m_synthesise)
+        updateAppearance();
+}
+
+PdfBorder PdfAnnotation::border() const
+{
+    PdfBorder b;
+    pdf_obj* o = m_obj;
+    float w = 1;
+    int dashed = 0;
+    float dash[8];
+    int nd = 0;
+    attempt([&](fz_context* c) {
+        pdf_obj* bs = pdf_dict_get(c, o, PDF_NAME(BS));
+        if (pdf_obj* wo = pdf_dict_get(c, bs, PDF_NAME(W)))
+            w = pdf_to_real(c, wo);
+        dashed = pdf_name_eq(c, pdf_dict_get(c, bs, PDF_NAME(S)), PDF_NAME(D));
+        pdf_obj* d = pdf_dict_get(c, bs, PDF_NAME(D));
+        nd = std::min(8, pdf_array_len(c, d));
+        for (int i = 0; i < nd; ++i)
+            dash[i] = pdf_array_get_real(c, d, i);
+    });
+    b.width = w;
+    b.dashed = dashed != 0;
+    for (int i = 0; i < nd; ++i)
+        b.dashPattern.append(dash[i]);
+    return b;
+}
+
+void PdfAnnotation::setBorder(const PdfBorder& b)
+{
+    pdf_obj* o = m_obj;
+    const float w = float(b.width);
+    const bool dashed = b.dashed;
+    const QVector<double> pattern = b.dashPattern;
+    check([&](fz_context* c) {
+        pdf_obj* bs = pdf_dict_put_dict(c, o, PDF_NAME(BS), 3);
+        pdf_dict_put_real(c, bs, PDF_NAME(W), w);
+        pdf_dict_put(c, bs, PDF_NAME(S), dashed ? PDF_NAME(D) : PDF_NAME(S));
+        if (dashed) {
+            pdf_obj* d = pdf_dict_put_array(c, bs, PDF_NAME(D), int(pattern.size()));
+            for (double v : pattern)
+                pdf_array_push_real(c, d, v);
+        }
+    });
+    if (m_synthesise)
+        updateAppearance();
+}
+
+QString PdfAnnotation::contents() const
+{
+    pdf_obj* s = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { s = pdf_dict_get(c, o, PDF_NAME(Contents)); });
+    return s ? toQString(s) : QString();
+}
+
+void PdfAnnotation::setContents(const QString& text)
+{
+    const QByteArray u = text.toUtf8();
+    const char* s = u.constData();
+    pdf_obj* o = m_obj;
+    check([&](fz_context* c) { pdf_dict_put_text_string(c, o, PDF_NAME(Contents), s); });
+    if (m_synthesise)
+        updateAppearance();
+}
+
+QString PdfAnnotation::userName() const
+{
+    pdf_obj* s = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { s = pdf_dict_get(c, o, PDF_NAME(T)); });
+    return s ? toQString(s) : QString();
+}
+
+void PdfAnnotation::setUserName(const QString& name)
+{
+    const QByteArray u = name.toUtf8();
+    const char* s = u.constData();
+    pdf_obj* o = m_obj;
+    check([&](fz_context* c) { pdf_dict_put_text_string(c, o, PDF_NAME(T), s); });
+}
+
+double PdfAnnotation::fontSize() const
+{
+    pdf_obj* da = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
+    const QString s = toQString(da);
+    static const QRegularExpression re(QStringLiteral("([0-9.]+)\\s+Tf"));
+    const auto m = re.match(s);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+void PdfAnnotation::setFontSize(double points)
+{
+    pdf_obj* da = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
+    QString s = toQString(da);
+    static const QRegularExpression re(QStringLiteral("([0-9.]+)\\s+Tf"));
+    const QString size = QString::number(points, 'g', 6);
+    if (re.match(s).hasMatch())
+        s.replace(re, size + QStringLiteral(" Tf"));
+    else
+        s = QStringLiteral("/Helv %1 Tf 0 g").arg(size);
+    const QByteArray u = s.toLatin1();
+    const char* v = u.constData();
+    check([&](fz_context* c) { pdf_dict_put_string(c, o, PDF_NAME(DA), v, strlen(v)); });
+    if (m_synthesise)
+        updateAppearance();
+}
+
+void PdfAnnotation::setQuadPoints(const QList<QPolygonF>& quads)
+{
+    std::vector<float> v;
+    for (const auto& q : quads) {
+        const QRectF r = q.boundingRect();
+        // Upper left, upper right, lower left, lower right.
+        const float pts[8] = {float(r.left()), float(r.bottom()), float(r.right()), float(r.bottom()),
+                              float(r.left()), float(r.top()),    float(r.right()), float(r.top())};
+        v.insert(v.end(), pts, pts + 8);
+    }
+    pdf_obj* o = m_obj;
+    check([&](fz_context* c) {
+        pdf_obj* arr = pdf_dict_put_array(c, o, PDF_NAME(QuadPoints), int(v.size()));
+        for (float f : v)
+            pdf_array_push_real(c, arr, f);
+    });
+}
+
+QList<QPolygonF> PdfAnnotation::quadPoints() const
+{
+    std::vector<float> v;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) {
+        pdf_obj* arr = pdf_dict_get(c, o, PDF_NAME(QuadPoints));
+        const int n = pdf_array_len(c, arr);
+        v.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            v[size_t(i)] = pdf_array_get_real(c, arr, i);
+    });
+    QList<QPolygonF> out;
+    for (size_t i = 0; i + 7 < v.size(); i += 8) {
+        QPolygonF q;
+        for (size_t k = 0; k < 8; k += 2)
+            q << QPointF(v[i + k], v[i + k + 1]);
+        out.append(q);
+    }
+    return out;
+}
+
+bool PdfAnnotation::isHidden() const
+{
+    int f = 0;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { f = pdf_dict_get_int(c, o, PDF_NAME(F)); });
+    return (f & (PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW)) != 0;
+}
+
+void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
+{
+    const QRectF b = bounds();
+    pdf_obj* o = m_obj;
+    pdf_document* d = m_store->doc;
+    check([&](fz_context* c) {
+        fz_buffer* buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(content.constData()),
+                                                        size_t(content.size()));
+        pdf_obj* dict = nullptr;
+        fz_var(dict);
+        fz_try(c)
+        {
+            dict = pdf_new_dict(c, d, 5);
+            pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+            pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
+            fz_rect bb{0, 0, float(b.width()), float(b.height())};
+            pdf_dict_put_rect(c, dict, PDF_NAME(BBox), bb);
+            if (resources)
+                pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
+            pdf_obj* stream = pdf_add_stream(c, d, buf, dict, 0);
+            pdf_obj* ap = pdf_dict_put_dict(c, o, PDF_NAME(AP), 1);
+            pdf_dict_put_drop(c, ap, PDF_NAME(N), stream);
+        }
+        fz_always(c)
+        {
+            pdf_drop_obj(c, dict);
+            fz_drop_buffer(c, buf);
+        }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+}
+
+void PdfAnnotation::updateAppearance()
+{
+    if (!m_synthesise)
+        return;
+    auto p = page();
+    if (!p)
+        return;
+    const int index = p->storeIndex();
+    if (index < 0)
+        return;
+    pdf_document* d = m_store->doc;
+    const int num = pdf_to_num(ctx(), m_obj);
+    attempt([&](fz_context* c) {
+        pdf_page* pg = pdf_load_page(c, d, index);
+        fz_try(c)
+        {
+            for (pdf_annot* a = pdf_first_annot(c, pg); a; a = pdf_next_annot(c, a))
+                if (pdf_to_num(c, pdf_annot_obj(c, a)) == num) {
+                    pdf_dirty_annot(c, a);
+                    pdf_update_annot(c, a);
+                }
+        }
+        fz_always(c) { fz_drop_page(c, &pg->super); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+}
+
+// --- RedactionMark ---
+
+std::shared_ptr<RedactionMark> RedactionMark::create(const QRectF& rect)
+{
+    std::shared_ptr<RedactionMark> a(new RedactionMark);
+    a->m_ownAppearance = true;
+    a->initNew("Square", rect);
+    a->setUserName(QLatin1String(userNameValue));
+    a->setColor(QColor::fromRgbF(1.0f, 0.231f, 0.188f)); // the system red
+    a->setInteriorColor(QColor(0, 0, 0));
+    a->setBorder({1.5, true, {4, 3}});
+    a->updateAppearance();
+    return a;
+}
+
+void RedactionMark::updateAppearance()
+{
+    const QRectF b = bounds();
+    if (b.isEmpty())
+        return;
+    PdfCanvas canvas(store()->doc, store().get());
+    canvas.save();
+    canvas.setFillColor(QColor::fromRgbF(0, 0, 0, 0.55f));
+    canvas.fillRect(QRectF(0, 0, b.width(), b.height()));
+    canvas.restore();
+    canvas.save();
+    QColor red = color();
+    red.setAlphaF(1);
+    canvas.setStrokeColor(red.isValid() ? red : QColor::fromRgbF(1.0f, 0.231f, 0.188f));
+    canvas.setLineWidth(1.5);
+    canvas.raw("[4 3] 0 d\n");
+    canvas.strokeRect(QRectF(0.75, 0.75, std::max(0.0, b.width() - 1.5), std::max(0.0, b.height() - 1.5)));
+    canvas.restore();
+    setAppearance(canvas.content(), canvas.resources());
+}
+
+// --- StampAnnotation ---
+
+std::shared_ptr<StampAnnotation> StampAnnotation::create(const QImage& image, const QRectF& rect)
+{
+    std::shared_ptr<StampAnnotation> a(new StampAnnotation);
+    a->m_ownAppearance = true;
+    a->m_image = image;
+    a->m_imageLoaded = true;
+    a->initNew("Stamp", rect);
+    pdf_obj* o = a->object();
+    check([&](fz_context* c) { pdf_dict_put_name(c, o, PDF_NAME(Name), iconName); });
+    a->setUserName(QLatin1String(userNameValue));
+    a->updateAppearance();
+    return a;
+}
+
+void StampAnnotation::updateAppearance()
+{
+    const QRectF b = bounds();
+    if (b.isEmpty())
+        return;
+    const QImage img = image();
+    PdfCanvas canvas(store()->doc, store().get());
+    if (!img.isNull())
+        canvas.drawImage(img, QRectF(0, 0, b.width(), b.height()), 0.92);
+    setAppearance(canvas.content(), canvas.resources());
+}
+
+QImage StampAnnotation::image() const
+{
+    if (m_imageLoaded)
+        return m_image;
+    m_imageLoaded = true;
+    // Read the picture back out of the appearance stream.
+    pdf_obj* o = object();
+    pdf_document* d = store()->doc;
+    fz_pixmap* pix = nullptr;
+    fz_pixmap* mask = nullptr;
+    attempt([&](fz_context* c) {
+        pdf_obj* xobjs = pdf_dict_getl(c, o, PDF_NAME(AP), PDF_NAME(N), PDF_NAME(Resources), PDF_NAME(XObject), NULL);
+        if (pdf_dict_len(c, xobjs) < 1)
+            return;
+        pdf_obj* imgObj = pdf_dict_get_val(c, xobjs, 0);
+        fz_image* img = pdf_load_image(c, d, imgObj);
+        fz_try(c)
+        {
+            pix = fz_get_pixmap_from_image(c, img, nullptr, nullptr, nullptr, nullptr);
+            if (img->mask)
+                mask = fz_get_pixmap_from_image(c, img->mask, nullptr, nullptr, nullptr, nullptr);
+        }
+        fz_always(c) { fz_drop_image(c, img); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    fz_context* c = ctx();
+    if (pix) {
+        const int w = fz_pixmap_width(c, pix), h = fz_pixmap_height(c, pix), n = fz_pixmap_components(c, pix);
+        const int stride = int(fz_pixmap_stride(c, pix));
+        const unsigned char* s = fz_pixmap_samples(c, pix);
+        QImage out(w, h, QImage::Format_ARGB32);
+        const bool maskFits = mask && fz_pixmap_width(c, mask) == w && fz_pixmap_height(c, mask) == h;
+        const unsigned char* ms = maskFits ? fz_pixmap_samples(c, mask) : nullptr;
+        const int mstride = maskFits ? int(fz_pixmap_stride(c, mask)) : 0;
+        for (int y = 0; y < h; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* px = s + y * stride + x * n;
+                const int r = px[0], g = n >= 3 ? px[1] : px[0], b = n >= 3 ? px[2] : px[0];
+                const int a = ms ? ms[y * mstride + x] : 255;
+                line[x] = qRgba(r, g, b, a);
+            }
+        }
+        m_image = out;
+    }
+    fz_drop_pixmap(c, pix);
+    fz_drop_pixmap(c, mask);
+    return m_image;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "PdfTypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+extern "C" {
+typedef struct pdf_obj pdf_obj;
+}
+
+struct PdfBorder {
+    double width = 1.0;
+    bool dashed = false;
+    QVector<double> dashPattern;
+};
+
+// An annotation: the stand-in for the platform's PDF annotation.
+//
+// An annotation is an object with an identity: taken off its page and added
+// again (undo), or carried to a new page, it is the same object. Bounds are in
+// page space (PDF user space, y up).
+class PdfAnnotation : public std::enable_shared_from_this<PdfAnnotation> {
+public:
+    enum class Kind { Text, FreeText, Highlight, Underline, StrikeOut, Square, Circle, Line, Ink,
+                      Stamp, Link, Widget, Popup, Other };
+
+    virtual ~PdfAnnotation();
+
+    // A new annotation of a standard kind, not yet on a page.
+    static PdfAnnotationPtr create(Kind kind, const QRectF& bounds);
+
+    Kind kind() const;
+    QString subtype() const;                 // the /Subtype name ("Square", ...)
+    PdfPagePtr page() const;                 // nullptr when on no page
+
+    QRectF bounds() const;
+    void setBounds(const QRectF& bounds);
+    // Moves the annotation with everything that holds absolute positions
+    // (quad points, ink, vertices, line ends, its pop-up).
+    void translate(double dx, double dy);
+
+    QColor color() const;                    // /C with /CA as alpha; invalid when none
+    void setColor(const QColor& color);
+    QColor interiorColor() const;            // /IC; invalid when none
+    void setInteriorColor(const QColor& color);
+    PdfBorder border() const;
+    void setBorder(const PdfBorder& border);
+    QString contents() const;
+    void setContents(const QString& text);
+    QString userName() const;                // /T
+    void setUserName(const QString& name);
+    double fontSize() const;                 // free text; 0 when unknown
+    void setFontSize(double points);
+    void setQuadPoints(const QList<QPolygonF>& quads); // page space, one quad per line
+    QList<QPolygonF> quadPoints() const;
+    bool isHidden() const;                   // /F hidden or no-view
+
+    // Redraws the appearance stream after a change, where the layer knows how.
+    virtual void updateAppearance();
+
+    // --- for the layer's own use ---
+    const mu::StorePtr& store() const { return m_store; }
+    pdf_obj* object() const { return m_obj; }
+    void rebind(mu::StorePtr store, pdf_obj* obj);
+    void setPage(const PdfPagePtr& page);
+    static PdfAnnotationPtr wrap(mu::StorePtr store, pdf_obj* obj); // recognises the custom kinds
+    // Sets a raw appearance: `content` drawn in the (0, 0, w, h) box that
+    // maps onto the bounds; `resources` is a dictionary in the same store.
+    void setAppearance(const QByteArray& content, pdf_obj* resources);
+
+protected:
+    PdfAnnotation() = default;
+    void initNew(const char* subtype, const QRectF& bounds);
+    bool m_ownAppearance = false;            // the layer draws it, MuPDF must not
+    bool m_synthesise = false;               // made here: let MuPDF draw it
+
+private:
+    mu::StorePtr m_store;
+    pdf_obj* m_obj = nullptr;
+    std::weak_ptr<PdfPage> m_page;
+    friend class PdfPage;
+};
+
+// An area the user marked for black-out. Recognised again after a reload by
+// its user name.
+class RedactionMark : public PdfAnnotation {
+public:
+    static std::shared_ptr<RedactionMark> create(const QRectF& rect);
+    static constexpr const char* userNameValue = "Kivora-karartma";
+    void updateAppearance() override;
+
+private:
+    friend class PdfAnnotation;
+    RedactionMark() = default;
+};
+
+// A placed signature picture, stretched into its bounds.
+class StampAnnotation : public PdfAnnotation {
+public:
+    static std::shared_ptr<StampAnnotation> create(const QImage& image, const QRectF& rect);
+    static constexpr const char* userNameValue = "Kivora-imza";
+    static constexpr const char* iconName = "KivoraImza";
+
+    // The signature picture; read back from the appearance after a reload.
+    QImage image() const;
+    void updateAppearance() override;
+
+private:
+    friend class PdfAnnotation;
+    StampAnnotation() = default;
+    mutable QImage m_image;
+    mutable bool m_imageLoaded = false;
+};

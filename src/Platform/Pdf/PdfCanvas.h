@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PdfTypes.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+extern "C" {
+typedef struct pdf_obj pdf_obj;
+typedef struct pdf_document pdf_document;
+}
+
+// Draws extra content onto a page being redrawn (the stand-in for a PDF
+// graphics context). Coordinates are those of the new page: PDF user space
+// with the origin at the lower left.
+class PdfCanvas {
+public:
+    enum class Font { Regular, Bold };   // metric-compatible with Arial / Helvetica, with Turkish glyphs
+    enum class TextMode { Fill = 0, Invisible = 3 };
+
+    void save();
+    void restore();
+    void concat(const QTransform& t);
+    void setFillColor(const QColor& color);  // alpha becomes the fill opacity
+    void setStrokeColor(const QColor& color);
+    void setLineWidth(double w);
+    void fillRect(const QRectF& r);
+    void strokeRect(const QRectF& r);
+    // Draws `image` stretched into `target`; stored as JPEG at `quality`
+    // when opaque, losslessly otherwise.
+    void drawImage(const QImage& image, const QRectF& target, double quality = 0.9);
+
+    // Text: one run with the given text matrix (which includes the position),
+    // at `size` points.
+    void showText(const QString& text, Font font, double size, const QTransform& textMatrix,
+                  TextMode mode = TextMode::Fill);
+    static double textWidth(const QString& text, Font font, double size);
+    static double ascender(Font font);       // per point of size
+    static double descender(Font font);      // per point of size, negative
+
+    // Appends raw content-stream operators.
+    void raw(const QByteArray& ops);
+
+    // --- for the layer's own use ---
+    PdfCanvas(pdf_document* doc, mu::Store* store);
+    ~PdfCanvas();
+    PdfCanvas(const PdfCanvas&) = delete;
+    PdfCanvas& operator=(const PdfCanvas&) = delete;
+    QByteArray content() const { return m_ops; }
+    pdf_obj* resources();                    // owned by the canvas' document
+    QByteArray addXObject(pdf_obj* ref);      // returns the resource name
+    QByteArray addExtGState(double fillAlpha, double strokeAlpha);
+    QByteArray fontName(Font font);
+
+private:
+    pdf_document* m_doc;
+    mu::Store* m_store;
+    QByteArray m_ops;
+    pdf_obj* m_res = nullptr;
+    QMap<QString, QByteArray> m_gs;
+    int m_xobjects = 0;
+};

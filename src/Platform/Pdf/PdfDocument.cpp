@@ -1,0 +1,509 @@
+#include "PdfDocument.h"
+
+#include "MuPdf.h"
+#include "PageCopier.h"
+#include "PdfAnnotation.h"
+#include "PdfPage.h"
+#include "WriteSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace mu;
+
+int PdfAccess::toPdfPermissions(unsigned access)
+{
+    // Bits 7-8 and 13-32 are set, 1-2 are clear (PDF 32000-1, table 22).
+    unsigned p = 0xFFFFF0C0u;
+    if (access & (LowQualityPrinting | HighQualityPrinting))
+        p |= PDF_PERM_PRINT;
+    if (access & HighQualityPrinting)
+        p |= PDF_PERM_PRINT_HQ;
+    if (access & DocumentChanges)
+        p |= PDF_PERM_MODIFY;
+    if (access & ContentCopying)
+        p |= PDF_PERM_COPY;
+    if (access & Commenting)
+        p |= PDF_PERM_ANNOTATE;
+    if (access & FormFieldEntry)
+        p |= PDF_PERM_FORM;
+    if (access & ContentAccessibility)
+        p |= PDF_PERM_ACCESSIBILITY;
+    if (access & DocumentAssembly)
+        p |= PDF_PERM_ASSEMBLE;
+    return int(p);
+}
+
+PdfDocument::~PdfDocument() = default;
+
+PdfDocumentPtr PdfDocument::fromStore(StorePtr store)
+{
+    if (!store)
+        return nullptr;
+    PdfDocumentPtr d(new PdfDocument);
+    d->m_store = std::move(store);
+    return d;
+}
+
+PdfDocumentPtr PdfDocument::create() { return fromStore(newStore()); }
+
+PdfDocumentPtr PdfDocument::open(const QString& path) { return fromStore(openStore(path)); }
+
+PdfDocumentPtr PdfDocument::open(const QByteArray& bytes) { return fromStore(openStore(bytes)); }
+
+QString PdfDocument::path() const { return m_store->path; }
+
+bool PdfDocument::isLocked() const
+{
+    // Asking MuPDF again after a successful unlock would retry the empty
+    // password and spoil the decryption key.
+    return m_store->locked;
+}
+
+bool PdfDocument::isEncrypted() const
+{
+    pdf_document* d = m_store->doc;
+    int enc = 0;
+    enc = d && d->crypt != nullptr;
+    return enc != 0;
+}
+
+bool PdfDocument::unlock(const QString& password)
+{
+    if (!isLocked())
+        return true;
+    // A failed attempt can leave MuPDF's decryption state unusable, so every
+    // attempt starts from a freshly opened document.
+    StorePtr fresh = m_store->path.isEmpty() ? openStore(m_store->bytes) : openStore(m_store->path);
+    if (!fresh)
+        return false;
+    const QByteArray pw = password.toUtf8();
+    const char* pwc = pw.constData();
+    pdf_document* d = fresh->doc;
+    int ok = 0;
+    attempt([&](fz_context* c) { ok = pdf_authenticate_password(c, d, pwc); });
+    if (!ok)
+        return false;
+    fresh->password = password;
+    fresh->locked = false;
+    m_store = fresh;
+    m_pages.clear();
+    m_pagesLoaded = false;
+    // The page tree could not be read while locked.
+    int n = -1;
+    attempt([&](fz_context* c) { n = pdf_count_pages(c, d); });
+    return n >= 0;
+}
+
+QString PdfDocument::password() const { return m_store->password; }
+
+void PdfDocument::loadPages()
+{
+    if (m_pagesLoaded)
+        return;
+    m_pagesLoaded = true;
+    m_pages.clear();
+    if (isLocked())
+        return;
+    pdf_document* d = m_store->doc;
+    int n = 0;
+    if (!attempt([&](fz_context* c) { n = pdf_count_pages(c, d); }))
+        return;
+    m_pages.reserve(size_t(n));
+    auto self = const_cast<PdfDocument*>(this)->shared_from_this();
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* obj = nullptr;
+        attempt([&](fz_context* c) { obj = pdf_keep_obj(c, pdf_lookup_page_obj(c, d, i)); });
+        if (!obj)
+            break;
+        auto p = PdfPage::make(m_store, obj);
+        p->m_doc = self;
+        m_pages.push_back(p);
+    }
+}
+
+int PdfDocument::pageCount() const
+{
+    const_cast<PdfDocument*>(this)->loadPages();
+    return int(m_pages.size());
+}
+
+PdfPagePtr PdfDocument::page(int index) const
+{
+    const_cast<PdfDocument*>(this)->loadPages();
+    if (index < 0 || index >= int(m_pages.size()))
+        return nullptr;
+    return m_pages[size_t(index)];
+}
+
+QList<PdfPagePtr> PdfDocument::pages() const
+{
+    const_cast<PdfDocument*>(this)->loadPages();
+    return QList<PdfPagePtr>(m_pages.begin(), m_pages.end());
+}
+
+int PdfDocument::indexOf(const PdfPage* page) const
+{
+    const_cast<PdfDocument*>(this)->loadPages();
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].get() == page)
+            return int(i);
+    return -1;
+}
+
+namespace {
+
+// Copies `pages` (all from one foreign store) into `dst` as one batch and
+// rebinds each page object (and its annotations) to its copy.
+void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
+{
+    if (pages.isEmpty())
+        return;
+    const StorePtr src = pages.first()->store();
+    std::vector<pdf_obj*> copies(size_t(pages.size()), nullptr);
+    std::vector<std::vector<PageCopier::AnnotPair>> annots;
+    std::vector<pdf_obj*> srcObjs;
+    for (const auto& p : pages)
+        srcObjs.push_back(p->object());
+    std::vector<PageCopier::AnnotPair> map;
+    check([&](fz_context* c) {
+        PageCopier* copier = nullptr;
+        fz_var(copier);
+        fz_try(c)
+        {
+            copier = new PageCopier(c, src->doc, dst->doc);
+            for (size_t i = 0; i < srcObjs.size(); ++i)
+                copies[i] = copier->copy(srcObjs[i]);
+            copier->finish();
+        }
+        fz_always(c) {}
+        fz_catch(c)
+        {
+            delete copier;
+            fz_rethrow(c);
+        }
+        map = copier->annotationMap();
+        delete copier;
+    });
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const auto& page = pages[i];
+        std::vector<pdf_obj*> newAnnots;
+        for (pdf_obj* srcAnnot : page->annotationObjects()) {
+            pdf_obj* found = nullptr;
+            for (auto& pr : map)
+                if (pr.src == srcAnnot)
+                    found = pr.dst;
+            newAnnots.push_back(found);
+        }
+        page->rebind(dst, copies[size_t(i)], newAnnots);
+    }
+}
+
+} // namespace
+
+void PdfDocument::insertPage(const PdfPagePtr& page, int index)
+{
+    if (!page)
+        return;
+    insertPages({page}, index);
+}
+
+PdfPagePtr PdfDocument::removePage(int index)
+{
+    loadPages();
+    if (index < 0 || index >= int(m_pages.size()))
+        return nullptr;
+    PdfPagePtr p = m_pages[size_t(index)];
+    pdf_document* d = m_store->doc;
+    if (!attempt([&](fz_context* c) { pdf_delete_page(c, d, index); }))
+        return nullptr;
+    m_pages.erase(m_pages.begin() + index);
+    p->m_doc.reset();
+    m_store->structureChanged = true;
+    return p;
+}
+
+void PdfDocument::exchangePages(int a, int b)
+{
+    loadPages();
+    const int n = int(m_pages.size());
+    if (a < 0 || b < 0 || a >= n || b >= n || a == b)
+        return;
+    if (a > b)
+        std::swap(a, b);
+    PdfPagePtr pb = removePage(b);
+    PdfPagePtr pa = removePage(a);
+    insertPage(pb, a);
+    insertPage(pa, b);
+}
+
+void PdfDocument::insertPages(const QList<PdfPagePtr>& pages, int index)
+{
+    loadPages();
+    auto self = shared_from_this();
+    // Take each page out of the document it is in, then copy the ones that
+    // live in another store, batch by store so links between them survive.
+    QList<PdfPagePtr> foreign;
+    for (const auto& p : pages) {
+        if (auto owner = p->document())
+            owner->removePage(owner->indexOf(p.get()));
+        if (p->store() != m_store)
+            foreign.append(p);
+    }
+    while (!foreign.isEmpty()) {
+        const StorePtr s = foreign.first()->store();
+        QList<PdfPagePtr> batch;
+        for (auto it = foreign.begin(); it != foreign.end();) {
+            if ((*it)->store() == s) {
+                batch.append(*it);
+                it = foreign.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        graftInto(m_store, batch);
+    }
+    int at = std::clamp(index, 0, int(m_pages.size()));
+    pdf_document* d = m_store->doc;
+    for (const auto& p : pages) {
+        pdf_obj* obj = p->object();
+        const int count = int(m_pages.size());
+        const int where = at;
+        check([&](fz_context* c) { pdf_insert_page(c, d, where >= count ? -1 : where, obj); });
+        m_pages.insert(m_pages.begin() + at, p);
+        p->m_doc = self;
+        ++at;
+    }
+}
+
+bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
+{
+    loadPages();
+    if (index < 0 || index >= int(m_pages.size()) || !replacement)
+        return false;
+    PdfPagePtr old = m_pages[size_t(index)];
+    if (old == replacement)
+        return true;
+    if (auto owner = replacement->document()) {
+        if (owner.get() == this)
+            return false;
+        owner->removePage(owner->indexOf(replacement.get()));
+    }
+    if (replacement->store() != m_store)
+        graftInto(m_store, {replacement});
+
+    fz_context* c = ctx();
+    pdf_obj* target = pdf_keep_obj(c, old->m_obj);
+    // Somebody may still hold the old page (an undo step): it keeps a copy of
+    // its old self. Otherwise it simply goes.
+    old->m_doc.reset();
+    if (old.use_count() > 2)
+        old->moveToHolder();
+
+    // Rewrite the page dictionary in place, so that everything pointing at
+    // the page (bookmarks, links, named destinations) shows the new content.
+    pdf_obj* source = replacement->object();
+    const bool ok = attempt([&](fz_context* c) {
+        static pdf_obj* const inheritable[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
+                                               PDF_NAME(Resources)};
+        pdf_obj* inherited[4] = {nullptr, nullptr, nullptr, nullptr};
+        for (int k = 0; k < 4; ++k)
+            inherited[k] = pdf_dict_get_inheritable(c, source, inheritable[k]);
+        for (int i = pdf_dict_len(c, target) - 1; i >= 0; --i) {
+            pdf_obj* key = pdf_dict_get_key(c, target, i);
+            if (!pdf_name_eq(c, key, PDF_NAME(Type)) && !pdf_name_eq(c, key, PDF_NAME(Parent)))
+                pdf_dict_del(c, target, key);
+        }
+        for (int i = 0; i < pdf_dict_len(c, source); ++i) {
+            pdf_obj* key = pdf_dict_get_key(c, source, i);
+            if (pdf_name_eq(c, key, PDF_NAME(Type)) || pdf_name_eq(c, key, PDF_NAME(Parent)))
+                continue;
+            pdf_dict_put(c, target, key, pdf_dict_get_val(c, source, i));
+        }
+        for (int k = 0; k < 4; ++k)
+            if (inherited[k] && !pdf_dict_get(c, target, inheritable[k]))
+                pdf_dict_put(c, target, inheritable[k], inherited[k]);
+        if (!pdf_dict_get(c, target, PDF_NAME(Rotate)))
+            pdf_dict_put_int(c, target, PDF_NAME(Rotate), 0);
+        pdf_obj* annots = pdf_dict_get(c, target, PDF_NAME(Annots));
+        for (int i = 0; i < pdf_array_len(c, annots); ++i)
+            pdf_dict_put(c, pdf_array_get(c, annots, i), PDF_NAME(P), target);
+    });
+    if (ok) {
+        replacement->rebind(m_store, target, replacement->annotationObjects());
+        replacement->m_doc = shared_from_this();
+        m_pages[size_t(index)] = replacement;
+        m_store->structureChanged = true;
+    }
+    pdf_drop_obj(c, target);
+    return ok;
+}
+
+QList<PdfPagePtr> PdfDocument::insertCopies(const PdfDocument& source, const QList<int>& indexes, int at)
+{
+    QList<PdfPagePtr> pages;
+    for (int i : indexes)
+        if (auto p = source.page(i))
+            pages.append(p);
+    if (pages.isEmpty())
+        return {};
+    loadPages();
+    const StorePtr src = source.m_store;
+    std::vector<pdf_obj*> srcObjs;
+    for (const auto& p : pages)
+        srcObjs.push_back(p->object());
+    std::vector<pdf_obj*> copies(srcObjs.size(), nullptr);
+    pdf_document* dst = m_store->doc;
+    check([&](fz_context* c) {
+        PageCopier* copier = nullptr;
+        fz_var(copier);
+        fz_try(c)
+        {
+            copier = new PageCopier(c, src->doc, dst);
+            for (size_t i = 0; i < srcObjs.size(); ++i)
+                copies[i] = copier->copy(srcObjs[i]);
+            copier->finish();
+        }
+        fz_always(c) { delete copier; }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    auto self = shared_from_this();
+    int where = at < 0 ? int(m_pages.size()) : std::clamp(at, 0, int(m_pages.size()));
+    QList<PdfPagePtr> result;
+    for (pdf_obj* obj : copies) {
+        const int count = int(m_pages.size());
+        const int w = where;
+        check([&](fz_context* c) { pdf_insert_page(c, dst, w >= count ? -1 : w, obj); });
+        auto p = PdfPage::make(m_store, obj);
+        p->m_doc = self;
+        m_pages.insert(m_pages.begin() + where, p);
+        result.append(p);
+        ++where;
+    }
+    return result;
+}
+
+QList<PdfPagePtr> PdfDocument::copyPages(const PdfDocument& source, const QList<int>& indexes)
+{
+    auto holder = create();
+    if (!holder)
+        return {};
+    QList<PdfPagePtr> pages = holder->insertCopies(source, indexes, -1);
+    // The pages stay in the holder's store (and its page tree) but belong to
+    // no document.
+    for (const auto& p : pages)
+        p->m_doc.reset();
+    return pages;
+}
+
+PdfAttributes PdfDocument::attributes() const
+{
+    PdfAttributes a;
+    pdf_document* d = m_store->doc;
+    pdf_obj* info = nullptr;
+    attempt([&](fz_context* c) { info = pdf_dict_get(c, pdf_trailer(c, d), PDF_NAME(Info)); });
+    if (!info)
+        return a;
+    int n = 0;
+    attempt([&](fz_context* c) { n = pdf_is_dict(c, info) ? pdf_dict_len(c, info) : 0; });
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* key = nullptr;
+        pdf_obj* val = nullptr;
+        const char* name = nullptr;
+        attempt([&](fz_context* c) {
+            key = pdf_dict_get_key(c, info, i);
+            val = pdf_dict_get_val(c, info, i);
+            name = pdf_to_name(c, key);
+        });
+        if (!name || !*name)
+            continue;
+        int isString = 0;
+        attempt([&](fz_context* c) { isString = pdf_is_string(c, val); });
+        if (isString)
+            a.entries.insert(QString::fromLatin1(name), toQString(val));
+    }
+    return a;
+}
+
+void PdfDocument::setAttributes(const PdfAttributes& attributes)
+{
+    pdf_document* d = m_store->doc;
+    std::vector<std::pair<QByteArray, QByteArray>> kv;
+    for (auto it = attributes.entries.begin(); it != attributes.entries.end(); ++it)
+        kv.emplace_back(it.key().toLatin1(), it.value().toUtf8());
+    attempt([&](fz_context* c) {
+        pdf_obj* trailer = pdf_trailer(c, d);
+        pdf_obj* info = pdf_add_new_dict(c, d, int(kv.size()));
+        fz_try(c)
+        {
+            for (auto& e : kv)
+                pdf_dict_put_text_string(c, info, pdf_new_name(c, e.first.constData()), e.second.constData());
+            pdf_dict_put(c, trailer, PDF_NAME(Info), info);
+        }
+        fz_always(c) { pdf_drop_obj(c, info); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+}
+
+QString PdfDocument::text() const
+{
+    QStringList parts;
+    for (const auto& p : pages())
+        parts << p->text();
+    return parts.join(QLatin1Char('\n'));
+}
+
+void PdfDocument::adoptStore(StorePtr store)
+{
+    m_store = std::move(store);
+    m_pages.clear();
+    m_pagesLoaded = false;
+}
+
+PdfDocumentPtr PdfDocument::copy() const
+{
+    QString err;
+    auto bytes = snapshot(*this, &err);
+    if (!bytes)
+        return nullptr;
+    StorePtr s = openStore(*bytes);
+    if (!s)
+        return nullptr;
+    if (s->locked) {
+        const QByteArray pw = m_store->password.toUtf8();
+        const char* pwc = pw.constData();
+        pdf_document* d = s->doc;
+        attempt([&](fz_context* c) { pdf_authenticate_password(c, d, pwc); });
+        s->locked = false;
+    }
+    s->password = m_store->password;
+    s->path = m_store->path;
+    s->structureChanged = m_store->structureChanged;
+    return fromStore(s);
+}
+
+bool PdfDocument::write(const QString& path, const PdfWriteOptions& options, QString* error) const
+{
+    auto bytes = data(options, error);
+    if (!bytes)
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(*bytes) != bytes->size() || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        f.close();
+        return false;
+    }
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+std::optional<QByteArray> PdfDocument::data(const PdfWriteOptions& options, QString* error) const
+{
+    return writeDocument(*this, options, error);
+}
