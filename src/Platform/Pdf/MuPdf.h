@@ -67,7 +67,7 @@ struct Store {
     pdf_obj* cidFont = nullptr;  // embedded text font, made on first use
     pdf_obj* boldFont = nullptr;
     bool locked = false;           // needs a password that has not been given
-    bool structureChanged = false; // pages were removed or replaced since loading
+    bool structureChanged = false; // page content was replaced since loading
     ~Store();
 };
 using StorePtr = std::shared_ptr<Store>;

@@ -219,7 +219,6 @@ PdfPagePtr PdfDocument::removePage(int index)
         return nullptr;
     m_pages.erase(m_pages.begin() + index);
     p->m_doc.reset();
-    m_store->structureChanged = true;
     return p;
 }
 

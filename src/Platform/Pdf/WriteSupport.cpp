@@ -97,6 +97,31 @@ bool cleanField(fz_context* c, pdf_obj* field, const std::set<int>& annots, int 
     return annots.count(pdf_to_num(c, field)) > 0;
 }
 
+// Whether any structure element refers to a page that is not in the tree.
+bool structureLeavesTree(fz_context* c, pdf_obj* node, const std::set<int>& pages, int depth)
+{
+    if (!node || depth > 64 || pdf_mark_obj(c, node))
+        return false;
+    bool leaves = false;
+    fz_try(c)
+    {
+        if (pdf_obj* pg = pdf_dict_get(c, node, PDF_NAME(Pg)))
+            if (pdf_is_indirect(c, pg) && !pages.count(pdf_to_num(c, pg)))
+                leaves = true;
+        pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(K));
+        if (!leaves && pdf_is_array(c, kids)) {
+            for (int i = 0; i < pdf_array_len(c, kids) && !leaves; ++i)
+                if (pdf_is_dict(c, pdf_array_get(c, kids, i)))
+                    leaves = structureLeavesTree(c, pdf_array_get(c, kids, i), pages, depth + 1);
+        } else if (!leaves && pdf_is_dict(c, kids)) {
+            leaves = structureLeavesTree(c, kids, pages, depth + 1);
+        }
+    }
+    fz_always(c) { pdf_unmark_obj(c, node); }
+    fz_catch(c) { fz_rethrow(c); }
+    return leaves;
+}
+
 // The sets are the caller's, so that nothing with a destructor lives on the
 // stack frames MuPDF may unwind.
 void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<int>& pages, std::set<int>& annots,
@@ -189,9 +214,11 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<in
         if (!cleanField(c, pdf_array_get(c, fields, i), annots, 0))
             pdf_array_delete(c, fields, i);
 
-    // The logical structure refers to page content by page; once pages were
-    // removed or redrawn it describes content that is no longer there (and
-    // may quote it), so it goes.
+    // The logical structure refers to page content by page; once a page was
+    // redrawn or removed it describes content that is no longer there (and
+    // may quote it, or keep the removed page alive), so it goes.
+    if (!structureChanged)
+        structureChanged = structureLeavesTree(c, pdf_dict_get(c, root, pdf_new_name(c, "StructTreeRoot")), pages, 0);
     if (structureChanged) {
         pdf_dict_del(c, root, pdf_new_name(c, "StructTreeRoot"));
         pdf_dict_del(c, root, pdf_new_name(c, "MarkInfo"));
