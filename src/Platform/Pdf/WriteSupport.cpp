@@ -105,7 +105,7 @@ bool structureLeavesTree(fz_context* c, pdf_obj* node, const std::set<int>& page
     bool leaves = false;
     fz_try(c)
     {
-        if (pdf_obj* pg = pdf_dict_get(c, node, PDF_NAME(Pg)))
+        if (pdf_obj* pg = pdf_dict_gets(c, node, "Pg"))
             if (pdf_is_indirect(c, pg) && !pages.count(pdf_to_num(c, pg)))
                 leaves = true;
         pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(K));
