@@ -180,8 +180,8 @@ void PageCopier::addField(pdf_obj* widget)
             pdf_dict_put_drop(c, form, PDF_NAME(DR), pdf_graft_mapped_object(c, m_map, dr));
         if (pdf_obj* da = pdf_dict_get(c, srcForm, PDF_NAME(DA)))
             pdf_dict_put_drop(c, form, PDF_NAME(DA), pdf_graft_mapped_object(c, m_map, da));
-        if (pdf_obj* na = pdf_dict_get(c, srcForm, pdf_new_name(c, "NeedAppearances")))
-            pdf_dict_put(c, form, pdf_new_name(c, "NeedAppearances"), na);
+        if (pdf_obj* na = pdf_dict_gets(c, srcForm, "NeedAppearances"))
+            pdf_dict_puts(c, form, "NeedAppearances", na);
     }
     pdf_obj* fields = pdf_dict_get(c, form, PDF_NAME(Fields));
     if (!fields)

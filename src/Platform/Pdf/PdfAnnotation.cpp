@@ -202,10 +202,12 @@ void PdfAnnotation::translate(double dx, double dy)
         }
     };
     check([&](fz_context* c) {
-        pdf_obj* keys[] = {PDF_NAME(Rect), PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L), pdf_new_name(c, "CL")};
+        pdf_obj* keys[] = {PDF_NAME(Rect), PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L)};
         for (pdf_obj* k : keys)
             if (pdf_obj* arr = pdf_dict_get(c, o, k))
                 shiftArray(c, arr);
+        if (pdf_obj* arr = pdf_dict_gets(c, o, "CL"))
+            shiftArray(c, arr);
         pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
         for (int i = 0; i < pdf_array_len(c, ink); ++i)
             shiftArray(c, pdf_array_get(c, ink, i));

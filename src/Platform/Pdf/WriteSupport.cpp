@@ -161,14 +161,14 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<in
 
     pdf_obj* root = pdf_dict_get(c, pdf_trailer(c, d), PDF_NAME(Root));
     cleanOutline(c, d, pdf_dict_getl(c, root, PDF_NAME(Outlines), PDF_NAME(First), NULL), pages, seen);
-    if (pdf_obj* open = pdf_dict_get(c, root, pdf_new_name(c, "OpenAction"))) {
+    if (pdf_obj* open = pdf_dict_gets(c, root, "OpenAction")) {
         bool valid = true;
         if (pdf_is_array(c, open))
             valid = destinationValid(c, d, open, pages);
         else if (pdf_is_dict(c, open) && pdf_name_eq(c, pdf_dict_get(c, open, PDF_NAME(S)), PDF_NAME(GoTo)))
             valid = destinationValid(c, d, pdf_dict_get(c, open, PDF_NAME(D)), pages);
         if (!valid)
-            pdf_dict_del(c, root, pdf_new_name(c, "OpenAction"));
+            pdf_dict_dels(c, root, "OpenAction");
     }
 
     // Named destinations: rebuild the tables without the ones that lead to
@@ -218,10 +218,10 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<in
     // redrawn or removed it describes content that is no longer there (and
     // may quote it, or keep the removed page alive), so it goes.
     if (!structureChanged)
-        structureChanged = structureLeavesTree(c, pdf_dict_get(c, root, pdf_new_name(c, "StructTreeRoot")), pages, 0);
+        structureChanged = structureLeavesTree(c, pdf_dict_gets(c, root, "StructTreeRoot"), pages, 0);
     if (structureChanged) {
-        pdf_dict_del(c, root, pdf_new_name(c, "StructTreeRoot"));
-        pdf_dict_del(c, root, pdf_new_name(c, "MarkInfo"));
+        pdf_dict_dels(c, root, "StructTreeRoot");
+        pdf_dict_dels(c, root, "MarkInfo");
         for (int i = 0; i < n; ++i)
             pdf_dict_del(c, pdf_lookup_page_obj(c, d, i), PDF_NAME(StructParents));
     }
