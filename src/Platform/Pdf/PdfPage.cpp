@@ -8,6 +8,7 @@
 #include "PdfText.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace mu;
 
@@ -115,8 +116,10 @@ PageGeometry PdfPage::geometry() const
 {
     PageGeometry g;
     g.mediaBox = inheritedBox(m_obj, PDF_NAME(MediaBox));
-    if (g.mediaBox.isEmpty())
-        g.mediaBox = g.mediaBox.isNull() ? QRectF(0, 0, 612, 792) : g.mediaBox;
+    // No usable media box (missing, empty, degenerate): Letter, as MuPDF and
+    // other readers take it.
+    if (g.mediaBox.isEmpty() || !std::isfinite(g.mediaBox.width()) || !std::isfinite(g.mediaBox.height()))
+        g.mediaBox = QRectF(0, 0, 612, 792);
     QRectF crop = inheritedBox(m_obj, PDF_NAME(CropBox));
     g.cropBox = crop.isNull() ? g.mediaBox : crop.intersected(g.mediaBox);
     if (g.cropBox.isEmpty())
@@ -128,6 +131,21 @@ PageGeometry PdfPage::geometry() const
 QRectF PdfPage::mediaBox() const { return geometry().mediaBox; }
 QRectF PdfPage::cropBox() const { return geometry().cropBox; }
 int PdfPage::rotation() const { return pageRotation(m_obj); }
+
+void PdfPage::setCropBox(const QRectF& box)
+{
+    const QRectF b = box.normalized();
+    const bool remove = b.isEmpty();
+    pdf_obj* obj = m_obj;
+    attempt([&](fz_context* c) {
+        if (remove) {
+            pdf_dict_del(c, obj, PDF_NAME(CropBox));
+            return;
+        }
+        fz_rect r{float(b.left()), float(b.top()), float(b.right()), float(b.bottom())};
+        pdf_dict_put_rect(c, obj, PDF_NAME(CropBox), r);
+    });
+}
 
 void PdfPage::setRotation(int degrees)
 {
@@ -497,9 +515,13 @@ QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
     if (!o.rotate)
         shown.rotation = 0;
     const QSizeF size = shown.displaySize(box);
-    const qint64 w = qRound64(size.width() * o.scale);
-    const qint64 h = qRound64(size.height() * o.scale);
-    if (w <= 0 || h <= 0 || w * h > maxPixels || w > 1'000'000 || h > 1'000'000)
+    const double dw = size.width() * o.scale, dh = size.height() * o.scale;
+    // Checked before rounding: a huge or non-finite size must not overflow.
+    if (!(dw >= 0.5 && dh >= 0.5 && dw <= 1'000'000 && dh <= 1'000'000))
+        return {};
+    const qint64 w = qRound64(dw);
+    const qint64 h = qRound64(dh);
+    if (w <= 0 || h <= 0 || w * h > maxPixels || w * h * 4 > qint64(std::numeric_limits<qsizetype>::max() / 2))
         return {};
     QImage image;
     try {
