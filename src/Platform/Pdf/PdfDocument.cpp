@@ -97,6 +97,24 @@ bool PdfDocument::unlock(const QString& password)
 
 QString PdfDocument::password() const { return m_store->password; }
 
+bool PdfDocument::checkPassword(const QString& password) const
+{
+    if (!isEncrypted())
+        return false;
+    // On a fresh copy: an attempt may spoil the decryption state.
+    StorePtr fresh = m_store->bytes.isEmpty() ? openStore(m_store->path) : openStore(m_store->bytes);
+    if (!fresh)
+        return false;
+    const bool needsPassword = fresh->locked;
+    const QByteArray pw = password.toUtf8();
+    const char* pwc = pw.constData();
+    pdf_document* d = fresh->doc;
+    int auth = 0;
+    attempt([&](fz_context* c) { auth = pdf_authenticate_password(c, d, pwc); });
+    // Bit 2: the user password matched, bit 4: the owner password.
+    return (auth & 4) || ((auth & 2) && needsPassword);
+}
+
 void PdfDocument::loadPages()
 {
     if (m_pagesLoaded)

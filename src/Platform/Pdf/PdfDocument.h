@@ -75,6 +75,11 @@ public:
     bool isEncrypted() const;                                // carries any encryption
     bool unlock(const QString& password);                    // true on success (also when not locked)
     QString password() const;                                // what unlocked it, if anything
+    // Whether `password` gives the right to take the encryption off: the
+    // owner password, or the user password of a document that needs one to
+    // open (an empty user password proves nothing). False for a document
+    // without encryption. Changes nothing.
+    bool checkPassword(const QString& password) const;
 
     int pageCount() const;
     PdfPagePtr page(int index) const;                        // nullptr outside 0..count-1

@@ -49,6 +49,8 @@ public:
     PageGeometry geometry() const;
     QRectF mediaBox() const;
     QRectF cropBox() const;
+    // Sets /CropBox (page space); an empty or null rectangle removes it.
+    void setCropBox(const QRectF& box);
     int rotation() const;                 // 0, 90, 180, 270
     void setRotation(int degrees);        // normalised into 0..359 quarter turns
 
