@@ -1,0 +1,70 @@
+#include "Watermark.h"
+
+#include "Render.h"
+
+#include <cmath>
+
+namespace PDFOps {
+
+void drawWatermark(const Watermark& mark, const QRectF& rect, PdfCanvas& canvas)
+{
+    constexpr auto font = PdfCanvas::Font::Bold;
+    QColor color = mark.color.isValid() ? mark.color.toRgb() : QColor(Qt::black);
+    color.setAlphaF(float(std::clamp(mark.opacity, 0.0, 1.0)));
+    const double size = mark.fontSize;
+    const double w = PdfCanvas::textWidth(mark.text, font, size);
+    const double descent = PdfCanvas::descender(font) * size; // negative
+    const double h = (PdfCanvas::ascender(font) * size) - descent;
+
+    // The text's box (advance width by ascender to descender) centred on
+    // the rectangle's centre; the baseline sits the descent above its
+    // bottom edge.
+    QTransform tm = QTransform::fromTranslate(-w / 2, -h / 2 - descent);
+    if (mark.diagonal)
+        tm *= QTransform().rotateRadians(std::atan2(rect.height(), rect.width()));
+    tm *= QTransform::fromTranslate(rect.center().x(), rect.center().y());
+
+    canvas.save();
+    canvas.setFillColor(color);
+    canvas.showText(mark.text, font, size, tm);
+    canvas.restore();
+}
+
+void watermark(PdfDocument& doc, const Watermark& mark)
+{
+    const int n = doc.pageCount();
+    for (int i = 0; i < n; ++i) {
+        PdfPagePtr page = doc.page(i);
+        if (!page)
+            continue;
+        const QRectF box = page->mediaBox();
+        PdfPagePtr stamped = flatten(
+            page, [](const PdfAnnotation&) { return false; },
+            [&mark](PdfCanvas& canvas, const QRectF& box) { drawWatermark(mark, box, canvas); });
+        if (!stamped)
+            continue;
+        // In the page's place, so that bookmarks and links to it still lead
+        // there.
+        // (Nobody else holding the old page spares the layer a copy of it.)
+        page.reset();
+        bool placed = false;
+        try {
+            placed = doc.replacePage(i, stamped);
+        } catch (const std::exception&) {
+            placed = false;
+        }
+        if (!placed && (page = doc.page(i))) {
+            // Keep the page as it was: its annotations go back.
+            for (const auto& a : stamped->annotations()) {
+                stamped->removeAnnotation(a);
+                try {
+                    page->addAnnotation(a);
+                    a->translate(box.left(), box.top());
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+}
+
+} // namespace PDFOps
