@@ -1,0 +1,37 @@
+#pragma once
+
+// Pixel work of the image filters: resampling and encoding. Plain C++, safe
+// to call from any thread.
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+
+namespace PDFOps::compression {
+
+// 8-bit samples, `channels` interleaved, rows `stride` bytes apart.
+struct Samples {
+    const std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::size_t stride = 0;
+};
+
+// Area-averaging (box filter) reduction to width x height, which must not be
+// larger than the source; `smooth` false picks the nearest pixel instead.
+// The result is tightly packed.
+QByteArray resample(const Samples& src, int width, int height, bool smooth);
+
+// Baseline JPEG of 1-channel (grey) or 3-channel (RGB) samples at quality
+// 0..1. Empty on failure.
+QByteArray encodeJpeg(const Samples& src, double quality);
+
+// A lossless transformation of a YCbCr JPEG into a grey one (the chroma
+// dropped, nothing decoded). Nothing when `jpeg` is not a YCbCr JPEG.
+std::optional<QByteArray> jpegToGrey(const QByteArray& jpeg);
+
+// zlib (FlateDecode) data of the bytes. Empty on failure.
+QByteArray deflate(const QByteArray& raw);
+
+} // namespace PDFOps::compression

@@ -1,0 +1,39 @@
+#pragma once
+
+// The image filters that compression writes documents through: the
+// stand-in for the platform's Quartz filters.
+#include "Platform/Pdf/PdfDocument.h"
+
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace PDFOps::compression {
+
+// What a filter's image settings ask for.
+struct ImageSettings {
+    double quality = 0.6;       // JPEG quality, 0..1
+    double resolution = 150;    // pixels per inch an image keeps at most; 0: no limit
+    double scaleFactor = 0;     // > 0: every image scaled by this instead
+    bool interpolate = true;    // resample smoothly (box filter) rather than pick pixels
+    int sizeMax = 0;            // > 0: no image side longer than this
+    int sizeMin = 0;            // > 0: images whose longer side is at most this are not scaled
+};
+
+// Reads the image settings out of a filter property tree ("FilterData" ->
+// "ColorSettings" -> "ImageSettings"); nothing when the tree is not one that
+// the engine can carry out.
+std::optional<ImageSettings> settingsFromProperties(const QVariantMap& properties);
+
+// Re-encodes every image of the outgoing document as JPEG, resampled to the
+// settings' resolution where an image is drawn finer than that (never
+// enlarged). An image that would grow is left as it was; bitonal, JBIG2 and
+// CCITT images are never touched.
+std::shared_ptr<PdfWriteFilter> imageFilter(const ImageSettings& settings);
+
+// Turns images and the colours of page content, form and pattern content
+// and shadings into grey tones.
+std::shared_ptr<PdfWriteFilter> greyFilter();
+
+} // namespace PDFOps::compression

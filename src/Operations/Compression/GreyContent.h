@@ -1,0 +1,15 @@
+#pragma once
+
+extern "C" {
+typedef struct pdf_document pdf_document;
+}
+
+namespace PDFOps::compression {
+
+// Rewrites the colours of every content stream of the document (pages,
+// forms and annotation appearances, coloured tiling patterns) and of every
+// shading as grey tones. Text stays text and paths stay paths. Returns false
+// only when the document could not be changed consistently.
+bool greyContent(pdf_document* doc);
+
+} // namespace PDFOps::compression

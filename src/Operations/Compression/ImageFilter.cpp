@@ -1,0 +1,569 @@
+// The image re-encoding engine behind the compression filters.
+//
+// One pass over the outgoing document:
+//  1. every image XObject is classified from its dictionary, and the ones
+//     the engine may touch are loaded as MuPDF images (compressed data only);
+//  2. every page is run through a device that notes, for each of those
+//     images, the finest resolution it is drawn at (page content, forms,
+//     patterns, soft masks and annotation appearances all pass through it);
+//  3. workers decode, convert, resample and encode the images in parallel,
+//     each with its own MuPDF context and nothing of the document;
+//  4. the calling thread writes the new streams back where they are smaller.
+#include "Filters.h"
+
+#include "Codec.h"
+#include "GreyContent.h"
+#include "Platform/Pdf/MuPdf.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace PDFOps::compression {
+
+namespace {
+
+enum class Mode { Compress, Grey };
+
+// What an image dictionary says, read in one go (plain values only, so that
+// it can be filled inside a MuPDF try block).
+struct ImageInfo {
+    int num = 0;
+    bool usable = false;        // an image the engine may re-encode
+    bool lossy = false;         // DCT or JPX data
+    bool plainJpeg = false;     // exactly one DCTDecode filter, no Decode array, 3 components
+    int smask = 0;              // object number of the soft mask stream
+    int mask = 0;               // object number of an explicit stencil mask
+    bool smaskMatte = false;
+    qint64 length = 0;          // stored stream bytes
+};
+
+// One image the workers process.
+struct Job {
+    ImageInfo info;
+    fz_image* image = nullptr;  // kept reference
+    double ppiX = 0, ppiY = 0;  // finest resolution it is drawn at
+    bool seen = false;
+    int targetW = 0, targetH = 0;
+    qint64 maskLength = 0;
+    QByteArray rawJpeg;         // grey mode: the stored JPEG, for a lossless transform
+
+    // Results.
+    bool ok = false;
+    QByteArray data;
+    bool dct = false;
+    int outW = 0, outH = 0, comps = 0;
+    bool keepColorSpace = false;
+    QByteArray maskData;        // Flate data of the resampled soft mask, if made
+    int maskW = 0, maskH = 0;
+};
+
+bool filterIs(fz_context* c, pdf_obj* filter, pdf_obj* name)
+{
+    if (pdf_is_name(c, filter))
+        return pdf_name_eq(c, filter, name);
+    for (int i = 0; i < pdf_array_len(c, filter); ++i)
+        if (pdf_name_eq(c, pdf_array_get(c, filter, i), name))
+            return true;
+    return false;
+}
+
+int colorComponents(fz_context* c, pdf_obj* cs)
+{
+    if (pdf_is_name(c, cs)) {
+        if (pdf_name_eq(c, cs, PDF_NAME(DeviceRGB)) || pdf_name_eq(c, cs, PDF_NAME(RGB)))
+            return 3;
+        if (pdf_name_eq(c, cs, PDF_NAME(DeviceGray)) || pdf_name_eq(c, cs, PDF_NAME(G)))
+            return 1;
+        if (pdf_name_eq(c, cs, PDF_NAME(DeviceCMYK)) || pdf_name_eq(c, cs, PDF_NAME(CMYK)))
+            return 4;
+        return 0;
+    }
+    if (pdf_is_array(c, cs)) {
+        pdf_obj* kind = pdf_array_get(c, cs, 0);
+        if (pdf_name_eq(c, kind, PDF_NAME(ICCBased)))
+            return pdf_dict_get_int(c, pdf_array_get(c, cs, 1), PDF_NAME(N));
+        if (pdf_name_eq(c, kind, PDF_NAME(CalRGB)))
+            return 3;
+    }
+    return 0;
+}
+
+// Throws through MuPDF.
+void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
+{
+    info->num = num;
+    if (!pdf_obj_num_is_stream(c, doc, num))
+        return;
+    pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
+    fz_try(c)
+    {
+        if (pdf_name_eq(c, pdf_dict_get(c, ref, PDF_NAME(Subtype)), PDF_NAME(Image))) {
+            pdf_obj* filter = pdf_dict_get(c, ref, PDF_NAME(Filter));
+            const int bpc = pdf_dict_get_int(c, ref, PDF_NAME(BitsPerComponent));
+            const bool stencil = pdf_dict_get_bool(c, ref, PDF_NAME(ImageMask));
+            pdf_obj* mask = pdf_dict_get(c, ref, PDF_NAME(Mask));
+            pdf_obj* smask = pdf_dict_get(c, ref, PDF_NAME(SMask));
+            const bool bitonal = stencil || bpc == 1;
+            const bool faxLike = filterIs(c, filter, PDF_NAME(JBIG2Decode)) ||
+                                 filterIs(c, filter, PDF_NAME(CCITTFaxDecode)) ||
+                                 filterIs(c, filter, PDF_NAME(CCF));
+            const bool colorKey = pdf_is_array(c, mask);
+            const bool alphaInData = pdf_dict_get_int(c, ref, PDF_NAME(SMaskInData)) != 0;
+            info->lossy = filterIs(c, filter, PDF_NAME(DCTDecode)) || filterIs(c, filter, PDF_NAME(DCT)) ||
+                          filterIs(c, filter, PDF_NAME(JPXDecode));
+            const bool singleDct =
+                (pdf_name_eq(c, filter, PDF_NAME(DCTDecode)) ||
+                 (pdf_array_len(c, filter) == 1 && pdf_name_eq(c, pdf_array_get(c, filter, 0), PDF_NAME(DCTDecode))));
+            pdf_obj* parms = pdf_dict_get(c, ref, PDF_NAME(DecodeParms));
+            if (pdf_is_array(c, parms))
+                parms = pdf_array_get(c, parms, 0);
+            pdf_obj* transform = pdf_dict_get(c, parms, PDF_NAME(ColorTransform));
+            info->plainJpeg = singleDct && !pdf_dict_get(c, ref, PDF_NAME(Decode)) &&
+                              !(transform && pdf_to_int(c, transform) == 0) &&
+                              colorComponents(c, pdf_dict_get(c, ref, PDF_NAME(ColorSpace))) == 3 && bpc == 8;
+            if (pdf_is_stream(c, smask)) {
+                info->smask = pdf_to_num(c, smask);
+                info->smaskMatte = pdf_dict_get(c, smask, PDF_NAME(Matte)) != nullptr;
+            }
+            if (pdf_is_stream(c, mask))
+                info->mask = pdf_to_num(c, mask);
+            info->length = pdf_dict_get_int(c, ref, PDF_NAME(Length));
+            info->usable = !bitonal && !faxLike && !colorKey && !alphaInData && !info->smaskMatte &&
+                           pdf_dict_get_int(c, ref, PDF_NAME(Width)) > 0 &&
+                           pdf_dict_get_int(c, ref, PDF_NAME(Height)) > 0;
+        }
+    }
+    fz_always(c) { pdf_drop_obj(c, ref); }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+// The device that notes how finely each image is drawn.
+struct UsageDevice {
+    fz_device super;
+    std::unordered_map<const fz_image*, Job*>* jobs;
+};
+
+void noteUse(fz_device* dev, const fz_image* image, const fz_matrix& ctm)
+{
+    try {
+        auto* d = reinterpret_cast<UsageDevice*>(dev);
+        auto it = d->jobs->find(image);
+        if (it == d->jobs->end())
+            return;
+        Job* job = it->second;
+        // The unit square of the image spans these two vectors, in points.
+        const double lenX = std::hypot(ctm.a, ctm.b);
+        const double lenY = std::hypot(ctm.c, ctm.d);
+        if (lenX < 0.5 || lenY < 0.5)
+            return; // drawn too small to matter (or not at all)
+        job->ppiX = std::max(job->ppiX, image->w / (lenX / 72.0));
+        job->ppiY = std::max(job->ppiY, image->h / (lenY / 72.0));
+        job->seen = true;
+    } catch (...) {
+    }
+}
+
+void fillImage(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, float, fz_color_params)
+{
+    noteUse(dev, img, ctm);
+}
+void fillImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_colorspace*, const float*, float,
+                   fz_color_params)
+{
+    noteUse(dev, img, ctm);
+}
+void clipImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_rect)
+{
+    noteUse(dev, img, ctm);
+}
+
+void scanPages(pdf_document* doc, std::unordered_map<const fz_image*, Job*>& jobs)
+{
+    UsageDevice* dev = nullptr;
+    int pages = 0;
+    if (!mu::attempt([&](fz_context* ctx) {
+            pages = pdf_count_pages(ctx, doc);
+            dev = reinterpret_cast<UsageDevice*>(fz_new_device_of_size(ctx, sizeof(UsageDevice)));
+            dev->super.fill_image = fillImage;
+            dev->super.fill_image_mask = fillImageMask;
+            dev->super.clip_image_mask = clipImageMask;
+            dev->jobs = &jobs;
+        }))
+        return;
+    for (int i = 0; i < pages; ++i) {
+        // A page that cannot be run leaves its images unseen, and so
+        // untouched unless another page draws them.
+        mu::attempt([&](fz_context* c) {
+            pdf_page* page = pdf_load_page(c, doc, i);
+            fz_try(c) { pdf_run_page(c, page, &dev->super, fz_identity, nullptr); }
+            fz_always(c) { fz_drop_page(c, &page->super); }
+            fz_catch(c) { fz_rethrow(c); }
+        });
+    }
+    mu::attempt([&](fz_context* c) {
+        fz_close_device(c, &dev->super);
+        fz_drop_device(c, &dev->super);
+    });
+}
+
+// Samples of a pixmap without alpha.
+Samples samplesOf(fz_context* c, fz_pixmap* pix)
+{
+    Samples s;
+    s.data = fz_pixmap_samples(c, pix);
+    s.width = fz_pixmap_width(c, pix);
+    s.height = fz_pixmap_height(c, pix);
+    s.channels = fz_pixmap_components(c, pix);
+    s.stride = size_t(fz_pixmap_stride(c, pix));
+    return s;
+}
+
+// Decodes an image (at reduced scale where the codec allows it) into grey
+// or RGB samples. Runs on a worker.
+fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace)
+{
+    fz_pixmap* pix = nullptr;
+    const bool ok = mu::attempt([&](fz_context* c) {
+        fz_matrix m = fz_scale(float(w), float(h));
+        pix = fz_get_pixmap_from_image(c, image, nullptr, &m, nullptr, nullptr);
+        if (fz_pixmap_alpha(c, pix)) {
+            fz_drop_pixmap(c, pix);
+            pix = nullptr;
+            return;
+        }
+        fz_colorspace* cs = fz_pixmap_colorspace(c, pix);
+        const enum fz_colorspace_type type = cs ? fz_colorspace_type(c, cs) : FZ_COLORSPACE_NONE;
+        const enum fz_colorspace_type want =
+            (grey || type == FZ_COLORSPACE_GRAY) ? FZ_COLORSPACE_GRAY : FZ_COLORSPACE_RGB;
+        *keptColorSpace = type == want;
+        if (type != want) {
+            fz_pixmap* conv = fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c),
+                                                nullptr, nullptr, fz_default_color_params, 0);
+            fz_drop_pixmap(c, pix);
+            pix = conv;
+        }
+    });
+    if (!ok) {
+        fz_context* c = mu::ctx();
+        fz_drop_pixmap(c, pix);
+        return nullptr;
+    }
+    return pix;
+}
+
+void process(Job& job, Mode mode, const ImageSettings& settings)
+{
+    fz_context* c = mu::ctx();
+    if (mode == Mode::Grey && !job.rawJpeg.isEmpty()) {
+        if (auto grey = jpegToGrey(job.rawJpeg)) {
+            job.data = *grey;
+            job.dct = true;
+            job.comps = 1;
+            job.outW = job.image->w;
+            job.outH = job.image->h;
+            job.keepColorSpace = false;
+            job.ok = true;
+            job.rawJpeg.clear();
+            return;
+        }
+    }
+    job.rawJpeg.clear();
+
+    bool kept = false;
+    fz_pixmap* pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept);
+    if (!pix)
+        return;
+    const Samples s = samplesOf(c, pix);
+    const int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
+    const QByteArray pixels = resample(s, w, h, settings.interpolate);
+    fz_drop_pixmap(c, pix);
+    if (pixels.isEmpty())
+        return;
+    Samples packed{reinterpret_cast<const std::uint8_t*>(pixels.constData()), w, h, s.channels, size_t(w) * s.channels};
+    if (mode == Mode::Compress || job.info.lossy) {
+        job.data = encodeJpeg(packed, mode == Mode::Compress ? settings.quality : 0.9);
+        job.dct = true;
+    } else {
+        job.data = deflate(pixels);
+        job.dct = false;
+    }
+    if (job.data.isEmpty())
+        return;
+    job.outW = w;
+    job.outH = h;
+    job.comps = s.channels;
+    job.keepColorSpace = kept;
+    job.ok = true;
+
+    // A soft mask finer than its new image follows it down.
+    fz_image* mask = job.image->mask;
+    if (mode == Mode::Compress && mask && job.info.smask && (mask->w > w || mask->h > h)) {
+        bool maskKept = false;
+        fz_pixmap* mp = decode(mask, w, h, true, &maskKept);
+        if (!mp)
+            return;
+        const Samples ms = samplesOf(c, mp);
+        const int mw = std::min(w, ms.width), mh = std::min(h, ms.height);
+        const QByteArray mpx = ms.channels == 1 ? resample(ms, mw, mh, settings.interpolate) : QByteArray();
+        fz_drop_pixmap(c, mp);
+        if (mpx.isEmpty())
+            return;
+        job.maskData = deflate(mpx);
+        job.maskW = mw;
+        job.maskH = mh;
+    }
+}
+
+// Puts new data and the dictionary entries describing it into a stream.
+// Throws through MuPDF.
+void replaceStream(fz_context* c, pdf_document* doc, int num, const unsigned char* data, size_t size, bool dct,
+                   int w, int h, int comps, bool keepColorSpace)
+{
+    pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
+    fz_buffer* buf = nullptr;
+    pdf_obj* cs = nullptr;
+    fz_var(buf);
+    fz_var(cs);
+    fz_try(c)
+    {
+        if (keepColorSpace) {
+            cs = pdf_dict_get(c, ref, PDF_NAME(ColorSpace));
+            if (pdf_is_array(c, cs) && pdf_name_eq(c, pdf_array_get(c, cs, 0), PDF_NAME(Indexed)))
+                cs = pdf_array_get(c, cs, 1); // the samples are in the base space now
+            cs = pdf_keep_obj(c, cs);
+        }
+        buf = fz_new_buffer_from_copied_data(c, data, size);
+        pdf_update_stream(c, doc, ref, buf, 1);
+        pdf_dict_put(c, ref, PDF_NAME(Filter), dct ? PDF_NAME(DCTDecode) : PDF_NAME(FlateDecode));
+        pdf_dict_del(c, ref, PDF_NAME(DecodeParms));
+        pdf_dict_del(c, ref, PDF_NAME(Decode));
+        pdf_dict_dels(c, ref, "Alternates");
+        pdf_dict_put_int(c, ref, PDF_NAME(Width), w);
+        pdf_dict_put_int(c, ref, PDF_NAME(Height), h);
+        pdf_dict_put_int(c, ref, PDF_NAME(BitsPerComponent), 8);
+        if (cs)
+            pdf_dict_put(c, ref, PDF_NAME(ColorSpace), cs);
+        else
+            pdf_dict_put(c, ref, PDF_NAME(ColorSpace), comps == 1 ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
+    }
+    fz_always(c)
+    {
+        pdf_drop_obj(c, cs);
+        fz_drop_buffer(c, buf);
+        pdf_drop_obj(c, ref);
+    }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+class ImageFilter : public PdfWriteFilter {
+public:
+    ImageFilter(Mode mode, ImageSettings settings) : m_mode(mode), m_settings(settings) {}
+
+    bool apply(PdfDocument& outgoing) override
+    {
+        pdf_document* doc = outgoing.store()->doc;
+        if (!doc)
+            return false;
+        const bool ok = recompressImages(doc);
+        if (ok && m_mode == Mode::Grey)
+            return greyContent(doc);
+        return ok;
+    }
+
+private:
+    bool recompressImages(pdf_document* doc);
+    void plan(Job& job) const;
+
+    Mode m_mode;
+    ImageSettings m_settings;
+};
+
+void ImageFilter::plan(Job& job) const
+{
+    const int w = job.image->w, h = job.image->h;
+    double sx = 1, sy = 1;
+    if (m_mode == Mode::Compress) {
+        if (m_settings.scaleFactor > 0) {
+            sx = sy = std::min(1.0, m_settings.scaleFactor);
+        } else if (m_settings.resolution > 0) {
+            if (job.ppiX > m_settings.resolution + 0.5)
+                sx = m_settings.resolution / job.ppiX;
+            if (job.ppiY > m_settings.resolution + 0.5)
+                sy = m_settings.resolution / job.ppiY;
+        }
+        if (m_settings.sizeMax > 0) {
+            const double longest = std::max(w * sx, h * sy);
+            if (longest > m_settings.sizeMax) {
+                sx *= m_settings.sizeMax / longest;
+                sy *= m_settings.sizeMax / longest;
+            }
+        }
+        if (m_settings.sizeMin > 0 && std::max(w, h) <= m_settings.sizeMin)
+            sx = sy = 1;
+    }
+    job.targetW = std::clamp(int(std::floor(w * sx + 1e-6)), 1, w);
+    job.targetH = std::clamp(int(std::floor(h * sy + 1e-6)), 1, h);
+}
+
+bool ImageFilter::recompressImages(pdf_document* doc)
+{
+    int count = 0;
+    if (!mu::attempt([&](fz_context* c) { count = pdf_xref_len(c, doc); }))
+        return false;
+
+    // 1. What the image dictionaries say.
+    std::vector<ImageInfo> infos;
+    std::vector<char> isMask(size_t(std::max(count, 1)), 0);
+    for (int num = 1; num < count; ++num) {
+        ImageInfo info;
+        if (!mu::attempt([&](fz_context* c) { classify(c, doc, num, &info); }))
+            continue; // a damaged object stays as it is
+        if (info.smask > 0 && info.smask < count)
+            isMask[size_t(info.smask)] = 1;
+        if (info.mask > 0 && info.mask < count)
+            isMask[size_t(info.mask)] = 1;
+        if (info.usable)
+            infos.push_back(info);
+    }
+
+    std::vector<Job> jobs;
+    jobs.reserve(infos.size());
+    for (const ImageInfo& info : infos) {
+        if (isMask[size_t(info.num)])
+            continue; // handled with the image it masks
+        Job job;
+        job.info = info;
+        fz_image* image = nullptr;
+        qint64 maskLength = 0;
+        const int num = info.num, smaskNum = info.smask;
+        if (!mu::attempt([&](fz_context* c) {
+                pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
+                fz_try(c)
+                {
+                    image = pdf_load_image(c, doc, ref);
+                    if (smaskNum)
+                        maskLength = pdf_dict_get_int(c, pdf_dict_get(c, ref, PDF_NAME(SMask)), PDF_NAME(Length));
+                }
+                fz_always(c) { pdf_drop_obj(c, ref); }
+                fz_catch(c) { fz_rethrow(c); }
+            }))
+            continue;
+        if (!image)
+            continue;
+        job.image = image;
+        job.maskLength = maskLength;
+        jobs.push_back(std::move(job));
+    }
+
+    // 2. How finely each image is drawn (the compress filter only: the grey
+    // one keeps every image's size).
+    if (m_mode == Mode::Compress) {
+        std::unordered_map<const fz_image*, Job*> byImage;
+        for (Job& j : jobs)
+            byImage.emplace(j.image, &j);
+        scanPages(doc, byImage);
+    }
+
+    std::vector<Job*> work;
+    for (Job& j : jobs) {
+        if (m_mode == Mode::Compress && !j.seen)
+            continue; // drawn nowhere that counts: left alone
+        if (m_mode == Mode::Grey && j.image->colorspace && fz_colorspace_is_gray(mu::ctx(), j.image->colorspace))
+            continue; // grey already
+        plan(j);
+        if (m_mode == Mode::Grey && j.info.plainJpeg) {
+            const int num = j.info.num;
+            fz_buffer* raw = nullptr;
+            if (mu::attempt([&](fz_context* c) { raw = pdf_load_raw_stream_number(c, doc, num); }) && raw) {
+                fz_context* c = mu::ctx();
+                unsigned char* p = nullptr;
+                const size_t n = fz_buffer_storage(c, raw, &p);
+                j.rawJpeg = QByteArray(reinterpret_cast<const char*>(p), qsizetype(n));
+            }
+            mu::attempt([&](fz_context* c) { fz_drop_buffer(c, raw); });
+        }
+        work.push_back(&j);
+    }
+    // Largest first, so that the workers finish together.
+    std::sort(work.begin(), work.end(), [](const Job* a, const Job* b) {
+        return qint64(a->image->w) * a->image->h > qint64(b->image->w) * b->image->h;
+    });
+
+    // 3. The pixel work, in parallel.
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) {
+            try {
+                process(*work[i], m_mode, m_settings);
+            } catch (...) {
+                work[i]->ok = false; // out of memory: this image stays
+            }
+        }
+    };
+    const size_t threads =
+        std::min<size_t>(work.size(), std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
+    if (threads <= 1) {
+        worker();
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(threads - 1);
+        try {
+            for (size_t t = 1; t < threads; ++t)
+                pool.emplace_back(worker);
+        } catch (...) {
+            // Fewer threads than hoped for; the rest is done below.
+        }
+        worker();
+        for (auto& t : pool)
+            t.join();
+    }
+
+    // 4. Back into the document.
+    bool ok = true;
+    for (Job& j : jobs) {
+        if (ok && j.ok) {
+            const bool smaller = j.data.size() < j.info.length;
+            if (m_mode == Mode::Grey || smaller) {
+                const auto* d = reinterpret_cast<const unsigned char*>(j.data.constData());
+                const size_t n = size_t(j.data.size());
+                const int num = j.info.num;
+                const bool dct = j.dct;
+                const int w = j.outW, h = j.outH, comps = j.comps;
+                const bool keep = j.keepColorSpace;
+                if (!mu::attempt([&](fz_context* c) { replaceStream(c, doc, num, d, n, dct, w, h, comps, keep); }))
+                    ok = false;
+                if (ok && !j.maskData.isEmpty() && j.maskData.size() < j.maskLength) {
+                    const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
+                    const size_t mn = size_t(j.maskData.size());
+                    const int mnum = j.info.smask, mw = j.maskW, mh = j.maskH;
+                    if (!mu::attempt([&](fz_context* c) { replaceStream(c, doc, mnum, md, mn, false, mw, mh, 1, false); }))
+                        ok = false;
+                }
+            }
+        }
+        fz_image* image = j.image;
+        mu::attempt([&](fz_context* c) { fz_drop_image(c, image); });
+        j.image = nullptr;
+    }
+    return ok;
+}
+
+} // namespace
+
+std::shared_ptr<PdfWriteFilter> imageFilter(const ImageSettings& settings)
+{
+    return std::make_shared<ImageFilter>(Mode::Compress, settings);
+}
+
+std::shared_ptr<PdfWriteFilter> greyFilter()
+{
+    return std::make_shared<ImageFilter>(Mode::Grey, ImageSettings{});
+}
+
+} // namespace PDFOps::compression
