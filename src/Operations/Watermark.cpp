@@ -32,20 +32,42 @@ void drawWatermark(const Watermark& mark, const QRectF& rect, PdfCanvas& canvas)
 
 void watermark(PdfDocument& doc, const Watermark& mark)
 {
+    const auto noBake = [](const PdfAnnotation&) { return false; };
+    const ExtraDrawing draw = [&mark](PdfCanvas& canvas, const QRectF& box) { drawWatermark(mark, box, canvas); };
     const int n = doc.pageCount();
     for (int i = 0; i < n; ++i) {
         PdfPagePtr page = doc.page(i);
         if (!page)
             continue;
         const QRectF box = page->mediaBox();
-        PdfPagePtr stamped = flatten(
-            page, [](const PdfAnnotation&) { return false; },
-            [&mark](PdfCanvas& canvas, const QRectF& box) { drawWatermark(mark, box, canvas); });
-        if (!stamped)
+        const QList<PdfAnnotationPtr> before = page->annotations();
+        // Links stay in this document while the page is redrawn elsewhere:
+        // carried through another document they would lose the page they
+        // lead to. They go onto the page once it is back in its place.
+        QList<PdfAnnotationPtr> links;
+        for (const auto& a : before)
+            if (a->kind() == PdfAnnotation::Kind::Link) {
+                links.append(a);
+                page->removeAnnotation(a);
+            }
+        auto putBack = [&](const PdfPagePtr& p) {
+            for (const auto& a : p->annotations())
+                p->removeAnnotation(a);
+            for (const auto& a : before) {
+                try {
+                    p->addAnnotation(a);
+                } catch (const std::exception&) {
+                }
+            }
+        };
+
+        PdfPagePtr stamped = flatten(page, noBake, draw);
+        if (!stamped) {
+            putBack(page);
             continue;
+        }
         // In the page's place, so that bookmarks and links to it still lead
-        // there.
-        // (Nobody else holding the old page spares the layer a copy of it.)
+        // there. (Nobody else holding the old page spares the layer a copy.)
         page.reset();
         bool placed = false;
         try {
@@ -53,15 +75,22 @@ void watermark(PdfDocument& doc, const Watermark& mark)
         } catch (const std::exception&) {
             placed = false;
         }
-        if (!placed && (page = doc.page(i))) {
-            // Keep the page as it was: its annotations go back.
-            for (const auto& a : stamped->annotations()) {
-                stamped->removeAnnotation(a);
-                try {
-                    page->addAnnotation(a);
+        if (!placed) {
+            // The page stays as it was, annotations back where they were.
+            if ((page = doc.page(i))) {
+                for (const auto& a : stamped->annotations()) {
+                    stamped->removeAnnotation(a);
                     a->translate(box.left(), box.top());
-                } catch (const std::exception&) {
                 }
+                putBack(page);
+            }
+            continue;
+        }
+        for (const auto& a : links) {
+            try {
+                stamped->addAnnotation(a);
+                a->translate(-box.left(), -box.top());
+            } catch (const std::exception&) {
             }
         }
     }
