@@ -116,10 +116,26 @@ void PdfAnnotation::initNew(const char* subtype, const QRectF& bounds)
 PdfAnnotationPtr PdfAnnotation::create(Kind kind, const QRectF& bounds)
 {
     PdfAnnotationPtr a(new PdfAnnotation);
-    a->m_synthesise = true;
     a->initNew(nameOf(kind).constData(), bounds);
     if (kind == Kind::Highlight || kind == Kind::Underline || kind == Kind::StrikeOut)
         a->setQuadPoints({QPolygonF(bounds)});
+    // The colours MuPDF gives new annotations of these kinds: without one a
+    // highlight would be drawn black and a note without colour.
+    switch (kind) {
+    case Kind::Highlight:
+    case Kind::Text:
+        a->setColor(QColor::fromRgbF(1, 1, 0));
+        break;
+    case Kind::Underline:
+        a->setColor(QColor::fromRgbF(0, 1, 0));
+        break;
+    case Kind::StrikeOut:
+        a->setColor(QColor::fromRgbF(1, 0, 0));
+        break;
+    default:
+        break;
+    }
+    a->m_synthesise = true;
     return a;
 }
 
@@ -181,11 +197,36 @@ void PdfAnnotation::setBounds(const QRectF& b)
     const QRectF old = bounds();
     pdf_obj* o = m_obj;
     pdf_document* d = m_store->doc;
-    check([&](fz_context* c) { pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, r)); });
-    // A markup that covers its whole box follows it.
-    const auto quads = quadPoints();
-    if (quads.size() == 1 && !old.isNull() && quads.first().boundingRect() == old)
-        setQuadPoints({QPolygonF(r)});
+    // What holds absolute positions (quad points, ink, vertices, line ends)
+    // follows the box: moved with it and scaled with it. MuPDF may have
+    // grown /Rect around a drawn appearance, so the old box, not the quads'
+    // own extent, is the reference.
+    const bool map = !old.isNull() && old != r;
+    const double sx = old.width() > 0 ? r.width() / old.width() : 1.0;
+    const double sy = old.height() > 0 ? r.height() / old.height() : 1.0;
+    const double ox = old.left(), oy = old.top(), nx = r.left(), ny = r.top();
+    auto mapArray = [=](fz_context* c, pdf_obj* arr) {
+        const int n = pdf_array_len(c, arr);
+        for (int i = 0; i + 1 < n; i += 2) {
+            const double x = pdf_array_get_real(c, arr, i), y = pdf_array_get_real(c, arr, i + 1);
+            pdf_array_put_drop(c, arr, i, pdf_new_real(c, float(nx + (x - ox) * sx)));
+            pdf_array_put_drop(c, arr, i + 1, pdf_new_real(c, float(ny + (y - oy) * sy)));
+        }
+    };
+    check([&](fz_context* c) {
+        pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, r));
+        if (!map)
+            return;
+        pdf_obj* keys[] = {PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L)};
+        for (pdf_obj* k : keys)
+            if (pdf_obj* arr = pdf_dict_get(c, o, k))
+                mapArray(c, arr);
+        if (pdf_obj* arr = pdf_dict_gets(c, o, "CL"))
+            mapArray(c, arr);
+        pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
+        for (int i = 0; i < pdf_array_len(c, ink); ++i)
+            mapArray(c, pdf_array_get(c, ink, i));
+    });
     if (m_ownAppearance || m_synthesise)
         updateAppearance();
 }
@@ -456,24 +497,18 @@ void PdfAnnotation::updateAppearance()
     auto p = page();
     if (!p)
         return;
-    const int index = p->storeIndex();
-    if (index < 0)
-        return;
-    pdf_document* d = m_store->doc;
-    const int num = pdf_to_num(ctx(), m_obj);
-    attempt([&](fz_context* c) {
-        pdf_page* pg = pdf_load_page(c, d, index);
-        fz_try(c)
-        {
+    // MuPDF draws the appearance of the page's annotation with this number.
+    int num = pdf_to_num(ctx(), m_obj);
+    p->withMuPage(
+        [](fz_context* c, pdf_page* pg, void* data) {
+            const int n = *static_cast<int*>(data);
             for (pdf_annot* a = pdf_first_annot(c, pg); a; a = pdf_next_annot(c, a))
-                if (pdf_to_num(c, pdf_annot_obj(c, a)) == num) {
+                if (pdf_to_num(c, pdf_annot_obj(c, a)) == n) {
                     pdf_dirty_annot(c, a);
                     pdf_update_annot(c, a);
                 }
-        }
-        fz_always(c) { fz_drop_page(c, &pg->super); }
-        fz_catch(c) { fz_rethrow(c); }
-    });
+        },
+        &num);
 }
 
 // --- RedactionMark ---

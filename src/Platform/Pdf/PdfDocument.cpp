@@ -1,7 +1,7 @@
 #include "PdfDocument.h"
 
 #include "MuPdf.h"
-#include "PageCopier.h"
+#include "CopyMap.h"
 #include "PdfAnnotation.h"
 #include "PdfPage.h"
 #include "WriteSupport.h"
@@ -74,9 +74,11 @@ bool PdfDocument::unlock(const QString& password)
         return true;
     // A failed attempt can leave MuPDF's decryption state unusable, so every
     // attempt starts from a freshly opened document.
-    StorePtr fresh = m_store->path.isEmpty() ? openStore(m_store->bytes) : openStore(m_store->path);
+    // From the bytes read at opening: the file may have changed since.
+    StorePtr fresh = m_store->bytes.isEmpty() ? openStore(m_store->path) : openStore(m_store->bytes);
     if (!fresh)
         return false;
+    fresh->path = m_store->path;
     const QByteArray pw = password.toUtf8();
     const char* pwc = pw.constData();
     pdf_document* d = fresh->doc;
@@ -179,7 +181,6 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
         return;
     const StorePtr src = pages.first()->store();
     std::vector<pdf_obj*> copies(size_t(pages.size()), nullptr);
-    std::vector<std::vector<PageCopier::AnnotPair>> annots;
     std::vector<pdf_obj*> srcObjs;
     for (const auto& p : pages)
         srcObjs.push_back(p->object());
@@ -203,17 +204,15 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
         map = copier->annotationMap();
         delete copier;
     });
+    fz_context* c = ctx();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const auto& page = pages[i];
         std::vector<pdf_obj*> newAnnots;
-        for (pdf_obj* srcAnnot : page->annotationObjects()) {
-            pdf_obj* found = nullptr;
-            for (auto& pr : map)
-                if (pr.src == srcAnnot)
-                    found = pr.dst;
-            newAnnots.push_back(found);
-        }
+        for (pdf_obj* srcAnnot : page->annotationObjects())
+            newAnnots.push_back(copiedAnnotation(map, srcAnnot));
         page->rebind(dst, copies[size_t(i)], newAnnots);
+        // rebind() keeps its own reference.
+        pdf_drop_obj(c, copies[size_t(i)]);
     }
 }
 
@@ -310,19 +309,29 @@ bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
         graftInto(m_store, {replacement});
 
     fz_context* c = ctx();
+    pdf_document* d = m_store->doc;
     pdf_obj* target = pdf_keep_obj(c, old->m_obj);
-    // Somebody may still hold the old page (an undo step): it keeps a copy of
-    // its old self. Otherwise it simply goes.
-    old->m_doc.reset();
-    if (old.use_count() > 2)
-        old->moveToHolder();
-
-    // Rewrite the page dictionary in place, so that everything pointing at
-    // the page (bookmarks, links, named destinations) shows the new content.
     pdf_obj* source = replacement->object();
+    pdf_obj* keeper = nullptr;
+    // The page dictionary is rewritten in place, so that everything pointing
+    // at the page (bookmarks, links, named destinations) shows the new
+    // content. The old page object (an undo step may hold it) moves to a
+    // shallow copy of the old dictionary in the same document: the same
+    // content, resources and annotations, its links still valid, ready to
+    // be put back.
     const bool ok = attempt([&](fz_context* c) {
         static pdf_obj* const inheritable[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
                                                PDF_NAME(Resources)};
+        keeper = pdf_add_object_drop(c, d, pdf_copy_dict(c, target));
+        for (pdf_obj* key : inheritable)
+            if (!pdf_dict_get(c, keeper, key))
+                if (pdf_obj* v = pdf_dict_get_inheritable(c, target, key))
+                    pdf_dict_put(c, keeper, key, v);
+        pdf_obj* oldAnnots = pdf_dict_get(c, keeper, PDF_NAME(Annots));
+        for (int i = 0; i < pdf_array_len(c, oldAnnots); ++i)
+            if (pdf_is_dict(c, pdf_array_get(c, oldAnnots, i)))
+                pdf_dict_put(c, pdf_array_get(c, oldAnnots, i), PDF_NAME(P), keeper);
+
         pdf_obj* inherited[4] = {nullptr, nullptr, nullptr, nullptr};
         for (int k = 0; k < 4; ++k)
             inherited[k] = pdf_dict_get_inheritable(c, source, inheritable[k]);
@@ -340,18 +349,30 @@ bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
         for (int k = 0; k < 4; ++k)
             if (inherited[k] && !pdf_dict_get(c, target, inheritable[k]))
                 pdf_dict_put(c, target, inheritable[k], inherited[k]);
+        // Whatever the new page does not set must not be inherited from the
+        // page tree the old one sits in.
+        if (!pdf_dict_get(c, target, PDF_NAME(MediaBox)))
+            pdf_dict_put_rect(c, target, PDF_NAME(MediaBox), fz_make_rect(0, 0, 612, 792));
+        if (!pdf_dict_get(c, target, PDF_NAME(CropBox)) && pdf_dict_get_inheritable(c, target, PDF_NAME(CropBox)))
+            pdf_dict_put(c, target, PDF_NAME(CropBox), pdf_dict_get(c, target, PDF_NAME(MediaBox)));
+        if (!pdf_dict_get(c, target, PDF_NAME(Resources)))
+            pdf_dict_put_dict(c, target, PDF_NAME(Resources), 0);
         if (!pdf_dict_get(c, target, PDF_NAME(Rotate)))
             pdf_dict_put_int(c, target, PDF_NAME(Rotate), 0);
         pdf_obj* annots = pdf_dict_get(c, target, PDF_NAME(Annots));
         for (int i = 0; i < pdf_array_len(c, annots); ++i)
-            pdf_dict_put(c, pdf_array_get(c, annots, i), PDF_NAME(P), target);
+            if (pdf_is_dict(c, pdf_array_get(c, annots, i)))
+                pdf_dict_put(c, pdf_array_get(c, annots, i), PDF_NAME(P), target);
     });
     if (ok) {
+        old->rebind(m_store, keeper, old->annotationObjects());
+        old->m_doc.reset();
         replacement->rebind(m_store, target, replacement->annotationObjects());
         replacement->m_doc = shared_from_this();
         m_pages[size_t(index)] = replacement;
         m_store->structureChanged = true;
     }
+    pdf_drop_obj(c, keeper);
     pdf_drop_obj(c, target);
     return ok;
 }

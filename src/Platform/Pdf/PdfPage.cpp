@@ -1,7 +1,7 @@
 #include "PdfPage.h"
 
 #include "MuPdf.h"
-#include "PageCopier.h"
+#include "CopyMap.h"
 #include "PdfAnnotation.h"
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
@@ -190,15 +190,16 @@ void PdfPage::moveToHolder()
         delete copier;
     });
     std::vector<pdf_obj*> annots;
-    for (pdf_obj* a : annotationObjects()) {
-        pdf_obj* found = nullptr;
-        for (auto& pr : map)
-            if (pr.src == a)
-                found = pr.dst;
-        annots.push_back(found);
+    for (pdf_obj* a : annotationObjects())
+        annots.push_back(copiedAnnotation(map, a));
+    try {
+        addToTree(holder, copy);
+    } catch (...) {
+        pdf_drop_obj(ctx(), copy);
+        throw;
     }
-    addToTree(holder, copy);
     rebind(holder, copy, annots);
+    pdf_drop_obj(ctx(), copy); // rebind() keeps its own reference
     m_doc.reset();
 }
 
@@ -386,23 +387,48 @@ PdfPagePtr PdfPage::copy() const
     return make(holder, obj);
 }
 
-namespace {
-
-// Loads the MuPDF page for `page` (which must sit in its store's page tree)
-// and runs `body` with it.
-template <class F>
-bool withLoadedPage(const PdfPage& page, F&& body)
+bool PdfPage::withMuPage(void (*fn)(fz_context*, pdf_page*, void*), void* data) const
 {
-    const int index = page.storeIndex();
-    if (index < 0)
-        return false;
-    pdf_document* d = page.store()->doc;
-    return attempt([&](fz_context* c) {
-        pdf_page* p = pdf_load_page(c, d, index);
-        fz_try(c) { body(c, p); }
+    pdf_document* d = m_store->doc;
+    pdf_obj* obj = m_obj;
+    int index = storeIndex();
+    bool borrowed = false;
+    if (index < 0) {
+        // Not in a page tree: lend it a place at the end for the time being.
+        // Moving it into a document of its own instead would copy it and
+        // cut it off from the bookmarks and links that point at it.
+        if (!attempt([&](fz_context* c) {
+                pdf_insert_page(c, d, -1, obj);
+                index = pdf_count_pages(c, d) - 1;
+            }))
+            return false;
+        borrowed = true;
+        if (storeIndex() != index) {
+            attempt([&](fz_context* c) { pdf_delete_page(c, d, index); });
+            return false;
+        }
+    }
+    const int at = index;
+    const bool ok = attempt([&](fz_context* c) {
+        pdf_page* p = pdf_load_page(c, d, at);
+        fz_try(c) { fn(c, p, data); }
         fz_always(c) { fz_drop_page(c, &p->super); }
         fz_catch(c) { fz_rethrow(c); }
     });
+    if (borrowed)
+        attempt([&](fz_context* c) { pdf_delete_page(c, d, at); });
+    return ok;
+}
+
+namespace {
+
+// withMuPage() for a lambda.
+template <class F>
+bool withLoadedPage(const PdfPage& page, F&& body)
+{
+    using Body = std::remove_reference_t<F>;
+    return page.withMuPage([](fz_context* c, pdf_page* p, void* data) { (*static_cast<Body*>(data))(c, p); },
+                           const_cast<void*>(static_cast<const void*>(&body)));
 }
 
 } // namespace
@@ -411,7 +437,6 @@ PdfTextPage PdfPage::textPage() const
 {
     PdfTextPage result;
     auto self = std::const_pointer_cast<PdfPage>(shared_from_this());
-    const_cast<PdfPage*>(this)->makeLoadable();
     result.setPage(self);
     fz_stext_page* stext = nullptr;
     fz_matrix pageCtm = fz_identity;
@@ -532,7 +557,6 @@ QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
     if (image.isNull())
         return {};
     image.fill(o.white ? Qt::white : Qt::transparent);
-    const_cast<PdfPage*>(this)->makeLoadable();
 
     const QTransform userToPixels = shown.userToDisplay(box, o.scale);
     unsigned char* bits = image.bits();

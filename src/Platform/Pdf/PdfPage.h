@@ -13,6 +13,8 @@
 
 extern "C" {
 typedef struct pdf_obj pdf_obj;
+typedef struct fz_context fz_context;
+typedef struct pdf_page pdf_page;
 }
 
 class PdfTextPage;
@@ -86,6 +88,12 @@ public:
     void makeLoadable();                  // ensures the page sits in a page tree
     void moveToHolder();                  // into a private one-page document of its own
     int storeIndex() const;               // index inside the page tree of its store
+    // Runs fn(ctx, page, data) with this page loaded in MuPDF, inside MuPDF's
+    // error handling (fn may throw through MuPDF and must create no object
+    // with a destructor). A page in no page tree (taken out of its document)
+    // is loaded from a temporary place at the end of its store's tree, so it
+    // keeps its own object and whatever points at it. False on failure.
+    bool withMuPage(void (*fn)(fz_context*, pdf_page*, void*), void* data) const;
 
 private:
     PdfPage() = default;

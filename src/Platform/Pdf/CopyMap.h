@@ -1,0 +1,22 @@
+// Internal: finding the copies PageCopier made.
+#pragma once
+
+#include "PageCopier.h"
+
+namespace mu {
+
+// The copy of the source annotation `src` (an entry of a source /Annots) in
+// `map`; nullptr when it was not copied.
+inline pdf_obj* copiedAnnotation(const std::vector<PageCopier::AnnotPair>& map, pdf_obj* src)
+{
+    if (!src)
+        return nullptr;
+    fz_context* c = ctx();
+    const int num = pdf_to_num(c, src);
+    for (const auto& pr : map)
+        if (pr.src == src || (num > 0 && pdf_to_num(c, pr.src) == num))
+            return pr.dst;
+    return nullptr;
+}
+
+} // namespace mu
