@@ -2,256 +2,646 @@
 
 namespace mu {
 
-void copyPageKeys(fz_context* c, pdf_graft_map* map, pdf_obj* srcPage, pdf_obj* dstPage)
+namespace {
+
+bool hasKey(fz_context* c, pdf_obj* dict, pdf_obj* key) { return pdf_dict_get(c, dict, key) != nullptr; }
+
+// Keys of an annotation that lead to other objects of the document's
+// structure; copyAnnotation() deals with each of them itself.
+bool structuralAnnotKey(fz_context* c, pdf_obj* key)
 {
-    static pdf_obj* const inheritable[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
-                                           PDF_NAME(Resources)};
-    for (pdf_obj* key : inheritable) {
-        pdf_obj* v = pdf_dict_get_inheritable(c, srcPage, key);
-        if (v)
-            pdf_dict_put_drop(c, dstPage, key, pdf_graft_mapped_object(c, map, v));
-    }
-    static pdf_obj* const plain[] = {PDF_NAME(Contents), PDF_NAME(BleedBox), PDF_NAME(TrimBox),
-                                     PDF_NAME(ArtBox), PDF_NAME(UserUnit), PDF_NAME(Group)};
-    for (pdf_obj* key : plain) {
-        pdf_obj* v = pdf_dict_get(c, srcPage, key);
-        if (v)
-            pdf_dict_put_drop(c, dstPage, key, pdf_graft_mapped_object(c, map, v));
-    }
+    static pdf_obj* const keys[] = {PDF_NAME(P),  PDF_NAME(Parent), PDF_NAME(Popup), PDF_NAME(IRT),
+                                    PDF_NAME(StructParent), PDF_NAME(Dest), PDF_NAME(A), PDF_NAME(AA),
+                                    PDF_NAME(Kids)};
+    for (pdf_obj* k : keys)
+        if (pdf_name_eq(c, key, k))
+            return true;
+    return false;
 }
 
+} // namespace
+
 PageCopier::PageCopier(fz_context* c, pdf_document* src, pdf_document* dst)
-    : m_ctx(c), m_src(src), m_dst(dst), m_map(pdf_new_graft_map(c, dst))
+    : m_ctx(c), m_src(src), m_dst(dst)
 {
+    m_map.assign(size_t(std::max(pdf_xref_len(c, src), 1)), 0);
 }
 
 PageCopier::~PageCopier()
 {
     fz_context* c = m_ctx;
-    pdf_graft_map* map = m_map;
-    fz_try(c) { pdf_drop_graft_map(c, map); }
-    fz_catch(c) {}
     for (auto& p : m_pages)
         pdf_drop_obj(c, p.dst);
-    for (auto& l : m_links)
-        pdf_drop_obj(c, l.annot);
-    for (auto& p : m_popups)
-        pdf_drop_obj(c, p.annot);
+    for (auto& a : m_copied)
+        pdf_drop_obj(c, a.dst);
+    for (auto& d : m_dests) {
+        pdf_drop_obj(c, d.holder);
+        pdf_drop_obj(c, d.key);
+        pdf_drop_obj(c, d.srcDest);
+        pdf_drop_obj(c, d.link);
+    }
+    for (auto& f : m_fields)
+        pdf_drop_obj(c, f.dst);
+    pdf_drop_obj(c, m_form);
 }
 
-pdf_obj* PageCopier::copy(pdf_obj* srcPage)
+// --- object copying ---
+
+// Objects a copy must never pull along: pages and the page tree, the
+// catalogue, outline items, annotations and form fields. Each of them is
+// either handled on its own (the annotations of the copied pages, their
+// fields) or left behind.
+bool PageCopier::isBarrier(pdf_obj* r)
 {
     fz_context* c = m_ctx;
-    pdf_obj* page = pdf_add_new_dict(c, m_dst, 8);
-    pdf_dict_put(c, page, PDF_NAME(Type), PDF_NAME(Page));
-    copyPageKeys(c, m_map, srcPage, page);
-    m_pages.push_back({pdf_to_num(c, srcPage), pdf_keep_obj(c, page)});
+    if (!pdf_is_dict(c, r))
+        return false;
+    pdf_obj* type = pdf_dict_get(c, r, PDF_NAME(Type));
+    static pdf_obj* const types[] = {PDF_NAME(Page), PDF_NAME(Pages), PDF_NAME(Catalog), PDF_NAME(Outlines),
+                                     PDF_NAME(Annot)};
+    for (pdf_obj* t : types)
+        if (pdf_name_eq(c, type, t))
+            return true;
+    const bool stream = hasKey(c, r, PDF_NAME(Length));
+    if (!stream && hasKey(c, r, PDF_NAME(Rect)) && hasKey(c, r, PDF_NAME(Subtype)))
+        return true; // an annotation
+    if (hasKey(c, r, PDF_NAME(Kids)) &&
+        (hasKey(c, r, PDF_NAME(FT)) || hasKey(c, r, PDF_NAME(T)) || hasKey(c, r, PDF_NAME(Count))))
+        return true; // a form field node or a page tree node
+    if (!stream && hasKey(c, r, PDF_NAME(Title)) &&
+        (hasKey(c, r, PDF_NAME(Parent)) || hasKey(c, r, PDF_NAME(First))))
+        return true; // an outline item
+    return false;
+}
 
-    pdf_obj* annots = pdf_dict_get(c, srcPage, PDF_NAME(Annots));
-    const int n = pdf_array_len(c, annots);
-    if (n > 0) {
-        pdf_obj* out = pdf_dict_put_array(c, page, PDF_NAME(Annots), n);
-        for (int i = 0; i < n; ++i) {
-            pdf_obj* a = pdf_array_get(c, annots, i);
-            if (!pdf_is_dict(c, a))
-                continue;
-            pdf_obj* copied = copyAnnotation(a, page);
-            if (copied) {
-                pdf_array_push(c, out, copied);
-                m_annots.push_back({a, copied});
-                pdf_drop_obj(c, copied);
-            }
+pdf_obj* PageCopier::copyIndirect(pdf_obj* ref, int srcNum, bool remember)
+{
+    fz_context* c = m_ctx;
+    pdf_obj* target = pdf_resolve_indirect(c, ref);
+    if (!target || isBarrier(target))
+        return PDF_NULL;
+    const int newNum = pdf_create_object(c, m_dst);
+    if (remember) {
+        if (size_t(srcNum) >= m_map.size())
+            m_map.resize(size_t(srcNum) + 1, 0);
+        m_map[size_t(srcNum)] = newNum;
+    }
+    pdf_obj* value = graft(target);
+    fz_try(c) { pdf_update_object(c, m_dst, newNum, value); }
+    fz_always(c) { pdf_drop_obj(c, value); }
+    fz_catch(c) { fz_rethrow(c); }
+
+    pdf_obj* out = pdf_new_indirect(c, m_dst, newNum, 0);
+    if (pdf_is_stream(c, ref)) {
+        fz_buffer* buf = nullptr;
+        fz_var(buf);
+        fz_try(c)
+        {
+            buf = pdf_load_raw_stream_number(c, m_src, srcNum);
+            pdf_update_stream(c, m_dst, out, buf, 1);
+        }
+        fz_always(c) { fz_drop_buffer(c, buf); }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, out);
+            fz_rethrow(c);
         }
     }
-    return page;
+    return out;
 }
 
-pdf_obj* PageCopier::destinationPage(pdf_obj* dest)
+// A deep copy into the target through the map: every source object is
+// copied once; barriers become null.
+pdf_obj* PageCopier::graft(pdf_obj* obj)
 {
     fz_context* c = m_ctx;
-    if (pdf_is_name(c, dest) || pdf_is_string(c, dest))
-        dest = pdf_lookup_dest(c, m_src, dest);
-    if (pdf_is_dict(c, dest))
-        dest = pdf_dict_get(c, dest, PDF_NAME(D));
-    if (!pdf_is_array(c, dest))
-        return nullptr;
-    return pdf_array_get(c, dest, 0);
-}
-
-pdf_obj* PageCopier::copyAnnotation(pdf_obj* annot, pdf_obj* newPage)
-{
-    fz_context* c = m_ctx;
-    pdf_obj* subtype = pdf_dict_get(c, annot, PDF_NAME(Subtype));
-
-    // A shallow copy without the keys that lead to other pages or to the
-    // source's form and structure trees; the rest is grafted.
-    pdf_obj* shallow = pdf_copy_dict(c, annot);
-    pdf_obj* srcDest = nullptr;
-    bool inAction = false;
-    int popupNum = 0;
-    fz_try(c)
-    {
-        pdf_dict_del(c, shallow, PDF_NAME(P));
-        pdf_dict_del(c, shallow, PDF_NAME(StructParent));
-        pdf_dict_del(c, shallow, PDF_NAME(Parent));
-        if (pdf_obj* popup = pdf_dict_get(c, annot, PDF_NAME(Popup)))
-            popupNum = pdf_to_num(c, popup);
-        pdf_dict_del(c, shallow, PDF_NAME(Popup));
-
-        if (pdf_name_eq(c, subtype, PDF_NAME(Widget))) {
-            // Fold the inherited field attributes into the widget so that it
-            // stands as a field of its own in the target.
-            static pdf_obj* const fieldKeys[] = {PDF_NAME(FT), PDF_NAME(V), PDF_NAME(DV), PDF_NAME(Ff),
-                                                 PDF_NAME(DA), PDF_NAME(Q), PDF_NAME(Opt), PDF_NAME(MaxLen)};
-            for (pdf_obj* key : fieldKeys)
-                if (!pdf_dict_get(c, shallow, key))
-                    if (pdf_obj* v = pdf_dict_get_inheritable(c, annot, key))
-                        pdf_dict_put(c, shallow, key, v);
-            if (pdf_dict_get(c, annot, PDF_NAME(Parent))) {
-                char buf[512];
-                const char* full = pdf_field_name(c, annot);
-                fz_strlcpy(buf, full ? full : "", sizeof buf);
-                fz_free(c, (void*)full);
-                pdf_dict_put_text_string(c, shallow, PDF_NAME(T), buf);
+    if (!obj)
+        return PDF_NULL;
+    if (pdf_is_indirect(c, obj)) {
+        const int num = pdf_to_num(c, obj);
+        if (num <= 0)
+            return PDF_NULL;
+        if (size_t(num) < m_map.size() && m_map[size_t(num)])
+            return pdf_new_indirect(c, m_dst, m_map[size_t(num)], 0);
+        return copyIndirect(obj, num, true);
+    }
+    if (pdf_is_dict(c, obj)) {
+        const int n = pdf_dict_len(c, obj);
+        pdf_obj* out = pdf_new_dict(c, m_dst, n);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* v = graft(pdf_dict_get_val(c, obj, i));
+                if (v == PDF_NULL)
+                    continue;
+                pdf_dict_put_drop(c, out, pdf_dict_get_key(c, obj, i), v);
             }
         }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, out);
+            fz_rethrow(c);
+        }
+        return out;
+    }
+    if (pdf_is_array(c, obj)) {
+        const int n = pdf_array_len(c, obj);
+        pdf_obj* out = pdf_new_array(c, m_dst, n);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i)
+                pdf_array_push_drop(c, out, graft(pdf_array_get(c, obj, i)));
+        }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, out);
+            fz_rethrow(c);
+        }
+        return out;
+    }
+    return pdf_keep_obj(c, obj); // names, numbers, strings: not bound to a document
+}
 
-        pdf_obj* dest = pdf_dict_get(c, annot, PDF_NAME(Dest));
-        pdf_obj* action = pdf_dict_get(c, annot, PDF_NAME(A));
-        if (dest) {
-            srcDest = dest;
-            pdf_dict_del(c, shallow, PDF_NAME(Dest));
-        } else if (action && pdf_name_eq(c, pdf_dict_get(c, action, PDF_NAME(S)), PDF_NAME(GoTo))) {
-            srcDest = pdf_dict_get(c, action, PDF_NAME(D));
-            inAction = true;
-            pdf_dict_del(c, shallow, PDF_NAME(A));
-        } else if (action) {
-            // Other actions come along, but not their chains.
-            pdf_obj* a = pdf_copy_dict(c, action);
-            pdf_dict_del(c, a, PDF_NAME(Next));
-            pdf_dict_put_drop(c, shallow, PDF_NAME(A), a);
+// A copy of its own of one indirect object (its children go through the
+// map as usual).
+pdf_obj* PageCopier::graftFresh(pdf_obj* obj)
+{
+    fz_context* c = m_ctx;
+    if (!pdf_is_indirect(c, obj))
+        return graft(obj);
+    const int num = pdf_to_num(c, obj);
+    if (num <= 0)
+        return PDF_NULL;
+    return copyIndirect(obj, num, false);
+}
+
+// /AP with appearance streams of its own.
+pdf_obj* PageCopier::graftAppearance(pdf_obj* ap)
+{
+    fz_context* c = m_ctx;
+    if (!pdf_is_dict(c, ap))
+        return graft(ap);
+    const int n = pdf_dict_len(c, ap);
+    pdf_obj* out = pdf_new_dict(c, m_dst, n);
+    fz_try(c)
+    {
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* v = pdf_dict_get_val(c, ap, i);
+            pdf_obj* copied = nullptr;
+            if (pdf_is_stream(c, v)) {
+                copied = graftFresh(v);
+            } else if (pdf_is_dict(c, v)) {
+                // Appearance states ("On", "Off", ...).
+                const int m = pdf_dict_len(c, v);
+                copied = pdf_new_dict(c, m_dst, m);
+                for (int k = 0; k < m; ++k) {
+                    pdf_obj* s = pdf_dict_get_val(c, v, k);
+                    pdf_obj* sc = pdf_is_stream(c, s) ? graftFresh(s) : graft(s);
+                    if (sc != PDF_NULL)
+                        pdf_dict_put_drop(c, copied, pdf_dict_get_key(c, v, k), sc);
+                }
+            } else {
+                copied = graft(v);
+            }
+            if (copied != PDF_NULL)
+                pdf_dict_put_drop(c, out, pdf_dict_get_key(c, ap, i), copied);
         }
     }
     fz_catch(c)
     {
-        pdf_drop_obj(c, shallow);
+        pdf_drop_obj(c, out);
         fz_rethrow(c);
     }
+    return out;
+}
 
-    // A link to a page elsewhere in the document goes unless that page is
-    // copied too; the decision is taken in finish().
-    pdf_obj* grafted = nullptr;
+// --- pages and annotations ---
+
+pdf_obj* PageCopier::copy(pdf_obj* srcPage)
+{
+    fz_context* c = m_ctx;
+    const int instance = int(m_pages.size());
+    const int srcNum = pdf_to_num(c, srcPage);
+    bool repeat = false;
+    for (const auto& p : m_pages)
+        if (srcNum && p.srcNum == srcNum)
+            repeat = true;
+
+    pdf_obj* page = pdf_add_new_dict(c, m_dst, 12);
     fz_try(c)
     {
-        grafted = pdf_graft_mapped_object(c, m_map, shallow);
-    }
-    fz_always(c) { pdf_drop_obj(c, shallow); }
-    fz_catch(c) { fz_rethrow(c); }
-
-    pdf_obj* ref = pdf_add_object_drop(c, m_dst, grafted);
-    pdf_dict_put(c, ref, PDF_NAME(P), newPage);
-    if (srcDest) {
-        pdf_obj* targetPage = destinationPage(srcDest);
-        if (!targetPage || !pdf_is_indirect(c, targetPage)) {
-            // A destination outside this document's pages (or broken): the
-            // link does nothing in the copy.
-            pdf_drop_obj(c, ref);
-            return nullptr;
+        pdf_dict_put(c, page, PDF_NAME(Type), PDF_NAME(Page));
+        static pdf_obj* const inheritable[] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
+                                               PDF_NAME(Resources)};
+        for (pdf_obj* key : inheritable) {
+            pdf_obj* v = graft(pdf_dict_get_inheritable(c, srcPage, key));
+            if (v != PDF_NULL)
+                pdf_dict_put_drop(c, page, key, v);
         }
-        m_links.push_back({pdf_keep_obj(c, ref), srcDest, inAction});
+        static pdf_obj* const plain[] = {PDF_NAME(Contents), PDF_NAME(BleedBox), PDF_NAME(TrimBox),
+                                         PDF_NAME(ArtBox), PDF_NAME(UserUnit), PDF_NAME(Group)};
+        for (pdf_obj* key : plain) {
+            pdf_obj* v = pdf_dict_get(c, srcPage, key);
+            if (!v)
+                continue;
+            v = graft(v);
+            if (v != PDF_NULL)
+                pdf_dict_put_drop(c, page, key, v);
+        }
+        if (pdf_obj* tabs = pdf_dict_gets(c, srcPage, "Tabs"); pdf_is_name(c, tabs))
+            pdf_dict_puts(c, page, "Tabs", tabs);
+        m_pages.push_back({srcNum, pdf_keep_obj(c, page)});
+
+        pdf_obj* annots = pdf_dict_get(c, srcPage, PDF_NAME(Annots));
+        const int n = pdf_array_len(c, annots);
+        if (n > 0) {
+            pdf_obj* out = pdf_dict_put_array(c, page, PDF_NAME(Annots), n);
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* a = pdf_array_get(c, annots, i);
+                if (!pdf_is_dict(c, a))
+                    continue;
+                pdf_obj* copied = copyAnnotation(a, page, instance, repeat);
+                if (copied)
+                    pdf_array_push_drop(c, out, copied);
+            }
+        }
     }
-    if (popupNum)
-        m_popups.push_back({pdf_keep_obj(c, ref), popupNum});
-    if (pdf_name_eq(c, subtype, PDF_NAME(Widget)))
-        addField(ref);
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, page);
+        fz_rethrow(c);
+    }
+    return page;
+}
+
+pdf_obj* PageCopier::copyAnnotation(pdf_obj* annot, pdf_obj* newPage, int instance, bool repeat)
+{
+    fz_context* c = m_ctx;
+    pdf_obj* subtype = pdf_dict_get(c, annot, PDF_NAME(Subtype));
+    const bool isLink = pdf_name_eq(c, subtype, PDF_NAME(Link));
+    const bool isWidget = pdf_name_eq(c, subtype, PDF_NAME(Widget));
+    const bool isPopup = pdf_name_eq(c, subtype, PDF_NAME(Popup));
+
+    pdf_obj* ref = nullptr;
+    {
+        const int n = pdf_dict_len(c, annot);
+        pdf_obj* dict = pdf_new_dict(c, m_dst, n + 1);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* key = pdf_dict_get_key(c, annot, i);
+                if (structuralAnnotKey(c, key))
+                    continue;
+                pdf_obj* v = pdf_dict_get_val(c, annot, i);
+                v = (repeat && pdf_name_eq(c, key, PDF_NAME(AP))) ? graftAppearance(v) : graft(v);
+                if (v != PDF_NULL)
+                    pdf_dict_put_drop(c, dict, key, v);
+            }
+            pdf_dict_put(c, dict, PDF_NAME(P), newPage);
+            ref = pdf_add_object(c, m_dst, dict);
+        }
+        fz_always(c) { pdf_drop_obj(c, dict); }
+        fz_catch(c) { fz_rethrow(c); }
+    }
+
+    fz_try(c)
+    {
+        Copied cp{};
+        cp.src = annot;
+        cp.dst = pdf_keep_obj(c, ref);
+        cp.srcNum = pdf_is_indirect(c, annot) ? pdf_to_num(c, annot) : 0;
+        cp.instance = instance;
+        cp.popupNum = pdf_to_num(c, pdf_dict_get(c, annot, PDF_NAME(Popup)));
+        cp.parentNum = isPopup ? pdf_to_num(c, pdf_dict_get(c, annot, PDF_NAME(Parent))) : 0;
+        cp.replyToNum = pdf_to_num(c, pdf_dict_get(c, annot, PDF_NAME(IRT)));
+        cp.isPopup = isPopup;
+        cp.kept = true;
+        m_copied.push_back(cp);
+
+        if (isLink)
+            if (pdf_obj* dest = pdf_dict_get(c, annot, PDF_NAME(Dest)))
+                m_dests.push_back({pdf_keep_obj(c, ref), PDF_NAME(Dest), pdf_keep_obj(c, dest),
+                                   pdf_keep_obj(c, ref), instance, false});
+        if (pdf_obj* action = pdf_dict_get(c, annot, PDF_NAME(A)))
+            copyAction(action, ref, PDF_NAME(A), isLink ? ref : nullptr, instance);
+        pdf_obj* aa = pdf_dict_get(c, annot, PDF_NAME(AA));
+        if (pdf_is_dict(c, aa)) {
+            pdf_obj* aaCopy = pdf_dict_put_dict(c, ref, PDF_NAME(AA), pdf_dict_len(c, aa));
+            for (int i = 0; i < pdf_dict_len(c, aa); ++i)
+                copyAction(pdf_dict_get_val(c, aa, i), aaCopy, pdf_dict_get_key(c, aa, i), nullptr, instance);
+        }
+        if (isWidget)
+            attachWidget(annot, ref);
+    }
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, ref);
+        fz_rethrow(c);
+    }
     return ref;
 }
 
-void PageCopier::addField(pdf_obj* widget)
+void PageCopier::copyAction(pdf_obj* action, pdf_obj* holder, pdf_obj* key, pdf_obj* link, int instance)
 {
+    fz_context* c = m_ctx;
+    if (!pdf_is_dict(c, action))
+        return;
+    pdf_obj* s = pdf_dict_get(c, action, PDF_NAME(S));
+    if (pdf_name_eq(c, s, PDF_NAME(GoTo))) {
+        pdf_obj* d = pdf_dict_get(c, action, PDF_NAME(D));
+        m_dests.push_back({pdf_keep_obj(c, holder), pdf_keep_obj(c, key), pdf_keep_obj(c, d), pdf_keep_obj(c, link),
+                           instance, true});
+        return;
+    }
+    // Any other action comes along without its chain (/Next may lead
+    // anywhere); the fields it names are named by their full names.
+    const bool namesFields = pdf_name_eq(c, s, PDF_NAME(ResetForm)) || !strcmp(pdf_to_name(c, s), "SubmitForm");
+    const bool hides = !strcmp(pdf_to_name(c, s), "Hide");
+    const int n = pdf_dict_len(c, action);
+    pdf_obj* out = pdf_new_dict(c, m_dst, n);
+    fz_try(c)
+    {
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* k = pdf_dict_get_key(c, action, i);
+            if (pdf_name_eq(c, k, PDF_NAME(Next)))
+                continue;
+            pdf_obj* v = pdf_dict_get_val(c, action, i);
+            if ((namesFields && pdf_name_eq(c, k, PDF_NAME(Fields))) || (hides && pdf_name_eq(c, k, PDF_NAME(T))))
+                v = fieldRefsToNames(v);
+            else
+                v = graft(v);
+            if (v != PDF_NULL)
+                pdf_dict_put_drop(c, out, k, v);
+        }
+        pdf_dict_put(c, holder, key, out);
+    }
+    fz_always(c) { pdf_drop_obj(c, out); }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+// Field references (one or an array of them) as fully qualified names,
+// which the target understands without the source's field objects.
+pdf_obj* PageCopier::fieldRefsToNames(pdf_obj* list)
+{
+    fz_context* c = m_ctx;
+    auto one = [this, c](pdf_obj* item) -> pdf_obj* {
+        if (!pdf_is_indirect(c, item) || !pdf_is_dict(c, item))
+            return graft(item);
+        char* name = pdf_field_name(c, item);
+        pdf_obj* s = nullptr;
+        fz_try(c) { s = pdf_new_text_string(c, name ? name : ""); }
+        fz_always(c) { fz_free(c, name); }
+        fz_catch(c) { fz_rethrow(c); }
+        return s;
+    };
+    if (!pdf_is_array(c, list))
+        return one(list);
+    const int n = pdf_array_len(c, list);
+    pdf_obj* out = pdf_new_array(c, m_dst, n);
+    fz_try(c)
+    {
+        for (int i = 0; i < n; ++i)
+            pdf_array_push_drop(c, out, one(pdf_array_get(c, list, i)));
+    }
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, out);
+        fz_rethrow(c);
+    }
+    return out;
+}
+
+// The target's form, made ready for fields of the source: the source's
+// default resources (fonts the fields' appearances name) are added where
+// the target lacks them.
+pdf_obj* PageCopier::form()
+{
+    if (m_form)
+        return m_form;
     fz_context* c = m_ctx;
     pdf_obj* root = pdf_dict_get(c, pdf_trailer(c, m_dst), PDF_NAME(Root));
     pdf_obj* form = pdf_dict_get(c, root, PDF_NAME(AcroForm));
-    if (!form) {
+    if (!pdf_is_dict(c, form))
         form = pdf_dict_put_dict(c, root, PDF_NAME(AcroForm), 4);
-        // Default appearance resources so that fields can be redrawn.
-        pdf_obj* srcForm = pdf_dict_getl(c, pdf_trailer(c, m_src), PDF_NAME(Root), PDF_NAME(AcroForm), NULL);
-        if (pdf_obj* dr = pdf_dict_get(c, srcForm, PDF_NAME(DR)))
-            pdf_dict_put_drop(c, form, PDF_NAME(DR), pdf_graft_mapped_object(c, m_map, dr));
+    if (!pdf_is_array(c, pdf_dict_get(c, form, PDF_NAME(Fields))))
+        pdf_dict_put_array(c, form, PDF_NAME(Fields), 4);
+
+    pdf_obj* srcForm = pdf_dict_getl(c, pdf_trailer(c, m_src), PDF_NAME(Root), PDF_NAME(AcroForm), NULL);
+    if (pdf_is_dict(c, srcForm) && m_src != m_dst) {
+        pdf_obj* srcDr = pdf_dict_get(c, srcForm, PDF_NAME(DR));
+        pdf_obj* dr = pdf_dict_get(c, form, PDF_NAME(DR));
+        if (pdf_is_dict(c, srcDr) && !pdf_is_dict(c, dr)) {
+            pdf_dict_put_drop(c, form, PDF_NAME(DR), graft(srcDr));
+        } else if (pdf_is_dict(c, srcDr)) {
+            pdf_obj* srcFonts = pdf_dict_get(c, srcDr, PDF_NAME(Font));
+            if (pdf_is_dict(c, srcFonts)) {
+                pdf_obj* fonts = pdf_dict_get(c, dr, PDF_NAME(Font));
+                if (!pdf_is_dict(c, fonts))
+                    fonts = pdf_dict_put_dict(c, dr, PDF_NAME(Font), pdf_dict_len(c, srcFonts));
+                for (int i = 0; i < pdf_dict_len(c, srcFonts); ++i) {
+                    pdf_obj* name = pdf_dict_get_key(c, srcFonts, i);
+                    if (!pdf_dict_get(c, fonts, name)) {
+                        pdf_obj* f = graft(pdf_dict_get_val(c, srcFonts, i));
+                        if (f != PDF_NULL)
+                            pdf_dict_put_drop(c, fonts, name, f);
+                    }
+                }
+            }
+        }
         if (pdf_obj* da = pdf_dict_get(c, srcForm, PDF_NAME(DA)))
-            pdf_dict_put_drop(c, form, PDF_NAME(DA), pdf_graft_mapped_object(c, m_map, da));
-        if (pdf_obj* na = pdf_dict_gets(c, srcForm, "NeedAppearances"))
-            pdf_dict_puts(c, form, "NeedAppearances", na);
+            if (!pdf_dict_get(c, form, PDF_NAME(DA)))
+                pdf_dict_put_drop(c, form, PDF_NAME(DA), graft(da));
+        if (pdf_to_bool(c, pdf_dict_gets(c, srcForm, "NeedAppearances")))
+            pdf_dict_puts(c, form, "NeedAppearances", PDF_TRUE);
     }
-    pdf_obj* fields = pdf_dict_get(c, form, PDF_NAME(Fields));
-    if (!fields)
-        fields = pdf_dict_put_array(c, form, PDF_NAME(Fields), 4);
-    pdf_array_push(c, fields, widget);
+    m_form = pdf_keep_obj(c, form);
+    return m_form;
+}
+
+// Joins a copied widget to copies of its field's ancestors (made once per
+// batch, holding only the copied widgets); the top of the chain becomes a
+// field of the target's form.
+void PageCopier::attachWidget(pdf_obj* srcWidget, pdf_obj* dstWidget)
+{
+    fz_context* c = m_ctx;
+    pdf_obj* child = dstWidget;
+    pdf_obj* parent = pdf_dict_get(c, srcWidget, PDF_NAME(Parent));
+    for (int depth = 0; parent && pdf_is_dict(c, parent) && depth < 32; ++depth) {
+        const int num = pdf_to_num(c, parent);
+        for (const auto& f : m_fields)
+            if (num && f.srcNum == num) {
+                pdf_dict_put(c, child, PDF_NAME(Parent), f.dst);
+                pdf_array_push(c, pdf_dict_get(c, f.dst, PDF_NAME(Kids)), child);
+                return;
+            }
+        const int n = pdf_dict_len(c, parent);
+        pdf_obj* node = pdf_add_new_dict(c, m_dst, n + 1);
+        m_fields.push_back({num, node}); // owns the reference
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* key = pdf_dict_get_key(c, parent, i);
+            if (pdf_name_eq(c, key, PDF_NAME(Kids)) || pdf_name_eq(c, key, PDF_NAME(Parent)) ||
+                pdf_name_eq(c, key, PDF_NAME(P)))
+                continue;
+            pdf_obj* v = graft(pdf_dict_get_val(c, parent, i));
+            if (v != PDF_NULL)
+                pdf_dict_put_drop(c, node, key, v);
+        }
+        pdf_obj* kids = pdf_dict_put_array(c, node, PDF_NAME(Kids), 2);
+        pdf_array_push(c, kids, child);
+        pdf_dict_put(c, child, PDF_NAME(Parent), node);
+        child = node;
+        parent = pdf_dict_get(c, parent, PDF_NAME(Parent));
+    }
+    pdf_array_push(c, pdf_dict_get(c, form(), PDF_NAME(Fields)), child);
+}
+
+// --- finishing the batch ---
+
+// The source page a destination leads to (nullptr: none, or not a page of
+// this document); `array` receives the explicit destination.
+pdf_obj* PageCopier::destinationPage(pdf_obj* dest, pdf_obj** array)
+{
+    fz_context* c = m_ctx;
+    *array = nullptr;
+    if (pdf_is_name(c, dest) || pdf_is_string(c, dest)) {
+        // Names are looked up in the catalogue's /Dests, strings in the name
+        // tree (MuPDF's own lookup ignores the tree when both exist).
+        pdf_obj* dests = pdf_dict_getl(c, pdf_trailer(c, m_src), PDF_NAME(Root), PDF_NAME(Dests), NULL);
+        pdf_obj* found = nullptr;
+        if (pdf_is_name(c, dest)) {
+            found = pdf_dict_get(c, dests, dest);
+        } else {
+            found = pdf_lookup_name(c, m_src, PDF_NAME(Dests), dest);
+            if (!found && pdf_is_dict(c, dests))
+                found = pdf_dict_gets(c, dests, pdf_to_str_buf(c, dest));
+        }
+        dest = found;
+    }
+    if (pdf_is_dict(c, dest))
+        dest = pdf_dict_get(c, dest, PDF_NAME(D));
+    if (!pdf_is_array(c, dest) || pdf_array_len(c, dest) < 1)
+        return nullptr;
+    *array = dest;
+    pdf_obj* first = pdf_array_get(c, dest, 0);
+    if (pdf_is_indirect(c, first))
+        return first;
+    if (pdf_is_int(c, first)) {
+        // Some writers give a local destination as a page number.
+        const int n = pdf_to_int(c, first);
+        if (n >= 0 && n < pdf_count_pages(c, m_src))
+            return pdf_lookup_page_obj(c, m_src, n);
+    }
+    return nullptr;
+}
+
+pdf_obj* PageCopier::pageCopyFor(int srcNum, int instance)
+{
+    if (!srcNum)
+        return nullptr;
+    // A link to its own page leads to its own copy.
+    if (instance >= 0 && size_t(instance) < m_pages.size() && m_pages[size_t(instance)].srcNum == srcNum)
+        return m_pages[size_t(instance)].dst;
+    for (const auto& p : m_pages)
+        if (p.srcNum == srcNum)
+            return p.dst;
+    return nullptr;
+}
+
+pdf_obj* PageCopier::annotCopyFor(int srcNum, int instance)
+{
+    if (!srcNum)
+        return nullptr;
+    pdf_obj* any = nullptr;
+    for (const auto& a : m_copied) {
+        if (!a.kept || a.srcNum != srcNum)
+            continue;
+        if (a.instance == instance)
+            return a.dst;
+        if (!any)
+            any = a.dst;
+    }
+    return any;
+}
+
+void PageCopier::removeFromPage(pdf_obj* annot)
+{
+    fz_context* c = m_ctx;
+    const int num = pdf_to_num(c, annot);
+    pdf_obj* annots = pdf_dict_get(c, pdf_dict_get(c, annot, PDF_NAME(P)), PDF_NAME(Annots));
+    for (int i = pdf_array_len(c, annots) - 1; i >= 0; --i)
+        if (pdf_to_num(c, pdf_array_get(c, annots, i)) == num)
+            pdf_array_delete(c, annots, i);
+    for (auto& a : m_copied)
+        if (pdf_to_num(c, a.dst) == num)
+            a.kept = false;
 }
 
 void PageCopier::finish()
 {
     fz_context* c = m_ctx;
-    auto copyOf = [&](int srcNum) -> pdf_obj* {
-        for (auto& p : m_pages)
-            if (p.srcNum == srcNum)
-                return p.dst;
-        return nullptr;
-    };
 
-    for (auto& link : m_links) {
-        pdf_obj* targetPage = destinationPage(link.srcDest);
-        pdf_obj* copyPage = targetPage ? copyOf(pdf_to_num(c, targetPage)) : nullptr;
-        pdf_obj* page = pdf_dict_get(c, link.annot, PDF_NAME(P));
-        if (!copyPage) {
-            // Drop the link from the copy's annotations.
-            pdf_obj* annots = pdf_dict_get(c, page, PDF_NAME(Annots));
-            for (int i = pdf_array_len(c, annots) - 1; i >= 0; --i)
-                if (pdf_to_num(c, pdf_array_get(c, annots, i)) == pdf_to_num(c, link.annot))
-                    pdf_array_delete(c, annots, i);
-            for (auto it = m_annots.begin(); it != m_annots.end(); ++it)
-                if (pdf_to_num(c, it->dst) == pdf_to_num(c, link.annot)) {
-                    m_annots.erase(it);
-                    break;
-                }
+    for (const auto& d : m_dests) {
+        pdf_obj* arr = nullptr;
+        pdf_obj* target = destinationPage(d.srcDest, &arr);
+        pdf_obj* page = target ? pageCopyFor(pdf_to_num(c, target), d.instance) : nullptr;
+        if (!page) {
+            // Leads to a page that is not copied: a link goes, any other
+            // annotation just loses the action.
+            if (d.link)
+                removeFromPage(d.link);
+            else
+                pdf_dict_del(c, d.holder, d.key);
             continue;
         }
-        // Rebuild the destination array around the copied page.
-        pdf_obj* d = link.srcDest;
-        if (pdf_is_name(c, d) || pdf_is_string(c, d))
-            d = pdf_lookup_dest(c, m_src, d);
-        if (pdf_is_dict(c, d))
-            d = pdf_dict_get(c, d, PDF_NAME(D));
-        const int n = pdf_array_len(c, d);
+        const int n = pdf_array_len(c, arr);
         pdf_obj* nd = pdf_new_array(c, m_dst, n);
+        pdf_obj* action = nullptr;
+        fz_var(action);
         fz_try(c)
         {
-            pdf_array_push(c, nd, copyPage);
+            pdf_array_push(c, nd, page);
             for (int i = 1; i < n; ++i)
-                pdf_array_push(c, nd, pdf_array_get(c, d, i)); // names and numbers only
-            if (link.inAction) {
-                pdf_obj* a = pdf_dict_put_dict(c, link.annot, PDF_NAME(A), 2);
-                pdf_dict_put(c, a, PDF_NAME(S), PDF_NAME(GoTo));
-                pdf_dict_put(c, a, PDF_NAME(D), nd);
+                pdf_array_push_drop(c, nd, graft(pdf_array_get(c, arr, i)));
+            if (d.asAction) {
+                action = pdf_new_dict(c, m_dst, 2);
+                pdf_dict_put(c, action, PDF_NAME(S), PDF_NAME(GoTo));
+                pdf_dict_put(c, action, PDF_NAME(D), nd);
+                pdf_dict_put(c, d.holder, d.key, action);
             } else {
-                pdf_dict_put(c, link.annot, PDF_NAME(Dest), nd);
+                pdf_dict_put(c, d.holder, d.key, nd);
             }
         }
-        fz_always(c) { pdf_drop_obj(c, nd); }
+        fz_always(c)
+        {
+            pdf_drop_obj(c, nd);
+            pdf_drop_obj(c, action);
+        }
         fz_catch(c) { fz_rethrow(c); }
     }
 
-    // Pop-ups: reconnect parent and pop-up when both were copied.
-    for (auto& p : m_popups) {
-        pdf_obj* popupCopy = nullptr;
-        for (auto& a : m_annots)
-            if (pdf_to_num(c, a.src) == p.srcPopupNum)
-                popupCopy = a.dst;
-        if (popupCopy) {
-            pdf_dict_put(c, p.annot, PDF_NAME(Popup), popupCopy);
-            pdf_dict_put(c, popupCopy, PDF_NAME(Parent), p.annot);
+    // Pop-ups and replies: joined again when both ends were copied.
+    for (size_t i = 0; i < m_copied.size(); ++i) {
+        const Copied& a = m_copied[i];
+        if (!a.kept)
+            continue;
+        if (a.popupNum)
+            if (pdf_obj* popup = annotCopyFor(a.popupNum, a.instance))
+                pdf_dict_put(c, a.dst, PDF_NAME(Popup), popup);
+        if (a.replyToNum)
+            if (pdf_obj* to = annotCopyFor(a.replyToNum, a.instance))
+                pdf_dict_put(c, a.dst, PDF_NAME(IRT), to);
+        if (a.isPopup && a.parentNum) {
+            if (pdf_obj* parent = annotCopyFor(a.parentNum, a.instance))
+                pdf_dict_put(c, a.dst, PDF_NAME(Parent), parent);
+            else
+                removeFromPage(a.dst); // the pop-up of something left behind
         }
     }
+
+    m_annotMap.clear();
+    for (const auto& a : m_copied)
+        if (a.kept)
+            m_annotMap.push_back({a.src, a.dst});
 }
 
 } // namespace mu
