@@ -83,41 +83,55 @@ StorePtr newStore()
 }
 
 namespace {
+enum class Usable { No, Yes, IntactButEmpty };
+
 // A document whose page tree cannot be counted is not a usable PDF. A file
 // whose damage only shows later (a page tree that leads nowhere) gets one
-// full repair before it is given up.
-bool usable(Store& s)
+// full repair before it is given up. An intact file may well have no pages;
+// a damaged one from which no page could be recovered is given up.
+Usable usable(Store& s)
 {
     pdf_document* d = s.doc;
     int locked = 0;
     if (!attempt([&](fz_context* c) { locked = pdf_needs_password(c, d); }))
-        return false;
+        return Usable::No;
     s.locked = locked != 0;
     if (s.locked)
-        return true;
+        return Usable::Yes;
     int n = -1;
-    bool ok = attempt([&](fz_context* c) { n = pdf_count_pages(c, d); });
-    if (ok && n > 0)
-        return true;
+    const bool counted = attempt([&](fz_context* c) { n = pdf_count_pages(c, d); });
+    if (counted && n > 0)
+        return Usable::Yes;
     int repaired = 1;
     attempt([&](fz_context* c) { repaired = pdf_was_repaired(c, d); });
-    if (!repaired) {
-        int m = -1;
-        if (attempt([&](fz_context* c) {
-                pdf_repair_xref(c, d);
-                m = pdf_count_pages(c, d);
-            }) &&
-            m > 0)
-            return true;
-        repaired = 1;
-    }
-    // A damaged file from which no page could be recovered is not a PDF we
-    // can work on; an intact file may well have no pages.
-    int wasRepaired = 0;
-    attempt([&](fz_context* c) { wasRepaired = pdf_was_repaired(c, d); });
-    return ok && n >= 0 && !(n == 0 && wasRepaired);
+    if (repaired)
+        return Usable::No;
+    int m = -1;
+    if (attempt([&](fz_context* c) {
+            pdf_repair_xref(c, d);
+            m = pdf_count_pages(c, d);
+        }) &&
+        m > 0)
+        return Usable::Yes;
+    // The repair found nothing either: an intact file without pages is
+    // fine (opened again, without the repair), anything else is not.
+    return counted && n == 0 ? Usable::IntactButEmpty : Usable::No;
 }
+
+pdf_document* openDocument(const QByteArray& bytes)
+{
+    pdf_document* d = nullptr;
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const size_t len = size_t(bytes.size());
+    bool ok = attempt([&](fz_context* c) {
+        fz_stream* stm = fz_open_memory(c, data, len);
+        fz_try(c) { d = pdf_open_document_with_stream(c, stm); }
+        fz_always(c) { fz_drop_stream(c, stm); }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    return ok ? d : nullptr;
 }
+} // namespace
 
 StorePtr openStore(const QString& path)
 {
@@ -140,22 +154,24 @@ StorePtr openStore(const QByteArray& bytes)
     if (bytes.isEmpty())
         return nullptr;
     auto s = std::make_shared<Store>();
+    // The store keeps the bytes: MuPDF reads from them for as long as the
+    // document lives.
     s->bytes = bytes;
-    pdf_document* d = nullptr;
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(s->bytes.constData());
-    const size_t len = size_t(s->bytes.size());
-    bool ok = attempt([&](fz_context* c) {
-        fz_stream* stm = fz_open_memory(c, data, len);
-        fz_try(c) { d = pdf_open_document_with_stream(c, stm); }
-        fz_always(c) { fz_drop_stream(c, stm); }
-        fz_catch(c) { fz_rethrow(c); }
-    });
-    if (!ok || !d)
+    s->doc = openDocument(s->bytes);
+    if (!s->doc)
         return nullptr;
-    s->doc = d;
-    if (!usable(*s))
+    switch (usable(*s)) {
+    case Usable::No:
         return nullptr;
-    return s;
+    case Usable::Yes:
+        return s;
+    case Usable::IntactButEmpty:
+        break;
+    }
+    pdf_document* repaired = s->doc;
+    attempt([&](fz_context* c) { pdf_drop_document(c, repaired); });
+    s->doc = openDocument(s->bytes);
+    return s->doc ? s : nullptr;
 }
 
 QRectF toRect(pdf_obj* arr)

@@ -468,15 +468,17 @@ void PdfDocument::setAttributes(const PdfAttributes& attributes)
     pdf_document* d = m_store->doc;
     std::vector<std::pair<QByteArray, QByteArray>> kv;
     for (auto it = attributes.entries.begin(); it != attributes.entries.end(); ++it)
-        kv.emplace_back(it.key().toLatin1(), it.value().toUtf8());
+        if (!it.key().isEmpty())
+            kv.emplace_back(it.key().toLatin1(), it.value().toUtf8());
     attempt([&](fz_context* c) {
-        pdf_obj* trailer = pdf_trailer(c, d);
         pdf_obj* info = pdf_add_new_dict(c, d, int(kv.size()));
         fz_try(c)
         {
             for (auto& e : kv)
-                pdf_dict_put_text_string(c, info, pdf_new_name(c, e.first.constData()), e.second.constData());
-            pdf_dict_put(c, trailer, PDF_NAME(Info), info);
+                pdf_dict_puts_drop(c, info, e.first.constData(), pdf_new_text_string(c, e.second.constData()));
+            // Only now: adding an object may start a new xref section with
+            // a trailer of its own, leaving an earlier pointer stale.
+            pdf_dict_put(c, pdf_trailer(c, d), PDF_NAME(Info), info);
         }
         fz_always(c) { pdf_drop_obj(c, info); }
         fz_catch(c) { fz_rethrow(c); }
@@ -500,6 +502,13 @@ void PdfDocument::adoptStore(StorePtr store)
 
 PdfDocumentPtr PdfDocument::copy() const
 {
+    if (isLocked()) {
+        // Nothing can be read yet: the copy is the same locked file.
+        StorePtr s = m_store->bytes.isEmpty() ? openStore(m_store->path) : openStore(m_store->bytes);
+        if (s)
+            s->path = m_store->path;
+        return fromStore(s);
+    }
     QString err;
     auto bytes = snapshot(*this, &err);
     if (!bytes)

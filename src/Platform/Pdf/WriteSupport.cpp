@@ -239,6 +239,12 @@ std::optional<QByteArray> snapshot(const PdfDocument& doc, QString* error)
 
 std::optional<QByteArray> writeDocument(const PdfDocument& doc, const PdfWriteOptions& options, QString* error)
 {
+    if (doc.isLocked()) {
+        // Its content cannot be read, so it cannot be written out either.
+        if (error)
+            *error = QStringLiteral("the document is locked");
+        return std::nullopt;
+    }
     QByteArray upw = options.userPassword.value_or(QString()).toUtf8();
     QByteArray opw = options.ownerPassword.value_or(QString()).toUtf8();
     if (upw.size() > 127 || opw.size() > 127) {
