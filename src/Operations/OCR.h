@@ -5,6 +5,8 @@
 #include "Platform/Pdf/Pdf.h"
 #include "Platform/TextRecognizer/TextRecognizer.h"
 
+#include <QImage>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -27,17 +29,50 @@ struct Result {
     }
 };
 
-// Recognised lines of a picture. Throws TextRecognizer::Error.
+// Text recognition did not succeed (no language model could be loaded, the
+// engine failed on the picture). description() is the text shown to the
+// user; detail() keeps the engine's own wording.
+class RecognitionError : public PDFOps::Error {
+public:
+    explicit RecognitionError(QString detail = {}) : m_detail(std::move(detail)) {}
+    QString description() const override;
+    QString detail() const { return m_detail; }
+
+private:
+    QString m_detail;
+};
+
+// Recognised lines of a picture, in the languages of `languages` that have a
+// model (all installed models when none has). Throws RecognitionError.
 QList<TextRecognizer::Line> lines(const QImage& image, const QStringList& languages);
 
-// The page redrawn with its recognised words as invisible text; nullptr when
-// it cannot be rendered or redrawn. Adds the recognised characters to `chars`.
+// The page redrawn with its recognised words as invisible text, its
+// annotations moved onto it and its rotation kept; nullptr when it cannot be
+// rendered or redrawn (the page is then left as it was). On success the
+// source page has lost its annotations to the new page and the recognised
+// characters are added to `chars`. Throws RecognitionError; the page keeps
+// its rotation and annotations.
 PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars);
 
 // Recognises every page of `doc` (skipping pages that have text, when asked)
-// and replaces them in place. Throws OpError::empty for a document without
-// pages, and recognition failures.
+// and replaces them in place. Several pages are recognised at once on
+// worker threads, each on its own copy of the page; progress, cancellation
+// and the replacement happen on the caller's thread, page by page in order.
+// Throws OpError::empty for a document without pages, and
+// RecognitionError; pages replaced before a failure stay replaced.
 Result run(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress = {},
            const std::function<bool()>& cancelled = {});
+
+// --- exposed for the tests ---
+
+// One invisible text run of the layer: what is drawn and where (new page
+// space, points).
+struct Segment {
+    QString text;     // as drawn, with its trailing blank when not last
+    QRectF box;       // the word's box on the page
+};
+// The segments of one recognised line of a page of `pageSize` points; adds
+// the line's characters to `chars` when its text is not empty.
+QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize, int& chars);
 
 } // namespace OCR

@@ -1,0 +1,454 @@
+#include "OCR.h"
+
+#include "Render.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace OCR {
+
+QString RecognitionError::description() const
+{
+    return QCoreApplication::translate("PDFOps", "Metin tanınamadı.");
+}
+
+namespace {
+
+// Blanks that the segment tails lose: Unicode space separators and tab, not
+// line breaks.
+bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && isBlank(s[a]))
+        ++a;
+    while (b > a && isBlank(s[b - 1]))
+        --b;
+    return s.mid(a, b - a);
+}
+
+// The languages of `requested` that have a model, in their order.
+QStringList availableLanguages(const QStringList& requested)
+{
+    QStringList out;
+    for (const QString& tag : requested)
+        if (TextRecognizer::supports(tag))
+            out << tag;
+    return out;
+}
+
+// Text of the page counted as the skip rule counts it: trimmed of white
+// space and line breaks at both ends, in user-perceived characters.
+bool hasText(const PdfPage& page)
+{
+    const QString text = page.text().trimmed();
+    // A string has no more graphemes than UTF-16 units.
+    return text.size() > 30 && TextRecognizer::characterCount(text) > 30;
+}
+
+// The invisible words of `lines` on a page of `size` points.
+void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, const QSizeF& size, int& chars)
+{
+    for (const TextRecognizer::Line& line : lines) {
+        for (const Segment& s : segments(line, size, chars)) {
+            const QRectF& r = s.box;
+            const double fontSize = r.height() * 0.9;
+            // Measured without the blank, so the word itself covers the box.
+            const QString word = s.text.endsWith(QLatin1Char(' ')) ? s.text.chopped(1) : s.text;
+            const double n = PdfCanvas::textWidth(word, PdfCanvas::Font::Regular, fontSize);
+            if (!(n > 0))
+                continue;
+            const QTransform tm(r.width() / n, 0, 0, 1, r.left(), r.top() + r.height() * 0.18);
+            canvas.showText(s.text, PdfCanvas::Font::Regular, fontSize, tm, PdfCanvas::TextMode::Invisible);
+        }
+    }
+}
+
+// Moves every annotation of `from` onto `to`, shifted by minus `origin`.
+// Returns false, with everything put back, when one cannot be carried.
+bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& to, const QPointF& origin)
+{
+    const QList<PdfAnnotationPtr> all = from->annotations();
+    QList<PdfAnnotationPtr> moved;
+    try {
+        for (const auto& a : all) {
+            from->removeAnnotation(a);
+            to->addAnnotation(a);
+            moved.append(a);
+            a->translate(-origin.x(), -origin.y());
+        }
+        return true;
+    } catch (const std::exception&) {
+        for (const auto& a : moved) {
+            try {
+                a->translate(origin.x(), origin.y());
+                to->removeAnnotation(a);
+            } catch (const std::exception&) {
+            }
+        }
+        // Back in their former order.
+        for (const auto& a : from->annotations())
+            from->removeAnnotation(a);
+        for (const auto& a : all) {
+            try {
+                from->addAnnotation(a);
+            } catch (const std::exception&) {
+            }
+        }
+        return false;
+    }
+}
+
+// Renders an upright page (rotation 0), recognises it and redraws it with the
+// text layer. The new page carries no annotations and rotation 0; nullptr
+// when rendering or redrawing fails. Throws RecognitionError.
+PdfPagePtr recognizeUpright(const PdfPage& page, const Options& options, TextRecognizer& recognizer, int& chars,
+                            const std::function<bool()>& cancelled = {})
+{
+    QList<TextRecognizer::Line> found;
+    {
+        QImage image = PDFOps::renderImage(page, options.dpi, true);
+        if (image.isNull())
+            return nullptr;
+        const int dpm = qRound(options.dpi / 0.0254);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        try {
+            found = recognizer.recognize(image, cancelled);
+        } catch (const TextRecognizer::Error& e) {
+            throw RecognitionError(QString::fromUtf8(e.what()));
+        }
+    } // the bitmap goes before the redraw
+    const QSizeF size = page.mediaBox().size();
+    int n = 0;
+    PdfPagePtr fresh = page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, found, size, n); });
+    if (fresh)
+        chars += n;
+    return fresh;
+}
+
+} // namespace
+
+QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize, int& chars)
+{
+    QList<Segment> out;
+    const QString T = line.text();
+    if (T.isEmpty())
+        return out;
+    chars += TextRecognizer::characterCount(T);
+
+    // Words with a box.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> words;
+    for (const TextRecognizer::Range& r : TextRecognizer::words(T))
+        if (const auto box = line.boundingBox(r.start, r.length))
+            words.append({T.mid(r.start, r.length), *box});
+    if (words.isEmpty())
+        words.append({T, line.boundingBox()});
+
+    // Punctuation and blanks go with the words: the head of the line with the
+    // first word, what follows a word up to the next one with that word. A
+    // segment covers the pictures of all its characters, its punctuation
+    // included, so that selecting "dünya." highlights the full stop too.
+    QList<std::pair<QString, QRectF>> segs;
+    qsizetype p = 0;
+    for (qsizetype j = 0; j < words.size(); ++j) {
+        const QString& w = words[j].text;
+        const qsizetype a = T.indexOf(w, p);
+        if (a < 0) {
+            segs.append({w, words[j].box});
+            continue;
+        }
+        const qsizetype b = a + w.size();
+        qsizetype e = T.size();
+        if (j + 1 < words.size()) {
+            const qsizetype next = T.indexOf(words[j + 1].text, b);
+            if (next >= 0)
+                e = next;
+        }
+        qsizetype tailStart = b;
+        while (tailStart < e && isBlank(T[tailStart]))
+            ++tailStart;
+        const QString tail = trimBlanks(T.mid(b, e - b));
+        const QString head = j == 0 ? T.mid(p, a - p) : QString();
+        const qsizetype from = j == 0 ? p : a;
+        const qsizetype to = tail.isEmpty() ? b : tailStart + tail.size();
+        QRectF box = words[j].box;
+        if (const auto all = line.boundingBox(from, to - from))
+            box = *all;
+        segs.append({head + w + tail, box});
+        p = e;
+    }
+
+    const double W = pageSize.width(), H = pageSize.height();
+    for (qsizetype k = 0; k < segs.size(); ++k) {
+        const QRectF& s = segs[k].second;
+        const QRectF r(s.left() * W, s.top() * H, s.width() * W, s.height() * H);
+        if (!(r.width() > 0.5 && r.height() > 1))
+            continue;
+        QString text = segs[k].first;
+        if (k + 1 < segs.size())
+            text += QLatin1Char(' ');
+        out.append({text, r});
+    }
+    return out;
+}
+
+QList<TextRecognizer::Line> lines(const QImage& image, const QStringList& languages)
+{
+    const QStringList available = availableLanguages(languages);
+    try {
+        TextRecognizer recognizer(available, available.isEmpty());
+        return recognizer.recognize(image);
+    } catch (const TextRecognizer::Error& e) {
+        throw RecognitionError(QString::fromUtf8(e.what()));
+    }
+}
+
+PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
+{
+    if (!page)
+        return nullptr;
+    const QStringList available = availableLanguages(options.languages);
+    std::optional<TextRecognizer> recognizer;
+    try {
+        recognizer.emplace(available, available.isEmpty());
+    } catch (const TextRecognizer::Error& e) {
+        throw RecognitionError(QString::fromUtf8(e.what()));
+    }
+
+    const int rotation = page->rotation();
+    const QPointF origin = page->mediaBox().topLeft();
+    page->setRotation(0);
+    PdfPagePtr fresh;
+    int n = 0;
+    try {
+        fresh = recognizeUpright(*page, options, *recognizer, n);
+    } catch (...) {
+        page->setRotation(rotation);
+        throw;
+    }
+    if (fresh && !carryAnnotations(page, fresh, origin))
+        fresh.reset();
+    page->setRotation(rotation);
+    if (!fresh)
+        return nullptr;
+    fresh->setRotation(rotation);
+    chars += n;
+    return fresh;
+}
+
+namespace {
+
+// Pages recognised on worker threads, each from its own copy of the page.
+// The caller plans pages and takes the results back in page order; the
+// number of pages handed out and not yet taken back is bounded.
+class Pipeline {
+public:
+    struct Slot {
+        int index = 0;
+        enum class Kind { Work, Skipped, Missing } kind = Kind::Work;
+        PdfPagePtr copy;        // upright, free-standing; the worker's until done
+        int rotation = 0;
+        QPointF origin;
+        // Results, written by the worker.
+        bool done = false;
+        PdfPagePtr result;
+        int chars = 0;
+        std::exception_ptr error;
+    };
+
+    Pipeline(const Options& options, int workers) : m_options(options)
+    {
+        m_languages = availableLanguages(options.languages);
+        m_threads.reserve(size_t(workers));
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~Pipeline() { stop(); }
+
+    void submit(const std::shared_ptr<Slot>& slot)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(slot);
+        }
+        m_wake.notify_one();
+    }
+
+    void wait(const std::shared_ptr<Slot>& slot)
+    {
+        std::unique_lock lock(m_mutex);
+        m_doneSignal.wait(lock, [&] { return slot->done; });
+    }
+
+    // Ends the work: pages not started are dropped, running ones are
+    // interrupted; returns once every worker has finished.
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_queue.clear();
+        }
+        m_abort = true;
+        m_wake.notify_all();
+        for (auto& t : m_threads)
+            if (t.joinable())
+                t.join();
+        m_threads.clear();
+    }
+
+private:
+    void work()
+    {
+        std::optional<TextRecognizer> recognizer;
+        const std::function<bool()> aborted = [this] { return m_abort.load(); };
+        for (;;) {
+            std::shared_ptr<Slot> slot;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping)
+                    break;
+                slot = m_queue.front();
+                m_queue.pop_front();
+            }
+            PdfPagePtr result;
+            int chars = 0;
+            std::exception_ptr error;
+            try {
+                if (!recognizer) {
+                    try {
+                        recognizer.emplace(m_languages, m_languages.isEmpty());
+                    } catch (const TextRecognizer::Error& e) {
+                        throw RecognitionError(QString::fromUtf8(e.what()));
+                    }
+                }
+                result = recognizeUpright(*slot->copy, m_options, *recognizer, chars, aborted);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            // The copy is done with; it goes on this thread.
+            PdfPagePtr copy = std::move(slot->copy);
+            copy.reset();
+            {
+                std::lock_guard lock(m_mutex);
+                slot->result = std::move(result);
+                slot->chars = chars;
+                slot->error = error;
+                slot->done = true;
+            }
+            m_doneSignal.notify_all();
+        }
+    }
+
+    const Options m_options;
+    QStringList m_languages;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_doneSignal;
+    std::deque<std::shared_ptr<Slot>> m_queue;
+    bool m_stopping = false;
+    std::atomic<bool> m_abort{false};
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+Result run(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress,
+           const std::function<bool()>& cancelled)
+{
+    const int count = doc.pageCount();
+    if (count <= 0)
+        throw PDFOps::OpError::empty();
+
+    Result result;
+    // A bounded number of pages in flight: one per core at work, as many
+    // again recognised or waiting.
+    const int workers = std::clamp(QThread::idealThreadCount(), 1, count);
+    const int window = 2 * workers;
+    Pipeline pipeline(options, workers);
+
+    std::deque<std::shared_ptr<Pipeline::Slot>> planned; // in page order
+    int nextToPlan = 0;
+    int inFlight = 0; // planned work not yet taken back
+
+    auto plan = [&] {
+        auto slot = std::make_shared<Pipeline::Slot>();
+        slot->index = nextToPlan++;
+        planned.push_back(slot);
+        const PdfPagePtr page = doc.page(slot->index);
+        if (!page) {
+            slot->kind = Pipeline::Slot::Kind::Missing;
+            return;
+        }
+        if (options.skipPagesWithText && hasText(*page)) {
+            slot->kind = Pipeline::Slot::Kind::Skipped;
+            return;
+        }
+        slot->rotation = page->rotation();
+        slot->origin = page->mediaBox().topLeft();
+        slot->copy = page->copy();
+        if (!slot->copy) {
+            slot->kind = Pipeline::Slot::Kind::Missing; // cannot be rendered: left as it is
+            return;
+        }
+        slot->copy->setRotation(0);
+        ++inFlight;
+        pipeline.submit(slot);
+    };
+
+    for (int i = 0; i < count; ++i) {
+        if (cancelled && cancelled())
+            break;
+        while (nextToPlan < count && (inFlight < window || planned.empty()))
+            plan();
+        const std::shared_ptr<Pipeline::Slot> slot = planned.front();
+        planned.pop_front();
+        if (slot->kind == Pipeline::Slot::Kind::Skipped) {
+            ++result.skippedPages;
+        } else if (slot->kind == Pipeline::Slot::Kind::Work) {
+            pipeline.wait(slot);
+            --inFlight;
+            if (slot->error) {
+                pipeline.stop();
+                std::rethrow_exception(slot->error);
+            }
+            if (PdfPagePtr fresh = std::move(slot->result)) {
+                PdfPagePtr original = doc.page(i);
+                if (original && carryAnnotations(original, fresh, slot->origin)) {
+                    fresh->setRotation(slot->rotation);
+                    original.reset(); // nobody else holds it: no copy of its old self is kept
+                    if (doc.replacePage(i, fresh)) {
+                        ++result.recognizedPages;
+                        result.characters += slot->chars;
+                    } else if (PdfPagePtr again = doc.page(i)) {
+                        carryAnnotations(fresh, again, -slot->origin);
+                    }
+                }
+            }
+        }
+        if (progress)
+            progress(double(i + 1) / double(count));
+    }
+    pipeline.stop();
+    return result;
+}
+
+} // namespace OCR

@@ -1,0 +1,703 @@
+#include "TextRecognizer.h"
+
+#include "Platform/Pdf/PdfCanvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextBoundaryFinder>
+
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr const char* kDefaultDataPath = "/usr/share/tesseract-ocr/5/tessdata";
+
+// ISO 639-1 codes and the Tesseract models that read them.
+struct LanguageModel {
+    const char* code;
+    const char* model;
+    const char* tag; // the tag reported for the model
+};
+
+const LanguageModel kLanguages[] = {
+    {"tr", "tur", "tr-TR"},   {"en", "eng", "en-US"},   {"de", "deu", "de-DE"},   {"fr", "fra", "fr-FR"},
+    {"es", "spa", "es-ES"},   {"it", "ita", "it-IT"},   {"pt", "por", "pt-BR"},   {"ru", "rus", "ru-RU"},
+    {"uk", "ukr", "uk-UA"},   {"ar", "ara", "ar-SA"},   {"ko", "kor", "ko-KR"},   {"ja", "jpn", "ja-JP"},
+    {"nl", "nld", "nl-NL"},   {"pl", "pol", "pl-PL"},   {"sv", "swe", "sv-SE"},   {"da", "dan", "da-DK"},
+    {"no", "nor", "no-NO"},   {"nb", "nor", "nb-NO"},   {"fi", "fin", "fi-FI"},   {"cs", "ces", "cs-CZ"},
+    {"sk", "slk", "sk-SK"},   {"hu", "hun", "hu-HU"},   {"ro", "ron", "ro-RO"},   {"bg", "bul", "bg-BG"},
+    {"el", "ell", "el-GR"},   {"he", "heb", "he-IL"},   {"fa", "fas", "fa-IR"},   {"hi", "hin", "hi-IN"},
+    {"th", "tha", "th-TH"},   {"vi", "vie", "vi-VN"},   {"id", "ind", "id-ID"},   {"ms", "msa", "ms-MY"},
+    {"az", "aze", "az-AZ"},   {"ka", "kat", "ka-GE"},   {"hy", "hye", "hy-AM"},   {"kk", "kaz", "kk-KZ"},
+    {"uz", "uzb", "uz-UZ"},   {"sr", "srp", "sr-RS"},   {"hr", "hrv", "hr-HR"},   {"sl", "slv", "sl-SI"},
+    {"bs", "bos", "bs-BA"},   {"mk", "mkd", "mk-MK"},   {"sq", "sqi", "sq-AL"},   {"lt", "lit", "lt-LT"},
+    {"lv", "lav", "lv-LV"},   {"et", "est", "et-EE"},   {"ca", "cat", "ca-ES"},   {"eu", "eus", "eu-ES"},
+    {"gl", "glg", "gl-ES"},   {"ga", "gle", "ga-IE"},   {"cy", "cym", "cy-GB"},   {"is", "isl", "is-IS"},
+    {"mt", "mlt", "mt-MT"},   {"be", "bel", "be-BY"},   {"ku", "kmr", "ku-TR"},   {"ur", "urd", "ur-PK"},
+    {"bn", "ben", "bn-BD"},   {"ta", "tam", "ta-IN"},   {"te", "tel", "te-IN"},   {"ml", "mal", "ml-IN"},
+    {"mr", "mar", "mr-IN"},   {"ne", "nep", "ne-NP"},   {"sw", "swa", "sw-KE"},   {"tl", "tgl", "tl-PH"},
+    {"af", "afr", "af-ZA"},   {"eo", "epo", "eo"},      {"la", "lat", "la"},      {"mn", "mon", "mn-MN"},
+};
+
+QString tessdataDir()
+{
+    const QByteArray env = qgetenv("TESSDATA_PREFIX");
+    if (!env.isEmpty()) {
+        QDir d(QString::fromLocal8Bit(env));
+        // Both conventions are met in the wild: the folder itself, or its parent.
+        if (!d.entryList({QStringLiteral("*.traineddata")}, QDir::Files).isEmpty())
+            return d.absolutePath();
+        if (QDir sub(d.filePath(QStringLiteral("tessdata"))); sub.exists())
+            return sub.absolutePath();
+        return d.absolutePath();
+    }
+    return QString::fromLatin1(kDefaultDataPath);
+}
+
+bool isInstalled(const QString& model)
+{
+    return !model.isEmpty() && model != QLatin1String("osd") &&
+           QFileInfo::exists(tessdataDir() + QLatin1Char('/') + model + QLatin1String(".traineddata"));
+}
+
+// Everything Tesseract prints goes to its debug file; the application writes
+// no log.
+void silence(tesseract::TessBaseAPI& api)
+{
+    api.SetVariable("debug_file", "/dev/null");
+}
+
+} // namespace
+
+// --- Line -----------------------------------------------------------------
+
+TextRecognizer::Line::Line(QString text, const QRectF& box, double confidence, QList<Piece> pieces, QSizeF picture)
+    : m_text(std::move(text)), m_box(box), m_confidence(confidence), m_pieces(std::move(pieces)), m_picture(picture)
+{
+}
+
+std::optional<QRectF> TextRecognizer::Line::boundingBox(qsizetype start, qsizetype length) const
+{
+    if (start < 0 || length <= 0 || start >= m_pieces.size() || m_picture.isEmpty())
+        return std::nullopt;
+    const qsizetype end = std::min<qsizetype>(start + length, m_pieces.size());
+    bool any = false;
+    double l = 0, r = 0, t = 0, b = 0;
+    for (qsizetype i = start; i < end; ++i) {
+        const Piece& p = m_pieces[i];
+        if (!p.valid)
+            continue;
+        if (!any) {
+            l = p.left, r = p.right, t = p.top, b = p.bottom;
+            any = true;
+        } else {
+            l = std::min(l, p.left), r = std::max(r, p.right);
+            t = std::min(t, p.top), b = std::max(b, p.bottom);
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    const double W = m_picture.width(), H = m_picture.height();
+    return QRectF(l / W, 1.0 - b / H, (r - l) / W, (b - t) / H);
+}
+
+// --- languages --------------------------------------------------------------
+
+QString TextRecognizer::dataPath() { return tessdataDir(); }
+
+QStringList TextRecognizer::installedModels()
+{
+    QStringList out;
+    const QDir d(tessdataDir());
+    for (const QFileInfo& fi : d.entryInfoList({QStringLiteral("*.traineddata")}, QDir::Files, QDir::Name)) {
+        const QString model = fi.completeBaseName();
+        if (model != QLatin1String("osd"))
+            out << model;
+    }
+    return out;
+}
+
+QString TextRecognizer::modelFor(const QString& tag)
+{
+    const QStringList parts = tag.trimmed().split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    const QString primary = parts.first().toLower();
+    if (primary == QLatin1String("zh")) {
+        // Script first, region as a fallback: zh-Hant, zh-TW, zh-HK -> traditional.
+        for (const QString& p : parts.mid(1)) {
+            const QString s = p.toLower();
+            if (s == QLatin1String("hant") || s == QLatin1String("tw") || s == QLatin1String("hk") ||
+                s == QLatin1String("mo"))
+                return QStringLiteral("chi_tra");
+            if (s == QLatin1String("hans") || s == QLatin1String("cn") || s == QLatin1String("sg"))
+                return QStringLiteral("chi_sim");
+        }
+        return QStringLiteral("chi_sim");
+    }
+    for (const LanguageModel& l : kLanguages)
+        if (primary == QLatin1String(l.code))
+            return QString::fromLatin1(l.model);
+    // A Tesseract model named directly ("tur", "chi_sim").
+    if (primary.size() == 3 && parts.size() == 1)
+        return primary;
+    return {};
+}
+
+bool TextRecognizer::supports(const QString& tag) { return isInstalled(modelFor(tag)); }
+
+QStringList TextRecognizer::supportedLanguages()
+{
+    QStringList out;
+    for (const QString& model : installedModels()) {
+        QString tag;
+        if (model == QLatin1String("chi_sim"))
+            tag = QStringLiteral("zh-Hans");
+        else if (model == QLatin1String("chi_tra"))
+            tag = QStringLiteral("zh-Hant");
+        else
+            for (const LanguageModel& l : kLanguages)
+                if (model == QLatin1String(l.model)) {
+                    tag = QString::fromLatin1(l.tag);
+                    break;
+                }
+        out << (tag.isEmpty() ? model : tag);
+    }
+    return out;
+}
+
+// --- text helpers -----------------------------------------------------------
+
+QList<TextRecognizer::Range> TextRecognizer::words(const QString& text)
+{
+    QList<Range> out;
+    if (text.isEmpty())
+        return out;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> bi(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !bi)
+        return out;
+    const icu::UnicodeString us(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    bi->setText(us);
+    int32_t start = bi->first();
+    for (int32_t end = bi->next(); end != icu::BreakIterator::DONE; start = end, end = bi->next()) {
+        // Rule status "none" marks blanks and punctuation; everything else
+        // (letters, numbers, kana, ideographs) is a word.
+        if (bi->getRuleStatus() == UBRK_WORD_NONE)
+            continue;
+        out.append({start, end - start});
+    }
+    return out;
+}
+
+int TextRecognizer::characterCount(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+    int n = 0;
+    while (f.toNextBoundary() != -1)
+        ++n;
+    return n;
+}
+
+// --- engines ------------------------------------------------------------------
+
+struct TextRecognizer::Engine {
+    QString models;
+    tesseract::TessBaseAPI api;
+};
+
+namespace {
+
+// Engines that finished their work, kept because Init reads and unpacks the
+// models (a quarter of a second each). Only a couple are kept, so an idle
+// application does not hold one engine per core.
+constexpr size_t kIdleEngines = 2;
+
+struct EnginePool {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<TextRecognizer::Engine>> idle;
+    bool exitHookInstalled = false;
+};
+
+EnginePool& pool()
+{
+    static EnginePool* p = new EnginePool; // never destroyed: engines go at exit through the hook below
+    return *p;
+}
+
+void dropIdleEngines()
+{
+    std::vector<std::unique_ptr<TextRecognizer::Engine>> dropped;
+    {
+        std::lock_guard lock(pool().mutex);
+        dropped.swap(pool().idle);
+    }
+}
+
+std::unique_ptr<TextRecognizer::Engine> takeEngine(const QString& models)
+{
+    {
+        std::lock_guard lock(pool().mutex);
+        auto& idle = pool().idle;
+        for (auto it = idle.begin(); it != idle.end(); ++it)
+            if ((*it)->models == models) {
+                auto e = std::move(*it);
+                idle.erase(it);
+                return e;
+            }
+    }
+    auto e = std::make_unique<TextRecognizer::Engine>();
+    e->models = models;
+    silence(e->api);
+    const QByteArray path = QFile::encodeName(tessdataDir());
+    const QByteArray langs = models.toUtf8();
+    if (e->api.Init(path.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY) != 0)
+        throw TextRecognizer::Error("cannot load the language models " + langs.toStdString() + " from " +
+                                    path.toStdString());
+    silence(e->api);
+    e->api.SetPageSegMode(tesseract::PSM_AUTO);
+    {
+        // Tesseract's shared model cache is created by the first Init; engines
+        // kept for reuse must go before it does at exit, so the hook is
+        // registered only now (exit hooks run before the destructors of
+        // statics made earlier).
+        std::lock_guard lock(pool().mutex);
+        if (!pool().exitHookInstalled) {
+            pool().exitHookInstalled = true;
+            std::atexit(dropIdleEngines);
+        }
+    }
+    return e;
+}
+
+void giveBack(std::unique_ptr<TextRecognizer::Engine> e)
+{
+    if (!e)
+        return;
+    e->api.Clear();
+    std::unique_ptr<TextRecognizer::Engine> dropped;
+    std::lock_guard lock(pool().mutex);
+    auto& idle = pool().idle;
+    idle.push_back(std::move(e));
+    if (idle.size() > kIdleEngines) {
+        dropped = std::move(idle.front());
+        idle.erase(idle.begin());
+    }
+}
+
+// The picture as 8-bit grey on white, which is what the engine reads.
+QImage greyOnWhite(const QImage& image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
+    QImage src = image;
+    if (src.format() != QImage::Format_RGBA8888_Premultiplied && src.format() != QImage::Format_ARGB32_Premultiplied &&
+        src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
+        src = src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const bool rgba = src.format() == QImage::Format_RGBA8888_Premultiplied;
+    const bool premultiplied = rgba || src.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool alpha = src.format() != QImage::Format_RGB32;
+    QImage grey(src.size(), QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return grey;
+    const int w = src.width();
+    for (int y = 0; y < src.height(); ++y) {
+        const uchar* in = src.constScanLine(y);
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            int r, g, b, a;
+            if (rgba) {
+                r = in[4 * x], g = in[4 * x + 1], b = in[4 * x + 2], a = in[4 * x + 3];
+            } else {
+                const QRgb p = reinterpret_cast<const QRgb*>(in)[x];
+                r = qRed(p), g = qGreen(p), b = qBlue(p), a = alpha ? qAlpha(p) : 255;
+            }
+            if (!premultiplied && a < 255) {
+                r = r * a / 255, g = g * a / 255, b = b * a / 255;
+            }
+            // Luma of the premultiplied colour, composed over white.
+            const int luma = (r * 77 + g * 150 + b * 29) >> 8;
+            out[x] = uchar(std::min(255, luma + (255 - a)));
+        }
+    }
+    return grey;
+}
+
+struct CancelState {
+    const std::function<bool()>* cancelled = nullptr;
+    bool hit = false;
+};
+
+bool cancelCallback(void* data, int)
+{
+    auto* s = static_cast<CancelState*>(data);
+    if (!s->hit && s->cancelled && *s->cancelled && (*s->cancelled)())
+        s->hit = true;
+    return s->hit;
+}
+
+// Ink of the binarised picture: which columns of a band hold a dark pixel.
+class Ink {
+public:
+    Ink(Pix* binary, const QImage& grey) : m_grey(grey)
+    {
+        if (binary && pixGetDepth(binary) == 1 && pixGetWidth(binary) == grey.width() &&
+            pixGetHeight(binary) == grey.height()) {
+            m_pix = binary;
+            m_data = pixGetData(binary);
+            m_wpl = pixGetWpl(binary);
+        }
+    }
+    ~Ink() { pixDestroy(&m_pix); }
+    Ink(const Ink&) = delete;
+    Ink& operator=(const Ink&) = delete;
+
+    // For each column in [left, right): whether a row in [top, bottom) is dark.
+    std::vector<bool> columns(int left, int right, int top, int bottom) const
+    {
+        left = std::max(0, left), right = std::min(m_grey.width(), right);
+        top = std::max(0, top), bottom = std::min(m_grey.height(), bottom);
+        std::vector<bool> dark(size_t(std::max(0, right - left)), false);
+        for (int y = top; y < bottom; ++y) {
+            if (m_data) {
+                const l_uint32* line = m_data + size_t(y) * size_t(m_wpl);
+                for (int x = left; x < right; ++x)
+                    if ((line[x >> 5] >> (31 - (x & 31))) & 1)
+                        dark[size_t(x - left)] = true;
+            } else {
+                const uchar* line = m_grey.constScanLine(y);
+                for (int x = left; x < right; ++x)
+                    if (line[x] < 128)
+                        dark[size_t(x - left)] = true;
+            }
+        }
+        return dark;
+    }
+
+private:
+    Pix* m_pix = nullptr;
+    l_uint32* m_data = nullptr;
+    int m_wpl = 0;
+    const QImage& m_grey;
+};
+
+// One word as the engine found it: its ink box and its characters.
+struct EngineWord {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    QStringList symbols;
+};
+
+// One text line as the engine found it.
+struct EngineLine {
+    int left = 0, top = 0, right = 0, bottom = 0; // ink box
+    bool haveBaseline = false;
+    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;    // baseline
+    double above = 0, below = 0;                  // type height above and below the baseline
+    double confidenceSum = 0;
+    QList<EngineWord> words;
+
+    double baselineAt(double x) const
+    {
+        if (std::abs(bx2 - bx1) < 1e-6)
+            return by1;
+        return by1 + (by2 - by1) * (x - bx1) / (bx2 - bx1);
+    }
+};
+
+// Where the characters of a word begin and end. The engine's word boxes
+// are fitted to the ink, but its character positions are rough (they come
+// from the line recogniser's time steps and are often a character off at
+// the end of a word). So the word box is shared out in proportion to the
+// characters' advance widths in the layer's text font, and every boundary
+// is moved into the nearest blank column of the word's ink, if there is one
+// close by: "belgedir." then ends its letters where the "r" ends.
+struct Span {
+    double left, right;
+};
+
+std::vector<Span> characterSpans(const EngineWord& w, const Ink& ink)
+{
+    const int n = int(w.symbols.size());
+    std::vector<Span> spans(static_cast<size_t>(n), Span{double(w.left), double(w.right)});
+    if (n <= 1)
+        return spans;
+    std::vector<double> advance(static_cast<size_t>(n));
+    double total = 0;
+    for (int k = 0; k < n; ++k) {
+        double a = PdfCanvas::textWidth(w.symbols[k], PdfCanvas::Font::Regular, 1.0);
+        if (!(a > 0.05))
+            a = 0.5;
+        advance[size_t(k)] = a;
+        total += a;
+    }
+    const double width = w.right - w.left;
+    const double tolerance = std::max(2.0, 0.6 * width / n);
+
+    // Estimated boundaries between characters k-1 and k (k = 1..n-1).
+    const int B = n - 1;
+    std::vector<double> estimate(static_cast<size_t>(B));
+    double cum = 0;
+    for (int k = 0; k < B; ++k) {
+        cum += advance[size_t(k)];
+        estimate[size_t(k)] = w.left + width * cum / total;
+    }
+
+    // Blank column runs inside the word.
+    struct Gap {
+        double a, b;
+    };
+    std::vector<Gap> gaps;
+    {
+        const std::vector<bool> dark = ink.columns(w.left, w.right, w.top, w.bottom);
+        for (int x = 0; x < int(dark.size());) {
+            if (dark[size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int e = x;
+            while (e < int(dark.size()) && !dark[size_t(e)])
+                ++e;
+            if (x > 0 && e < int(dark.size()))
+                gaps.push_back({double(w.left + x), double(w.left + e)});
+            x = e;
+        }
+    }
+
+    // Boundaries go into gaps in order, one boundary per gap, each at most
+    // `tolerance` from its estimate; a boundary left without a gap stays at
+    // its estimate. Least squared distance overall (dynamic programming over
+    // boundaries and gaps).
+    const int M = int(gaps.size());
+    constexpr double kInf = 1e300;
+    const double unplaced = tolerance * tolerance;
+    auto cost = [&](int k, int j) {
+        const double e = estimate[size_t(k)];
+        const Gap& g = gaps[size_t(j)];
+        const double d = e < g.a ? g.a - e : (e > g.b ? e - g.b : 0.0);
+        return d <= tolerance ? d * d : kInf;
+    };
+    // dp[k][j]: boundaries 0..k-1 placed using gaps 0..j-1.
+    enum Step : unsigned char { None, Unplaced, SkipGap, Take };
+    std::vector<double> dp(size_t(B + 1) * size_t(M + 1), kInf);
+    std::vector<Step> how(dp.size(), None);
+    auto at = [M](int k, int j) { return size_t(k) * size_t(M + 1) + size_t(j); };
+    for (int j = 0; j <= M; ++j)
+        dp[at(0, j)] = 0;
+    for (int k = 1; k <= B; ++k)
+        for (int j = 0; j <= M; ++j) {
+            double best = dp[at(k - 1, j)] + unplaced;
+            Step step = Unplaced;
+            if (j > 0) {
+                if (dp[at(k, j - 1)] < best)
+                    best = dp[at(k, j - 1)], step = SkipGap;
+                const double c = cost(k - 1, j - 1);
+                if (c < kInf && dp[at(k - 1, j - 1)] + c < best)
+                    best = dp[at(k - 1, j - 1)] + c, step = Take;
+            }
+            dp[at(k, j)] = best;
+            how[at(k, j)] = step;
+        }
+
+    std::vector<double> ends(static_cast<size_t>(n)), starts(static_cast<size_t>(n));
+    starts[0] = w.left;
+    ends[size_t(n - 1)] = w.right;
+    for (int k = B, j = M; k > 0;) {
+        switch (how[at(k, j)]) {
+        case Take:
+            ends[size_t(k - 1)] = gaps[size_t(j - 1)].a;
+            starts[size_t(k)] = gaps[size_t(j - 1)].b;
+            --k, --j;
+            break;
+        case SkipGap:
+            --j;
+            break;
+        default:
+            ends[size_t(k - 1)] = starts[size_t(k)] = estimate[size_t(k - 1)];
+            --k;
+            break;
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        const double l = starts[size_t(k)], r = std::max(ends[size_t(k)], l + 0.5);
+        spans[size_t(k)] = Span{l, r};
+    }
+    return spans;
+}
+
+// The line in the form the callers read.
+TextRecognizer::Line finishLine(const EngineLine& el, const Ink& ink, const QSizeF& picture)
+{
+    QString text;
+    QList<TextRecognizer::Line::Piece> pieces;
+    for (qsizetype wi = 0; wi < el.words.size(); ++wi) {
+        const EngineWord& w = el.words[wi];
+        if (wi > 0) {
+            text += QLatin1Char(' ');
+            pieces.append(TextRecognizer::Line::Piece{});
+        }
+        // Every character of a word is as high as the line's type at the
+        // word (baseline and row measures), so the words of a line share
+        // their baseline and size; a word whose ink strays well outside
+        // that (a superscript, a word from another baseline) keeps its ink.
+        double top = w.top, bottom = w.bottom;
+        if (el.haveBaseline) {
+            const double base = el.baselineAt((w.left + w.right) / 2.0);
+            const double typeTop = base - el.above, typeBottom = base + el.below;
+            const double slack = 0.3 * (typeBottom - typeTop);
+            if (w.top >= typeTop - slack && w.bottom <= typeBottom + slack) {
+                top = typeTop;
+                bottom = typeBottom;
+            } else {
+                top = std::min(top, typeTop);
+                bottom = std::max(bottom, typeBottom);
+            }
+        }
+        top = std::clamp(top, 0.0, picture.height());
+        bottom = std::clamp(bottom, 0.0, picture.height());
+        const std::vector<Span> spans = characterSpans(w, ink);
+        for (qsizetype k = 0; k < w.symbols.size(); ++k) {
+            TextRecognizer::Line::Piece piece;
+            piece.valid = true;
+            piece.left = spans[size_t(k)].left;
+            piece.right = spans[size_t(k)].right;
+            piece.top = top;
+            piece.bottom = bottom;
+            for (qsizetype u = 0; u < w.symbols[k].size(); ++u)
+                pieces.append(piece);
+            text += w.symbols[k];
+        }
+    }
+    const double W = picture.width(), H = picture.height();
+    const QRectF inkBox(el.left / W, 1.0 - el.bottom / H, (el.right - el.left) / W, (el.bottom - el.top) / H);
+    const double confidence = el.words.isEmpty() ? 0.0 : el.confidenceSum / el.words.size() / 100.0;
+    TextRecognizer::Line probe(text, inkBox, confidence, pieces, picture);
+    const auto whole = probe.boundingBox(0, text.size());
+    return TextRecognizer::Line(text, whole.value_or(inkBox), confidence, pieces, picture);
+}
+
+} // namespace
+
+void TextRecognizer::releaseCachedEngines() { dropIdleEngines(); }
+
+TextRecognizer::TextRecognizer(const QStringList& languages, bool automatic)
+{
+    QStringList models;
+    if (!automatic)
+        for (const QString& tag : languages) {
+            const QString m = modelFor(tag);
+            if (isInstalled(m) && !models.contains(m))
+                models << m;
+        }
+    if (models.isEmpty())
+        models = installedModels();
+    if (models.isEmpty())
+        throw Error("no language model is installed in " + tessdataDir().toStdString());
+    m_engine = takeEngine(models.join(QLatin1Char('+')));
+}
+
+TextRecognizer::~TextRecognizer() { giveBack(std::move(m_engine)); }
+
+QString TextRecognizer::models() const { return m_engine ? m_engine->models : QString(); }
+
+QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const std::function<bool()>& cancelled)
+{
+    if (!m_engine)
+        throw Error("the recogniser has no engine");
+    if (image.isNull() || image.width() < 1 || image.height() < 1)
+        throw Error("the picture is empty");
+    const QImage grey = greyOnWhite(image);
+    if (grey.isNull())
+        throw Error("the picture cannot be converted");
+    tesseract::TessBaseAPI& api = m_engine->api;
+    api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+    int ppi = qRound(image.dotsPerMeterX() * 0.0254);
+    if (ppi < 70 || ppi > 2400)
+        ppi = 300;
+    api.SetSourceResolution(ppi);
+
+    CancelState cancelState{cancelled ? &cancelled : nullptr, false};
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = cancelCallback;
+    monitor.cancel_this = &cancelState;
+    const int rc = api.Recognize(&monitor);
+    if (cancelState.hit) {
+        api.Clear();
+        throw Error("recognition was cancelled");
+    }
+    if (rc != 0) {
+        api.Clear();
+        throw Error("recognition failed");
+    }
+
+    // The engine's lines and words.
+    QList<EngineLine> found;
+    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (it) {
+        do {
+            if (it->Empty(tesseract::RIL_SYMBOL))
+                continue;
+            if (found.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                EngineLine line;
+                it->BoundingBox(tesseract::RIL_TEXTLINE, &line.left, &line.top, &line.right, &line.bottom);
+                float rowHeight = 0, descenders = 0, ascenders = 0;
+                it->RowAttributes(&rowHeight, &descenders, &ascenders);
+                int x1, y1, x2, y2;
+                if (it->Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2)) {
+                    line.bx1 = x1, line.by1 = y1, line.bx2 = x2, line.by2 = y2;
+                    // x-height plus ascenders above the baseline, descenders
+                    // below; used only when plausible for the line's ink.
+                    line.above = rowHeight + descenders;
+                    line.below = -descenders;
+                    const double inkHeight = std::max(1, line.bottom - line.top);
+                    line.haveBaseline =
+                        rowHeight > 0 && line.above > 0 && line.below >= 0 && rowHeight < 3 * inkHeight;
+                }
+                found.append(line);
+            }
+            EngineLine& line = found.last();
+            if (line.words.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_WORD)) {
+                EngineWord word;
+                it->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right, &word.bottom);
+                line.words.append(word);
+                line.confidenceSum += it->Confidence(tesseract::RIL_WORD);
+            }
+            char* raw = it->GetUTF8Text(tesseract::RIL_SYMBOL);
+            const QString sym = raw ? QString::fromUtf8(raw) : QString();
+            delete[] raw;
+            if (!sym.isEmpty())
+                line.words.last().symbols.append(sym);
+        } while (it->Next(tesseract::RIL_SYMBOL));
+    }
+    it.reset();
+
+    const QSizeF picture(grey.width(), grey.height());
+    QList<Line> lines;
+    {
+        const Ink ink(api.GetThresholdedImage(), grey);
+        for (EngineLine& el : found) {
+            el.words.removeIf([](const EngineWord& w) { return w.symbols.isEmpty() || w.right <= w.left; });
+            if (!el.words.isEmpty())
+                lines.append(finishLine(el, ink, picture));
+        }
+    }
+    api.Clear();
+    return lines;
+}
