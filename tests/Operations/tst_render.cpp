@@ -419,24 +419,32 @@ private slots:
     }
 
     // Covered text is gone from the whole file, also through bookmarks, links
-    // and old objects.
+    // and old objects; bookmarks and links still lead to the page.
+    void redactLeavesNoTrace_data()
+    {
+        QTest::addColumn<int>("secretIndex");
+        QTest::newRow("links to the page, one on it") << 0;  // [SECRET + link to itself, link to it]
+        QTest::newRow("the bookmark's page") << 1;           // [cover, SECRET + bookmark]
+    }
+
     void redactLeavesNoTrace()
     {
+        QFETCH(int, secretIndex);
         fixtures::Spec spec;
         fixtures::PageSpec secret;
         secret.label = "SECRET";
         secret.text = "SECRET account 1234";
-        secret.linkToFirstPage = true; // a link to itself
-        fixtures::PageSpec last;
-        last.label = "Son";
-        last.linkToFirstPage = true; // a link to the secret page
-        spec.pages = {secret, last};
+        secret.linkToFirstPage = true; // to itself, or to the cover
+        fixtures::PageSpec other;
+        other.label = "Son";
+        other.linkToFirstPage = true;
+        spec.pages = secretIndex == 0 ? QList<fixtures::PageSpec>{secret, other} : QList<fixtures::PageSpec>{other, secret};
         spec.bookmarkToLastPage = true;
-        const QString src = fixtures::write(spec, path("secret-src.pdf"));
+        const QString src = fixtures::write(spec, path(QString("secret-src-%1.pdf").arg(secretIndex)));
         QVERIFY(tools::grepCount(src, "SECRET") > 0);
 
         auto doc = PDFOps::load(src);
-        PdfPagePtr page = doc->page(0);
+        PdfPagePtr page = doc->page(secretIndex);
         QList<QRectF> rects;
         const PdfTextPage tp = page->textPage();
         for (qsizetype i = tp.text().indexOf("SECRET"); i >= 0; i = tp.text().indexOf("SECRET", i + 1))
@@ -444,40 +452,43 @@ private slots:
         QCOMPARE(rects.size(), 2);
         PdfPagePtr result = PDFOps::redact(page, rects, 200);
         QVERIFY(result);
-        QVERIFY(doc->replacePage(0, result));
+        QVERIFY(doc->replacePage(secretIndex, result));
         page.reset();
         result.reset();
-        const QString out = path("secret-out.pdf");
+        const QString out = path(QString("secret-out-%1.pdf").arg(secretIndex));
         PDFOps::write(*doc, out);
 
         QVERIFY(tools::qpdfCheck(out));
         QCOMPARE(tools::grepCount(out, "SECRET"), 0);
         QVERIFY(!tools::pdftotext(out).contains("SECRET"));
         QVERIFY(tools::pdftotext(out).contains("Son"));
+        QCOMPARE(imagesOf(out).size(), 1); // the new page is one picture
 
         const QJsonObject j = qpdfJson(out);
         const QJsonArray pages = j["pages"].toArray();
         QCOMPARE(pages.size(), 2);
         const QString first = pages[0].toObject()["object"].toString();
+        const QJsonObject objects = j["qpdf"].toArray()[1].toObject();
         // The bookmark still leads to the last page.
         const QJsonArray outlines = j["outlines"].toArray();
         QCOMPARE(outlines.size(), 1);
         QCOMPARE(outlines[0].toObject()["title"].toString(), QString("Son"));
         QCOMPARE(outlines[0].toObject()["destpageposfrom1"].toInt(), 2);
-        // The link on the last page still leads to the (new) first page.
-        const QJsonObject objects = j["qpdf"].toArray()[1].toObject();
-        bool found = false;
-        const QJsonObject lastPage = objects["obj:" + pages[1].toObject()["object"].toString()].toObject()["value"].toObject();
-        for (const QJsonValue& ref : lastPage["/Annots"].toArray()) {
-            const QJsonObject annot = objects["obj:" + ref.toString()].toObject()["value"].toObject();
-            if (annot["/Subtype"].toString() == "/Link") {
-                QCOMPARE(annot["/Dest"].toArray()[0].toString(), first);
-                found = true;
+        // Every link, also the one on the blacked-out page, still leads to
+        // the first page.
+        int links = 0;
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject pageDict =
+                objects["obj:" + pages[i].toObject()["object"].toString()].toObject()["value"].toObject();
+            for (const QJsonValue& ref : pageDict["/Annots"].toArray()) {
+                const QJsonObject annot = objects["obj:" + ref.toString()].toObject()["value"].toObject();
+                if (annot["/Subtype"].toString() == "/Link") {
+                    QCOMPARE(annot["/Dest"].toArray()[0].toString(), first);
+                    ++links;
+                }
             }
         }
-        QVERIFY(found);
-        // The new first page is one picture.
-        QCOMPARE(imagesOf(out).size(), 1);
+        QCOMPARE(links, 2);
     }
 
     // --- flatten --------------------------------------------------------------

@@ -82,6 +82,40 @@ PdfAnnotation::~PdfAnnotation()
 {
     if (m_obj)
         pdf_drop_obj(ctx(), m_obj);
+    if (m_destValue)
+        pdf_drop_obj(ctx(), m_destValue);
+}
+
+void PdfAnnotation::leaveDestination(StorePtr home, pdf_obj* key, pdf_obj* value)
+{
+    if (m_destValue)
+        pdf_drop_obj(ctx(), m_destValue);
+    m_destHome = std::move(home);
+    m_destKey = key;
+    m_destValue = value;
+}
+
+void PdfAnnotation::restoreDestination()
+{
+    if (!m_destValue || m_destHome != m_store)
+        return;
+    pdf_obj* o = m_obj;
+    pdf_obj* key = m_destKey;
+    pdf_obj* value = m_destValue;
+    attempt([&](fz_context* c) {
+        if (pdf_dict_get(c, o, PDF_NAME(Dest)) || pdf_dict_get(c, o, PDF_NAME(A)))
+            return; // given a new target meanwhile
+        // A direct value also still belongs to the old dictionary.
+        pdf_obj* v = pdf_is_indirect(c, value) ? pdf_keep_obj(c, value)
+                     : pdf_is_array(c, value)  ? pdf_copy_array(c, value)
+                     : pdf_is_dict(c, value)   ? pdf_copy_dict(c, value)
+                                               : pdf_keep_obj(c, value);
+        pdf_dict_put_drop(c, o, key, v);
+    });
+    pdf_drop_obj(ctx(), m_destValue);
+    m_destValue = nullptr;
+    m_destKey = nullptr;
+    m_destHome.reset();
 }
 
 void PdfAnnotation::rebind(StorePtr store, pdf_obj* obj)

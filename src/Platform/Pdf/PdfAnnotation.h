@@ -73,6 +73,12 @@ public:
     // Sets a raw appearance: `content` drawn in the (0, 0, w, h) box that
     // maps onto the bounds; `resources` is a dictionary in the same store.
     void setAppearance(const QByteArray& content, pdf_obj* resources);
+    // A link's destination (/Dest or a /GoTo action) names a page of its
+    // own document; carried into another document the annotation leaves it
+    // behind (so that nothing of that page is pulled along) and gets it back
+    // once it returns there, e.g. on a redrawn page put in place of the old.
+    void leaveDestination(mu::StorePtr home, pdf_obj* key, pdf_obj* value); // takes `value`
+    void restoreDestination();
 
 protected:
     PdfAnnotation() = default;
@@ -84,6 +90,9 @@ private:
     mu::StorePtr m_store;
     pdf_obj* m_obj = nullptr;
     std::weak_ptr<PdfPage> m_page;
+    mu::StorePtr m_destHome;                 // where the left-behind destination lives
+    pdf_obj* m_destKey = nullptr;            // PDF_NAME(Dest) or PDF_NAME(A)
+    pdf_obj* m_destValue = nullptr;          // kept
     friend class PdfPage;
 };
 

@@ -290,6 +290,10 @@ void PdfDocument::insertPages(const QList<PdfPagePtr>& pages, int index)
         p->m_doc = self;
         ++at;
     }
+    // Links carried out of this document lead where they did again.
+    for (const auto& p : pages)
+        for (const auto& a : p->annotations())
+            a->restoreDestination();
 }
 
 bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
@@ -370,6 +374,8 @@ bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
         replacement->rebind(m_store, target, replacement->annotationObjects());
         replacement->m_doc = shared_from_this();
         m_pages[size_t(index)] = replacement;
+        for (const auto& a : replacement->annotations())
+            a->restoreDestination();
         m_store->structureChanged = true;
     }
     pdf_drop_obj(c, keeper);

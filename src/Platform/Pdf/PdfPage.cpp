@@ -299,7 +299,9 @@ void PdfPage::addAnnotation(const PdfAnnotationPtr& annotation)
         pdf_obj* srcObj = annotation->object();
         pdf_document* dst = m_store->doc;
         pdf_obj* ref = nullptr;
-        check([&](fz_context* c) {
+        pdf_obj* destKey = nullptr;
+        pdf_obj* destValue = nullptr;
+        auto copyIn = [&](fz_context* c) {
             pdf_obj* shallow = pdf_copy_dict(c, srcObj);
             pdf_obj* grafted = nullptr;
             pdf_graft_map* map = nullptr;
@@ -310,6 +312,19 @@ void PdfPage::addAnnotation(const PdfAnnotationPtr& annotation)
                 pdf_dict_del(c, shallow, PDF_NAME(P));
                 pdf_dict_del(c, shallow, PDF_NAME(Popup));
                 pdf_dict_del(c, shallow, PDF_NAME(Parent));
+                // A destination leads to a page of the source document:
+                // copying it would pull that page (its content, the page
+                // tree) along. It stays behind (see leaveDestination()).
+                pdf_obj* action = pdf_dict_get(c, srcObj, PDF_NAME(A));
+                if (pdf_obj* dest = pdf_dict_get(c, srcObj, PDF_NAME(Dest))) {
+                    destKey = PDF_NAME(Dest);
+                    destValue = pdf_keep_obj(c, dest);
+                    pdf_dict_del(c, shallow, PDF_NAME(Dest));
+                } else if (action && pdf_name_eq(c, pdf_dict_get(c, action, PDF_NAME(S)), PDF_NAME(GoTo))) {
+                    destKey = PDF_NAME(A);
+                    destValue = pdf_keep_obj(c, action);
+                    pdf_dict_del(c, shallow, PDF_NAME(A));
+                }
                 map = pdf_new_graft_map(c, dst);
                 grafted = pdf_graft_mapped_object(c, map, shallow);
                 ref = pdf_add_object(c, dst, grafted);
@@ -321,10 +336,19 @@ void PdfPage::addAnnotation(const PdfAnnotationPtr& annotation)
                 pdf_drop_obj(c, shallow);
             }
             fz_catch(c) { fz_rethrow(c); }
-        });
+        };
+        try {
+            check(copyIn);
+        } catch (...) {
+            pdf_drop_obj(ctx(), destValue);
+            throw;
+        }
         annotation->rebind(m_store, ref);
         pdf_drop_obj(ctx(), ref);
+        if (destValue)
+            annotation->leaveDestination(src, destKey, destValue);
     }
+    annotation->restoreDestination();
     pdf_obj* page = m_obj;
     pdf_obj* a = annotation->object();
     pdf_document* d = m_store->doc;
