@@ -1,9 +1,1238 @@
+// The grey pass over content: colours set in content streams become grey
+// tones (by a content processor that sits in front of MuPDF's content
+// writer), and shadings are drawn through a colour space that maps their
+// colours to grey.
 #include "GreyContent.h"
+
+#include "Platform/Pdf/MuPdf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
 
 namespace PDFOps::compression {
 
-bool greyContent(pdf_document*)
+namespace {
+
+// Luminance weights (ITU-R BT.601), as the shading colour spaces below use.
+float lumaOf(float r, float g, float b)
 {
+    return std::clamp(0.299f * r + 0.587f * g + 0.114f * b, 0.f, 1.f);
+}
+
+float greyOfCmyk(float c, float m, float y, float k)
+{
+    return std::clamp(1.f - (0.3f * c + 0.59f * m + 0.11f * y + k), 0.f, 1.f);
+}
+
+constexpr int kDepth = 128;
+
+// One side (fill or stroke) of the colour state.
+struct Side {
+    fz_colorspace* current;   // the source's colour space (kept); nullptr: a pattern space
+    bool currentIsPattern;
+    fz_colorspace* pending;   // set by cs/CS and not yet written out (kept)
+    char pendingName[256];
+    bool hasPending;
+};
+
+struct GreyProcessor {
+    pdf_processor super;
+    pdf_processor* chain;
+    Side fill, stroke;
+    int depth;
+    fz_colorspace* savedFill[kDepth];
+    fz_colorspace* savedStroke[kDepth];
+    bool savedFillPattern[kDepth];
+    bool savedStrokePattern[kDepth];
+};
+
+GreyProcessor* self(pdf_processor* proc)
+{
+    return reinterpret_cast<GreyProcessor*>(proc);
+}
+
+// The grey of a colour given in `cs`. Throws through MuPDF.
+float greyOf(fz_context* ctx, fz_colorspace* cs, int n, const float* v)
+{
+    if (!cs)
+        return 0;
+    switch (fz_colorspace_type(ctx, cs)) {
+    case FZ_COLORSPACE_GRAY:
+        return n > 0 ? std::clamp(v[0], 0.f, 1.f) : 0.f;
+    case FZ_COLORSPACE_RGB:
+        if (n >= 3 && fz_colorspace_is_device(ctx, cs))
+            return lumaOf(v[0], v[1], v[2]);
+        break;
+    case FZ_COLORSPACE_CMYK:
+        if (n >= 4 && fz_colorspace_is_device(ctx, cs))
+            return greyOfCmyk(v[0], v[1], v[2], v[3]);
+        break;
+    default:
+        break;
+    }
+    float in[FZ_MAX_COLORS] = {0};
+    for (int i = 0; i < n && i < FZ_MAX_COLORS; ++i)
+        in[i] = v[i];
+    float rgb[3] = {0, 0, 0};
+    fz_convert_color(ctx, cs, in, fz_device_rgb(ctx), rgb, nullptr, fz_default_color_params);
+    return lumaOf(rgb[0], rgb[1], rgb[2]);
+}
+
+// The colour a newly chosen colour space starts with.
+float initialGrey(fz_context* ctx, fz_colorspace* cs)
+{
+    float v[FZ_MAX_COLORS] = {0};
+    const int n = std::min(fz_colorspace_n(ctx, cs), int(FZ_MAX_COLORS));
+    const enum fz_colorspace_type type = fz_colorspace_type(ctx, cs);
+    if (type == FZ_COLORSPACE_CMYK)
+        v[3] = 1;
+    else if (type == FZ_COLORSPACE_SEPARATION)
+        for (int i = 0; i < n; ++i)
+            v[i] = 1;
+    return greyOf(ctx, cs, n, v);
+}
+
+void setCurrent(fz_context* ctx, Side& side, fz_colorspace* cs, bool pattern)
+{
+    fz_colorspace* old = side.current;
+    side.current = cs ? fz_keep_colorspace(ctx, cs) : nullptr;
+    side.currentIsPattern = pattern;
+    fz_drop_colorspace(ctx, old);
+}
+
+void clearPending(fz_context* ctx, Side& side)
+{
+    fz_drop_colorspace(ctx, side.pending);
+    side.pending = nullptr;
+    side.hasPending = false;
+}
+
+// A colour space chosen by cs/CS is written out as DeviceGray once it is
+// known not to be used for a pattern; anything but a colour value after it
+// settles it with its initial colour.
+void settle(fz_context* ctx, GreyProcessor* g, bool stroke)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    if (!side.hasPending)
+        return;
+    fz_colorspace* cs = side.pending;
+    float grey = initialGrey(ctx, cs);
+    setCurrent(ctx, side, cs, false);
+    clearPending(ctx, side);
+    if (stroke) {
+        if (g->chain->op_CS)
+            g->chain->op_CS(ctx, g->chain, "DeviceGray", fz_device_gray(ctx));
+        if (g->chain->op_SC_color)
+            g->chain->op_SC_color(ctx, g->chain, 1, &grey);
+    } else {
+        if (g->chain->op_cs)
+            g->chain->op_cs(ctx, g->chain, "DeviceGray", fz_device_gray(ctx));
+        if (g->chain->op_sc_color)
+            g->chain->op_sc_color(ctx, g->chain, 1, &grey);
+    }
+}
+
+void flush(fz_context* ctx, GreyProcessor* g)
+{
+    settle(ctx, g, false);
+    settle(ctx, g, true);
+}
+
+// The pending colour space turns out to be a pattern space after all: it is
+// written out as it was.
+void keepPendingSpace(fz_context* ctx, GreyProcessor* g, bool stroke)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    if (!side.hasPending)
+        return;
+    if (stroke) {
+        if (g->chain->op_CS)
+            g->chain->op_CS(ctx, g->chain, side.pendingName, side.pending);
+    } else if (g->chain->op_cs) {
+        g->chain->op_cs(ctx, g->chain, side.pendingName, side.pending);
+    }
+    setCurrent(ctx, side, side.pending, true);
+    clearPending(ctx, side);
+}
+
+void fw_op_w(fz_context* ctx, pdf_processor* proc, float linewidth)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_w)
+        g->chain->op_w(ctx, g->chain, linewidth);
+}
+
+void fw_op_j(fz_context* ctx, pdf_processor* proc, int linejoin)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_j)
+        g->chain->op_j(ctx, g->chain, linejoin);
+}
+
+void fw_op_J(fz_context* ctx, pdf_processor* proc, int linecap)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_J)
+        g->chain->op_J(ctx, g->chain, linecap);
+}
+
+void fw_op_M(fz_context* ctx, pdf_processor* proc, float miterlimit)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_M)
+        g->chain->op_M(ctx, g->chain, miterlimit);
+}
+
+void fw_op_d(fz_context* ctx, pdf_processor* proc, pdf_obj *array, float phase)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_d)
+        g->chain->op_d(ctx, g->chain, array, phase);
+}
+
+void fw_op_ri(fz_context* ctx, pdf_processor* proc, const char *intent)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_ri)
+        g->chain->op_ri(ctx, g->chain, intent);
+}
+
+void fw_op_i(fz_context* ctx, pdf_processor* proc, float flatness)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_i)
+        g->chain->op_i(ctx, g->chain, flatness);
+}
+
+void fw_op_gs_begin(fz_context* ctx, pdf_processor* proc, const char *name, pdf_obj *extgstate)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_begin)
+        g->chain->op_gs_begin(ctx, g->chain, name, extgstate);
+}
+
+void fw_op_gs_BM(fz_context* ctx, pdf_processor* proc, const char *blendmode)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_BM)
+        g->chain->op_gs_BM(ctx, g->chain, blendmode);
+}
+
+void fw_op_gs_ca(fz_context* ctx, pdf_processor* proc, float alpha)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_ca)
+        g->chain->op_gs_ca(ctx, g->chain, alpha);
+}
+
+void fw_op_gs_CA(fz_context* ctx, pdf_processor* proc, float alpha)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_CA)
+        g->chain->op_gs_CA(ctx, g->chain, alpha);
+}
+
+void fw_op_gs_SMask(fz_context* ctx, pdf_processor* proc, pdf_obj *smask, pdf_obj *page_resources, float *bc, int luminosity)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_SMask)
+        g->chain->op_gs_SMask(ctx, g->chain, smask, page_resources, bc, luminosity);
+}
+
+void fw_op_gs_end(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_end)
+        g->chain->op_gs_end(ctx, g->chain);
+}
+
+void fw_op_cm(fz_context* ctx, pdf_processor* proc, float a, float b, float c, float d, float e, float f)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_cm)
+        g->chain->op_cm(ctx, g->chain, a, b, c, d, e, f);
+}
+
+void fw_op_m(fz_context* ctx, pdf_processor* proc, float x, float y)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_m)
+        g->chain->op_m(ctx, g->chain, x, y);
+}
+
+void fw_op_l(fz_context* ctx, pdf_processor* proc, float x, float y)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_l)
+        g->chain->op_l(ctx, g->chain, x, y);
+}
+
+void fw_op_c(fz_context* ctx, pdf_processor* proc, float x1, float y1, float x2, float y2, float x3, float y3)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_c)
+        g->chain->op_c(ctx, g->chain, x1, y1, x2, y2, x3, y3);
+}
+
+void fw_op_v(fz_context* ctx, pdf_processor* proc, float x2, float y2, float x3, float y3)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_v)
+        g->chain->op_v(ctx, g->chain, x2, y2, x3, y3);
+}
+
+void fw_op_y(fz_context* ctx, pdf_processor* proc, float x1, float y1, float x3, float y3)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_y)
+        g->chain->op_y(ctx, g->chain, x1, y1, x3, y3);
+}
+
+void fw_op_h(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_h)
+        g->chain->op_h(ctx, g->chain);
+}
+
+void fw_op_re(fz_context* ctx, pdf_processor* proc, float x, float y, float w, float h)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_re)
+        g->chain->op_re(ctx, g->chain, x, y, w, h);
+}
+
+void fw_op_S(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_S)
+        g->chain->op_S(ctx, g->chain);
+}
+
+void fw_op_s(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_s)
+        g->chain->op_s(ctx, g->chain);
+}
+
+void fw_op_F(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_F)
+        g->chain->op_F(ctx, g->chain);
+}
+
+void fw_op_f(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_f)
+        g->chain->op_f(ctx, g->chain);
+}
+
+void fw_op_fstar(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_fstar)
+        g->chain->op_fstar(ctx, g->chain);
+}
+
+void fw_op_B(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_B)
+        g->chain->op_B(ctx, g->chain);
+}
+
+void fw_op_Bstar(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Bstar)
+        g->chain->op_Bstar(ctx, g->chain);
+}
+
+void fw_op_b(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_b)
+        g->chain->op_b(ctx, g->chain);
+}
+
+void fw_op_bstar(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_bstar)
+        g->chain->op_bstar(ctx, g->chain);
+}
+
+void fw_op_n(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_n)
+        g->chain->op_n(ctx, g->chain);
+}
+
+void fw_op_W(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_W)
+        g->chain->op_W(ctx, g->chain);
+}
+
+void fw_op_Wstar(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Wstar)
+        g->chain->op_Wstar(ctx, g->chain);
+}
+
+void fw_op_BT(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_BT)
+        g->chain->op_BT(ctx, g->chain);
+}
+
+void fw_op_ET(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_ET)
+        g->chain->op_ET(ctx, g->chain);
+}
+
+void fw_op_Tc(fz_context* ctx, pdf_processor* proc, float charspace)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tc)
+        g->chain->op_Tc(ctx, g->chain, charspace);
+}
+
+void fw_op_Tw(fz_context* ctx, pdf_processor* proc, float wordspace)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tw)
+        g->chain->op_Tw(ctx, g->chain, wordspace);
+}
+
+void fw_op_Tz(fz_context* ctx, pdf_processor* proc, float scale)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tz)
+        g->chain->op_Tz(ctx, g->chain, scale);
+}
+
+void fw_op_TL(fz_context* ctx, pdf_processor* proc, float leading)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_TL)
+        g->chain->op_TL(ctx, g->chain, leading);
+}
+
+void fw_op_Tf(fz_context* ctx, pdf_processor* proc, const char *name, pdf_font_desc *font, float size)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tf)
+        g->chain->op_Tf(ctx, g->chain, name, font, size);
+}
+
+void fw_op_Tr(fz_context* ctx, pdf_processor* proc, int render)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tr)
+        g->chain->op_Tr(ctx, g->chain, render);
+}
+
+void fw_op_Ts(fz_context* ctx, pdf_processor* proc, float rise)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Ts)
+        g->chain->op_Ts(ctx, g->chain, rise);
+}
+
+void fw_op_Td(fz_context* ctx, pdf_processor* proc, float tx, float ty)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Td)
+        g->chain->op_Td(ctx, g->chain, tx, ty);
+}
+
+void fw_op_TD(fz_context* ctx, pdf_processor* proc, float tx, float ty)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_TD)
+        g->chain->op_TD(ctx, g->chain, tx, ty);
+}
+
+void fw_op_Tm(fz_context* ctx, pdf_processor* proc, float a, float b, float c, float d, float e, float f)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tm)
+        g->chain->op_Tm(ctx, g->chain, a, b, c, d, e, f);
+}
+
+void fw_op_Tstar(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tstar)
+        g->chain->op_Tstar(ctx, g->chain);
+}
+
+void fw_op_TJ(fz_context* ctx, pdf_processor* proc, pdf_obj *array)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_TJ)
+        g->chain->op_TJ(ctx, g->chain, array);
+}
+
+void fw_op_Tj(fz_context* ctx, pdf_processor* proc, char *str, size_t len)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Tj)
+        g->chain->op_Tj(ctx, g->chain, str, len);
+}
+
+void fw_op_squote(fz_context* ctx, pdf_processor* proc, char *str, size_t len)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_squote)
+        g->chain->op_squote(ctx, g->chain, str, len);
+}
+
+void fw_op_dquote(fz_context* ctx, pdf_processor* proc, float aw, float ac, char *str, size_t len)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_dquote)
+        g->chain->op_dquote(ctx, g->chain, aw, ac, str, len);
+}
+
+void fw_op_d0(fz_context* ctx, pdf_processor* proc, float wx, float wy)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_d0)
+        g->chain->op_d0(ctx, g->chain, wx, wy);
+}
+
+void fw_op_d1(fz_context* ctx, pdf_processor* proc, float wx, float wy, float llx, float lly, float urx, float ury)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_d1)
+        g->chain->op_d1(ctx, g->chain, wx, wy, llx, lly, urx, ury);
+}
+
+void fw_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char *colorspace_name)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_BI)
+        g->chain->op_BI(ctx, g->chain, image, colorspace_name);
+}
+
+void fw_op_sh(fz_context* ctx, pdf_processor* proc, const char *name, fz_shade *shade)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_sh)
+        g->chain->op_sh(ctx, g->chain, name, shade);
+}
+
+void fw_op_Do_image(fz_context* ctx, pdf_processor* proc, const char *name, fz_image *image)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Do_image)
+        g->chain->op_Do_image(ctx, g->chain, name, image);
+}
+
+void fw_op_Do_form(fz_context* ctx, pdf_processor* proc, const char *name, pdf_obj *form, pdf_obj *page_resources)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_Do_form)
+        g->chain->op_Do_form(ctx, g->chain, name, form, page_resources);
+}
+
+void fw_op_MP(fz_context* ctx, pdf_processor* proc, const char *tag)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_MP)
+        g->chain->op_MP(ctx, g->chain, tag);
+}
+
+void fw_op_DP(fz_context* ctx, pdf_processor* proc, const char *tag, pdf_obj *raw, pdf_obj *cooked)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_DP)
+        g->chain->op_DP(ctx, g->chain, tag, raw, cooked);
+}
+
+void fw_op_BMC(fz_context* ctx, pdf_processor* proc, const char *tag)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_BMC)
+        g->chain->op_BMC(ctx, g->chain, tag);
+}
+
+void fw_op_BDC(fz_context* ctx, pdf_processor* proc, const char *tag, pdf_obj *raw, pdf_obj *cooked)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_BDC)
+        g->chain->op_BDC(ctx, g->chain, tag, raw, cooked);
+}
+
+void fw_op_EMC(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_EMC)
+        g->chain->op_EMC(ctx, g->chain);
+}
+
+void fw_op_BX(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_BX)
+        g->chain->op_BX(ctx, g->chain);
+}
+
+void fw_op_EX(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_EX)
+        g->chain->op_EX(ctx, g->chain);
+}
+
+void fw_op_gs_OP(fz_context* ctx, pdf_processor* proc, int b)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_OP)
+        g->chain->op_gs_OP(ctx, g->chain, b);
+}
+
+void fw_op_gs_op(fz_context* ctx, pdf_processor* proc, int b)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_op)
+        g->chain->op_gs_op(ctx, g->chain, b);
+}
+
+void fw_op_gs_OPM(fz_context* ctx, pdf_processor* proc, int i)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_OPM)
+        g->chain->op_gs_OPM(ctx, g->chain, i);
+}
+
+void fw_op_gs_UseBlackPtComp(fz_context* ctx, pdf_processor* proc, pdf_obj *name)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_gs_UseBlackPtComp)
+        g->chain->op_gs_UseBlackPtComp(ctx, g->chain, name);
+}
+
+
+void chooseSpace(fz_context* ctx, GreyProcessor* g, bool stroke, const char* name, fz_colorspace* cs)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    settle(ctx, g, !stroke);
+    clearPending(ctx, side);
+    if (!cs || !std::strcmp(name, "Pattern") || fz_colorspace_is_gray(ctx, cs)) {
+        // Patterns and grey spaces are written as they are.
+        if (stroke) {
+            if (g->chain->op_CS)
+                g->chain->op_CS(ctx, g->chain, name, cs);
+        } else if (g->chain->op_cs) {
+            g->chain->op_cs(ctx, g->chain, name, cs);
+        }
+        setCurrent(ctx, side, cs, !cs || !std::strcmp(name, "Pattern"));
+        return;
+    }
+    side.pending = fz_keep_colorspace(ctx, cs);
+    side.hasPending = true;
+    std::strncpy(side.pendingName, name, sizeof side.pendingName - 1);
+    side.pendingName[sizeof side.pendingName - 1] = 0;
+}
+
+void gr_op_CS(fz_context* ctx, pdf_processor* proc, const char* name, fz_colorspace* cs)
+{
+    chooseSpace(ctx, self(proc), true, name, cs);
+}
+
+void gr_op_cs(fz_context* ctx, pdf_processor* proc, const char* name, fz_colorspace* cs)
+{
+    chooseSpace(ctx, self(proc), false, name, cs);
+}
+
+void setColor(fz_context* ctx, GreyProcessor* g, bool stroke, int n, float* color)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    settle(ctx, g, !stroke);
+    if (side.hasPending) {
+        setCurrent(ctx, side, side.pending, false);
+        clearPending(ctx, side);
+        if (stroke) {
+            if (g->chain->op_CS)
+                g->chain->op_CS(ctx, g->chain, "DeviceGray", fz_device_gray(ctx));
+        } else if (g->chain->op_cs) {
+            g->chain->op_cs(ctx, g->chain, "DeviceGray", fz_device_gray(ctx));
+        }
+    }
+    auto op = stroke ? g->chain->op_SC_color : g->chain->op_sc_color;
+    if (!op)
+        return;
+    if (side.currentIsPattern || !side.current || fz_colorspace_is_gray(ctx, side.current)) {
+        op(ctx, g->chain, n, color);
+        return;
+    }
+    float grey = greyOf(ctx, side.current, n, color);
+    op(ctx, g->chain, 1, &grey);
+}
+
+void gr_op_SC_color(fz_context* ctx, pdf_processor* proc, int n, float* color)
+{
+    setColor(ctx, self(proc), true, n, color);
+}
+
+void gr_op_sc_color(fz_context* ctx, pdf_processor* proc, int n, float* color)
+{
+    setColor(ctx, self(proc), false, n, color);
+}
+
+void gr_op_SC_pattern(fz_context* ctx, pdf_processor* proc, const char* name, pdf_pattern* pat, int n, float* color)
+{
+    GreyProcessor* g = self(proc);
+    settle(ctx, g, false);
+    keepPendingSpace(ctx, g, true);
+    if (g->chain->op_SC_pattern)
+        g->chain->op_SC_pattern(ctx, g->chain, name, pat, n, color);
+}
+
+void gr_op_sc_pattern(fz_context* ctx, pdf_processor* proc, const char* name, pdf_pattern* pat, int n, float* color)
+{
+    GreyProcessor* g = self(proc);
+    settle(ctx, g, true);
+    keepPendingSpace(ctx, g, false);
+    if (g->chain->op_sc_pattern)
+        g->chain->op_sc_pattern(ctx, g->chain, name, pat, n, color);
+}
+
+void gr_op_SC_shade(fz_context* ctx, pdf_processor* proc, const char* name, fz_shade* shade)
+{
+    GreyProcessor* g = self(proc);
+    settle(ctx, g, false);
+    keepPendingSpace(ctx, g, true);
+    if (g->chain->op_SC_shade)
+        g->chain->op_SC_shade(ctx, g->chain, name, shade);
+}
+
+void gr_op_sc_shade(fz_context* ctx, pdf_processor* proc, const char* name, fz_shade* shade)
+{
+    GreyProcessor* g = self(proc);
+    settle(ctx, g, true);
+    keepPendingSpace(ctx, g, false);
+    if (g->chain->op_sc_shade)
+        g->chain->op_sc_shade(ctx, g->chain, name, shade);
+}
+
+// Device colours: written as DeviceGray values.
+void deviceColor(fz_context* ctx, GreyProcessor* g, bool stroke, float grey, fz_colorspace* source)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    settle(ctx, g, !stroke);
+    clearPending(ctx, side);
+    setCurrent(ctx, side, source, false);
+    auto op = stroke ? g->chain->op_G : g->chain->op_g;
+    if (op)
+        op(ctx, g->chain, grey);
+}
+
+void gr_op_G(fz_context* ctx, pdf_processor* proc, float v)
+{
+    deviceColor(ctx, self(proc), true, v, fz_device_gray(ctx));
+}
+void gr_op_g(fz_context* ctx, pdf_processor* proc, float v)
+{
+    deviceColor(ctx, self(proc), false, v, fz_device_gray(ctx));
+}
+void gr_op_RG(fz_context* ctx, pdf_processor* proc, float r, float g, float b)
+{
+    deviceColor(ctx, self(proc), true, lumaOf(r, g, b), fz_device_rgb(ctx));
+}
+void gr_op_rg(fz_context* ctx, pdf_processor* proc, float r, float g, float b)
+{
+    deviceColor(ctx, self(proc), false, lumaOf(r, g, b), fz_device_rgb(ctx));
+}
+void gr_op_K(fz_context* ctx, pdf_processor* proc, float c, float m, float y, float k)
+{
+    deviceColor(ctx, self(proc), true, greyOfCmyk(c, m, y, k), fz_device_cmyk(ctx));
+}
+void gr_op_k(fz_context* ctx, pdf_processor* proc, float c, float m, float y, float k)
+{
+    deviceColor(ctx, self(proc), false, greyOfCmyk(c, m, y, k), fz_device_cmyk(ctx));
+}
+
+void gr_op_q(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->depth < kDepth) {
+        g->savedFill[g->depth] = g->fill.current ? fz_keep_colorspace(ctx, g->fill.current) : nullptr;
+        g->savedStroke[g->depth] = g->stroke.current ? fz_keep_colorspace(ctx, g->stroke.current) : nullptr;
+        g->savedFillPattern[g->depth] = g->fill.currentIsPattern;
+        g->savedStrokePattern[g->depth] = g->stroke.currentIsPattern;
+    }
+    ++g->depth;
+    if (g->chain->op_q)
+        g->chain->op_q(ctx, g->chain);
+}
+
+void gr_op_Q(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->depth > 0) {
+        --g->depth;
+        if (g->depth < kDepth) {
+            setCurrent(ctx, g->fill, g->savedFill[g->depth], g->savedFillPattern[g->depth]);
+            setCurrent(ctx, g->stroke, g->savedStroke[g->depth], g->savedStrokePattern[g->depth]);
+            fz_drop_colorspace(ctx, g->savedFill[g->depth]);
+            fz_drop_colorspace(ctx, g->savedStroke[g->depth]);
+        }
+    }
+    if (g->chain->op_Q)
+        g->chain->op_Q(ctx, g->chain);
+}
+
+void gr_op_END(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    flush(ctx, g);
+    if (g->chain->op_END)
+        g->chain->op_END(ctx, g->chain);
+}
+
+void gr_close(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    pdf_close_processor(ctx, g->chain);
+}
+
+void gr_drop(fz_context* ctx, pdf_processor* proc)
+{
+    GreyProcessor* g = self(proc);
+    for (int i = 0; i < std::min(g->depth, kDepth); ++i) {
+        fz_drop_colorspace(ctx, g->savedFill[i]);
+        fz_drop_colorspace(ctx, g->savedStroke[i]);
+    }
+    fz_drop_colorspace(ctx, g->fill.current);
+    fz_drop_colorspace(ctx, g->stroke.current);
+    fz_drop_colorspace(ctx, g->fill.pending);
+    fz_drop_colorspace(ctx, g->stroke.pending);
+    pdf_drop_processor(ctx, g->chain);
+}
+
+// Takes over `chain` (dropped with the new processor). Throws through MuPDF.
+pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain)
+{
+    GreyProcessor* p = nullptr;
+    fz_var(p);
+    fz_try(ctx) { p = static_cast<GreyProcessor*>(pdf_new_processor(ctx, sizeof(GreyProcessor))); }
+    fz_catch(ctx)
+    {
+        pdf_drop_processor(ctx, chain);
+        fz_rethrow(ctx);
+    }
+    p->chain = chain;
+    p->super.close_processor = gr_close;
+    p->super.drop_processor = gr_drop;
+    p->super.op_END = gr_op_END;
+    p->super.op_w = fw_op_w;
+    p->super.op_j = fw_op_j;
+    p->super.op_J = fw_op_J;
+    p->super.op_M = fw_op_M;
+    p->super.op_d = fw_op_d;
+    p->super.op_ri = fw_op_ri;
+    p->super.op_i = fw_op_i;
+    p->super.op_gs_begin = fw_op_gs_begin;
+    p->super.op_gs_BM = fw_op_gs_BM;
+    p->super.op_gs_ca = fw_op_gs_ca;
+    p->super.op_gs_CA = fw_op_gs_CA;
+    p->super.op_gs_SMask = fw_op_gs_SMask;
+    p->super.op_gs_end = fw_op_gs_end;
+    p->super.op_q = gr_op_q;
+    p->super.op_Q = gr_op_Q;
+    p->super.op_cm = fw_op_cm;
+    p->super.op_m = fw_op_m;
+    p->super.op_l = fw_op_l;
+    p->super.op_c = fw_op_c;
+    p->super.op_v = fw_op_v;
+    p->super.op_y = fw_op_y;
+    p->super.op_h = fw_op_h;
+    p->super.op_re = fw_op_re;
+    p->super.op_S = fw_op_S;
+    p->super.op_s = fw_op_s;
+    p->super.op_F = fw_op_F;
+    p->super.op_f = fw_op_f;
+    p->super.op_fstar = fw_op_fstar;
+    p->super.op_B = fw_op_B;
+    p->super.op_Bstar = fw_op_Bstar;
+    p->super.op_b = fw_op_b;
+    p->super.op_bstar = fw_op_bstar;
+    p->super.op_n = fw_op_n;
+    p->super.op_W = fw_op_W;
+    p->super.op_Wstar = fw_op_Wstar;
+    p->super.op_BT = fw_op_BT;
+    p->super.op_ET = fw_op_ET;
+    p->super.op_Tc = fw_op_Tc;
+    p->super.op_Tw = fw_op_Tw;
+    p->super.op_Tz = fw_op_Tz;
+    p->super.op_TL = fw_op_TL;
+    p->super.op_Tf = fw_op_Tf;
+    p->super.op_Tr = fw_op_Tr;
+    p->super.op_Ts = fw_op_Ts;
+    p->super.op_Td = fw_op_Td;
+    p->super.op_TD = fw_op_TD;
+    p->super.op_Tm = fw_op_Tm;
+    p->super.op_Tstar = fw_op_Tstar;
+    p->super.op_TJ = fw_op_TJ;
+    p->super.op_Tj = fw_op_Tj;
+    p->super.op_squote = fw_op_squote;
+    p->super.op_dquote = fw_op_dquote;
+    p->super.op_d0 = fw_op_d0;
+    p->super.op_d1 = fw_op_d1;
+    p->super.op_CS = gr_op_CS;
+    p->super.op_cs = gr_op_cs;
+    p->super.op_SC_pattern = gr_op_SC_pattern;
+    p->super.op_sc_pattern = gr_op_sc_pattern;
+    p->super.op_SC_shade = gr_op_SC_shade;
+    p->super.op_sc_shade = gr_op_sc_shade;
+    p->super.op_SC_color = gr_op_SC_color;
+    p->super.op_sc_color = gr_op_sc_color;
+    p->super.op_G = gr_op_G;
+    p->super.op_g = gr_op_g;
+    p->super.op_RG = gr_op_RG;
+    p->super.op_rg = gr_op_rg;
+    p->super.op_K = gr_op_K;
+    p->super.op_k = gr_op_k;
+    p->super.op_BI = fw_op_BI;
+    p->super.op_sh = fw_op_sh;
+    p->super.op_Do_image = fw_op_Do_image;
+    p->super.op_Do_form = fw_op_Do_form;
+    p->super.op_MP = fw_op_MP;
+    p->super.op_DP = fw_op_DP;
+    p->super.op_BMC = fw_op_BMC;
+    p->super.op_BDC = fw_op_BDC;
+    p->super.op_EMC = fw_op_EMC;
+    p->super.op_BX = fw_op_BX;
+    p->super.op_EX = fw_op_EX;
+    p->super.op_gs_OP = fw_op_gs_OP;
+    p->super.op_gs_op = fw_op_gs_op;
+    p->super.op_gs_OPM = fw_op_gs_OPM;
+    p->super.op_gs_UseBlackPtComp = fw_op_gs_UseBlackPtComp;
+    return &p->super;
+}
+// The content of a stream (or array of streams) rewritten in grey. Throws
+// through MuPDF.
+fz_buffer* greyContentOf(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents)
+{
+    fz_buffer* buf = fz_new_buffer(ctx, 1024);
+    pdf_processor* proc = nullptr;
+    fz_var(proc);
+    fz_try(ctx)
+    {
+        proc = newGreyProcessor(ctx, pdf_new_buffer_processor(ctx, buf, 0));
+        pdf_process_contents(ctx, proc, doc, res, contents, nullptr);
+        pdf_close_processor(ctx, proc);
+    }
+    fz_always(ctx) { pdf_drop_processor(ctx, proc); }
+    fz_catch(ctx)
+    {
+        fz_drop_buffer(ctx, buf);
+        fz_rethrow(ctx);
+    }
+    return buf;
+}
+
+void greyPage(fz_context* ctx, pdf_document* doc, int index)
+{
+    pdf_obj* page = pdf_lookup_page_obj(ctx, doc, index);
+    pdf_obj* contents = pdf_dict_get(ctx, page, PDF_NAME(Contents));
+    if (!contents)
+        return;
+    pdf_obj* res = pdf_dict_get_inheritable(ctx, page, PDF_NAME(Resources));
+    fz_buffer* buf = greyContentOf(ctx, doc, res, contents);
+    fz_try(ctx)
+    {
+        if (pdf_is_stream(ctx, contents))
+            pdf_update_stream(ctx, doc, contents, buf, 0);
+        else
+            pdf_dict_put_drop(ctx, page, PDF_NAME(Contents), pdf_add_stream(ctx, doc, buf, nullptr, 0));
+    }
+    fz_always(ctx) { fz_drop_buffer(ctx, buf); }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+void greyStream(fz_context* ctx, pdf_document* doc, int num)
+{
+    pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+    pdf_obj* empty = nullptr;
+    fz_buffer* buf = nullptr;
+    fz_var(empty);
+    fz_var(buf);
+    fz_try(ctx)
+    {
+        pdf_obj* res = pdf_dict_get(ctx, ref, PDF_NAME(Resources));
+        if (!res)
+            res = empty = pdf_new_dict(ctx, doc, 0);
+        buf = greyContentOf(ctx, doc, res, ref);
+        pdf_update_stream(ctx, doc, ref, buf, 0);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, buf);
+        pdf_drop_obj(ctx, empty);
+        pdf_drop_obj(ctx, ref);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+// Which streams carry content of their own: forms (annotation appearances
+// among them, with or without /Subtype) and coloured tiling patterns.
+void contentStreams(fz_context* ctx, pdf_document* doc, int num, std::set<int>* out)
+{
+    if (!pdf_obj_num_is_stream(ctx, doc, num))
+        return;
+    pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+    fz_try(ctx)
+    {
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Form)) ||
+            (pdf_dict_get_int(ctx, ref, PDF_NAME(PatternType)) == 1 &&
+             pdf_dict_get_int(ctx, ref, PDF_NAME(PaintType)) == 1))
+            out->insert(num);
+    }
+    fz_always(ctx) { pdf_drop_obj(ctx, ref); }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+void appearanceStreams(fz_context* ctx, pdf_document* doc, int index, std::set<int>* out)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
+    for (int i = 0; i < pdf_array_len(ctx, annots); ++i) {
+        pdf_obj* ap = pdf_dict_get(ctx, pdf_array_get(ctx, annots, i), PDF_NAME(AP));
+        pdf_obj* kinds[] = {PDF_NAME(N), PDF_NAME(R), PDF_NAME(D)};
+        for (pdf_obj* kind : kinds) {
+            pdf_obj* a = pdf_dict_get(ctx, ap, kind);
+            if (pdf_is_stream(ctx, a))
+                out->insert(pdf_to_num(ctx, a));
+            else
+                for (int k = 0; k < pdf_dict_len(ctx, a); ++k)
+                    if (pdf_is_stream(ctx, pdf_dict_get_val(ctx, a, k)))
+                        out->insert(pdf_to_num(ctx, pdf_dict_get_val(ctx, a, k)));
+        }
+    }
+}
+
+// Colour spaces through which RGB or CMYK shading colours come out grey: a
+// DeviceN space whose colourants no device has, so that its alternate
+// (DeviceGray, reached through a calculator function) is what is drawn.
+struct GreySpaces {
+    pdf_obj* rgb = nullptr;
+    pdf_obj* cmyk = nullptr;
+};
+
+pdf_obj* greySpace(fz_context* ctx, pdf_document* doc, bool cmyk)
+{
+    const char* code = cmyk ? "{ 4 1 roll 0.11 mul exch 0.59 mul add exch 0.3 mul add add 1 exch sub 0 max }"
+                            : "{ 0.114 mul exch 0.587 mul add exch 0.299 mul add }";
+    const int n = cmyk ? 4 : 3;
+    pdf_obj* fdict = pdf_new_dict(ctx, doc, 4);
+    fz_buffer* buf = nullptr;
+    pdf_obj* fn = nullptr;
+    pdf_obj* cs = nullptr;
+    fz_var(buf);
+    fz_var(fn);
+    fz_try(ctx)
+    {
+        pdf_dict_put_int(ctx, fdict, PDF_NAME(FunctionType), 4);
+        pdf_obj* domain = pdf_dict_put_array(ctx, fdict, PDF_NAME(Domain), 2 * n);
+        for (int i = 0; i < n; ++i) {
+            pdf_array_push_real(ctx, domain, 0);
+            pdf_array_push_real(ctx, domain, 1);
+        }
+        pdf_obj* range = pdf_dict_put_array(ctx, fdict, PDF_NAME(Range), 2);
+        pdf_array_push_real(ctx, range, 0);
+        pdf_array_push_real(ctx, range, 1);
+        buf = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(code), std::strlen(code));
+        fn = pdf_add_stream(ctx, doc, buf, fdict, 0);
+        pdf_obj* arr = pdf_new_array(ctx, doc, 4);
+        fz_try(ctx)
+        {
+            pdf_array_push(ctx, arr, PDF_NAME(DeviceN));
+            pdf_obj* names = pdf_array_push_array(ctx, arr, n);
+            const char* rgbNames[] = {"GreyR", "GreyG", "GreyB"};
+            const char* cmykNames[] = {"GreyC", "GreyM", "GreyY", "GreyK"};
+            for (int i = 0; i < n; ++i)
+                pdf_array_push_name(ctx, names, cmyk ? cmykNames[i] : rgbNames[i]);
+            pdf_array_push(ctx, arr, PDF_NAME(DeviceGray));
+            pdf_array_push(ctx, arr, fn);
+            cs = pdf_add_object(ctx, doc, arr);
+        }
+        fz_always(ctx) { pdf_drop_obj(ctx, arr); }
+        fz_catch(ctx) { fz_rethrow(ctx); }
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, fn);
+        fz_drop_buffer(ctx, buf);
+        pdf_drop_obj(ctx, fdict);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+    return cs;
+}
+
+// 3 for RGB-like, 4 for CMYK-like colour spaces, else 0.
+int processSpace(fz_context* ctx, pdf_obj* cs)
+{
+    if (pdf_name_eq(ctx, cs, PDF_NAME(DeviceRGB)) || pdf_name_eq(ctx, cs, PDF_NAME(RGB)))
+        return 3;
+    if (pdf_name_eq(ctx, cs, PDF_NAME(DeviceCMYK)) || pdf_name_eq(ctx, cs, PDF_NAME(CMYK)))
+        return 4;
+    if (pdf_is_array(ctx, cs)) {
+        pdf_obj* kind = pdf_array_get(ctx, cs, 0);
+        if (pdf_name_eq(ctx, kind, PDF_NAME(CalRGB)))
+            return 3;
+        if (pdf_name_eq(ctx, kind, PDF_NAME(ICCBased))) {
+            const int n = pdf_dict_get_int(ctx, pdf_array_get(ctx, cs, 1), PDF_NAME(N));
+            return n == 3 || n == 4 ? n : 0;
+        }
+    }
+    return 0;
+}
+
+void greyShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading, GreySpaces* spaces)
+{
+    if (!pdf_is_dict(ctx, shading) || !pdf_dict_get(ctx, shading, PDF_NAME(ShadingType)))
+        return;
+    const int n = processSpace(ctx, pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace)));
+    if (!n)
+        return;
+    pdf_obj*& space = n == 3 ? spaces->rgb : spaces->cmyk;
+    if (!space)
+        space = greySpace(ctx, doc, n == 4);
+    pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), space);
+    pdf_dict_del(ctx, shading, PDF_NAME(Background));
+}
+
+void greyShadingObject(fz_context* ctx, pdf_document* doc, int num, GreySpaces* spaces)
+{
+    pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+    fz_try(ctx)
+    {
+        greyShading(ctx, doc, ref, spaces);
+        if (pdf_dict_get_int(ctx, ref, PDF_NAME(PatternType)) == 2)
+            greyShading(ctx, doc, pdf_dict_get(ctx, ref, PDF_NAME(Shading)), spaces);
+        // Shadings written straight into a resource dictionary.
+        pdf_obj* shadings = pdf_dict_getl(ctx, ref, PDF_NAME(Resources), PDF_NAME(Shading), nullptr);
+        for (int i = 0; i < pdf_dict_len(ctx, shadings); ++i)
+            greyShading(ctx, doc, pdf_dict_get_val(ctx, shadings, i), spaces);
+    }
+    fz_always(ctx) { pdf_drop_obj(ctx, ref); }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+} // namespace
+
+bool greyContent(pdf_document* doc)
+{
+    int pages = 0, count = 0;
+    if (!mu::attempt([&](fz_context* ctx) {
+            pages = pdf_count_pages(ctx, doc);
+            count = pdf_xref_len(ctx, doc);
+        }))
+        return false;
+
+    // Every piece on its own: one that cannot be read keeps its colours.
+    std::set<int> streams;
+    for (int num = 1; num < count; ++num)
+        mu::attempt([&](fz_context* ctx) { contentStreams(ctx, doc, num, &streams); });
+    for (int i = 0; i < pages; ++i)
+        mu::attempt([&](fz_context* ctx) { appearanceStreams(ctx, doc, i, &streams); });
+
+    for (int i = 0; i < pages; ++i)
+        mu::attempt([&](fz_context* ctx) { greyPage(ctx, doc, i); });
+    for (int num : streams)
+        mu::attempt([&](fz_context* ctx) { greyStream(ctx, doc, num); });
+
+    GreySpaces spaces;
+    for (int num = 1; num < count; ++num)
+        mu::attempt([&](fz_context* ctx) { greyShadingObject(ctx, doc, num, &spaces); });
+    mu::attempt([&](fz_context* ctx) {
+        pdf_drop_obj(ctx, spaces.rgb);
+        pdf_drop_obj(ctx, spaces.cmyk);
+    });
     return true;
 }
 

@@ -1,0 +1,948 @@
+// Compression: the levels and their filter properties, the image engine
+// (resolution, JPEG, shared images, masks, colour spaces, what is left
+// alone), the keep-the-original rule, passwords, the grey pass and the
+// temporary files.
+#include "Operations/Compress.h"
+#include "support/Fixtures.h"
+#include "support/Tools.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace PDFOps;
+
+namespace {
+
+// A PDF written object by object, for structures the fixture builder does
+// not make (shared images, soft masks, forms, CMYK and indexed images).
+class RawPdf {
+public:
+    int reserve()
+    {
+        m_objects.append(QByteArray());
+        return int(m_objects.size());
+    }
+    int add(const QByteArray& body)
+    {
+        m_objects.append(body);
+        return int(m_objects.size());
+    }
+    void set(int num, const QByteArray& body) { m_objects[num - 1] = body; }
+    int addStream(const QByteArray& dict, const QByteArray& data)
+    {
+        return add(streamBody(dict, data));
+    }
+    static QByteArray streamBody(const QByteArray& dict, const QByteArray& data)
+    {
+        return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+               "\nendstream";
+    }
+    // Pages are given as (content stream, resources dictionary) pairs.
+    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys = {})
+    {
+        const int pagesNum = reserve();
+        QByteArray kids;
+        for (const auto& [content, resources] : pages) {
+            const int c = addStream({}, content);
+            const int p = add("<< /Type /Page /Parent " + QByteArray::number(pagesNum) +
+                              " 0 R /MediaBox [0 0 612 792] /Contents " + QByteArray::number(c) +
+                              " 0 R /Resources " + resources + " " + extraPageKeys + " >>");
+            kids += QByteArray::number(p) + " 0 R ";
+        }
+        set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
+        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R >>");
+        QByteArray out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
+        QList<qsizetype> offsets;
+        for (int i = 0; i < m_objects.size(); ++i) {
+            offsets << out.size();
+            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
+        }
+        const qsizetype xref = out.size();
+        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype o : offsets)
+            out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
+               QByteArray::number(root) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        return out;
+    }
+
+private:
+    QList<QByteArray> m_objects;
+};
+
+QByteArray flate(const QByteArray& raw)
+{
+    return qCompress(raw, 6).mid(4); // qCompress puts a 4-byte length before the zlib stream
+}
+
+// A photo-like picture: smooth colour with noise, so that JPEG pays off.
+QImage photo(int w, int h, quint32 seed = 1)
+{
+    QRandomGenerator rng(seed);
+    QImage img(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        uchar* row = img.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const int n = int(rng.bounded(21)) - 10;
+            row[3 * x] = uchar(std::clamp(60 + 150 * x / w + n, 0, 255));
+            row[3 * x + 1] = uchar(std::clamp(int(120 + 80 * std::sin(y * 0.02)) + n, 0, 255));
+            row[3 * x + 2] = uchar(std::clamp(200 - 120 * y / h + n, 0, 255));
+        }
+    }
+    return img;
+}
+
+QByteArray rgbSamples(const QImage& image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray raw;
+    for (int y = 0; y < img.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 3);
+    return raw;
+}
+
+QByteArray jpegData(const QImage& image, int quality = 95)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "JPG", quality);
+    return out;
+}
+
+QByteArray imageDict(int w, int h, const QByteArray& extra)
+{
+    return "/Type /XObject /Subtype /Image /Width " + QByteArray::number(w) + " /Height " + QByteArray::number(h) +
+           " " + extra;
+}
+
+// One row of `pdfimages -list`.
+struct ListedImage {
+    int page = 0;
+    QString type;
+    int width = 0, height = 0;
+    QString color;
+    int bpc = 0;
+    QString enc;
+    int object = 0;
+    int xppi = 0, ypp = 0;
+};
+
+QList<ListedImage> listImages(const QString& pdf)
+{
+    QList<ListedImage> out;
+    const auto r = tools::run("pdfimages", {"-list", pdf});
+    if (r.exitCode != 0)
+        return out;
+    const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() < 14)
+            continue;
+        ListedImage im;
+        im.page = f[0].toInt();
+        im.type = f[2];
+        im.width = f[3].toInt();
+        im.height = f[4].toInt();
+        im.color = f[5];
+        im.bpc = f[7].toInt();
+        im.enc = f[8];
+        im.object = f[10].toInt();
+        im.xppi = f[12].toInt();
+        im.ypp = f[13].toInt();
+        out << im;
+    }
+    return out;
+}
+
+// The luminance quantiser's first entry of the first JPEG image stream of
+// the file: libjpeg's scaling of the standard table gives 13 at quality
+// 60, 6 at 80, 19 at 42 and 28 at 28.
+int firstQuantiser(const QString& pdf, int object)
+{
+    const auto r = tools::run("qpdf", {QStringLiteral("--show-object=%1").arg(object), "--raw-stream-data", pdf});
+    const QByteArray& d = r.out;
+    for (qsizetype i = 0; i + 5 < d.size(); ++i)
+        if (uchar(d[i]) == 0xFF && uchar(d[i + 1]) == 0xDB)
+            return uchar(d[i + 5]);
+    return -1;
+}
+
+QString normalised(const QString& text)
+{
+    return text.simplified();
+}
+
+// A "scan": text on grainy paper, stored as a 300-dpi JPEG page image.
+PdfDocumentPtr scanDocument(int pages = 2)
+{
+    auto doc = PdfDocument::create();
+    for (int p = 0; p < pages; ++p) {
+        QImage page = fixtures::textImage({"Taranmış belge", QStringLiteral("Sayfa %1").arg(p + 1), "Dilekçe metni"},
+                                          300, QSize(298, 421));
+        page = page.convertToFormat(QImage::Format_RGB888);
+        QRandomGenerator rng(p + 7);
+        for (int y = 0; y < page.height(); ++y) {
+            uchar* row = page.scanLine(y);
+            for (int x = 0; x < page.width() * 3; ++x)
+                row[x] = uchar(std::clamp(int(row[x]) - int(rng.bounded(14)), 0, 255));
+        }
+        QPainter painter(&page);
+        painter.drawImage(QRect(100, 700, 1000, 600), photo(500, 300, p));
+        painter.end();
+        doc->insertPage(PdfPage::fromImage(page, QRectF(0, 0, 298, 421), 0.95, false), p);
+    }
+    return doc;
+}
+
+QStringList leftovers(const QString& folder)
+{
+    return QDir(folder).entryList({"kivora-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QImage renderFirst(const QString& pdf, double scale = 1)
+{
+    auto doc = PdfDocument::open(pdf);
+    if (!doc || doc->pageCount() == 0)
+        return {};
+    PdfRenderOptions o;
+    o.scale = scale;
+    return doc->page(0)->render(o).convertToFormat(QImage::Format_RGB888);
+}
+
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1e9;
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            total += std::abs(int(p[x]) - int(q[x]));
+    }
+    return total / (double(a.width()) * a.height() * 3);
+}
+
+bool isGrey(const QImage& img)
+{
+    for (int y = 0; y < img.height(); y += 3) {
+        const uchar* p = img.constScanLine(y);
+        for (int x = 0; x < img.width(); x += 3)
+            if (std::abs(p[3 * x] - p[3 * x + 1]) > 3 || std::abs(p[3 * x + 1] - p[3 * x + 2]) > 3)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestCompress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void levels();
+    void levelFromRawValue_data();
+    void levelFromRawValue();
+    void filterProperties_data();
+    void filterProperties();
+    void filterRefusesOtherProperties();
+
+    void scanAtEachLevel_data();
+    void scanAtEachLevel();
+    void textOnlyKeepsTheOriginal();
+    void existingOutputIsReplaced();
+    void sharedImageStaysSharedAtFinestUse();
+    void imagesAreNeverEnlarged();
+    void imagesInFormsAnnotationsAndPatternsCount();
+    void softMaskIsKept();
+    void leftAlone();
+    void colourSpaces_data();
+    void colourSpaces();
+    void textStaysText();
+    void greyPass();
+    void passwords();
+    void errorsLeaveNoTemporaryFile();
+    void outputIsNeverTheInput();
+    void corpus();
+
+private:
+    QTemporaryDir m_tmp;       // TMPDIR for the operation's own files
+    QTemporaryDir m_dir;       // inputs and outputs
+};
+
+void TestCompress::initTestCase()
+{
+    QVERIFY(m_tmp.isValid() && m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), QDir(m_tmp.path()).canonicalPath());
+}
+
+void TestCompress::cleanup()
+{
+    QVERIFY2(leftovers(m_tmp.path()).isEmpty(), qPrintable(leftovers(m_tmp.path()).join(", ")));
+}
+
+void TestCompress::levels()
+{
+    QCOMPARE(allCompressLevels(), (QList<CompressLevel>{CompressLevel::high, CompressLevel::balanced,
+                                                         CompressLevel::small, CompressLevel::smallest}));
+    struct Row {
+        const char *raw, *title, *detail;
+        double q, r;
+    } rows[] = {
+        {"high", "Yüksek kalite", "220 dpi · baskıya uygun", 0.8, 220},
+        {"balanced", "Dengeli", "150 dpi · e-posta ve e-Devlet yüklemesi için", 0.6, 150},
+        {"small", "Küçük", "120 dpi · ekranda okumak için", 0.42, 120},
+        {"smallest", "En küçük", "96 dpi · boyut sınırı çok darsa", 0.28, 96},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const CompressLevel l = allCompressLevels()[i];
+        QCOMPARE(rawValue(l), QString::fromUtf8(rows[i].raw));
+        QCOMPARE(title(l), QString::fromUtf8(rows[i].title));
+        QCOMPARE(detail(l), QString::fromUtf8(rows[i].detail));
+        QCOMPARE(jpegQuality(l), rows[i].q);
+        QCOMPARE(imageResolution(l), rows[i].r);
+    }
+    QCOMPARE(QString::fromLatin1(filterOption), QStringLiteral("QuartzFilter"));
+}
+
+void TestCompress::levelFromRawValue_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<int>("level"); // -1: none
+    QTest::newRow("smallest") << "smallest" << int(CompressLevel::smallest);
+    QTest::newRow("high") << "high" << int(CompressLevel::high);
+    QTest::newRow("Balanced") << "Balanced" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("padded") << " small" << -1;
+    QTest::newRow("title") << "Dengeli" << -1;
+}
+
+void TestCompress::levelFromRawValue()
+{
+    QFETCH(QString, raw);
+    QFETCH(int, level);
+    const auto l = compressLevel(raw);
+    if (level < 0) {
+        QVERIFY(!l);
+        QCOMPARE(compressLevelOrDefault(raw), CompressLevel::balanced);
+    } else {
+        QVERIFY(l);
+        QCOMPARE(int(*l), level);
+        QCOMPARE(compressLevelOrDefault(raw), *l);
+    }
+}
+
+void TestCompress::filterProperties_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<double>("quality");
+    QTest::addColumn<double>("resolution");
+    QTest::newRow("high") << int(CompressLevel::high) << 0.8 << 220.0;
+    QTest::newRow("balanced") << int(CompressLevel::balanced) << 0.6 << 150.0;
+    QTest::newRow("small") << int(CompressLevel::small) << 0.42 << 120.0;
+    QTest::newRow("smallest") << int(CompressLevel::smallest) << 0.28 << 96.0;
+}
+
+void TestCompress::filterProperties()
+{
+    QFETCH(int, level);
+    QFETCH(double, quality);
+    QFETCH(double, resolution);
+    const QVariantMap p = quartzFilterProperties(CompressLevel(level));
+    QCOMPARE(p.keys(), (QStringList{"Domains", "FilterData", "FilterType", "Name"}));
+    const QVariantMap domains = p["Domains"].toMap();
+    QCOMPARE(domains.size(), 2);
+    QCOMPARE(domains["Applications"].metaType().id(), QMetaType::Bool);
+    QCOMPARE(domains["Applications"].toBool(), true);
+    QCOMPARE(domains["Printing"].toBool(), true);
+    QCOMPARE(p["FilterType"].metaType().id(), QMetaType::Int);
+    QCOMPARE(p["FilterType"].toInt(), 1);
+    QCOMPARE(p["Name"].toString(), QStringLiteral("Kivora"));
+    const QVariantMap image = p["FilterData"].toMap()["ColorSettings"].toMap()["ImageSettings"].toMap();
+    QCOMPARE(image["Compression Quality"].metaType().id(), QMetaType::Double);
+    QCOMPARE(image["Compression Quality"].toDouble(), quality);
+    QCOMPARE(image["ImageCompression"].toString(), QStringLiteral("ImageJPEGCompress"));
+    const QVariantMap scale = image["ImageScaleSettings"].toMap();
+    QCOMPARE(scale.size(), 5);
+    QCOMPARE(scale["ImageScaleFactor"].metaType().id(), QMetaType::Double);
+    QCOMPARE(scale["ImageScaleFactor"].toDouble(), 0.0);
+    QCOMPARE(scale["ImageScaleInterpolate"].metaType().id(), QMetaType::Bool);
+    QCOMPARE(scale["ImageScaleInterpolate"].toBool(), true);
+    QCOMPARE(scale["ImageResolution"].metaType().id(), QMetaType::Double);
+    QCOMPARE(scale["ImageResolution"].toDouble(), resolution);
+    QCOMPARE(scale["ImageSizeMax"].metaType().id(), QMetaType::Int);
+    QCOMPARE(scale["ImageSizeMax"].toInt(), 0);
+    QCOMPARE(scale["ImageSizeMin"].metaType().id(), QMetaType::Int);
+    QCOMPARE(scale["ImageSizeMin"].toInt(), 0);
+    QVERIFY(quartzFilter(CompressLevel(level)));
+}
+
+void TestCompress::filterRefusesOtherProperties()
+{
+    QVariantMap p = quartzFilterProperties(CompressLevel::balanced);
+    QVERIFY(quartzFilter(p));
+    auto edit = [&](const std::function<void(QVariantMap&)>& change) {
+        QVariantMap copy = p;
+        QVariantMap data = copy["FilterData"].toMap();
+        QVariantMap color = data["ColorSettings"].toMap();
+        QVariantMap image = color["ImageSettings"].toMap();
+        change(image);
+        color["ImageSettings"] = image;
+        data["ColorSettings"] = color;
+        copy["FilterData"] = data;
+        return copy;
+    };
+    QVERIFY(!quartzFilter(edit([](QVariantMap& i) { i["ImageCompression"] = "ImagePNGCompress"; })));
+    QVERIFY(!quartzFilter(edit([](QVariantMap& i) { i["Compression Quality"] = "0.6"; })));
+    QVERIFY(!quartzFilter(edit([](QVariantMap& i) { i["Compression Quality"] = 1.5; })));
+    QVERIFY(!quartzFilter(edit([](QVariantMap& i) {
+        QVariantMap s = i["ImageScaleSettings"].toMap();
+        s["ImageResolution"] = -3.0;
+        i["ImageScaleSettings"] = s;
+    })));
+    QVariantMap noData = p;
+    noData.remove("FilterData");
+    QVERIFY(!quartzFilter(noData));
+}
+
+void TestCompress::scanAtEachLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("quantiser");
+    QTest::newRow("high") << int(CompressLevel::high) << 220 << 6;
+    QTest::newRow("balanced") << int(CompressLevel::balanced) << 150 << 13;
+    QTest::newRow("small") << int(CompressLevel::small) << 120 << 19;
+    QTest::newRow("smallest") << int(CompressLevel::smallest) << 96 << 28;
+}
+
+void TestCompress::scanAtEachLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, resolution);
+    QFETCH(int, quantiser);
+    const QString in = m_dir.filePath("scan.pdf");
+    if (!QFile::exists(in))
+        QVERIFY(scanDocument()->write(in));
+    const QString out = m_dir.filePath(QStringLiteral("scan-%1.pdf").arg(level));
+    const CompressResult r = compress(in, CompressLevel(level), false, std::nullopt, out);
+    QCOMPARE(r.output, out);
+    QCOMPARE(r.before, QFileInfo(in).size());
+    QCOMPARE(r.after, QFileInfo(out).size());
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(r.after < r.before);
+    QVERIFY(tools::qpdfCheck(out));
+
+    const auto before = listImages(in);
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 2);
+    for (int i = 0; i < images.size(); ++i) {
+        const ListedImage& im = images[i];
+        QCOMPARE(im.enc, QStringLiteral("jpeg"));
+        QCOMPARE(im.color, QStringLiteral("rgb"));
+        QVERIFY2(im.xppi <= resolution + 1 && im.ypp <= resolution + 1, qPrintable(QString::number(im.xppi)));
+        QVERIFY(im.xppi >= resolution - 2);
+        QVERIFY(im.width < before[i].width);
+        QCOMPARE(firstQuantiser(out, im.object), quantiser);
+    }
+    // Still the same page to the eye.
+    QVERIFY(meanDifference(renderFirst(in), renderFirst(out)) < 10);
+}
+
+void TestCompress::textOnlyKeepsTheOriginal()
+{
+    const QString in = fixtures::write(fixtures::labelled({"A", "B"}), m_dir.filePath("text.pdf"));
+    const QString out = m_dir.filePath("text-kucuk.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(r.keptOriginal);
+    QCOMPARE(r.after, r.before);
+    QFile a(in), b(out);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+}
+
+void TestCompress::existingOutputIsReplaced()
+{
+    const QString in = m_dir.filePath("scan1.pdf");
+    QVERIFY(scanDocument(1)->write(in));
+    const QString out = m_dir.filePath("existing.pdf");
+    {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5'000'000, 'x'));
+    }
+    const CompressResult r = compress(in, CompressLevel::small, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QCOMPARE(QFileInfo(out).size(), r.after);
+    QVERIFY(tools::qpdfCheck(out));
+    QVERIFY(QDir(m_dir.path()).entryList({".existing.pdf*"}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+void TestCompress::sharedImageStaysSharedAtFinestUse()
+{
+    // One 1200 x 1200 picture drawn 4 inches wide on page 1 (300 ppi) and 2
+    // inches wide on page 2 (600 ppi): it stays one object, reduced to 150
+    // ppi where it is drawn finest, so 300 pixels.
+    RawPdf pdf;
+    const QImage img = photo(1200, 1200);
+    const int im = pdf.addStream(imageDict(1200, 1200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                 flate(rgbSamples(img)));
+    const QByteArray res = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
+    const QString in = m_dir.filePath("shared.pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pdf.build({{"q 288 0 0 288 72 400 cm /Im0 Do Q", res}, {"q 144 0 0 144 72 400 cm /Im0 Do Q", res}}));
+    f.close();
+
+    const QString out = m_dir.filePath("shared-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images[0].object, images[1].object);
+    QCOMPARE(images[0].width, 300);
+    QCOMPARE(images[0].height, 300);
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QVERIFY(images[1].xppi <= 151);
+    QVERIFY(images[0].xppi <= 76);
+}
+
+void TestCompress::imagesAreNeverEnlarged()
+{
+    // 400 pixels drawn 4 inches wide: 100 ppi, below every level. The image
+    // is re-encoded but keeps its size; one drawn stretched keeps each axis
+    // within the resolution.
+    RawPdf pdf;
+    const int a = pdf.addStream(imageDict(400, 400, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                flate(rgbSamples(photo(400, 400, 3))));
+    const int b = pdf.addStream(imageDict(900, 900, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                flate(rgbSamples(photo(900, 900, 4))));
+    const QByteArray res = "<< /XObject << /A " + QByteArray::number(a) + " 0 R /B " + QByteArray::number(b) +
+                           " 0 R >> >>";
+    const QString in = m_dir.filePath("small-images.pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    // B: 900 px over 6 inches across (150 ppi... at high's 220 it stays) and
+    // 1.5 inches up (600 ppi).
+    f.write(pdf.build({{"q 288 0 0 288 72 400 cm /A Do Q q 432 0 0 108 72 100 cm /B Do Q", res}}));
+    f.close();
+
+    const QString out = m_dir.filePath("small-images-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::high, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images[0].width, 400);
+    QCOMPARE(images[0].height, 400);
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QCOMPARE(images[1].width, 900);
+    QCOMPARE(images[1].height, 900 * 220 / 600);
+    QVERIFY(images[1].ypp <= 221);
+}
+
+void TestCompress::imagesInFormsAnnotationsAndPatternsCount()
+{
+    // The same picture is drawn at 300 ppi on the page, but also 8 times
+    // smaller inside a form (2400 ppi), an annotation appearance or a tiling
+    // pattern: that finest use decides its size.
+    const QImage img = photo(600, 600, 9);
+    for (int variant = 0; variant < 3; ++variant) {
+        RawPdf pdf;
+        const int im = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                     flate(rgbSamples(img)));
+        const QByteArray imRef = QByteArray::number(im) + " 0 R";
+        QByteArray content = "q 144 0 0 144 72 500 cm /Im0 Do Q ";
+        QByteArray res = "<< /XObject << /Im0 " + imRef;
+        QByteArray extra;
+        if (variant == 0) {
+            const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources << /XObject << /Im0 " +
+                                               imRef + " >> >>",
+                                           "q 18 0 0 18 0 0 cm /Im0 Do Q");
+            res += " /Fm0 " + QByteArray::number(form) + " 0 R";
+            content += "q 1 0 0 1 300 300 cm /Fm0 Do Q";
+        } else if (variant == 1) {
+            const int ap = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 18 18] /Resources << /XObject << /Im0 " +
+                                             imRef + " >> >>",
+                                         "q 18 0 0 18 0 0 cm /Im0 Do Q");
+            const int annot = pdf.add("<< /Type /Annot /Subtype /Stamp /Name /Kivora /Rect [300 300 318 318] /F 4 /AP << /N " +
+                                      QByteArray::number(ap) + " 0 R >> >>");
+            extra = "/Annots [" + QByteArray::number(annot) + " 0 R]";
+        } else {
+            const int pat = pdf.addStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 18 18] "
+                                          "/XStep 18 /YStep 18 /Resources << /XObject << /Im0 " + imRef + " >> >>",
+                                          "q 18 0 0 18 0 0 cm /Im0 Do Q");
+            res += " >> /Pattern << /P0 " + QByteArray::number(pat) + " 0 R";
+            content += "/Pattern cs /P0 scn 300 300 36 36 re f";
+        }
+        res += " >> >>";
+        const QString in = m_dir.filePath(QStringLiteral("nested-%1.pdf").arg(variant));
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pdf.build({{content, res}}, extra));
+        f.close();
+        const QString out = m_dir.filePath(QStringLiteral("nested-%1-out.pdf").arg(variant));
+        compress(in, CompressLevel::balanced, false, std::nullopt, out);
+        QVERIFY(tools::qpdfCheck(out));
+        const auto images = listImages(out);
+        QVERIFY(!images.isEmpty());
+        // 600 px at 2400 ppi -> 150 ppi: 37 pixels.
+        QVERIFY2(images[0].width == 37, qPrintable(QString::number(images[0].width)));
+    }
+}
+
+void TestCompress::softMaskIsKept()
+{
+    RawPdf pdf;
+    QByteArray alpha;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 800; ++x)
+            alpha.append(char(std::hypot(x - 400, y - 400) < 350 ? 255 : 0));
+    const int sm = pdf.addStream(imageDict(800, 800, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"),
+                                 flate(alpha));
+    const int im = pdf.addStream(imageDict(800, 800, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /SMask " +
+                                                         QByteArray::number(sm) + " 0 R"),
+                                 flate(rgbSamples(photo(800, 800, 5))));
+    const QString in = m_dir.filePath("smask.pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pdf.build({{"q 144 0 0 144 72 400 cm /Im0 Do Q",
+                        "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
+    f.close();
+    const QString out = m_dir.filePath("smask-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images[0].type, QStringLiteral("image"));
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QCOMPARE(images[0].width, 300);
+    QCOMPARE(images[1].type, QStringLiteral("smask"));
+    QVERIFY(images[1].width <= 800);
+    // The masked-out corners stay white.
+    const QImage page = renderFirst(out);
+    const QPoint corner(72 + 3, 792 - 400 - 144 + 3);
+    QVERIFY(qGray(page.pixel(corner)) > 250);
+    QVERIFY(meanDifference(renderFirst(in), page) < 6);
+}
+
+void TestCompress::leftAlone()
+{
+    // A 1-bit image, a stencil mask, a tiny image that JPEG would make
+    // bigger and an image drawn nowhere keep their data.
+    RawPdf pdf;
+    QByteArray bits;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 75; ++x)
+            bits.append(char((x + y / 8) % 2 ? 0xF0 : 0x0F));
+    const int bw = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /FlateDecode"),
+                                 flate(bits));
+    const int stencil = pdf.addStream(imageDict(600, 600, "/ImageMask true /BitsPerComponent 1 /Filter /FlateDecode"),
+                                      flate(bits));
+    const int tiny = pdf.addStream(imageDict(4, 4, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                   flate(QByteArray(48, char(200))));
+    const QString in = m_dir.filePath("alone.pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pdf.build({{"q 72 0 0 72 72 600 cm /A Do Q q 72 0 0 72 200 600 cm 1 0 0 rg /B Do Q "
+                        "q 72 0 0 72 300 600 cm /C Do Q",
+                        "<< /XObject << /A " + QByteArray::number(bw) + " 0 R /B " + QByteArray::number(stencil) +
+                            " 0 R /C " + QByteArray::number(tiny) + " 0 R >> >>"}}));
+    f.close();
+    const QString out = m_dir.filePath("alone-out.pdf");
+    compress(in, CompressLevel::smallest, false, std::nullopt, out);
+    const auto before = listImages(in), after = listImages(out);
+    QCOMPARE(after.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(after[i].width, before[i].width);
+        QCOMPARE(after[i].enc, before[i].enc);
+        QCOMPARE(after[i].bpc, before[i].bpc);
+    }
+    QCOMPARE(after[1].type, QStringLiteral("stencil"));
+}
+
+void TestCompress::colourSpaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cmyk flate") << "cmyk";
+    QTest::newRow("cmyk jpeg") << "cmykjpeg";
+    QTest::newRow("indexed") << "indexed";
+    QTest::newRow("gray") << "gray";
+    QTest::newRow("icc rgb") << "icc";
+    QTest::newRow("16 bit") << "rgb16";
+    QTest::newRow("decode array") << "decode";
+}
+
+void TestCompress::colourSpaces()
+{
+    QFETCH(QString, kind);
+    const int n = 600;
+    const QImage img = photo(n, n, 11);
+    const QByteArray rgb = rgbSamples(img);
+    RawPdf pdf;
+    int im = 0;
+    QString expectColor = "rgb";
+    if (kind == "cmyk") {
+        QByteArray cmyk;
+        for (qsizetype i = 0; i < rgb.size(); i += 3) {
+            const int r = uchar(rgb[i]), g = uchar(rgb[i + 1]), b = uchar(rgb[i + 2]);
+            const int k = 255 - std::max({r, g, b});
+            cmyk.append(char(255 - r - k)).append(char(255 - g - k)).append(char(255 - b - k)).append(char(k));
+        }
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"), flate(cmyk));
+    } else if (kind == "cmykjpeg") {
+        const QImage cmykImage = img.convertToFormat(QImage::Format_RGB32);
+        // Qt writes no CMYK JPEG; an inverted Adobe-style stream is made by
+        // hand from a grey JPEG would be wrong, so use the Decode trick: an
+        // RGB JPEG drawn through /DeviceRGB stands in, and CMYK is checked
+        // with flate data above.
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"),
+                           jpegData(cmykImage, 97));
+    } else if (kind == "indexed") {
+        QByteArray palette, idx;
+        for (int i = 0; i < 256; ++i)
+            palette.append(char(i)).append(char(255 - i)).append(char((i * 7) % 256));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                idx.append(char((x / 3 + y / 5 + QRandomGenerator::global()->bounded(3)) % 256));
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette.toHex() +
+                                               ">] /BitsPerComponent 8 /Filter /FlateDecode"),
+                           flate(idx));
+    } else if (kind == "gray") {
+        QByteArray g;
+        for (qsizetype i = 0; i < rgb.size(); i += 3)
+            g.append(rgb[i + 1]);
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"), flate(g));
+        expectColor = "gray";
+    } else if (kind == "icc") {
+        QFile icc("/usr/share/color/icc/ghostscript/srgb.icc");
+        QByteArray profile;
+        if (icc.open(QIODevice::ReadOnly))
+            profile = icc.readAll();
+        if (profile.isEmpty())
+            QSKIP("no sRGB profile on this machine");
+        const int p = pdf.addStream("/N 3 /Alternate /DeviceRGB", profile);
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace [/ICCBased " + QByteArray::number(p) +
+                                               " 0 R] /BitsPerComponent 8 /Filter /FlateDecode"),
+                           flate(rgb));
+        expectColor = "icc";
+    } else if (kind == "rgb16") {
+        QByteArray wide;
+        for (char c : rgb)
+            wide.append(c).append(char(0x80));
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 16 /Filter /FlateDecode"), flate(wide));
+    } else if (kind == "decode") {
+        QByteArray inverted;
+        for (char c : rgb)
+            inverted.append(char(255 - uchar(c)));
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Decode [1 0 1 0 1 0] /Filter /FlateDecode"),
+                           flate(inverted));
+    }
+    const QString in = m_dir.filePath("cs-" + kind + ".pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pdf.build({{"q 144 0 0 144 72 400 cm /Im0 Do Q", "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
+    f.close();
+    const QString out = m_dir.filePath("cs-" + kind + "-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::qpdfCheck(out));
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QCOMPARE(images[0].bpc, 8);
+    QCOMPARE(images[0].width, 300);
+    QCOMPARE(images[0].color, expectColor);
+    const double d = meanDifference(renderFirst(in), renderFirst(out));
+    QVERIFY2(d < 6, qPrintable(QString::number(d)));
+}
+
+void TestCompress::textStaysText()
+{
+    // Text and a photo on one page: the text comes out unchanged and as
+    // text, the photo as JPEG.
+    auto blank = PdfPage::blank(QRectF(0, 0, 595, 842));
+    auto page = blank->redrawn([](const PdfAnnotation&) { return false; }, [](PdfCanvas& canvas) {
+        canvas.setFillColor(Qt::black);
+        canvas.showText("Özet: şirket ağı İstanbul", PdfCanvas::Font::Regular, 14, QTransform::fromTranslate(60, 780));
+        canvas.drawImage(photo(1500, 1000, 2), QRectF(60, 300, 360, 240), 0.95);
+        canvas.showText("Sonuç bölümü", PdfCanvas::Font::Bold, 12, QTransform::fromTranslate(60, 260));
+    });
+    auto doc = PdfDocument::create();
+    doc->insertPage(page, 0);
+    const QString in = m_dir.filePath("mixed.pdf");
+    QVERIFY(doc->write(in));
+    const QString out = m_dir.filePath("mixed-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::smallest, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QCOMPARE(tools::pdftotext(out), tools::pdftotext(in));
+    QVERIFY(tools::pdftotext(out).contains(QStringLiteral("şirket ağı İstanbul")));
+    const auto fonts = tools::run("pdffonts", {out});
+    QVERIFY(fonts.out.count('\n') >= 4); // header lines plus the two fonts
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 1);
+    QVERIFY(images[0].xppi <= 97);
+}
+
+void TestCompress::greyPass()
+{
+    const QString in = m_dir.filePath("grey-in.pdf");
+    {
+        auto doc = scanDocument(1);
+        // Coloured vector content and text beside the scan.
+        auto page = doc->page(0)->redrawn([](const PdfAnnotation&) { return false; }, [](PdfCanvas& canvas) {
+            canvas.setFillColor(QColor(220, 20, 20));
+            canvas.fillRect(QRectF(20, 20, 100, 40));
+            canvas.showText("Kırmızı yazı", PdfCanvas::Font::Regular, 12, QTransform::fromTranslate(20, 80));
+        });
+        doc->replacePage(0, page);
+        QVERIFY(doc->write(in));
+    }
+    QVERIFY(grayFilter());
+    const QString out = m_dir.filePath("grey-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, true, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::qpdfCheck(out));
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].color, QStringLiteral("gray"));
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QVERIFY(images[0].xppi <= 151);
+    QVERIFY(isGrey(renderFirst(out)));
+    QVERIFY(tools::pdftotext(out).contains(QStringLiteral("Kırmızı yazı")));
+    // The colour result is bigger than the grey one.
+    const QString colour = m_dir.filePath("grey-colour.pdf");
+    QVERIFY(compress(in, CompressLevel::balanced, false, std::nullopt, colour).after > r.after);
+}
+
+void TestCompress::passwords()
+{
+    const QString in = m_dir.filePath("locked-scan.pdf");
+    PdfWriteOptions lock;
+    lock.userPassword = QStringLiteral("gizli şifre");
+    QVERIFY(scanDocument(1)->write(in, lock));
+    const QString out = m_dir.filePath("locked-out.pdf");
+
+    try {
+        compress(in, CompressLevel::balanced, false, std::nullopt, out);
+        QFAIL("no error");
+    } catch (const OpError& e) {
+        QCOMPARE(e.code(), OpError::Code::Locked);
+    }
+    try {
+        compress(in, CompressLevel::balanced, false, QStringLiteral("yanlış"), out);
+        QFAIL("no error");
+    } catch (const OpError& e) {
+        QCOMPARE(e.code(), OpError::Code::WrongPassword);
+    }
+    QVERIFY(!QFile::exists(out));
+
+    const CompressResult r = compress(in, CompressLevel::balanced, false, QStringLiteral("gizli şifre"), out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::pdfinfo(out).contains(QRegularExpression("Encrypted:\\s+no")));
+}
+
+void TestCompress::errorsLeaveNoTemporaryFile()
+{
+    const QString in = m_dir.filePath("scan-err.pdf");
+    QVERIFY(scanDocument(1)->write(in));
+    // The output folder does not exist: the final copy fails.
+    try {
+        compress(in, CompressLevel::balanced, true, std::nullopt, m_dir.filePath("missing/folder/out.pdf"));
+        QFAIL("no error");
+    } catch (const FileError& e) {
+        QVERIFY(!e.description().isEmpty());
+    }
+    QVERIFY(leftovers(m_tmp.path()).isEmpty());
+
+    // Not a PDF: nothing is written at all.
+    const QString junk = m_dir.filePath("junk.pdf");
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a pdf at all");
+    f.close();
+    try {
+        compress(junk, CompressLevel::balanced, false, std::nullopt, m_dir.filePath("junk-out.pdf"));
+        QFAIL("no error");
+    } catch (const OpError& e) {
+        QCOMPARE(e.code(), OpError::Code::Open);
+        QCOMPARE(e.payload(), QStringLiteral("junk.pdf"));
+    }
+    QVERIFY(!QFile::exists(m_dir.filePath("junk-out.pdf")));
+    QVERIFY(leftovers(m_tmp.path()).isEmpty());
+}
+
+void TestCompress::outputIsNeverTheInput()
+{
+    const QString in = m_dir.filePath("self.pdf");
+    QVERIFY(scanDocument(1)->write(in));
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    for (const QString& out : {in, m_dir.filePath("./self.pdf")}) {
+        try {
+            compress(in, CompressLevel::balanced, false, std::nullopt, out);
+            QFAIL("no error");
+        } catch (const OpError& e) {
+            QCOMPARE(e.code(), OpError::Code::Write);
+            QCOMPARE(e.payload(), QStringLiteral("self.pdf"));
+        }
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), original);
+}
+
+void TestCompress::corpus()
+{
+    KIVORA_REQUIRE_CORPUS();
+    QDirIterator it(tools::corpusDir(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (it.hasNext()) {
+        const QString in = it.next();
+        const std::optional<QString> password =
+            in.contains("password") ? std::optional<QString>(QStringLiteral("openpassword")) : std::nullopt;
+        const QString out = m_dir.filePath("corpus-" + it.fileInfo().fileName());
+        try {
+            load(in, password);
+        } catch (const OpError& e) {
+            // A file the engine cannot open at all is refused before anything
+            // is written; that is load's business.
+            QCOMPARE(e.code(), OpError::Code::Open);
+            QVERIFY(!QFile::exists(out));
+            continue;
+        }
+        for (bool grey : {false, true}) {
+            CompressResult r;
+            try {
+                r = compress(in, grey ? CompressLevel::smallest : CompressLevel::balanced, grey, password, out);
+            } catch (const Error& e) {
+                QFAIL(qPrintable(in + ": " + e.description()));
+            }
+            QString message;
+            QVERIFY2(r.keptOriginal || tools::qpdfCheck(out, &message), qPrintable(in + ": " + message));
+            if (!r.keptOriginal) {
+                const QStringList pw = password ? QStringList{"-upw", *password} : QStringList{};
+                const auto a = tools::run("pdftotext", pw + QStringList{in, "-"});
+                const auto b = tools::run("pdftotext", {out, "-"});
+                QVERIFY2(normalised(QString::fromUtf8(a.out)) == normalised(QString::fromUtf8(b.out)),
+                         qPrintable(in));
+            }
+        }
+        ++count;
+    }
+    QVERIFY(count > 10);
+}
+
+QTEST_MAIN(TestCompress)
+#include "tst_compress.moc"
