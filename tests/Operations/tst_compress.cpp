@@ -269,6 +269,7 @@ private slots:
     void colourSpaces_data();
     void colourSpaces();
     void textStaysText();
+    void copiesOfOneFontBecomeOne();
     void greyPass();
     void passwords();
     void errorsLeaveNoTemporaryFile();
@@ -792,6 +793,50 @@ void TestCompress::textStaysText()
     const auto images = listImages(out);
     QCOMPARE(images.size(), 1);
     QVERIFY(images[0].xppi <= 97);
+}
+
+void TestCompress::copiesOfOneFontBecomeOne()
+{
+    // Pages put together from separate files each carry their own copy of
+    // the same logo and the same font dictionary: they become one object.
+    RawPdf pdf;
+    const QByteArray logo = flate(rgbSamples(photo(300, 200, 21)));
+    QList<std::pair<QByteArray, QByteArray>> pages;
+    for (int i = 0; i < 3; ++i) {
+        const int im = pdf.addStream(imageDict(300, 200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                                     logo);
+        const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+        pages.append({"q 144 0 0 96 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 700 Td (Sayfa " + QByteArray::number(i + 1) +
+                          ") Tj ET",
+                      "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> /Font << /F1 " +
+                          QByteArray::number(font) + " 0 R >> >>"});
+    }
+    const QString in = m_dir.filePath("copies.pdf");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pdf.build(pages));
+    f.close();
+    auto fontObjects = [](const QString& file) {
+        QSet<QString> ids;
+        const QStringList lines = QString::fromUtf8(tools::run("pdffonts", {file}).out).split('\n');
+        for (int i = 2; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
+            if (fields.size() >= 2)
+                ids.insert(fields[fields.size() - 2]);
+        }
+        return ids.size();
+    };
+    QCOMPARE(fontObjects(in), 3);
+    const QString out = m_dir.filePath("copies-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::qpdfCheck(out));
+    QCOMPARE(fontObjects(out), 1);
+    QCOMPARE(tools::pdftotext(out), tools::pdftotext(in));
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 3);
+    QCOMPARE(images[1].object, images[0].object);
+    QCOMPARE(images[2].object, images[0].object);
 }
 
 void TestCompress::greyPass()

@@ -12,6 +12,7 @@
 #include "Filters.h"
 
 #include "Codec.h"
+#include "Dedup.h"
 #include "GreyContent.h"
 #include "Platform/Pdf/MuPdf.h"
 
@@ -370,9 +371,11 @@ public:
         pdf_document* doc = outgoing.store()->doc;
         if (!doc)
             return false;
-        const bool ok = recompressImages(doc);
+        bool ok = recompressImages(doc);
         if (ok && m_mode == Mode::Grey)
-            return greyContent(doc);
+            ok = greyContent(doc);
+        if (ok)
+            mergeDuplicates(doc);
         return ok;
     }
 
