@@ -31,12 +31,15 @@ namespace {
 
 enum class Mode { Compress, Grey };
 
+constexpr qint64 kMaxDecodedBytes = 600LL * 1024 * 1024;
+
 // What an image dictionary says, read in one go (plain values only, so that
 // it can be filled inside a MuPDF try block).
 struct ImageInfo {
     int num = 0;
     bool usable = false;        // an image the engine may re-encode
     bool lossy = false;         // DCT or JPX data
+    bool jpx = false;           // JPEG 2000 data
     bool plainJpeg = false;     // exactly one DCTDecode filter, no Decode array, 3 components
     int smask = 0;              // object number of the soft mask stream
     int mask = 0;               // object number of an explicit stencil mask
@@ -118,6 +121,7 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
             const bool alphaInData = pdf_dict_get_int(c, ref, PDF_NAME(SMaskInData)) != 0;
             info->lossy = filterIs(c, filter, PDF_NAME(DCTDecode)) || filterIs(c, filter, PDF_NAME(DCT)) ||
                           filterIs(c, filter, PDF_NAME(JPXDecode));
+            info->jpx = filterIs(c, filter, PDF_NAME(JPXDecode));
             const bool singleDct =
                 (pdf_name_eq(c, filter, PDF_NAME(DCTDecode)) ||
                  (pdf_array_len(c, filter) == 1 && pdf_name_eq(c, pdf_array_get(c, filter, 0), PDF_NAME(DCTDecode))));
@@ -275,6 +279,15 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
         }
     }
     job.rawJpeg.clear();
+
+    // What decoding costs: JPEG data decodes at down to an eighth of its
+    // size, everything else at full size. Pictures that would take more
+    // than this stay as they are rather than risk the machine's memory.
+    const bool scaledDecode = job.info.lossy && !job.info.jpx;
+    const qint64 decodedW = scaledDecode ? std::max<qint64>(job.targetW * 2, job.image->w / 8) : job.image->w;
+    const qint64 decodedH = scaledDecode ? std::max<qint64>(job.targetH * 2, job.image->h / 8) : job.image->h;
+    if (decodedW * decodedH * std::max<int>(job.image->n, 3) > kMaxDecodedBytes)
+        return;
 
     bool kept = false;
     fz_pixmap* pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept);
