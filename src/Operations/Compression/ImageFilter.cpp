@@ -479,7 +479,7 @@ bool ImageFilter::recompressImages(pdf_document* doc)
 
     // 2. How finely each image is drawn (the compress filter only: the grey
     // one keeps every image's size).
-    if (m_mode == Mode::Compress) {
+    if (m_mode == Mode::Compress && !jobs.empty()) {
         std::unordered_map<const fz_image*, Job*> byImage;
         for (Job& j : jobs)
             byImage.emplace(j.image, &j);
