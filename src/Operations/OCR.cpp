@@ -110,29 +110,38 @@ bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& to, const QPoint
     }
 }
 
-// Renders an upright page (rotation 0), recognises it and redraws it with the
-// text layer. The new page carries no annotations and rotation 0; nullptr
-// when rendering or redrawing fails. Throws RecognitionError.
-PdfPagePtr recognizeUpright(const PdfPage& page, const Options& options, TextRecognizer& recognizer, int& chars,
-                            const std::function<bool()>& cancelled = {})
+// Renders an upright page (rotation 0) and recognises its lines; none when
+// the page cannot be rendered. Throws RecognitionError.
+std::optional<QList<TextRecognizer::Line>> recognizeUpright(const PdfPage& page, const Options& options,
+                                                            TextRecognizer& recognizer,
+                                                            const std::function<bool()>& cancelled = {})
 {
-    QList<TextRecognizer::Line> found;
-    {
-        QImage image = PDFOps::renderImage(page, options.dpi, true);
-        if (image.isNull())
-            return nullptr;
-        const int dpm = qRound(options.dpi / 0.0254);
-        image.setDotsPerMeterX(dpm);
-        image.setDotsPerMeterY(dpm);
-        try {
-            found = recognizer.recognize(image, cancelled);
-        } catch (const TextRecognizer::Error& e) {
-            throw RecognitionError(QString::fromUtf8(e.what()));
-        }
-    } // the bitmap goes before the redraw
+    QImage image = PDFOps::renderImage(page, options.dpi, true);
+    if (image.isNull())
+        return std::nullopt;
+    // Opaque (rendered on white), so grey is all the engine needs: a quarter
+    // of the memory while it works.
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    if (image.isNull())
+        return std::nullopt;
+    const int dpm = qRound(options.dpi / 0.0254);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    try {
+        return recognizer.recognize(image, cancelled);
+    } catch (const TextRecognizer::Error& e) {
+        throw RecognitionError(QString::fromUtf8(e.what()));
+    }
+}
+
+// The page redrawn with `lines` as its invisible text layer: no annotations,
+// rotation 0; nullptr when it cannot be redrawn. Adds the lines' characters
+// to `chars` on success.
+PdfPagePtr redrawWithText(const PdfPage& page, const QList<TextRecognizer::Line>& lines, int& chars)
+{
     const QSizeF size = page.mediaBox().size();
     int n = 0;
-    PdfPagePtr fresh = page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, found, size, n); });
+    PdfPagePtr fresh = page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, lines, size, n); });
     if (fresh)
         chars += n;
     return fresh;
@@ -234,14 +243,15 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
     const int rotation = page->rotation();
     const QPointF origin = page->mediaBox().topLeft();
     page->setRotation(0);
-    PdfPagePtr fresh;
-    int n = 0;
+    std::optional<QList<TextRecognizer::Line>> found;
     try {
-        fresh = recognizeUpright(*page, options, *recognizer, n);
+        found = recognizeUpright(*page, options, *recognizer);
     } catch (...) {
         page->setRotation(rotation);
         throw;
     }
+    int n = 0;
+    PdfPagePtr fresh = found ? redrawWithText(*page, *found, n) : nullptr;
     if (fresh && !carryAnnotations(page, fresh, origin))
         fresh.reset();
     page->setRotation(rotation);
@@ -254,21 +264,20 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
 
 namespace {
 
-// Pages recognised on worker threads, each from its own copy of the page.
-// The caller plans pages and takes the results back in page order; the
-// number of pages handed out and not yet taken back is bounded.
+// Pages rendered and recognised on worker threads, each from its own copy
+// of the page. The caller plans pages and takes the recognised lines back in
+// page order, redrawing and replacing the pages itself (so the new pages are
+// made in the document's own store and share its text font); the number of
+// pages handed out and not yet taken back is bounded.
 class Pipeline {
 public:
     struct Slot {
         int index = 0;
         enum class Kind { Work, Skipped, Missing } kind = Kind::Work;
         PdfPagePtr copy;        // upright, free-standing; the worker's until done
-        int rotation = 0;
-        QPointF origin;
         // Results, written by the worker.
         bool done = false;
-        PdfPagePtr result;
-        int chars = 0;
+        std::optional<QList<TextRecognizer::Line>> lines; // none: not rendered
         std::exception_ptr error;
     };
 
@@ -276,8 +285,15 @@ public:
     {
         m_languages = availableLanguages(options.languages);
         m_threads.reserve(size_t(workers));
+        // With one engine per core, the engines' own worker threads would
+        // only compete for the same cores.
+        const bool single = workers > 1;
         for (int i = 0; i < workers; ++i)
-            m_threads.emplace_back([this] { work(); });
+            m_threads.emplace_back([this, single] {
+                if (single)
+                    TextRecognizer::runSingleThreadedOnThisThread();
+                work();
+            });
     }
 
     ~Pipeline() { stop(); }
@@ -329,8 +345,7 @@ private:
                 slot = m_queue.front();
                 m_queue.pop_front();
             }
-            PdfPagePtr result;
-            int chars = 0;
+            std::optional<QList<TextRecognizer::Line>> lines;
             std::exception_ptr error;
             try {
                 if (!recognizer) {
@@ -340,7 +355,7 @@ private:
                         throw RecognitionError(QString::fromUtf8(e.what()));
                     }
                 }
-                result = recognizeUpright(*slot->copy, m_options, *recognizer, chars, aborted);
+                lines = recognizeUpright(*slot->copy, m_options, *recognizer, aborted);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -349,8 +364,7 @@ private:
             copy.reset();
             {
                 std::lock_guard lock(m_mutex);
-                slot->result = std::move(result);
-                slot->chars = chars;
+                slot->lines = std::move(lines);
                 slot->error = error;
                 slot->done = true;
             }
@@ -402,8 +416,6 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             slot->kind = Pipeline::Slot::Kind::Skipped;
             return;
         }
-        slot->rotation = page->rotation();
-        slot->origin = page->mediaBox().topLeft();
         slot->copy = page->copy();
         if (!slot->copy) {
             slot->kind = Pipeline::Slot::Kind::Missing; // cannot be rendered: left as it is
@@ -430,16 +442,21 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
                 pipeline.stop();
                 std::rethrow_exception(slot->error);
             }
-            if (PdfPagePtr fresh = std::move(slot->result)) {
-                PdfPagePtr original = doc.page(i);
-                if (original && carryAnnotations(original, fresh, slot->origin)) {
-                    fresh->setRotation(slot->rotation);
+            PdfPagePtr original = doc.page(i);
+            if (slot->lines && original) {
+                int chars = 0;
+                const int rotation = original->rotation();
+                const QPointF origin = original->mediaBox().topLeft();
+                PdfPagePtr fresh = redrawWithText(*original, *slot->lines, chars);
+                slot->lines.reset();
+                if (fresh && carryAnnotations(original, fresh, origin)) {
+                    fresh->setRotation(rotation);
                     original.reset(); // nobody else holds it: no copy of its old self is kept
                     if (doc.replacePage(i, fresh)) {
                         ++result.recognizedPages;
-                        result.characters += slot->chars;
+                        result.characters += chars;
                     } else if (PdfPagePtr again = doc.page(i)) {
-                        carryAnnotations(fresh, again, -slot->origin);
+                        carryAnnotations(fresh, again, -origin);
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -178,7 +179,9 @@ private slots:
     void linesInLanguages_data();
     void linesInLanguages();
 
+    void scannedPage_data();
     void scannedPage();
+    void pageThatCannotBeRendered();
     void skipRule_data();
     void skipRule();
     void blankPage();
@@ -325,11 +328,34 @@ void TestOcr::linesInLanguages()
     QVERIFY(box.left() > 72.0 / 595 - 0.01 && box.left() < 72.0 / 595 + 0.01);
 }
 
+void TestOcr::scannedPage_data()
+{
+    QTest::addColumn<double>("skew");
+    QTest::newRow("straight") << 0.0;
+    // Fed a little crooked: each word keeps its own place on the sloping line.
+    QTest::newRow("skewed") << 0.4;
+}
+
 void TestOcr::scannedPage()
 {
+    QFETCH(double, skew);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QImage image = scanImage(kScanLines);
+    QImage image = scanImage(kScanLines);
+    if (skew != 0) {
+        QImage turned(image.size(), QImage::Format_RGB32);
+        turned.fill(Qt::white);
+        QPainter p(&turned);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(image.width() / 2.0, image.height() / 2.0);
+        p.rotate(skew);
+        p.translate(-image.width() / 2.0, -image.height() / 2.0);
+        p.drawImage(0, 0, image);
+        p.end();
+        turned.setDotsPerMeterX(image.dotsPerMeterX());
+        turned.setDotsPerMeterY(image.dotsPerMeterY());
+        image = turned;
+    }
     const QString png = dir.filePath(QStringLiteral("scan.png"));
     QVERIFY(image.save(png));
     auto doc = scanDocument({image});
@@ -381,13 +407,38 @@ void TestOcr::scannedPage()
                                   .arg(b.box.bottom());
         QVERIFY2(qAbs(a.box.left() - b.box.left()) <= slack, qPrintable(where));
         QVERIFY2(qAbs(a.box.right() - b.box.right()) <= slack, qPrintable(where));
-        // Vertically the box is the line's type: centred on the word's ink
-        // within 2 pt, covering it to within 2 pt, not reaching the
-        // neighbouring lines' middle (lines are 16.3 pt apart).
-        QVERIFY2(qAbs(a.box.center().y() - b.box.center().y()) <= 2, qPrintable(where));
+        // Vertically the box is the line's type at the word: it covers the
+        // word's ink to within 2 pt, its middle lies on the ink, and it is
+        // far from reaching the neighbouring lines (16.3 pt apart).
         QVERIFY2(a.box.top() <= b.box.top() + 2 && a.box.bottom() >= b.box.bottom() - 2, qPrintable(where));
-        QVERIFY2(a.box.height() < 16.3 * 1.5, qPrintable(where));
+        QVERIFY2(a.box.center().y() >= b.box.top() && a.box.center().y() <= b.box.bottom(), qPrintable(where));
+        QVERIFY2(a.box.height() < 16.3 * 1.3, qPrintable(where));
     }
+}
+
+void TestOcr::pageThatCannotBeRendered()
+{
+    // 200 x 200 inches at 250 dpi is more than the renderer makes: the page
+    // stays as it is and is not counted; the next page is still done.
+    fixtures::PageSpec huge;
+    huge.label = QStringLiteral("A");
+    huge.mediaBox = QRectF(0, 0, 14400, 14400);
+    fixtures::PageSpec small;
+    small.label = QStringLiteral("KIVORA");
+    small.mediaBox = QRectF(0, 0, 420, 200);
+    auto doc = fixtureDocument({huge, small});
+    QVERIFY(doc);
+    const PdfPagePtr page = doc->page(0);
+    QList<double> seen;
+    const OCR::Result r = OCR::run(*doc, OCR::Options{}, [&](double f) { seen << f; });
+    QCOMPARE(r.recognizedPages, 1);
+    QCOMPARE(r.characters, 6);
+    QCOMPARE(seen, (QList<double>{0.5, 1.0}));
+    QCOMPARE(doc->page(0), page);
+    QCOMPARE(doc->page(1)->text().count(QStringLiteral("KIVORA")), 2);
+    int chars = 0;
+    QVERIFY(!OCR::recognize(page, OCR::Options{}, chars));
+    QCOMPARE(chars, 0);
 }
 
 void TestOcr::skipRule_data()

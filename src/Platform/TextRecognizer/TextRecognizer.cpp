@@ -18,6 +18,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -596,6 +598,20 @@ TextRecognizer::Line finishLine(const EngineLine& el, const Ink& ink, const QSiz
 } // namespace
 
 void TextRecognizer::releaseCachedEngines() { dropIdleEngines(); }
+
+void TextRecognizer::runSingleThreadedOnThisThread()
+{
+    // Tesseract asks OpenMP for a fixed number of threads in its recogniser
+    // loops, so the thread count setting does not reach them; no active
+    // parallel level does. The setting lives in the calling thread's control
+    // variables. Looked up at run time: a Tesseract built without OpenMP
+    // brings no OpenMP runtime.
+    using SetLevels = void (*)(int);
+    static const SetLevels setLevels =
+        reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    if (setLevels)
+        setLevels(0);
+}
 
 TextRecognizer::TextRecognizer(const QStringList& languages, bool automatic)
 {

@@ -107,6 +107,12 @@ public:
     // Drops the engines kept for reuse.
     static void releaseCachedEngines();
 
+    // Keeps the engine's own parallel loops (OpenMP) from starting threads
+    // for work done on the calling thread: for callers that run one engine
+    // per core, where those threads would only fight over the cores. Has
+    // the effect of OMP_THREAD_LIMIT=1 for this thread alone.
+    static void runSingleThreadedOnThisThread();
+
     struct Engine;
 
 private:

@@ -1,0 +1,181 @@
+// Text recognition of a scanned document through the engine. Driven by
+// bench/ocr-compare.sh, which runs ocrmypdf on the same file beside it.
+//
+//   bench_ocr make DIR [PAGES]   writes DIR/scan.pdf (PAGES A4 pages scanned
+//                                at 250 dpi, JPEG) and DIR/truth.txt (the
+//                                words printed on them)
+//   bench_ocr run IN OUT         OCR.run with the application's options on
+//                                IN, writes OUT; prints "ocr_ms N" (loading,
+//                                recognition and writing included) and the
+//                                result counters
+
+#include "Operations/OCR.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDpi = 250;
+
+// Sentences of an ordinary office document, Turkish and English.
+const char* const kSentences[] = {
+    "Bu belge, şirketimizin yıllık faaliyet raporunun özetidir.",
+    "Toplantı gündemi aşağıda sıralanan maddelerden oluşmaktadır.",
+    "Müşteri memnuniyeti geçen yıla göre belirgin biçimde arttı.",
+    "Ödemeler her ayın on beşinci gününe kadar yapılmalıdır.",
+    "Kadıköy şubemiz hafta içi sabah dokuzda açılıyor.",
+    "Çalışanlarımızın güvenliği her zaman önceliğimizdir.",
+    "Sözleşmenin üçüncü maddesi iki taraf için de bağlayıcıdır.",
+    "İstanbul ve İzmir ofislerimiz yeni düzenlemeye geçti.",
+    "Öğleden sonra yapılan görüşmede bütçe konusu ele alındı.",
+    "Yazılım güncellemesi tüm bilgisayarlara kurulmuştur.",
+    "Başvurular elektronik ortamda kabul edilmektedir.",
+    "Gelecek çeyrekte üretim kapasitesi yüzde on artırılacak.",
+    "Lütfen ekteki formu doldurup imzalayarak geri gönderiniz.",
+    "Arşivdeki eski kayıtlar taranarak dijital ortama aktarıldı.",
+    "Şikâyetler en geç üç iş günü içinde yanıtlanır.",
+    "The quarterly report shows steady growth in every region.",
+    "Please review the attached invoice and confirm the amount.",
+    "Our team will contact you within two business days.",
+    "All documents must be signed before the end of the month.",
+    "The meeting was moved to Thursday afternoon at three.",
+    "Shipping costs are included in the price shown above.",
+    "Kargo ücreti yukarıda belirtilen fiyata dahildir.",
+    "Raporun ikinci bölümünde maliyet analizi yer almaktadır.",
+    "Depodaki ürünlerin sayımı cuma günü tamamlandı.",
+    "Yönetim kurulu kararı oy birliğiyle alınmıştır.",
+};
+
+int make(const QString& dir, int pages)
+{
+    QRandomGenerator rng(20240611);
+    const QSize pixels(qRound(595 * kDpi / 72.0), qRound(842 * kDpi / 72.0));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11);
+    QStringList truth;
+    auto doc = PdfDocument::create();
+    for (int p = 0; p < pages; ++p) {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dpm = qRound(kDpi / 0.0254);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setFont(font);
+            painter.setPen(QColor(25, 25, 25));
+            // A scanner never feeds quite straight.
+            const double skew = (rng.bounded(100) - 50) / 100.0; // -0.5..0.5 degrees
+            painter.translate(pixels.width() / 2.0, pixels.height() / 2.0);
+            painter.rotate(skew);
+            painter.translate(-pixels.width() / 2.0, -pixels.height() / 2.0);
+            const QFontMetrics fm = painter.fontMetrics();
+            const int margin = kDpi; // one inch
+            const int width = pixels.width() - 2 * margin;
+            int y = margin + fm.ascent();
+            QString line;
+            auto flush = [&] {
+                painter.drawText(margin, y, line);
+                truth << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                line.clear();
+                y += fm.lineSpacing();
+            };
+            while (y < pixels.height() - margin) {
+                const QString sentence = QString::fromUtf8(kSentences[rng.bounded(int(std::size(kSentences)))]);
+                for (const QString& word : sentence.split(QLatin1Char(' '))) {
+                    const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                    if (fm.horizontalAdvance(next) > width) {
+                        flush();
+                        if (y >= pixels.height() - margin)
+                            break;
+                        line = word;
+                    } else {
+                        line = next;
+                    }
+                }
+                if (y >= pixels.height() - margin)
+                    break;
+                // Paragraphs now and then.
+                if (rng.bounded(5) == 0 && !line.isEmpty()) {
+                    flush();
+                    y += fm.lineSpacing() / 2;
+                }
+            }
+            if (!line.isEmpty() && y < pixels.height() - margin)
+                flush();
+        }
+        // Paper grain.
+        for (int i = 0; i < pixels.width() * pixels.height() / 400; ++i) {
+            const int x = rng.bounded(pixels.width()), yy = rng.bounded(pixels.height());
+            const int g = 200 + rng.bounded(40);
+            image.setPixel(x, yy, qRgb(g, g, g));
+        }
+        auto page = PdfPage::fromImage(image, QRectF(0, 0, 595, 842), 0.85, true);
+        if (!page) {
+            std::fprintf(stderr, "cannot make page %d\n", p + 1);
+            return 1;
+        }
+        doc->insertPage(page, doc->pageCount());
+    }
+    if (!doc->write(dir + QStringLiteral("/scan.pdf"))) {
+        std::fprintf(stderr, "cannot write %s/scan.pdf\n", qPrintable(dir));
+        return 1;
+    }
+    QFile f(dir + QStringLiteral("/truth.txt"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    f.write(truth.join(QLatin1Char('\n')).toUtf8() + '\n');
+    return 0;
+}
+
+int run(const QString& in, const QString& out)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto doc = PdfDocument::open(in);
+    if (!doc) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(in));
+        return 1;
+    }
+    OCR::Result r;
+    try {
+        r = OCR::run(*doc, OCR::Options{});
+    } catch (const PDFOps::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+    const qint64 recognised = timer.elapsed();
+    if (!doc->write(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("ocr_ms %lld\nrecognition_ms %lld\npages %d\nskipped %d\ncharacters %d\n",
+                static_cast<long long>(timer.elapsed()), static_cast<long long>(recognised), r.recognizedPages,
+                r.skippedPages, r.characters);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("make"))
+        return make(args[2], args.size() >= 4 ? args[3].toInt() : 12);
+    if (args.size() >= 4 && args[1] == QLatin1String("run"))
+        return run(args[2], args[3]);
+    std::fprintf(stderr, "usage: bench_ocr make DIR [PAGES] | bench_ocr run IN OUT\n");
+    return 2;
+}

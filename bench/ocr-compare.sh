@@ -1,0 +1,79 @@
+#!/bin/bash
+# ocr-compare.sh [BUILD_DIR]: text recognition of one scanned document by the
+# engine (OCR.run with the application's options: tr-TR + en-US, 250 dpi,
+# through bench_ocr) and by `ocrmypdf -l tur+eng --output-type pdf -j N`,
+# side by side in one run.
+#
+# The document: PAGES (default 12) A4 pages of Turkish and English office
+# text in 11 pt DejaVu Sans, slightly skewed, with paper grain, scanned at
+# 250 dpi and stored as JPEG (bench_ocr make).
+#
+# Reported per side: wall time (best of RUNS, default 1; the engine's time
+# includes opening and writing the file, ocrmypdf's its whole run), and the
+# fraction of the printed words that `pdftotext` finds in the output (each
+# printed word counted once per occurrence, punctuation included, so "gün,"
+# must come back as "gün,").
+#
+# Both sides run with OMP_THREAD_LIMIT=1, as ocrmypdf sets it for its own
+# Tesseract processes when it runs several at once. Builds nothing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}
+bin=$build/bench/bench_ocr
+[ -x "$bin" ] || { echo "no $bin: build the bench_ocr target first" >&2; exit 1; }
+command -v ocrmypdf >/dev/null || { echo "ocrmypdf is not installed" >&2; exit 1; }
+pages=${PAGES:-12}
+runs=${RUNS:-1}
+jobs=$(nproc)
+export OMP_THREAD_LIMIT=1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bin" make "$work" "$pages" 2>/dev/null
+scan=$work/scan.pdf
+
+# best_ms N CMD...: the shortest wall time of N runs, in milliseconds.
+best_ms() {
+  local n=$1 best=
+  shift
+  for ((i = 0; i < n; i++)); do
+    local t0 t1 ms
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    t1=$(date +%s%N)
+    ms=$(( (t1 - t0) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "$best"
+}
+
+ours_ms=$(best_ms "$runs" "$bin" run "$scan" "$work/engine.pdf")
+tool_ms=$(best_ms "$runs" ocrmypdf -q -l tur+eng --output-type pdf -j "$jobs" "$scan" "$work/ocrmypdf.pdf")
+# Peak memory of one run each (kilobytes).
+ours_kb=$(/usr/bin/time -f %M "$bin" run "$scan" "$work/engine2.pdf" 2>&1 >/dev/null | tail -1)
+tool_kb=$( { /usr/bin/time -f %M ocrmypdf -q -l tur+eng --output-type pdf -j "$jobs" "$scan" "$work/ocrmypdf2.pdf" >/dev/null; } 2>&1 | tail -1)
+
+pdftotext -enc UTF-8 "$work/engine.pdf" "$work/engine.txt"
+pdftotext -enc UTF-8 "$work/ocrmypdf.pdf" "$work/ocrmypdf.txt"
+
+# found TEXT: fraction of the printed words (multiset) present in TEXT.
+found() {
+  python3 - "$work/truth.txt" "$1" <<'EOF'
+import sys, collections
+truth = collections.Counter(open(sys.argv[1], encoding="utf-8").read().split())
+got = collections.Counter(open(sys.argv[2], encoding="utf-8").read().split())
+hit = sum(min(n, got[w]) for w, n in truth.items())
+print("%.4f %d/%d" % (hit / sum(truth.values()), hit, sum(truth.values())))
+EOF
+}
+ours_found=$(found "$work/engine.txt")
+tool_found=$(found "$work/ocrmypdf.txt")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+size() { stat -c %s "$1"; }
+
+echo "$pages-page scan at 250 dpi ($(size "$scan") bytes, $(wc -w < "$work/truth.txt") printed words), $jobs cores"
+printf '%-10s %10s %10s %20s %12s\n' "side" "wall ms" "peak MB" "words found" "bytes"
+printf '%-10s %10s %10s %20s %12s\n' "engine" "$ours_ms" "$((ours_kb / 1024))" "$ours_found" "$(size "$work/engine.pdf")"
+printf '%-10s %10s %10s %20s %12s\n' "ocrmypdf" "$tool_ms" "$((tool_kb / 1024))" "$tool_found" "$(size "$work/ocrmypdf.pdf")"
+echo "time ratio engine/ocrmypdf: $(ratio "$ours_ms" "$tool_ms") (target <= 1.00); words: engine ${ours_found%% *} vs ocrmypdf ${tool_found%% *} (target >=)"
