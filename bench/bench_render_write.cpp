@@ -86,10 +86,25 @@ void writeOpen(benchmark::State& state)
         PDFOps::write(*doc, out);
 }
 
+// Stamping every page with a watermark and writing the result.
+void watermarkAll(benchmark::State& state)
+{
+    const QString path = input();
+    const QString out = workDir().filePath("watermarked.pdf");
+    for (auto _ : state) {
+        auto doc = PDFOps::load(path);
+        PDFOps::watermark(*doc, {QStringLiteral("GİZLİ KOPYA"), 0.15, 72, Qt::red, true});
+        PDFOps::write(*doc, out);
+    }
+    state.counters["bytes"] = double(QFile(out).size());
+}
+
 } // namespace
 
 BENCHMARK(renderAll)->Name("render_150dpi_all_pages")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(writeAll)->Name("load_and_write")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(writeOpen)->Name("write_open_document")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+BENCHMARK(watermarkAll)->Name("watermark_and_write")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();

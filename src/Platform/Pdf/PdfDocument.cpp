@@ -173,6 +173,47 @@ int PdfDocument::indexOf(const PdfPage* page) const
 
 namespace {
 
+// The fonts the layer embeds for drawn text (PdfCanvas) are embedded once per
+// document. Pages drawn in a document of their own and then copied in
+// (redrawn pages: watermark, text layer) would each bring another copy; their
+// font entries are pointed at the document's own embedding instead, and the
+// copies become unreachable.
+void shareLayerFonts(Store& src, Store& dst, const std::vector<pdf_obj*>& srcPages,
+                     const std::vector<pdf_obj*>& copies)
+{
+    if (!src.cidFont && !src.boldFont)
+        return;
+    const int regular = src.cidFont ? pdf_to_num(ctx(), src.cidFont) : -1;
+    const int bold = src.boldFont ? pdf_to_num(ctx(), src.boldFont) : -1;
+    for (size_t i = 0; i < srcPages.size() && i < copies.size(); ++i) {
+        pdf_obj* from = srcPages[i];
+        pdf_obj* to = copies[i];
+        if (!to)
+            continue;
+        attempt([&](fz_context* c) {
+            pdf_obj* srcFonts = pdf_dict_get(c, pdf_dict_get_inheritable(c, from, PDF_NAME(Resources)), PDF_NAME(Font));
+            pdf_obj* dstFonts = pdf_dict_get(c, pdf_dict_get(c, to, PDF_NAME(Resources)), PDF_NAME(Font));
+            if (!pdf_is_dict(c, srcFonts) || !pdf_is_dict(c, dstFonts))
+                return;
+            for (int k = 0; k < pdf_dict_len(c, srcFonts); ++k) {
+                pdf_obj* v = pdf_dict_get_val(c, srcFonts, k);
+                const int num = pdf_is_indirect(c, v) ? pdf_to_num(c, v) : 0;
+                if (num <= 0 || (num != regular && num != bold))
+                    continue;
+                pdf_obj*& slot = num == bold ? dst.boldFont : dst.cidFont;
+                pdf_obj* key = pdf_dict_get_key(c, srcFonts, k);
+                pdf_obj* copied = pdf_dict_get(c, dstFonts, key);
+                if (!copied)
+                    continue;
+                if (!slot)
+                    slot = pdf_keep_obj(c, copied); // the first copy serves from now on
+                else if (pdf_to_num(c, copied) != pdf_to_num(c, slot))
+                    pdf_dict_put(c, dstFonts, key, slot);
+            }
+        });
+    }
+}
+
 // Copies `pages` (all from one foreign store) into `dst` as one batch and
 // rebinds each page object (and its annotations) to its copy.
 void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
@@ -204,6 +245,7 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
         map = copier->annotationMap();
         delete copier;
     });
+    shareLayerFonts(*src, *dst, srcObjs, copies);
     fz_context* c = ctx();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const auto& page = pages[i];

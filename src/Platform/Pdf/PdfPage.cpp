@@ -159,7 +159,13 @@ int PdfPage::storeIndex() const
     int n = -1;
     pdf_document* d = m_store->doc;
     pdf_obj* obj = m_obj;
-    attempt([&](fz_context* c) { n = pdf_lookup_page_number(c, d, obj); });
+    attempt([&](fz_context* c) {
+        n = pdf_lookup_page_number(c, d, obj);
+        // A page outside the tree (no /Parent) is reported as number 0:
+        // only a number that leads back to this very page counts.
+        if (n >= 0 && pdf_to_num(c, pdf_lookup_page_obj(c, d, n)) != pdf_to_num(c, obj))
+            n = -1;
+    });
     return n;
 }
 
@@ -673,9 +679,12 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
     const QRectF media = g.mediaBox;
     if (media.isEmpty())
         return nullptr;
-    StorePtr out = newStore();
-    if (!out)
-        return nullptr;
+    // The new page is made in this page's own document, outside its page
+    // tree: the old content keeps using the document's fonts, pictures and
+    // other resources instead of bringing copies of them, and a redrawn page
+    // put in place of the old one costs only its new content. Until it is put
+    // somewhere it is free-standing (in no document's page list).
+    const StorePtr out = m_store;
     QList<PdfAnnotationPtr> baked;
     if (bake)
         for (const auto& a : annotations())
@@ -700,7 +709,10 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
         bakedAlpha.assign(bakedObjs.size(), 1.0f);
         pdf_obj* form = nullptr;
         check([&](fz_context* c) {
-            pdf_graft_map* map = pdf_new_graft_map(c, dst);
+            // Direct objects get a copy of their own; indirect ones are shared.
+            auto share = [](fz_context* c, pdf_obj* o) {
+                return pdf_is_indirect(c, o) ? pdf_keep_obj(c, o) : pdf_deep_copy_obj(c, o);
+            };
             fz_buffer* contents = nullptr;
             fz_var(contents);
             fz_try(c)
@@ -728,9 +740,9 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
                     fz_rect mb{float(media.left()), float(media.top()), float(media.right()), float(media.bottom())};
                     pdf_dict_put_rect(c, dict, PDF_NAME(BBox), mb);
                     if (pdf_obj* res = pdf_dict_get_inheritable(c, srcPage, PDF_NAME(Resources)))
-                        pdf_dict_put_drop(c, dict, PDF_NAME(Resources), pdf_graft_mapped_object(c, map, res));
+                        pdf_dict_put_drop(c, dict, PDF_NAME(Resources), share(c, res));
                     if (pdf_obj* grp = pdf_dict_get(c, srcPage, PDF_NAME(Group))) {
-                        group = pdf_graft_mapped_object(c, map, grp);
+                        group = share(c, grp);
                         pdf_dict_put(c, dict, PDF_NAME(Group), group);
                     }
                     form = pdf_add_stream(c, dst, contents, dict, 0);
@@ -746,14 +758,10 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
                     bakedMatrices[i] = appearanceToRect(c, ap, rect);
                     if (pdf_obj* ca = pdf_dict_get(c, bakedObjs[i], PDF_NAME(CA)))
                         bakedAlpha[i] = pdf_to_real(c, ca);
-                    bakedAps[i] = pdf_graft_mapped_object(c, map, ap);
+                    bakedAps[i] = share(c, ap);
                 }
             }
-            fz_always(c)
-            {
-                fz_drop_buffer(c, contents);
-                pdf_drop_graft_map(c, map);
-            }
+            fz_always(c) { fz_drop_buffer(c, contents); }
             fz_catch(c) { fz_rethrow(c); }
         });
 
@@ -801,7 +809,6 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
                 pdf_dict_put(c, page, PDF_NAME(Group), group);
         });
         pdf_drop_obj(c, group);
-        addToTree(out, page);
         return make(out, page);
     } catch (const std::exception&) {
         return nullptr;

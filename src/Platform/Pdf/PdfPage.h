@@ -75,7 +75,9 @@ public:
     // content unchanged (text stays text), then the appearances of the
     // annotations for which `bake` is true, then whatever `extra` draws, in
     // the new page's coordinates. Annotations are not carried over; callers
-    // move the ones they keep. nullptr on failure.
+    // move the ones they keep. The new page is made in this page's document
+    // (outside its page list, sharing its resources), so that putting it in
+    // place of this one copies nothing. nullptr on failure.
     PdfPagePtr redrawn(const std::function<bool(const PdfAnnotation&)>& bake,
                        const std::function<void(PdfCanvas&)>& extra) const;
 
