@@ -351,6 +351,9 @@ private slots:
         }
         QVERIFY(linked);
         QCOMPARE(PDFOps::load(out)->attributes().entries.value("Title"), QString("Filigran"));
+        // The watermark's font is embedded once, not once per page.
+        const QString fonts = QString::fromUtf8(tools::run("pdffonts", {out}).out);
+        QCOMPARE(fonts.count(QRegularExpression("\\nHelvetica-Bold +CID")), 1);
     }
 
     // An empty text changes nothing visible, but the page is still redrawn.
