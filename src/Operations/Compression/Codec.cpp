@@ -102,14 +102,16 @@ QByteArray resample(const Samples& src, int width, int height, bool smooth)
         const double inCurrent = std::max(0.0, std::min<double>(sy + 1, bottom) - std::max<double>(sy, top));
         const double inNext = std::max(0.0, (sy + 1) - std::max<double>(sy, bottom));
         const float wc = float(inCurrent / scale), wn = float(std::min(inNext, scale) / scale);
-        for (size_t i = 0; i < rowLen; ++i) {
-            acc[i] += wc * hrow[i];
-            next[i] += wn * hrow[i];
-        }
+        if (wc > 0)
+            for (size_t i = 0; i < rowLen; ++i)
+                acc[i] += wc * hrow[i];
+        if (wn > 0)
+            for (size_t i = 0; i < rowLen; ++i)
+                next[i] += wn * hrow[i];
         if (sy + 1 >= bottom - 1e-9 || sy + 1 == src.height) {
             std::uint8_t* d = dst + size_t(outRow) * rowLen;
             for (size_t i = 0; i < rowLen; ++i)
-                d[i] = std::uint8_t(std::clamp(int(std::lround(acc[i])), 0, 255));
+                d[i] = std::uint8_t(std::clamp(int(acc[i] + 0.5f), 0, 255));
             ++outRow;
             acc.swap(next);
             std::fill(next.begin(), next.end(), 0.f);

@@ -54,6 +54,7 @@ struct Job {
     double ppiX = 0, ppiY = 0;  // finest resolution it is drawn at
     bool seen = false;
     int targetW = 0, targetH = 0;
+    int slackW = 0, slackH = 0;  // largest size still within the resolution (half a ppi over)
     qint64 maskLength = 0;
     QByteArray rawJpeg;         // grey mode: the stored JPEG, for a lossless transform
 
@@ -235,7 +236,9 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
 {
     fz_pixmap* pix = nullptr;
     const bool ok = mu::attempt([&](fz_context* c) {
-        fz_matrix m = fz_scale(float(w), float(h));
+        // MuPDF reduces by a power of two only while the result stays two
+        // pixels above the size asked for; ask for two less.
+        fz_matrix m = fz_scale(float(std::max(1, w - 2)), float(std::max(1, h - 2)));
         pix = fz_get_pixmap_from_image(c, image, nullptr, &m, nullptr, nullptr);
         if (fz_pixmap_alpha(c, pix)) {
             fz_drop_pixmap(c, pix);
@@ -294,7 +297,11 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
     if (!pix)
         return;
     const Samples s = samplesOf(c, pix);
-    const int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
+    int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
+    if (s.width <= job.slackW && s.height <= job.slackH) {
+        w = s.width;
+        h = s.height;
+    }
     const QByteArray pixels = resample(s, w, h, settings.interpolate);
     fz_drop_pixmap(c, pix);
     if (pixels.isEmpty())
@@ -425,6 +432,17 @@ void ImageFilter::plan(Job& job) const
     }
     job.targetW = std::clamp(int(std::floor(w * sx + 1e-6)), 1, w);
     job.targetH = std::clamp(int(std::floor(h * sy + 1e-6)), 1, h);
+    // A decoder that reduces by halves often lands a pixel or two above the
+    // target; that is close enough when it stays within half a ppi.
+    job.slackW = job.targetW;
+    job.slackH = job.targetH;
+    if (m_mode == Mode::Compress && m_settings.scaleFactor <= 0 && m_settings.sizeMax <= 0 &&
+        m_settings.resolution > 0) {
+        if (sx < 1)
+            job.slackW = std::clamp(int(std::floor(w * (m_settings.resolution + 0.5) / job.ppiX)), job.targetW, w);
+        if (sy < 1)
+            job.slackH = std::clamp(int(std::floor(h * (m_settings.resolution + 0.5) / job.ppiY)), job.targetH, h);
+    }
 }
 
 bool ImageFilter::recompressImages(pdf_document* doc)
