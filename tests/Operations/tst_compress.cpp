@@ -676,7 +676,7 @@ void TestCompress::colourSpaces_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("cmyk flate") << "cmyk";
-    QTest::newRow("cmyk jpeg") << "cmykjpeg";
+    QTest::newRow("rgb jpeg") << "rgbjpeg";
     QTest::newRow("indexed") << "indexed";
     QTest::newRow("gray") << "gray";
     QTest::newRow("icc rgb") << "icc";
@@ -701,14 +701,10 @@ void TestCompress::colourSpaces()
             cmyk.append(char(255 - r - k)).append(char(255 - g - k)).append(char(255 - b - k)).append(char(k));
         }
         im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"), flate(cmyk));
-    } else if (kind == "cmykjpeg") {
-        const QImage cmykImage = img.convertToFormat(QImage::Format_RGB32);
-        // Qt writes no CMYK JPEG; an inverted Adobe-style stream is made by
-        // hand from a grey JPEG would be wrong, so use the Decode trick: an
-        // RGB JPEG drawn through /DeviceRGB stands in, and CMYK is checked
-        // with flate data above.
+    } else if (kind == "rgbjpeg") {
+        // A fine JPEG (Qt writes no CMYK JPEG; CMYK is covered by the flate case).
         im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"),
-                           jpegData(cmykImage, 97));
+                           jpegData(img, 97));
     } else if (kind == "indexed") {
         QByteArray palette, idx;
         for (int i = 0; i < 256; ++i)

@@ -1214,7 +1214,7 @@ bool greyContent(pdf_document* doc)
         }))
         return false;
 
-    // Every piece on its own: one that cannot be read keeps its colours.
+    // Each stream on its own: one that cannot be read keeps its colours.
     std::set<int> streams;
     for (int num = 1; num < count; ++num)
         mu::attempt([&](fz_context* ctx) { contentStreams(ctx, doc, num, &streams); });
