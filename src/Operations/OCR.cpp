@@ -204,9 +204,26 @@ QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize
     }
 
     const double W = pageSize.width(), H = pageSize.height();
+    QList<QRectF> rects;
+    for (const auto& seg : segs) {
+        const QRectF& s = seg.second;
+        rects.append(QRectF(s.left() * W, s.top() * H, s.width() * W, s.height() * H));
+    }
+    // Neighbouring words whose pictures touch or overlap (the hook of an
+    // "f" over the next "i") must still be apart on the page, or text
+    // extraction joins them into one word ("tarafiçin"): the earlier box
+    // gives way, leaving a gap of a sixth of the type size.
+    for (qsizetype k = 0; k + 1 < rects.size(); ++k) {
+        QRectF& a = rects[k];
+        const QRectF& b = rects[k + 1];
+        if (b.left() <= a.left())
+            continue; // not left to right
+        const double gap = 0.15 * 0.9 * std::max(a.height(), b.height());
+        if (a.right() > b.left() - gap)
+            a.setRight(std::max(a.left() + 0.5 * a.width(), b.left() - gap));
+    }
     for (qsizetype k = 0; k < segs.size(); ++k) {
-        const QRectF& s = segs[k].second;
-        const QRectF r(s.left() * W, s.top() * H, s.width() * W, s.height() * H);
+        const QRectF& r = rects[k];
         if (!(r.width() > 0.5 && r.height() > 1))
             continue;
         QString text = segs[k].first;

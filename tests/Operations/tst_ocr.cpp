@@ -176,6 +176,7 @@ private slots:
     void characterCount();
     void segments_data();
     void segments();
+    void touchingWordsStayApart();
     void linesInLanguages_data();
     void linesInLanguages();
 
@@ -299,6 +300,27 @@ void TestOcr::segments()
                      qAbs(have.top() - want.top()) < 1e-6 && qAbs(have.bottom() - want.bottom()) < 1e-6,
                  qPrintable(QStringLiteral("segment %1").arg(k)));
     }
+}
+
+void TestOcr::touchingWordsStayApart()
+{
+    // "taraf için" where the f's hook reaches over the i: the pictures'
+    // boxes overlap, the words on the page must not, or extraction reads
+    // "tarafiçin".
+    QList<QRectF> boxes;
+    for (int i = 0; i < 5; ++i)
+        boxes << QRectF(100 + 12 * i, 100, 12, 30); // taraf: 100..160
+    for (int i = 0; i < 4; ++i)
+        boxes << QRectF(157 + 12 * i, 100, 12, 30); // için: from 157
+    const TextRecognizer::Line line = makeLine(QStringLiteral("taraf için"), boxes, {1000, 1000});
+    int chars = 0;
+    const QList<OCR::Segment> segs = OCR::segments(line, {1000, 1000}, chars);
+    QCOMPARE(segs.size(), 2);
+    QCOMPARE(segs[0].text, QStringLiteral("taraf "));
+    const double gap = segs[1].box.left() - segs[0].box.right();
+    QVERIFY2(gap >= 0.15 * 0.9 * 30 - 1e-9, qPrintable(QString::number(gap)));
+    QCOMPARE(segs[1].box.left(), 157.0); // the later word keeps its place
+    QCOMPARE(segs[0].box.left(), 100.0);
 }
 
 void TestOcr::linesInLanguages_data()

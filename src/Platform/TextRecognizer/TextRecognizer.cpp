@@ -404,7 +404,8 @@ private:
 // One word as the engine found it: its ink box and its characters.
 struct EngineWord {
     int left = 0, top = 0, right = 0, bottom = 0;
-    QStringList symbols;
+    QStringList symbols;  // in reading order
+    bool rightToLeft = false;
 };
 
 // One text line as the engine found it.
@@ -435,7 +436,21 @@ struct Span {
     double left, right;
 };
 
+std::vector<Span> characterSpansLeftToRight(const EngineWord& w, const Ink& ink);
+
 std::vector<Span> characterSpans(const EngineWord& w, const Ink& ink)
+{
+    if (!w.rightToLeft)
+        return characterSpansLeftToRight(w, ink);
+    // Right to left: the first character is the rightmost.
+    EngineWord mirrored = w;
+    std::reverse(mirrored.symbols.begin(), mirrored.symbols.end());
+    std::vector<Span> spans = characterSpansLeftToRight(mirrored, ink);
+    std::reverse(spans.begin(), spans.end());
+    return spans;
+}
+
+std::vector<Span> characterSpansLeftToRight(const EngineWord& w, const Ink& ink)
 {
     const int n = int(w.symbols.size());
     std::vector<Span> spans(static_cast<size_t>(n), Span{double(w.left), double(w.right)});
@@ -692,6 +707,7 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
             if (line.words.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_WORD)) {
                 EngineWord word;
                 it->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right, &word.bottom);
+                word.rightToLeft = it->WordDirection() == tesseract::DIR_RIGHT_TO_LEFT;
                 line.words.append(word);
                 line.confidenceSum += it->Confidence(tesseract::RIL_WORD);
             }
