@@ -436,6 +436,80 @@ private slots:
         QCOMPARE(values, expected);
     }
 
+    // Resizing maps everything with an absolute position from the old box
+    // onto the new one (the annotation chip scales around the centre).
+    void resize_data()
+    {
+        QTest::addColumn<QByteArray>("annot");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QList<double>>("expected");
+        // Box [100 100 200 150] scaled by 2 around its centre (150, 125):
+        // [50 75 250 175].
+        QTest::newRow("ink") << QByteArray("<< /Type /Annot /Subtype /Ink /Rect [100 100 200 150] "
+                                           "/InkList [[100 100 150 125 200 150]] >>")
+                             << QByteArray("InkList") << QList<double>{50, 75, 150, 125, 250, 175};
+        QTest::newRow("highlight, two lines")
+            << QByteArray("<< /Type /Annot /Subtype /Highlight /Rect [100 100 200 150] "
+                          "/QuadPoints [100 150 200 150 100 125 200 125 100 125 150 125 100 100 150 100] >>")
+            << QByteArray("QuadPoints") << QList<double>{50, 175, 250, 175, 50, 125, 250, 125,
+                                                         50, 125, 150, 125, 50, 75, 150, 75};
+        QTest::newRow("line") << QByteArray("<< /Type /Annot /Subtype /Line /Rect [100 100 200 150] /L [100 100 200 150] >>")
+                              << QByteArray("L") << QList<double>{50, 75, 250, 175};
+    }
+    void resize()
+    {
+        QFETCH(QByteArray, annot);
+        QFETCH(QByteArray, key);
+        QFETCH(QList<double>, expected);
+        auto doc = PdfDocument::open(annotPage("[4 0 R]", {annot}));
+        QVERIFY(doc);
+        auto a = doc->page(0)->annotations().value(0);
+        QVERIFY(a);
+        const QRectF b = a->bounds();
+        const QPointF c = b.center();
+        a->setBounds(QRectF(c.x() - b.width(), c.y() - b.height(), 2 * b.width(), 2 * b.height()));
+        QCOMPARE(a->bounds(), QRectF(50, 75, 200, 100));
+        QString path;
+        QVERIFY(reload(*doc, m_dir, QStringLiteral("resize-%1").arg(QTest::currentDataTag()), &path));
+        const layer::QpdfJson j = layer::QpdfJson::load(path);
+        const QJsonObject d = j.dict(j.dict(j.pageRef(0))["/Annots"].toArray().at(0).toString());
+        QList<double> values;
+        for (const auto& v : d["/" + QString::fromLatin1(key)].toArray()) {
+            if (v.isArray())
+                for (const auto& w : v.toArray())
+                    values << w.toDouble();
+            else
+                values << v.toDouble();
+        }
+        QCOMPARE(values, expected);
+    }
+
+    // A link carried into another document does not pull the page it leads
+    // to (nor anything of that document) along, and leads there again once
+    // it is back.
+    void linkAcrossDocuments()
+    {
+        fixtures::Spec spec = fixtures::labelled({"A", "B"});
+        spec.pages[0].text = "HedefSayfaMetni";
+        spec.pages[1].linkToFirstPage = true;
+        auto source = PdfDocument::open(fixtures::build(spec));
+        auto target = PdfDocument::open(fixtures::build(fixtures::labelled({"X"})));
+        auto link = source->page(1)->annotations().value(0);
+        QVERIFY(link);
+        QCOMPARE(link->kind(), PdfAnnotation::Kind::Link);
+        target->page(0)->addAnnotation(link);
+        QString path;
+        QVERIFY(reload(*target, m_dir, "link-carried", &path));
+        QCOMPARE(tools::grepCount(path, "HedefSayfaMetni"), 0);
+        QCOMPARE(layer::QpdfJson::load(path).pages().size(), 1);
+
+        source->page(1)->addAnnotation(link);
+        QVERIFY(reload(*source, m_dir, "link-back", &path));
+        const layer::QpdfJson j = layer::QpdfJson::load(path);
+        const QJsonObject d = j.dict(j.dict(j.pageRef(1))["/Annots"].toArray().at(0).toString());
+        QCOMPARE(d["/Dest"].toArray().at(0).toString(), j.pageRef(0));
+    }
+
     // A highlight made here gets its appearance from MuPDF once it is on a
     // page, and shows where it is, for MuPDF and for poppler.
     void highlightRenders()

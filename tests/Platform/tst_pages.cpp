@@ -459,6 +459,72 @@ private slots:
         QCOMPARE(popplerLabels(path, 3), QStringList({"IcerikA", "IcerikA", "IcerikB"}));
     }
 
+    // Damaged page trees (loops, wrong parents, pages listed twice, wrong
+    // counts) would make MuPDF's page insertion and deletion walk in
+    // circles: the layer straightens them out when it opens the file.
+    void damagedPageTree_data()
+    {
+        QTest::addColumn<QByteArray>("pages");   // object 2
+        QTest::addColumn<QByteArray>("first");   // object 3, a page
+        QTest::addColumn<QByteArray>("extra");   // object 5
+        QTest::addColumn<int>("expected");
+        const QByteArray page = "/Type /Page /MediaBox [0 0 200 200] /Resources << /Font << /F1 7 0 R >> >> /Contents 6 0 R";
+        QTest::newRow("kid loop") << QByteArray("<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>")
+                                  << "<< " + page + " /Parent 2 0 R >>"
+                                  << QByteArray("<< /Type /Pages /Kids [5 0 R 4 0 R] /Count 1 /Parent 2 0 R >>") << 2;
+        QTest::newRow("parent loop") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>")
+                                     << "<< " + page + " /Parent 5 0 R >>"
+                                     << QByteArray("<< /Type /Pages /Kids [3 0 R] /Count 1 /Parent 3 0 R >>") << 2;
+        QTest::newRow("top with a parent") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Parent 3 0 R >>")
+                                           << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
+        QTest::newRow("page listed twice") << QByteArray("<< /Type /Pages /Kids [3 0 R 3 0 R 4 0 R] /Count 3 >>")
+                                           << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
+        QTest::newRow("count too high") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>")
+                                        << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
+        QTest::newRow("inherited attributes under a loop")
+            << QByteArray("<< /Type /Pages /Kids [5 0 R] /Count 2 >>")
+            << QByteArray("<< /Type /Page /Contents 6 0 R /Parent 5 0 R >>")
+            << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Parent 3 0 R /MediaBox [0 0 200 200] "
+                          "/Rotate 90 /Resources << /Font << /F1 7 0 R >> >> >>")
+            << 2;
+    }
+    void damagedPageTree()
+    {
+        QFETCH(QByteArray, pages);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, extra);
+        QFETCH(int, expected);
+        const bool inherits = !first.contains("MediaBox");
+        const QByteArray second = inherits ? QByteArray("<< /Type /Page /Contents 8 0 R /Parent 5 0 R >>")
+                                           : QByteArray("<< /Type /Page /MediaBox [0 0 200 200] /Resources << /Font "
+                                                        "<< /F1 7 0 R >> >> /Contents 8 0 R /Parent 2 0 R >>");
+        const QByteArray pdf = layer::rawPdf(
+            {"<< /Type /Catalog /Pages 2 0 R >>", pages, first, second, extra,
+             layer::stream("BT /F1 20 Tf 20 100 Td (Birinci) Tj ET"),
+             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", layer::stream("BT /F1 20 Tf 20 100 Td (Ikinci) Tj ET")});
+        auto doc = PdfDocument::open(pdf);
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), expected);
+        QVERIFY(doc->page(0)->text().contains("Birinci"));
+        QVERIFY(doc->page(1)->text().contains("Ikinci"));
+        for (const auto& p : doc->pages()) {
+            QCOMPARE(p->mediaBox(), QRectF(0, 0, 200, 200));
+            QCOMPARE(p->rotation(), inherits ? 90 : 0);
+            QVERIFY(!p->render({}).isNull());
+        }
+        // Page operations finish and keep the tree sound.
+        auto removed = doc->removePage(0);
+        QVERIFY(removed && !removed->render({}).isNull());
+        doc->insertPage(removed, 1);
+        doc->exchangePages(0, 1);
+        doc->insertCopies(*doc, {0}, 2);
+        QCOMPARE(doc->pageCount(), expected + 1);
+        const QString path = writeChecked(*doc, m_dir, QStringLiteral("tree-%1").arg(QTest::currentDataTag()));
+        QVERIFY(!path.isEmpty());
+        const QStringList words = tools::pdftotext(path).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        QCOMPARE(words, QStringList({"Birinci", "Ikinci", "Birinci"}));
+    }
+
     void rotation()
     {
         auto doc = PdfDocument::open(fixtures::build(spec({"A", "B", "C"})));

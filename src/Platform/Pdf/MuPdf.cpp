@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <mutex>
+#include <vector>
 
 namespace mu {
 namespace {
@@ -133,6 +134,179 @@ pdf_document* openDocument(const QByteArray& bytes)
 }
 } // namespace
 
+namespace {
+
+// The state of one walk over a page tree. Kept outside the frames MuPDF may
+// unwind: nothing in them has a destructor.
+struct TreeWalk {
+    static constexpr int kKeys = 4;
+    struct Frame {
+        pdf_obj* node;
+        int next;
+        size_t firstLeaf;
+        pdf_obj* inherited[kKeys];
+    };
+    struct Leaf {
+        pdf_obj* page;
+        pdf_obj* inherited[kKeys];
+    };
+    std::vector<char> seen; // by object number
+    std::vector<Frame> stack;
+    std::vector<Leaf> leaves;
+    bool damaged = false;
+};
+
+pdf_obj* inheritableKey(int k)
+{
+    switch (k) {
+    case 0: return PDF_NAME(MediaBox);
+    case 1: return PDF_NAME(CropBox);
+    case 2: return PDF_NAME(Rotate);
+    default: return PDF_NAME(Resources);
+    }
+}
+
+constexpr size_t kMaxTreeDepth = 64;
+constexpr size_t kMaxPages = 1'000'000;
+
+// Whether MuPDF takes `kid` for an inner node of the tree.
+bool isNode(fz_context* c, pdf_obj* kid)
+{
+    pdf_obj* type = pdf_dict_get(c, kid, PDF_NAME(Type));
+    if (pdf_name_eq(c, type, PDF_NAME(Pages)))
+        return true;
+    return !type && pdf_is_array(c, pdf_dict_get(c, kid, PDF_NAME(Kids)));
+}
+
+void walkTree(fz_context* c, pdf_document* d, TreeWalk& w)
+{
+    pdf_obj* top = pdf_dict_getl(c, pdf_trailer(c, d), PDF_NAME(Root), PDF_NAME(Pages), NULL);
+    if (!pdf_is_dict(c, top) || !pdf_is_indirect(c, top)) {
+        w.damaged = true;
+        return;
+    }
+    w.seen.assign(size_t(std::max(pdf_xref_len(c, d), 0)) + 1, 0);
+    const int topNum = pdf_to_num(c, top);
+    if (topNum <= 0 || size_t(topNum) >= w.seen.size()) {
+        w.damaged = true;
+        return;
+    }
+    w.seen[size_t(topNum)] = 1;
+    if (pdf_dict_get(c, top, PDF_NAME(Parent)))
+        w.damaged = true; // the walk up from a page would not stop at the top
+    TreeWalk::Frame first{top, 0, 0, {}};
+    for (int k = 0; k < TreeWalk::kKeys; ++k)
+        first.inherited[k] = pdf_dict_get(c, top, inheritableKey(k));
+    w.stack.push_back(first);
+    while (!w.stack.empty()) {
+        pdf_obj* node = w.stack.back().node;
+        pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(Kids));
+        const int at = w.stack.back().next;
+        if (at >= pdf_array_len(c, kids)) {
+            const size_t below = w.leaves.size() - w.stack.back().firstLeaf;
+            if (pdf_dict_get_int(c, node, PDF_NAME(Count)) != int(below))
+                w.damaged = true;
+            w.stack.pop_back();
+            continue;
+        }
+        w.stack.back().next = at + 1;
+        pdf_obj* kid = pdf_array_get(c, kids, at);
+        if (!pdf_is_dict(c, kid)) {
+            w.damaged = true;
+            continue;
+        }
+        if (pdf_is_indirect(c, kid)) {
+            const int num = pdf_to_num(c, kid);
+            if (num <= 0 || size_t(num) >= w.seen.size() || w.seen[size_t(num)]) {
+                w.damaged = true; // a loop, or a node reached twice
+                continue;
+            }
+            w.seen[size_t(num)] = 1;
+        } else {
+            w.damaged = true; // pages need objects of their own
+        }
+        pdf_obj* parent = pdf_dict_get(c, kid, PDF_NAME(Parent));
+        if (!pdf_is_indirect(c, parent) || pdf_to_num(c, parent) != pdf_to_num(c, node))
+            w.damaged = true;
+        pdf_obj* inherited[TreeWalk::kKeys];
+        for (int k = 0; k < TreeWalk::kKeys; ++k) {
+            pdf_obj* own = pdf_dict_get(c, kid, inheritableKey(k));
+            inherited[k] = own ? own : w.stack.back().inherited[k];
+        }
+        if (isNode(c, kid)) {
+            if (w.stack.size() >= kMaxTreeDepth) {
+                w.damaged = true;
+                continue;
+            }
+            TreeWalk::Frame f{kid, 0, w.leaves.size(), {}};
+            for (int k = 0; k < TreeWalk::kKeys; ++k)
+                f.inherited[k] = inherited[k];
+            w.stack.push_back(f);
+        } else {
+            if (w.leaves.size() >= kMaxPages) {
+                w.damaged = true;
+                break;
+            }
+            TreeWalk::Leaf leaf{kid, {}};
+            for (int k = 0; k < TreeWalk::kKeys; ++k)
+                leaf.inherited[k] = inherited[k];
+            w.leaves.push_back(leaf);
+        }
+    }
+    if (pdf_count_pages(c, d) != int(w.leaves.size()))
+        w.damaged = true;
+}
+
+void rebuildTree(fz_context* c, pdf_document* d, TreeWalk& w)
+{
+    pdf_obj* pages = pdf_add_new_dict(c, d, 3);
+    fz_try(c)
+    {
+        pdf_dict_put(c, pages, PDF_NAME(Type), PDF_NAME(Pages));
+        pdf_obj* kids = pdf_dict_put_array(c, pages, PDF_NAME(Kids), int(w.leaves.size()));
+        for (const TreeWalk::Leaf& leaf : w.leaves) {
+            pdf_obj* page = leaf.page;
+            for (int k = 0; k < TreeWalk::kKeys; ++k)
+                if (!pdf_dict_get(c, page, inheritableKey(k)) && leaf.inherited[k])
+                    pdf_dict_put(c, page, inheritableKey(k), leaf.inherited[k]);
+            pdf_dict_put(c, page, PDF_NAME(Type), PDF_NAME(Page));
+            pdf_dict_del(c, page, PDF_NAME(Kids));
+            pdf_dict_put(c, page, PDF_NAME(Parent), pages);
+            if (pdf_is_indirect(c, page)) {
+                pdf_array_push(c, kids, page);
+            } else {
+                pdf_obj* ref = pdf_add_object(c, d, page);
+                pdf_array_push_drop(c, kids, ref);
+            }
+        }
+        pdf_dict_put_int(c, pages, PDF_NAME(Count), int(w.leaves.size()));
+        // Looked up only now: adding objects may have started a new xref
+        // section with a trailer of its own.
+        pdf_obj* root = pdf_dict_get(c, pdf_trailer(c, d), PDF_NAME(Root));
+        pdf_dict_put(c, root, PDF_NAME(Pages), pages);
+    }
+    fz_always(c) { pdf_drop_obj(c, pages); }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+} // namespace
+
+bool checkPageTree(Store& store)
+{
+    pdf_document* d = store.doc;
+    if (!d || store.locked)
+        return true;
+    TreeWalk walk;
+    if (!attempt([&](fz_context* c) { walkTree(c, d, walk); }))
+        walk.damaged = true;
+    if (!walk.damaged)
+        return true;
+    if (walk.leaves.empty())
+        return false;
+    // The pages that could be reached, in a flat tree of their own.
+    return attempt([&](fz_context* c) { rebuildTree(c, d, walk); });
+}
+
 StorePtr openStore(const QString& path)
 {
     // Read the whole file: the document must not change under us when the
@@ -164,7 +338,7 @@ StorePtr openStore(const QByteArray& bytes)
     case Usable::No:
         return nullptr;
     case Usable::Yes:
-        return s;
+        return checkPageTree(*s) ? s : nullptr;
     case Usable::IntactButEmpty:
         break;
     }

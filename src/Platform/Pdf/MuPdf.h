@@ -76,6 +76,15 @@ StorePtr newStore();                           // an empty document
 StorePtr openStore(const QString& path);       // nullptr when it is not a PDF
 StorePtr openStore(const QByteArray& bytes);   // nullptr when it is not a PDF
 
+// Makes sure the page tree of an open (unlocked) document is one that MuPDF
+// can walk and change: every node reached once, each kid's /Parent the node
+// it hangs from, counts that add up. A damaged tree (loops, pages reached
+// twice, wrong parents) would make MuPDF's page insertion and deletion walk
+// in circles; it is replaced by a flat tree of the pages that can be
+// reached, in order, each with its inherited attributes made its own.
+// False when a damaged tree had no page left to keep.
+bool checkPageTree(Store& store);
+
 // Conversions between PDF objects and Qt values.
 QRectF toRect(pdf_obj* arr);                   // normalised; empty on failure
 pdf_obj* newRect(fz_context* c, pdf_document* d, const QRectF& r);

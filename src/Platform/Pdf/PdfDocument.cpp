@@ -88,6 +88,9 @@ bool PdfDocument::unlock(const QString& password)
         return false;
     fresh->password = password;
     fresh->locked = false;
+    // The page tree could only be checked once it could be read.
+    if (!checkPageTree(*fresh))
+        return false;
     m_store = fresh;
     m_pages.clear();
     m_pagesLoaded = false;

@@ -1,0 +1,44 @@
+// Arbitrary bytes through the PDF layer the way a document window uses a
+// file: open, unlock with the empty password, draw a few pages small, read
+// their text and annotations, and write the document out again.
+
+#include "Platform/Pdf/Pdf.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const PdfDocumentPtr doc = PdfDocument::open(bytes);
+    if (!doc)
+        return 0;
+    if (doc->isLocked() && !doc->unlock(QString()))
+        return 0;
+    (void)doc->attributes();
+    const int pages = std::min(doc->pageCount(), 3);
+    for (int i = 0; i < pages; ++i) {
+        const PdfPagePtr page = doc->page(i);
+        if (!page)
+            continue;
+        (void)page->geometry();
+        PdfRenderOptions o;
+        o.scale = 0.25;
+        const QImage image = page->render(o, 2'000'000);
+        (void)image.isNull();
+        const PdfTextPage text = page->textPage();
+        (void)text.lineRects(0, int(text.text().size()));
+        for (const PdfAnnotationPtr& a : page->annotations()) {
+            (void)a->bounds();
+            (void)a->kind();
+            (void)a->color();
+            (void)a->contents();
+            (void)a->quadPoints();
+        }
+    }
+    (void)doc->data();
+    return 0;
+}
