@@ -503,14 +503,21 @@ private slots:
 
     void mergeLargeInputStaysSmall()
     {
-        // Merging copies what the pages need, once: two copies of a
-        // ten-page file of 1 MB pictures are about twice its size.
+        // Merging copies what the pages need, once per input, and the
+        // written file holds equal pictures once: a ten-page file of 1 MB
+        // pictures merged with itself is hardly larger than the file.
         const QString source = rawpdf::save(picturePages(10, 580), fresh());
         const QString out = fresh();
         PDFOps::merge({source, source}, out);
         const qint64 in = QFileInfo(source).size(), got = QFileInfo(out).size();
-        QVERIFY2(got < 2 * in * 105 / 100, qPrintable(QStringLiteral("%1 vs %2").arg(got).arg(in)));
-        QCOMPARE(pageTexts(out).size(), 20);
+        QVERIFY2(got < in * 11 / 10, qPrintable(QStringLiteral("%1 vs %2").arg(got).arg(in)));
+        QVERIFY(got > in * 9 / 10);
+        QStringList expected;
+        for (int round = 0; round < 2; ++round)
+            for (int i = 1; i <= 10; ++i)
+                expected << label(i);
+        QCOMPARE(pageTexts(out), expected);
+        QVERIFY(tools::qpdfCheck(out));
     }
 };
 

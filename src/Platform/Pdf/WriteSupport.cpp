@@ -1,5 +1,6 @@
 #include "WriteSupport.h"
 
+#include "Dedupe.h"
 #include "MuPdf.h"
 
 #include <set>
@@ -293,7 +294,11 @@ std::optional<QByteArray> writeDocument(const PdfDocument& doc, const PdfWriteOp
     }
 
     pdf_write_options opts = pdf_default_write_options;
-    opts.do_garbage = 3;
+    // Identical objects are written once. MuPDF's own pass for that
+    // (garbage level 3) compares every pair of objects and takes seconds on
+    // large documents; this one takes time in proportion to the size.
+    deduplicate(d);
+    opts.do_garbage = 2;
     opts.do_compress = 1;
     opts.do_compress_images = 1;
     opts.do_compress_fonts = 1;
