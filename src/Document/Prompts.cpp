@@ -1,0 +1,281 @@
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeDatabase>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+Prompts* g_installed = nullptr;
+
+DialogPrompts& dialogs()
+{
+    static DialogPrompts d;
+    return d;
+}
+
+// An alert-like modal dialog: message, informative text, one accessory
+// widget, and a row of buttons with the first (default) one at the trailing
+// end.
+class AlertDialog : public QDialog {
+public:
+    AlertDialog(const QString& message, const QString& info, QWidget* accessory, const QString& confirm,
+                const QString& cancel)
+    {
+        setWindowModality(Qt::ApplicationModal);
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto* msg = new QLabel(message, this);
+        msg->setObjectName(QStringLiteral("message"));
+        msg->setTextFormat(Qt::PlainText);
+        msg->setWordWrap(true);
+        QFont bold = msg->font();
+        bold.setBold(true);
+        msg->setFont(bold);
+        layout->addWidget(msg);
+        auto* inf = new QLabel(info, this);
+        inf->setObjectName(QStringLiteral("informative"));
+        inf->setTextFormat(Qt::PlainText);
+        inf->setWordWrap(true);
+        inf->setVisible(!info.isEmpty());
+        layout->addWidget(inf);
+        if (accessory) {
+            accessory->setParent(this);
+            layout->addWidget(accessory);
+        }
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        auto* no = new QPushButton(cancel, this);
+        no->setObjectName(QStringLiteral("cancel"));
+        no->setAutoDefault(false);
+        auto* yes = new QPushButton(confirm, this);
+        yes->setObjectName(QStringLiteral("confirm"));
+        yes->setDefault(true);
+        row->addWidget(no);
+        row->addWidget(yes);
+        layout->addLayout(row);
+        connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+        connect(no, &QPushButton::clicked, this, &QDialog::reject);
+    }
+};
+
+QFileDialog* makeFileDialog(QWidget* window)
+{
+    auto* dlg = new QFileDialog(window);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    return dlg;
+}
+
+// Runs the panel as a sheet on `window` or modally without one; `onAccept`
+// gets the selection only when the user confirms with something chosen.
+void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStringList&)> onAccept)
+{
+    if (window) {
+        dlg->setWindowModality(Qt::WindowModal);
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, onAccept = std::move(onAccept)](int result) {
+            const QStringList files = dlg->selectedFiles();
+            if (result == QDialog::Accepted && !files.isEmpty())
+                onAccept(files);
+        });
+        dlg->open();
+        return;
+    }
+    dlg->setWindowModality(Qt::ApplicationModal);
+    dlg->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<QFileDialog> guard(dlg);
+    const int result = dlg->exec();
+    const QStringList files = guard ? dlg->selectedFiles() : QStringList();
+    delete guard.data();
+    if (result == QDialog::Accepted && !files.isEmpty())
+        onAccept(files);
+}
+
+} // namespace
+
+Prompts& Prompts::instance()
+{
+    return g_installed ? *g_installed : dialogs();
+}
+
+void Prompts::setInstance(Prompts* prompts)
+{
+    g_installed = prompts;
+}
+
+// --- the dialogs ---
+
+std::optional<QString> DialogPrompts::password(const QString& path, bool wrong)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("field"));
+    field->setEchoMode(QLineEdit::Password);
+    field->setFixedSize(240, 24);
+    AlertDialog dlg(PasswordPrompt::message(path, wrong),
+                    QCoreApplication::translate("PasswordPrompt", "Belgeyi açmak için parolasını gir."), field,
+                    QCoreApplication::translate("PasswordPrompt", "Aç"),
+                    QCoreApplication::translate("PasswordPrompt", "Vazgeç"));
+    field->setFocus();
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return field->text();
+}
+
+std::optional<QString> DialogPrompts::text(const QString& title, const QString& info, const QString& initial,
+                                           bool multiline)
+{
+    QPlainTextEdit* area = nullptr;
+    QLineEdit* line = nullptr;
+    QWidget* accessory = nullptr;
+    if (multiline) {
+        area = new QPlainTextEdit;
+        area->setObjectName(QStringLiteral("field"));
+        area->setPlainText(initial);
+        area->setFixedSize(300, 90);
+        QFont f = QApplication::font();
+        f.setPointSizeF(13);
+        area->setFont(f);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        area->setTabChangesFocus(true);
+        accessory = area;
+    } else {
+        line = new QLineEdit(initial);
+        line->setObjectName(QStringLiteral("field"));
+        line->setFixedSize(300, 24);
+        accessory = line;
+    }
+    AlertDialog dlg(title, info, accessory, QCoreApplication::translate("PasswordPrompt", "Tamam"),
+                    QCoreApplication::translate("PasswordPrompt", "Vazgeç"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return area ? area->toPlainText() : line->text();
+}
+
+void DialogPrompts::savePdf(const QString& name, QWidget* window, std::function<void(const QString&)> done)
+{
+    QFileDialog* dlg = makeFileDialog(window);
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setFileMode(QFileDialog::AnyFile);
+    dlg->setMimeTypeFilters({QStringLiteral("application/pdf")});
+    dlg->setDefaultSuffix(QStringLiteral("pdf"));
+    dlg->selectFile(name);
+    runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
+        if (done)
+            done(files.first());
+    });
+}
+
+void DialogPrompts::folder(const QString& message, QWidget* window, std::function<void(const QString&)> done)
+{
+    QFileDialog* dlg = makeFileDialog(window);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::Directory);
+    dlg->setOption(QFileDialog::ShowDirsOnly);
+    dlg->setWindowTitle(message);
+    dlg->setLabelText(QFileDialog::Accept, QCoreApplication::translate("SavePanel", "Seç"));
+    runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
+        if (done)
+            done(files.first());
+    });
+}
+
+void DialogPrompts::openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                              QWidget* window, std::function<void(const QStringList&)> done)
+{
+    QFileDialog* dlg = makeFileDialog(window);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFiles);
+    dlg->setWindowTitle(message);
+    dlg->setLabelText(QFileDialog::Accept, prompt);
+    if (!mimeTypes.isEmpty())
+        dlg->setNameFilter(OpenPanel::filterFor(mimeTypes));
+    runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
+        if (done)
+            done(files);
+    });
+}
+
+// --- the namespaces ---
+
+namespace PasswordPrompt {
+
+QString message(const QString& path, bool wrong)
+{
+    if (wrong)
+        return QCoreApplication::translate("PasswordPrompt", "Parola yanlış. Yeniden dene.");
+    return QCoreApplication::translate("PasswordPrompt", "“%1” parolalı").arg(QFileInfo(path).fileName());
+}
+
+std::optional<QString> ask(const QString& path, bool wrong)
+{
+    return Prompts::instance().password(path, wrong);
+}
+
+std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool multiline)
+{
+    return Prompts::instance().text(title, info, initial, multiline);
+}
+
+} // namespace PasswordPrompt
+
+namespace SavePanel {
+
+void pdf(const QString& name, QWidget* window, std::function<void(const QString&)> done)
+{
+    Prompts::instance().savePdf(name, window, std::move(done));
+}
+
+void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done)
+{
+    Prompts::instance().folder(message, window, std::move(done));
+}
+
+} // namespace SavePanel
+
+namespace OpenPanel {
+
+void files(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+           std::function<void(const QStringList&)> done)
+{
+    Prompts::instance().openFiles(message, prompt, mimeTypes, window, std::move(done));
+}
+
+QString filterFor(const QStringList& mimeTypes)
+{
+    QMimeDatabase db;
+    QStringList patterns;
+    auto addType = [&](const QMimeType& t) {
+        for (const QString& p : t.globPatterns()) {
+            for (const QString& v : {p.toLower(), p.toUpper()})
+                if (!patterns.contains(v))
+                    patterns << v;
+        }
+    };
+    for (const QString& name : mimeTypes) {
+        if (name.endsWith(QLatin1String("/*"))) {
+            const QString prefix = name.left(name.size() - 1);
+            for (const QMimeType& t : db.allMimeTypes())
+                if (t.name().startsWith(prefix))
+                    addType(t);
+        } else {
+            const QMimeType t = db.mimeTypeForName(name);
+            if (t.isValid())
+                addType(t);
+        }
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+} // namespace OpenPanel

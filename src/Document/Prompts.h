@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The small dialogs of the document core, behind one replaceable service so
+// that tests (and scripted runs) can answer them. The default service shows
+// real dialogs.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The installed service, or the dialogs when none is installed.
+    static Prompts& instance();
+    // Installs `prompts` (not owned); nullptr puts the dialogs back.
+    static void setInstance(Prompts* prompts);
+
+    // Modal: blocks and returns the answer; none when cancelled.
+    virtual std::optional<QString> password(const QString& path, bool wrong) = 0;
+    virtual std::optional<QString> text(const QString& title, const QString& info, const QString& initial,
+                                        bool multiline) = 0;
+    // Panels: a sheet on `window`, or modal without one. `done` runs on the
+    // main thread, only when the user confirms.
+    virtual void savePdf(const QString& name, QWidget* window, std::function<void(const QString&)> done) = 0;
+    virtual void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done) = 0;
+    // Several existing files whose types are among `mimeTypes` ("image/*"
+    // stands for every image type), in the order chosen.
+    virtual void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                           QWidget* window, std::function<void(const QStringList&)> done) = 0;
+};
+
+// The real dialogs (QtWidgets).
+class DialogPrompts : public Prompts {
+public:
+    std::optional<QString> password(const QString& path, bool wrong) override;
+    std::optional<QString> text(const QString& title, const QString& info, const QString& initial,
+                                bool multiline) override;
+    void savePdf(const QString& name, QWidget* window, std::function<void(const QString&)> done) override;
+    void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done) override;
+    void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+                   std::function<void(const QStringList&)> done) override;
+};
+
+// Keeps `prompts` installed for its lifetime (tests).
+class ScopedPrompts {
+public:
+    explicit ScopedPrompts(Prompts* prompts) { Prompts::setInstance(prompts); }
+    ~ScopedPrompts() { Prompts::setInstance(nullptr); }
+    ScopedPrompts(const ScopedPrompts&) = delete;
+    ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+};
+
+namespace PasswordPrompt {
+// Asks for the password of the locked PDF at `path`; `wrong` when an earlier
+// answer was refused. The typed text (possibly empty), none on cancel.
+std::optional<QString> ask(const QString& path, bool wrong);
+// Asks for a line (or, multiline, a block) of text; none on cancel.
+std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool multiline);
+// The message line of ask().
+QString message(const QString& path, bool wrong);
+}
+
+namespace SavePanel {
+// Where to save a PDF, suggesting `name`.
+void pdf(const QString& name, QWidget* window, std::function<void(const QString&)> done);
+// A folder (with a message and the button "Seç").
+void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done);
+}
+
+namespace OpenPanel {
+// Existing files to open or insert.
+void files(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+           std::function<void(const QStringList&)> done);
+// A file-dialog filter accepting the MIME types (patterns in both cases).
+QString filterFor(const QStringList& mimeTypes);
+}
