@@ -49,7 +49,9 @@ best_ms() {
 
 ours_ms=$(best_ms "$runs" "$bin" run "$scan" "$work/engine.pdf")
 tool_ms=$(best_ms "$runs" ocrmypdf -q -l tur+eng --output-type pdf -j "$jobs" "$scan" "$work/ocrmypdf.pdf")
-# Peak memory of one run each (kilobytes).
+# Peak memory of one run each (kilobytes): the largest single process, so
+# for ocrmypdf its biggest process (itself or one Tesseract), for the engine
+# the one process with all its workers.
 ours_kb=$(/usr/bin/time -f %M "$bin" run "$scan" "$work/engine2.pdf" 2>&1 >/dev/null | tail -1)
 tool_kb=$( { /usr/bin/time -f %M ocrmypdf -q -l tur+eng --output-type pdf -j "$jobs" "$scan" "$work/ocrmypdf2.pdf" >/dev/null; } 2>&1 | tail -1)
 
@@ -73,7 +75,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 size() { stat -c %s "$1"; }
 
 echo "$pages-page scan at 250 dpi ($(size "$scan") bytes, $(wc -w < "$work/truth.txt") printed words), $jobs cores"
-printf '%-10s %10s %10s %20s %12s\n' "side" "wall ms" "peak MB" "words found" "bytes"
-printf '%-10s %10s %10s %20s %12s\n' "engine" "$ours_ms" "$((ours_kb / 1024))" "$ours_found" "$(size "$work/engine.pdf")"
-printf '%-10s %10s %10s %20s %12s\n' "ocrmypdf" "$tool_ms" "$((tool_kb / 1024))" "$tool_found" "$(size "$work/ocrmypdf.pdf")"
+printf '%-10s %10s %12s %20s %12s\n' "side" "wall ms" "peak RSS MB" "words found" "bytes"
+printf '%-10s %10s %12s %20s %12s\n' "engine" "$ours_ms" "$((ours_kb / 1024))" "$ours_found" "$(size "$work/engine.pdf")"
+printf '%-10s %10s %12s %20s %12s\n' "ocrmypdf" "$tool_ms" "$((tool_kb / 1024))" "$tool_found" "$(size "$work/ocrmypdf.pdf")"
 echo "time ratio engine/ocrmypdf: $(ratio "$ours_ms" "$tool_ms") (target <= 1.00); words: engine ${ours_found%% *} vs ocrmypdf ${tool_found%% *} (target >=)"

@@ -223,6 +223,7 @@ int TextRecognizer::characterCount(const QString& text)
 
 struct TextRecognizer::Engine {
     QString models;
+    QString dataPath;
     tesseract::TessBaseAPI api;
 };
 
@@ -256,11 +257,12 @@ void dropIdleEngines()
 
 std::unique_ptr<TextRecognizer::Engine> takeEngine(const QString& models)
 {
+    const QString dataPath = tessdataDir();
     {
         std::lock_guard lock(pool().mutex);
         auto& idle = pool().idle;
         for (auto it = idle.begin(); it != idle.end(); ++it)
-            if ((*it)->models == models) {
+            if ((*it)->models == models && (*it)->dataPath == dataPath) {
                 auto e = std::move(*it);
                 idle.erase(it);
                 return e;
@@ -268,8 +270,9 @@ std::unique_ptr<TextRecognizer::Engine> takeEngine(const QString& models)
     }
     auto e = std::make_unique<TextRecognizer::Engine>();
     e->models = models;
+    e->dataPath = dataPath;
     silence(e->api);
-    const QByteArray path = QFile::encodeName(tessdataDir());
+    const QByteArray path = QFile::encodeName(dataPath);
     const QByteArray langs = models.toUtf8();
     if (e->api.Init(path.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY) != 0)
         throw TextRecognizer::Error("cannot load the language models " + langs.toStdString() + " from " +
