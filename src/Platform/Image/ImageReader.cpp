@@ -165,8 +165,10 @@ bool isHeif(const QString& path)
 
 bool readFrames(const QString& path, const std::function<bool(const QImage&)>& frame, int maxSide)
 {
-    if (isHeif(path))
-        return readHeif(path, frame, maxSide);
+    // A HEIF container libheif cannot take (an AVIF without its decoder)
+    // may still suit one of Qt's plugins.
+    if (isHeif(path) && readHeif(path, frame, maxSide))
+        return true;
     return readQt(path, frame, maxSide);
 }
 

@@ -222,10 +222,7 @@ pdf_obj* PageCopier::copy(pdf_obj* srcPage)
     fz_context* c = m_ctx;
     const int instance = int(m_pages.size());
     const int srcNum = pdf_to_num(c, srcPage);
-    bool repeat = false;
-    for (const auto& p : m_pages)
-        if (srcNum && p.srcNum == srcNum)
-            repeat = true;
+    const bool repeat = srcNum && m_firstPage.count(srcNum);
 
     pdf_obj* page = pdf_add_new_dict(c, m_dst, 12);
     fz_try(c)
@@ -251,6 +248,8 @@ pdf_obj* PageCopier::copy(pdf_obj* srcPage)
         if (pdf_obj* tabs = pdf_dict_gets(c, srcPage, "Tabs"); pdf_is_name(c, tabs))
             pdf_dict_puts(c, page, "Tabs", tabs);
         m_pages.push_back({srcNum, pdf_keep_obj(c, page)});
+        if (srcNum)
+            m_firstPage.try_emplace(srcNum, m_pages.size() - 1);
 
         pdf_obj* annots = pdf_dict_get(c, srcPage, PDF_NAME(Annots));
         const int n = pdf_array_len(c, annots);
@@ -317,6 +316,9 @@ pdf_obj* PageCopier::copyAnnotation(pdf_obj* annot, pdf_obj* newPage, int instan
         cp.isPopup = isPopup;
         cp.kept = true;
         m_copied.push_back(cp);
+        if (cp.srcNum)
+            m_copiesOf[cp.srcNum].push_back(m_copied.size() - 1);
+        m_copyByNum[pdf_to_num(c, ref)] = m_copied.size() - 1;
 
         if (isLink)
             if (pdf_obj* dest = pdf_dict_get(c, annot, PDF_NAME(Dest)))
@@ -468,15 +470,17 @@ void PageCopier::attachWidget(pdf_obj* srcWidget, pdf_obj* dstWidget)
     pdf_obj* parent = pdf_dict_get(c, srcWidget, PDF_NAME(Parent));
     for (int depth = 0; parent && pdf_is_dict(c, parent) && depth < 32; ++depth) {
         const int num = pdf_to_num(c, parent);
-        for (const auto& f : m_fields)
-            if (num && f.srcNum == num) {
-                pdf_dict_put(c, child, PDF_NAME(Parent), f.dst);
-                pdf_array_push(c, pdf_dict_get(c, f.dst, PDF_NAME(Kids)), child);
-                return;
-            }
+        if (const auto it = m_fieldBySrc.find(num); num && it != m_fieldBySrc.end()) {
+            pdf_obj* field = m_fields[it->second].dst;
+            pdf_dict_put(c, child, PDF_NAME(Parent), field);
+            pdf_array_push(c, pdf_dict_get(c, field, PDF_NAME(Kids)), child);
+            return;
+        }
         const int n = pdf_dict_len(c, parent);
         pdf_obj* node = pdf_add_new_dict(c, m_dst, n + 1);
         m_fields.push_back({num, node}); // owns the reference
+        if (num)
+            m_fieldBySrc[num] = m_fields.size() - 1;
         for (int i = 0; i < n; ++i) {
             pdf_obj* key = pdf_dict_get_key(c, parent, i);
             if (pdf_name_eq(c, key, PDF_NAME(Kids)) || pdf_name_eq(c, key, PDF_NAME(Parent)) ||
@@ -541,19 +545,21 @@ pdf_obj* PageCopier::pageCopyFor(int srcNum, int instance)
     // A link to its own page leads to its own copy.
     if (instance >= 0 && size_t(instance) < m_pages.size() && m_pages[size_t(instance)].srcNum == srcNum)
         return m_pages[size_t(instance)].dst;
-    for (const auto& p : m_pages)
-        if (p.srcNum == srcNum)
-            return p.dst;
-    return nullptr;
+    const auto it = m_firstPage.find(srcNum);
+    return it == m_firstPage.end() ? nullptr : m_pages[it->second].dst;
 }
 
 pdf_obj* PageCopier::annotCopyFor(int srcNum, int instance)
 {
     if (!srcNum)
         return nullptr;
+    const auto it = m_copiesOf.find(srcNum);
+    if (it == m_copiesOf.end())
+        return nullptr;
     pdf_obj* any = nullptr;
-    for (const auto& a : m_copied) {
-        if (!a.kept || a.srcNum != srcNum)
+    for (size_t i : it->second) {
+        const Copied& a = m_copied[i];
+        if (!a.kept)
             continue;
         if (a.instance == instance)
             return a.dst;
@@ -571,9 +577,9 @@ void PageCopier::removeFromPage(pdf_obj* annot)
     for (int i = pdf_array_len(c, annots) - 1; i >= 0; --i)
         if (pdf_to_num(c, pdf_array_get(c, annots, i)) == num)
             pdf_array_delete(c, annots, i);
-    for (auto& a : m_copied)
-        if (pdf_to_num(c, a.dst) == num)
-            a.kept = false;
+    const auto it = m_copyByNum.find(num);
+    if (it != m_copyByNum.end())
+        m_copied[it->second].kept = false;
 }
 
 void PageCopier::finish()

@@ -3,6 +3,7 @@
 
 #include "MuPdf.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace mu {
@@ -83,6 +84,11 @@ private:
         bool kept;
     };
     std::vector<Copied> m_copied;
+    // Lookups into m_pages and m_copied (indexes), so that large batches
+    // stay linear.
+    std::unordered_map<int, size_t> m_firstPage;                 // by source page number
+    std::unordered_map<int, std::vector<size_t>> m_copiesOf;     // by source annotation number
+    std::unordered_map<int, size_t> m_copyByNum;                 // by copy's number
 
     // A destination to re-point once every page is copied: holder[key] gets
     // the new destination (as a GoTo action when asAction) or goes; when
@@ -99,6 +105,7 @@ private:
 
     struct FieldPair { int srcNum; pdf_obj* dst; };
     std::vector<FieldPair> m_fields;       // copied non-terminal fields
+    std::unordered_map<int, size_t> m_fieldBySrc;
     pdf_obj* m_form = nullptr;             // the target's /AcroForm, once prepared
 
     std::vector<AnnotPair> m_annotMap;
