@@ -172,8 +172,12 @@ void DialogPrompts::savePdf(const QString& name, QWidget* window, std::function<
     dlg->setDefaultSuffix(QStringLiteral("pdf"));
     dlg->selectFile(name);
     runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
+        // Only PDF files: a name typed with another extension gets ".pdf".
+        QString path = files.first();
+        if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            path += QLatin1String(".pdf");
         if (done)
-            done(files.first());
+            done(path);
     });
 }
 

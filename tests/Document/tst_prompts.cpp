@@ -204,6 +204,14 @@ void TestPrompts::savePanelModal()
     QCOMPARE(suggested, QStringLiteral("Rapor (3-5).pdf"));
     QCOMPARE(chosen, QStringList{dir.filePath(QStringLiteral("Rapor (3-5).pdf"))});
 
+    // Another extension typed: still a PDF file.
+    chosen.clear();
+    whenModal([&](QWidget* w) {
+        acceptWith(qobject_cast<QFileDialog*>(w), dir.filePath(QStringLiteral("not.txt")));
+    });
+    SavePanel::pdf(QStringLiteral("x.pdf"), nullptr, [&](const QString& path) { chosen << path; });
+    QCOMPARE(chosen, QStringList{dir.filePath(QStringLiteral("not.txt.pdf"))});
+
     chosen.clear();
     whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     SavePanel::pdf(QStringLiteral("x.pdf"), nullptr, [&](const QString& path) { chosen << path; });
