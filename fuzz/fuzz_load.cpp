@@ -1,11 +1,13 @@
 // Arbitrary bytes through the PDF layer the way a document window uses a
 // file: open, unlock with the empty password, draw a few pages small, read
-// their text and annotations, and write the document out again.
+// their text and annotations, and write the document out again; then move
+// a page, copy pages into a new document and write that too.
 
 #include "Platform/Pdf/Pdf.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,5 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     (void)doc->data();
+
+    if (doc->pageCount() > 0) {
+        const PdfPagePtr first = doc->removePage(0);
+        if (first) {
+            (void)first->text();
+            doc->insertPage(first, doc->pageCount());
+        }
+        const PdfDocumentPtr other = PdfDocument::create();
+        QList<int> indexes;
+        for (int i = 0; i < std::min(doc->pageCount(), 2); ++i)
+            indexes << i;
+        other->insertCopies(*doc, indexes);
+        if (const PdfPagePtr copy = other->page(0))
+            (void)copy->annotations();
+        (void)other->data();
+        (void)doc->data();
+    }
     return 0;
 }

@@ -313,6 +313,54 @@ private slots:
         QVERIFY2(covered.lightness() < 160, qPrintable(covered.name())); // darkened
     }
 
+    // A file may claim anything about a signature stamp's picture: it is
+    // read when it is a picture of a sane size, in RGB whatever it was.
+    void stampImageFromFile_data()
+    {
+        QTest::addColumn<QByteArray>("image"); // object 6
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("first");
+        QTest::newRow("CMYK") << layer::stream(QByteArray("\xff\x00\x00\x00\x00\x00\x00\xff", 8),
+                                               "/Type /XObject /Subtype /Image /Width 2 /Height 1 "
+                                               "/ColorSpace /DeviceCMYK /BitsPerComponent 8")
+                              << QSize(2, 1) << QColor(0, 255, 255);
+        QTest::newRow("grey") << layer::stream(QByteArray("\x80\xff", 2),
+                                               "/Type /XObject /Subtype /Image /Width 2 /Height 1 "
+                                               "/ColorSpace /DeviceGray /BitsPerComponent 8")
+                              << QSize(2, 1) << QColor(128, 128, 128);
+        QTest::newRow("too large") << layer::stream("xx", "/Type /XObject /Subtype /Image /Width 100000 /Height 100000 "
+                                                          "/ColorSpace /DeviceRGB /BitsPerComponent 8")
+                                   << QSize(0, 0) << QColor();
+        QTest::newRow("not a picture") << layer::stream("0 0 1 1 re f", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]")
+                                       << QSize(0, 0) << QColor();
+    }
+    void stampImageFromFile()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QSize, size);
+        QFETCH(QColor, first);
+        const QByteArray pdf = annotPage(
+            "[4 0 R]", {"<< /Type /Annot /Subtype /Stamp /Name /KivoraImza /Rect [10 10 110 60] /AP << /N 5 0 R >> >>",
+                        layer::stream("q 100 0 0 50 0 0 cm /I Do Q",
+                                      "/Type /XObject /Subtype /Form /BBox [0 0 100 50] /Resources << /XObject << /I 6 0 R >> >>"),
+                        image});
+        auto doc = PdfDocument::open(pdf);
+        QVERIFY(doc);
+        auto stamp = onlyOf<StampAnnotation>(doc->page(0));
+        QVERIFY(stamp);
+        const QImage img = stamp->image();
+        QCOMPARE(img.size(), size);
+        QCOMPARE(img.isNull(), size.isEmpty());
+        if (!size.isEmpty()) {
+            const QColor c = img.pixelColor(0, 0);
+            QVERIFY2(std::abs(c.red() - first.red()) < 40 && std::abs(c.green() - first.green()) < 40 &&
+                         std::abs(c.blue() - first.blue()) < 40,
+                     qPrintable(c.name()));
+            QCOMPARE(c.alpha(), 255);
+        }
+        QVERIFY(!doc->page(0)->render({}).isNull());
+    }
+
     // Properties survive a write, and other readers see them.
     void propertiesRoundTrip()
     {

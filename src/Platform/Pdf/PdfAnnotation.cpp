@@ -614,41 +614,74 @@ QImage StampAnnotation::image() const
     if (m_imageLoaded)
         return m_image;
     m_imageLoaded = true;
-    // Read the picture back out of the appearance stream.
+    // Read the picture back out of the appearance stream. The file may
+    // claim anything: only an image XObject of a sane size is decoded, and
+    // it is turned into RGB whatever its colour space.
+    constexpr qint64 kMaxPixels = 64'000'000;
     pdf_obj* o = object();
     pdf_document* d = store()->doc;
     fz_pixmap* pix = nullptr;
     fz_pixmap* mask = nullptr;
     attempt([&](fz_context* c) {
         pdf_obj* xobjs = pdf_dict_getl(c, o, PDF_NAME(AP), PDF_NAME(N), PDF_NAME(Resources), PDF_NAME(XObject), NULL);
-        if (pdf_dict_len(c, xobjs) < 1)
+        pdf_obj* imgObj = nullptr;
+        for (int i = 0; i < pdf_dict_len(c, xobjs) && !imgObj; ++i) {
+            pdf_obj* x = pdf_dict_get_val(c, xobjs, i);
+            if (pdf_is_stream(c, x) && pdf_name_eq(c, pdf_dict_get(c, x, PDF_NAME(Subtype)), PDF_NAME(Image)))
+                imgObj = x;
+        }
+        if (!imgObj)
             return;
-        pdf_obj* imgObj = pdf_dict_get_val(c, xobjs, 0);
+        const qint64 w = pdf_dict_get_int(c, imgObj, PDF_NAME(Width));
+        const qint64 h = pdf_dict_get_int(c, imgObj, PDF_NAME(Height));
+        if (w <= 0 || h <= 0 || w * h > kMaxPixels)
+            return;
         fz_image* img = pdf_load_image(c, d, imgObj);
+        fz_pixmap* raw = nullptr;
+        fz_var(raw);
         fz_try(c)
         {
-            pix = fz_get_pixmap_from_image(c, img, nullptr, nullptr, nullptr, nullptr);
+            raw = fz_get_pixmap_from_image(c, img, nullptr, nullptr, nullptr, nullptr);
+            fz_colorspace* cs = fz_pixmap_colorspace(c, raw);
+            if (cs && cs != fz_device_rgb(c) && cs != fz_device_gray(c)) {
+                pix = fz_convert_pixmap(c, raw, fz_device_rgb(c), nullptr, nullptr, fz_default_color_params, 0);
+            } else {
+                pix = raw;
+                raw = nullptr;
+            }
             if (img->mask)
                 mask = fz_get_pixmap_from_image(c, img->mask, nullptr, nullptr, nullptr, nullptr);
         }
-        fz_always(c) { fz_drop_image(c, img); }
+        fz_always(c)
+        {
+            fz_drop_pixmap(c, raw);
+            fz_drop_image(c, img);
+        }
         fz_catch(c) { fz_rethrow(c); }
     });
     fz_context* c = ctx();
     if (pix) {
         const int w = fz_pixmap_width(c, pix), h = fz_pixmap_height(c, pix), n = fz_pixmap_components(c, pix);
-        const int stride = int(fz_pixmap_stride(c, pix));
+        const int alpha = fz_pixmap_alpha(c, pix);
+        const int colorants = n - alpha;
+        const qint64 stride = fz_pixmap_stride(c, pix);
         const unsigned char* s = fz_pixmap_samples(c, pix);
-        QImage out(w, h, QImage::Format_ARGB32);
-        const bool maskFits = mask && fz_pixmap_width(c, mask) == w && fz_pixmap_height(c, mask) == h;
+        QImage out;
+        if (w > 0 && h > 0 && colorants >= 1)
+            out = QImage(w, h, QImage::Format_ARGB32);
+        const bool maskFits = mask && fz_pixmap_width(c, mask) == w && fz_pixmap_height(c, mask) == h &&
+                              fz_pixmap_components(c, mask) >= 1;
         const unsigned char* ms = maskFits ? fz_pixmap_samples(c, mask) : nullptr;
-        const int mstride = maskFits ? int(fz_pixmap_stride(c, mask)) : 0;
-        for (int y = 0; y < h; ++y) {
+        const qint64 mstride = maskFits ? fz_pixmap_stride(c, mask) : 0;
+        const int mn = maskFits ? fz_pixmap_components(c, mask) : 0;
+        for (int y = 0; y < out.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
             for (int x = 0; x < w; ++x) {
-                const unsigned char* px = s + y * stride + x * n;
-                const int r = px[0], g = n >= 3 ? px[1] : px[0], b = n >= 3 ? px[2] : px[0];
-                const int a = ms ? ms[y * mstride + x] : 255;
+                const unsigned char* px = s + y * stride + qint64(x) * n;
+                const int r = px[0], g = colorants >= 3 ? px[1] : px[0], b = colorants >= 3 ? px[2] : px[0];
+                int a = alpha ? px[n - 1] : 255;
+                if (ms)
+                    a = a * ms[y * mstride + qint64(x) * mn] / 255;
                 line[x] = qRgba(r, g, b, a);
             }
         }

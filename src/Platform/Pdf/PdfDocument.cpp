@@ -298,10 +298,15 @@ void PdfDocument::exchangePages(int a, int b)
     insertPage(pa, b);
 }
 
-void PdfDocument::insertPages(const QList<PdfPagePtr>& pages, int index)
+void PdfDocument::insertPages(const QList<PdfPagePtr>& given, int index)
 {
     loadPages();
     auto self = shared_from_this();
+    // A page goes in once: listed twice it would sit twice in the page tree.
+    QList<PdfPagePtr> pages;
+    for (const auto& p : given)
+        if (p && !pages.contains(p))
+            pages.append(p);
     // Take each page out of the document it is in, then copy the ones that
     // live in another store, batch by store so links between them survive.
     QList<PdfPagePtr> foreign;

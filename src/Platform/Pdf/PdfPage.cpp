@@ -562,6 +562,96 @@ PdfTextPage PdfPage::textPage() const
 
 QString PdfPage::text() const { return textPage().text(); }
 
+namespace {
+
+// Whether `annot` draws without an error at `ctm`, tried on a scratch
+// picture of its own area (clipped to `area`). A failing draw leaves a
+// device with unbalanced clips and groups, so the real one must not be the
+// place to find out.
+bool drawsCleanly(fz_context* c, pdf_annot* annot, fz_matrix ctm, fz_irect area)
+{
+    const fz_irect ir = fz_intersect_irect(fz_round_rect(fz_transform_rect(pdf_bound_annot(c, annot), ctm)), area);
+    if (fz_is_empty_irect(ir))
+        return false; // nothing of it would show
+    int ok = 1;
+    fz_pixmap* scratch = nullptr;
+    fz_device* dev = nullptr;
+    fz_var(scratch);
+    fz_var(dev);
+    fz_try(c)
+    {
+        scratch = fz_new_pixmap_with_bbox(c, fz_device_rgb(c), ir, nullptr, 1);
+        fz_clear_pixmap(c, scratch);
+        dev = fz_new_draw_device(c, fz_identity, scratch);
+        pdf_run_annot(c, annot, dev, ctm, nullptr);
+        fz_close_device(c, dev);
+    }
+    fz_always(c)
+    {
+        fz_drop_device(c, dev);
+        fz_drop_pixmap(c, scratch);
+    }
+    fz_catch(c) { ok = 0; }
+    return ok != 0;
+}
+
+struct DrawJob {
+    fz_pixmap* pix;
+    fz_matrix ctm;      // MuPDF page space to pixels
+    fz_matrix ours;     // user space to pixels
+    fz_rect crop;       // user space
+    bool clip;
+    bool annotations;
+    bool white;
+};
+
+// One pass over the page onto job.pix (cleared first). With `checked`,
+// only the annotations that draw cleanly on their own are drawn.
+void drawPage(fz_context* c, pdf_page* p, const DrawJob& job, bool checked)
+{
+    if (job.white)
+        fz_clear_pixmap_with_value(c, job.pix, 255);
+    else
+        fz_clear_pixmap(c, job.pix);
+    const fz_irect area = fz_pixmap_bbox(c, job.pix);
+    fz_device* dev = nullptr;
+    fz_path* path = nullptr;
+    fz_var(dev);
+    fz_var(path);
+    fz_try(c)
+    {
+        dev = fz_new_draw_device(c, fz_identity, job.pix);
+        if (job.clip) {
+            path = fz_new_path(c);
+            fz_rectto(c, path, job.crop.x0, job.crop.y0, job.crop.x1, job.crop.y1);
+            fz_clip_path(c, dev, path, 0, job.ours, fz_infinite_rect);
+        }
+        pdf_run_page_contents(c, p, dev, job.ctm, nullptr);
+        if (job.annotations && !checked) {
+            pdf_run_page_annots(c, p, dev, job.ctm, nullptr);
+            pdf_run_page_widgets(c, p, dev, job.ctm, nullptr);
+        } else if (job.annotations) {
+            for (pdf_annot* a = pdf_first_annot(c, p); a; a = pdf_next_annot(c, a))
+                if (drawsCleanly(c, a, job.ctm, area))
+                    pdf_run_annot(c, a, dev, job.ctm, nullptr);
+            for (pdf_annot* a = pdf_first_widget(c, p); a; a = pdf_next_widget(c, a))
+                if (drawsCleanly(c, a, job.ctm, area))
+                    pdf_run_annot(c, a, dev, job.ctm, nullptr);
+        }
+        if (job.clip)
+            fz_pop_clip(c, dev);
+        fz_close_device(c, dev);
+    }
+    fz_always(c)
+    {
+        fz_drop_path(c, path);
+        fz_drop_device(c, dev);
+    }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+} // namespace
+
 QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
 {
     const PageGeometry g = geometry();
@@ -586,54 +676,37 @@ QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
     }
     if (image.isNull())
         return {};
-    image.fill(o.white ? Qt::white : Qt::transparent);
 
     const QTransform userToPixels = shown.userToDisplay(box, o.scale);
     unsigned char* bits = image.bits();
     const int stride = int(image.bytesPerLine());
-    const bool annots = o.annotations;
-    const bool clip = o.cropped;
     const QRectF cropUser = g.cropBox;
+    DrawJob job{};
+    job.ours = toFz(userToPixels);
+    job.crop = fz_rect{float(cropUser.left()), float(cropUser.top()), float(cropUser.right()), float(cropUser.bottom())};
+    job.clip = o.cropped;
+    job.annotations = o.annotations;
+    job.white = o.white;
     bool ok = withLoadedPage(*this, [&](fz_context* c, pdf_page* p) {
         fz_rect bounds;
         fz_matrix pageCtm;
         pdf_page_transform(c, p, &bounds, &pageCtm);
         // MuPDF runs content through its own page matrix first; undo it and
         // apply ours.
-        const fz_matrix ours = toFz(userToPixels);
-        const fz_matrix ctm = fz_concat(fz_invert_matrix(pageCtm), ours);
-        fz_pixmap* pix = fz_new_pixmap_with_data(c, fz_device_rgb(c), int(w), int(h), nullptr, 1, stride, bits);
-        fz_device* dev = nullptr;
-        fz_var(dev);
+        job.ctm = fz_concat(fz_invert_matrix(pageCtm), job.ours);
+        job.pix = fz_new_pixmap_with_data(c, fz_device_rgb(c), int(w), int(h), nullptr, 1, stride, bits);
         fz_try(c)
         {
-            dev = fz_new_draw_device(c, fz_identity, pix);
-            if (clip) {
-                fz_rect cr{float(cropUser.left()), float(cropUser.top()), float(cropUser.right()),
-                           float(cropUser.bottom())};
-                fz_path* path = fz_new_path(c);
-                fz_try(c)
-                {
-                    fz_rectto(c, path, cr.x0, cr.y0, cr.x1, cr.y1);
-                    fz_clip_path(c, dev, path, 0, ours, fz_infinite_rect);
-                }
-                fz_always(c) { fz_drop_path(c, path); }
-                fz_catch(c) { fz_rethrow(c); }
-            }
-            pdf_run_page_contents(c, p, dev, ctm, nullptr);
-            if (annots) {
-                pdf_run_page_annots(c, p, dev, ctm, nullptr);
-                pdf_run_page_widgets(c, p, dev, ctm, nullptr);
-            }
-            if (clip)
-                fz_pop_clip(c, dev);
-            fz_close_device(c, dev);
+            // Usually in one pass. Should it fail, once more with only the
+            // annotations that can be drawn: one broken or enormous
+            // appearance does not cost the page its picture.
+            int failed = 0;
+            fz_try(c) { drawPage(c, p, job, false); }
+            fz_catch(c) { failed = 1; }
+            if (failed)
+                drawPage(c, p, job, true);
         }
-        fz_always(c)
-        {
-            fz_drop_device(c, dev);
-            fz_drop_pixmap(c, pix);
-        }
+        fz_always(c) { fz_drop_pixmap(c, job.pix); }
         fz_catch(c) { fz_rethrow(c); }
     });
     if (!ok)
