@@ -57,11 +57,32 @@ bool hasText(const PdfPage& page)
     return text.size() > 30 && TextRecognizer::characterCount(text) > 30;
 }
 
-// The invisible words of `lines` on a page of `size` points.
-void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, const QSizeF& size, int& chars)
+// Maps the page as displayed (turned by `rotation`, origin at its lower
+// left, y up: the space of the recogniser's normalised boxes, scaled to
+// points) onto the space of a redrawn page of `mediaSize`.
+QTransform displayedToPage(const QSizeF& mediaSize, int rotation)
 {
+    PageGeometry g;
+    g.mediaBox = QRectF(QPointF(0, 0), mediaSize);
+    g.cropBox = g.mediaBox;
+    g.rotation = PageGeometry::normalizedRotation(rotation);
+    const QSizeF shown = g.displaySize(g.mediaBox);
+    const QTransform flip(1, 0, 0, -1, 0, shown.height());
+    return flip * g.displayToUser(g.mediaBox);
+}
+
+// The invisible words of `lines`, recognised on the page as displayed, onto
+// a redrawn page of `mediaSize` with `rotation`: they read upright as the
+// page is shown.
+void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, const QSizeF& mediaSize,
+                   int rotation, int& chars)
+{
+    const QTransform toPage = displayedToPage(mediaSize, rotation);
+    PageGeometry g;
+    g.rotation = PageGeometry::normalizedRotation(rotation);
+    const QSizeF shown = g.displaySize(QRectF(QPointF(0, 0), mediaSize));
     for (const TextRecognizer::Line& line : lines) {
-        for (const Segment& s : segments(line, size, chars)) {
+        for (const Segment& s : segments(line, shown, chars)) {
             const QRectF& r = s.box;
             const double fontSize = r.height() * 0.9;
             // Measured without the blank, so the word itself covers the box.
@@ -70,7 +91,7 @@ void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, 
             if (!(n > 0))
                 continue;
             const QTransform tm(r.width() / n, 0, 0, 1, r.left(), r.top() + r.height() * 0.18);
-            canvas.showText(s.text, PdfCanvas::Font::Regular, fontSize, tm, PdfCanvas::TextMode::Invisible);
+            canvas.showText(s.text, PdfCanvas::Font::Regular, fontSize, tm * toPage, PdfCanvas::TextMode::Invisible);
         }
     }
 }
@@ -110,11 +131,12 @@ bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& to, const QPoint
     }
 }
 
-// Renders an upright page (rotation 0) and recognises its lines; none when
-// the page cannot be rendered. Throws RecognitionError.
-std::optional<QList<TextRecognizer::Line>> recognizeUpright(const PdfPage& page, const Options& options,
-                                                            TextRecognizer& recognizer,
-                                                            const std::function<bool()>& cancelled = {})
+// Renders the page as it is displayed (turned by its rotation: what the
+// user sees is what is read) and recognises its lines; none when the page
+// cannot be rendered. Throws RecognitionError.
+std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& page, const Options& options,
+                                                              TextRecognizer& recognizer,
+                                                              const std::function<bool()>& cancelled = {})
 {
     QImage image = PDFOps::renderImage(page, options.dpi, true);
     if (image.isNull())
@@ -134,14 +156,16 @@ std::optional<QList<TextRecognizer::Line>> recognizeUpright(const PdfPage& page,
     }
 }
 
-// The page redrawn with `lines` as its invisible text layer: no annotations,
-// rotation 0; nullptr when it cannot be redrawn. Adds the lines' characters
-// to `chars` on success.
+// The page redrawn with `lines` (recognised as it is displayed) as its
+// invisible text layer: no annotations, rotation 0; nullptr when it cannot
+// be redrawn. Adds the lines' characters to `chars` on success.
 PdfPagePtr redrawWithText(const PdfPage& page, const QList<TextRecognizer::Line>& lines, int& chars)
 {
     const QSizeF size = page.mediaBox().size();
+    const int rotation = page.rotation();
     int n = 0;
-    PdfPagePtr fresh = page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, lines, size, n); });
+    PdfPagePtr fresh =
+        page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, lines, size, rotation, n); });
     if (fresh)
         chars += n;
     return fresh;
@@ -259,20 +283,10 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
 
     const int rotation = page->rotation();
     const QPointF origin = page->mediaBox().topLeft();
-    page->setRotation(0);
-    std::optional<QList<TextRecognizer::Line>> found;
-    try {
-        found = recognizeUpright(*page, options, *recognizer);
-    } catch (...) {
-        page->setRotation(rotation);
-        throw;
-    }
+    const std::optional<QList<TextRecognizer::Line>> found = recognizeDisplayed(*page, options, *recognizer);
     int n = 0;
     PdfPagePtr fresh = found ? redrawWithText(*page, *found, n) : nullptr;
-    if (fresh && !carryAnnotations(page, fresh, origin))
-        fresh.reset();
-    page->setRotation(rotation);
-    if (!fresh)
+    if (!fresh || !carryAnnotations(page, fresh, origin))
         return nullptr;
     fresh->setRotation(rotation);
     chars += n;
@@ -291,7 +305,7 @@ public:
     struct Slot {
         int index = 0;
         enum class Kind { Work, Skipped, Missing } kind = Kind::Work;
-        PdfPagePtr copy;        // upright, free-standing; the worker's until done
+        PdfPagePtr copy;        // free-standing; the worker's until done
         // Results, written by the worker.
         bool done = false;
         std::optional<QList<TextRecognizer::Line>> lines; // none: not rendered
@@ -372,7 +386,7 @@ private:
                         throw RecognitionError(QString::fromUtf8(e.what()));
                     }
                 }
-                lines = recognizeUpright(*slot->copy, m_options, *recognizer, aborted);
+                lines = recognizeDisplayed(*slot->copy, m_options, *recognizer, aborted);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -438,7 +452,6 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             slot->kind = Pipeline::Slot::Kind::Missing; // cannot be rendered: left as it is
             return;
         }
-        slot->copy->setRotation(0);
         ++inFlight;
         pipeline.submit(slot);
     };

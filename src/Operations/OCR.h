@@ -48,10 +48,12 @@ QList<TextRecognizer::Line> lines(const QImage& image, const QStringList& langua
 
 // The page redrawn with its recognised words as invisible text, its
 // annotations moved onto it and its rotation kept; nullptr when it cannot be
-// rendered or redrawn (the page is then left as it was). On success the
-// source page has lost its annotations to the new page and the recognised
-// characters are added to `chars`. Throws RecognitionError; the page keeps
-// its rotation and annotations.
+// rendered or redrawn (the page is then left as it was). The page is read as
+// it is displayed (turned by its rotation), and the words are laid so that
+// they read upright there. On success the source page has lost its
+// annotations to the new page and the recognised characters are added to
+// `chars`. Throws RecognitionError; the page keeps its rotation and
+// annotations.
 PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars);
 
 // Recognises every page of `doc` (skipping pages that have text, when asked)
@@ -71,8 +73,9 @@ struct Segment {
     QString text;     // as drawn, with its trailing blank when not last
     QRectF box;       // the word's box on the page
 };
-// The segments of one recognised line of a page of `pageSize` points; adds
-// the line's characters to `chars` when its text is not empty.
+// The segments of one recognised line of a page shown `pageSize` points
+// large (boxes in that displayed page, origin lower-left); adds the line's
+// characters to `chars` when its text is not empty.
 QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize, int& chars);
 
 } // namespace OCR

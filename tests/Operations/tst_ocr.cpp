@@ -353,14 +353,20 @@ void TestOcr::linesInLanguages()
 void TestOcr::scannedPage_data()
 {
     QTest::addColumn<double>("skew");
-    QTest::newRow("straight") << 0.0;
+    QTest::addColumn<int>("rotation");
+    QTest::newRow("straight") << 0.0 << 0;
     // Fed a little crooked: each word keeps its own place on the sloping line.
-    QTest::newRow("skewed") << 0.4;
+    QTest::newRow("skewed") << 0.4 << 0;
+    // Scanned sideways and turned upright with /Rotate: read as shown.
+    QTest::newRow("stored sideways, rotate 90") << 0.0 << 90;
+    QTest::newRow("stored upside down, rotate 180") << 0.0 << 180;
+    QTest::newRow("stored sideways, rotate 270") << 0.0 << 270;
 }
 
 void TestOcr::scannedPage()
 {
     QFETCH(double, skew);
+    QFETCH(int, rotation);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QImage image = scanImage(kScanLines);
@@ -380,8 +386,14 @@ void TestOcr::scannedPage()
     }
     const QString png = dir.filePath(QStringLiteral("scan.png"));
     QVERIFY(image.save(png));
-    auto doc = scanDocument({image});
+    // The page stores the picture turned back by its rotation, so that it
+    // shows upright.
+    QImage stored = image.transformed(QTransform().rotate(-rotation));
+    stored.setDotsPerMeterX(image.dotsPerMeterX());
+    stored.setDotsPerMeterY(image.dotsPerMeterY());
+    auto doc = scanDocument({stored});
     QVERIFY(doc);
+    doc->page(0)->setRotation(rotation);
     const QImage before = picture(*doc->page(0), 100);
 
     QList<double> seen;
@@ -394,7 +406,8 @@ void TestOcr::scannedPage()
         expectedChars += TextRecognizer::characterCount(l);
     QCOMPARE(result.characters, expectedChars);
 
-    // The picture is unchanged.
+    // The picture is unchanged, and so is the way it is shown.
+    QCOMPARE(doc->page(0)->rotation(), rotation);
     QCOMPARE(picture(*doc->page(0), 100), before);
 
     const QString out = dir.filePath(QStringLiteral("out.pdf"));
@@ -576,29 +589,49 @@ void TestOcr::keepsLookAndNote()
 
 void TestOcr::recognizeOnePage()
 {
+    // A page that shows its label upright only once turned by 90 degrees,
+    // with a note, on an offset media box.
     fixtures::PageSpec spec;
     spec.label = QStringLiteral("KIVORA");
     spec.mediaBox = QRectF(30, 40, 420, 300);
-    spec.rotation = 90;
     spec.note = true;
     auto doc = fixtureDocument({spec});
     QVERIFY(doc);
     const PdfPagePtr page = doc->page(0);
+    {
+        // Picture the label as stored (unturned), then store the page turned
+        // back, so the label is read only when the rotation is honoured.
+        const QImage upright = picture(*page, kDpi);
+        QImage sideways = upright.transformed(QTransform().rotate(-90));
+        const int dpm = qRound(kDpi / 0.0254);
+        sideways.setDotsPerMeterX(dpm);
+        sideways.setDotsPerMeterY(dpm);
+        auto scan = scanDocument({sideways});
+        doc->insertPage(scan->page(0), 0);
+        doc->page(0)->setRotation(90);
+        doc->page(0)->addAnnotation(page->annotations().first());
+    }
+    const PdfPagePtr turned = doc->page(0);
+    QCOMPARE(turned->annotations().size(), 1);
+    const PdfAnnotationPtr note = turned->annotations().first();
+    const QImage before = picture(*turned);
+
     OCR::Options options;
     options.skipPagesWithText = true; // not used by recognize
     int chars = 3;
-    const PdfPagePtr fresh = OCR::recognize(page, options, chars);
+    const PdfPagePtr fresh = OCR::recognize(turned, options, chars);
     QVERIFY(fresh);
     // The label, and whatever the note's icon looks like to the engine.
     QVERIFY2(chars >= 3 + 6, qPrintable(QString::number(chars)));
     QVERIFY(!fresh->document()); // free-standing; the caller puts it in
     QCOMPARE(fresh->rotation(), 90);
-    QCOMPARE(page->rotation(), 90);
-    QCOMPARE(fresh->annotations().size(), 1);
-    QCOMPARE(page->annotations().size(), 0);
-    QCOMPARE(doc->page(0), page);
-    // The label is there twice: the real text and the recognised one.
-    QCOMPARE(fresh->text().count(QStringLiteral("KIVORA")), 2);
+    QCOMPARE(turned->rotation(), 90);
+    QCOMPARE(fresh->annotations(), QList<PdfAnnotationPtr>{note});
+    QCOMPARE(turned->annotations().size(), 0);
+    QCOMPARE(doc->page(0), turned);
+    QVERIFY2(fresh->text().contains(QStringLiteral("KIVORA")), qPrintable(fresh->text()));
+    QVERIFY(doc->replacePage(0, fresh));
+    QCOMPARE(picture(*doc->page(0)), before);
     QVERIFY(!OCR::recognize(nullptr, options, chars));
 }
 
