@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace PDFOps {
@@ -111,8 +112,13 @@ public:
     EncoderPool(int threads, ImageFormat format, double dpi, int pages)
         : m_format(format), m_dpi(dpi), m_results(size_t(pages))
     {
-        for (int i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { work(); });
+        for (int i = 0; i < threads; ++i) {
+            try {
+                m_threads.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: fewer do
+            }
+        }
     }
     ~EncoderPool()
     {
@@ -128,6 +134,13 @@ public:
     // Hands page `index` over (a null image: the page is left out).
     void submit(int index, QImage image)
     {
+        if (m_threads.empty() && !image.isNull()) {
+            // Without a thread of its own, encoding happens here.
+            Encoded& r = m_results[size_t(index)];
+            r.bytes = encode(image, m_format, m_dpi);
+            r.rendered = r.done = true;
+            return;
+        }
         std::lock_guard lock(m_mutex);
         if (image.isNull()) {
             m_results[size_t(index)].done = true;
@@ -170,7 +183,6 @@ private:
                 m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
                 if (m_stop)
                     return; // the run failed: what is left is not wanted
-
                 job = std::move(m_queue.front());
                 m_queue.pop_front();
             }
