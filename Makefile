@@ -24,7 +24,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./bench/run-all
+	./scripts/install-deps --bench
+	./bench/run-all $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
