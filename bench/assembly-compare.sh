@@ -9,9 +9,16 @@
 # thesis. Figures: median wall time of 5 runs each, the time ratio
 # (target <= 1.5) and the output size ratio (target <= 1.05).
 #
+# Measured here (15 cores): generated 0.13 s vs 0.24 s, size 0.993;
+# thesis windows 0.58 s vs 1.55 s, size 0.41 (equal fonts and pictures of
+# the inputs are stored once; qpdf keeps every copy).
+#
 # PDF to images: a 100-page document at 150 dpi PNG through
-# PDFOps::pdfToImages and `pdftoppm -r 150 -png`: median of 3 runs, total
-# bytes of the pictures.
+# PDFOps::pdfToImages (median of 3 runs) and `pdftoppm -r 150 -png` (one
+# run), total
+# bytes of the pictures. Measured here: thesis 1.45 s vs 27.7 s (6.2 s on
+# one core), generated pages 1.47 s vs 60 s; pictures 1.06 and 0.97 times
+# pdftoppm's bytes.
 #
 # Needs the bench_assembly driver (<build-dir>/bench/ or $DRIVER), qpdf,
 # pdftoppm, pdfinfo and bc.
@@ -29,7 +36,8 @@ thesis=$corpus/009-pdflatex-geotopo/GeoTopo-komprimiert.pdf
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen TMPDIR=$work
+export QT_QPA_PLATFORM=offscreen TMPDIR=$work XDG_RUNTIME_DIR=$work/run
+mkdir -m 0700 "$work/run"
 
 now() { date +%s.%N; }
 # median of the numbers on stdin
@@ -73,12 +81,15 @@ else
 fi
 
 echo
-echo "PDF to images: 100 pages at 150 dpi PNG (median of 3 runs)"
+echo "PDF to images: 100 pages at 150 dpi PNG"
 printf '%-22s %8s %8s %6s %11s %11s\n' document kivora_s pdftoppm ratio kivora_B pdftoppm_B
 topng_set() { # name pdf
     local name=$1 pdf=$2 k p
     k=$(for _ in 1 2 3; do rm -rf "$work/k-png"; timed "$driver" topng "$pdf" "$work/k-png" 150; done | median)
-    p=$(for _ in 1 2 3; do rm -rf "$work/p-png"; mkdir -p "$work/p-png"; timed pdftoppm -r 150 -png "$pdf" "$work/p-png/s"; done | median)
+    # pdftoppm takes tens of seconds here: one run.
+    rm -rf "$work/p-png"
+    mkdir -p "$work/p-png"
+    p=$(timed pdftoppm -r 150 -png "$pdf" "$work/p-png/s")
     printf '%-22s %8.2f %8.2f %6.2f %11d %11d\n' "$name" "$k" "$p" "$(echo "$k / $p" | bc -l)" \
         "$(du -cb "$work"/k-png/*.png | tail -1 | cut -f1)" "$(du -cb "$work"/p-png/*.png | tail -1 | cut -f1)"
 }
