@@ -12,7 +12,6 @@
 #include "Filters.h"
 
 #include "Codec.h"
-#include "Dedup.h"
 #include "GreyContent.h"
 #include "Platform/Pdf/MuPdf.h"
 
@@ -394,8 +393,6 @@ public:
         bool ok = recompressImages(doc);
         if (ok && m_mode == Mode::Grey)
             ok = greyContent(doc);
-        if (ok)
-            mergeDuplicates(doc);
         return ok;
     }
 
