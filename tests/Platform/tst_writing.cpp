@@ -413,6 +413,108 @@ private slots:
         QVERIFY(removed->text().contains("GizliKelime"));
     }
 
+    // References the clean-up has no special pass for still do not bring a
+    // deleted page (and its content) into the file.
+    void deletedPageUnusualReferences_data()
+    {
+        QTest::addColumn<QByteArray>("catalog");   // extra catalogue entries
+        QTest::addColumn<QByteArray>("kept");      // extra entries of the kept page (object 3)
+        QTest::addColumn<QByteArray>("victim");    // extra entries of the deleted page (object 4)
+        QTest::addColumn<QList<QByteArray>>("extra"); // objects 9, 10, ...
+        QTest::newRow("article thread")
+            << QByteArray("/Threads [9 0 R]") << QByteArray("/B [11 0 R]") << QByteArray("/B [10 0 R]")
+            << QList<QByteArray>{"<< /F 10 0 R >>", "<< /T 9 0 R /P 4 0 R /R [0 0 10 10] /N 11 0 R /V 11 0 R >>",
+                                 "<< /T 9 0 R /P 3 0 R /R [0 0 10 10] /N 10 0 R /V 10 0 R >>"};
+        QTest::newRow("chained action")
+            << QByteArray() << QByteArray("/Annots [9 0 R]") << QByteArray()
+            << QList<QByteArray>{"<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /A << /S /URI /URI (http://example.org) "
+                                 "/Next << /S /GoTo /D [4 0 R /Fit] >> >> >>"};
+        QTest::newRow("additional action") << QByteArray() << QByteArray("/AA << /O << /S /GoTo /D [4 0 R /Fit] >> >>")
+                                           << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("private key") << QByteArray("/Ozel 4 0 R") << QByteArray() << QByteArray()
+                                     << QList<QByteArray>{};
+    }
+    void deletedPageUnusualReferences()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, victim);
+        QFETCH(QList<QByteArray>, extra);
+        const QByteArray res = "/MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >>";
+        QList<QByteArray> objects{
+            "<< /Type /Catalog /Pages 2 0 R " + catalog + " >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+            "<< /Type /Page /Parent 2 0 R " + res + " /Contents 5 0 R " + kept + " >>",
+            "<< /Type /Page /Parent 2 0 R " + res + " /Contents 6 0 R " + victim + " >>",
+            contentStream("KalanSayfa"), contentStream("GizliKelime"), "null",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+        objects += extra;
+        auto doc = PdfDocument::open(layer::rawPdf(objects));
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 2);
+        QVERIFY(doc->removePage(1));
+        const QString file = writeChecked(*doc, QStringLiteral("unusual-%1").arg(QTest::currentDataTag()));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(tools::grepCount(file, "GizliKelime"), 0);
+        QCOMPARE(tools::grepCount(file, "KalanSayfa"), 1);
+        QCOMPARE(layer::QpdfJson::load(file).pages().size(), 1);
+    }
+
+    // Damaged structures nested deep or referring to their parts many times
+    // over are cleaned in time in proportion to their size.
+    void deepStructures_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("outline nested 20000 deep") << "outline";
+        QTest::newRow("form fields sharing their kids") << "fields";
+        QTest::newRow("structure elements sharing their kids") << "structure";
+    }
+    void deepStructures()
+    {
+        QFETCH(QString, what);
+        const QByteArray res = "/MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >>";
+        QList<QByteArray> objects{"", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                                  "<< /Type /Page /Parent 2 0 R " + res + " /Contents 5 0 R >>",
+                                  "<< /Type /Page /Parent 2 0 R " + res + " /Contents 6 0 R >>",
+                                  contentStream("KalanSayfa"), contentStream("GizliKelime"), "null",
+                                  "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+        QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R ";
+        const int first = 9;
+        if (what == "outline") {
+            const int n = 20000;
+            catalog += "/Outlines << /First 9 0 R /Last 9 0 R >> ";
+            for (int i = 0; i < n; ++i) {
+                QByteArray item = "<< /Title (b" + QByteArray::number(i) + ") /Dest [4 0 R /Fit]";
+                if (i + 1 < n)
+                    item += " /First " + QByteArray::number(first + i + 1) + " 0 R";
+                objects << item + " >>";
+            }
+        } else if (what == "fields") {
+            // Each level lists the next one twice: 2^40 paths, 40 objects.
+            const int n = 40;
+            catalog += "/AcroForm << /Fields [9 0 R] >> ";
+            for (int i = 0; i < n; ++i) {
+                const QByteArray next = QByteArray::number(first + i + 1) + " 0 R";
+                objects << (i + 1 < n ? "<< /T (f) /Kids [" + next + ' ' + next + "] >>"
+                                      : QByteArray("<< /T (w) /FT /Tx >>"));
+            }
+        } else {
+            const int n = 40;
+            catalog += "/StructTreeRoot << /K 9 0 R >> ";
+            for (int i = 0; i < n; ++i) {
+                const QByteArray next = QByteArray::number(first + i + 1) + " 0 R";
+                objects << (i + 1 < n ? "<< /S /Div /Pg 3 0 R /K [" + next + ' ' + next + "] >>"
+                                      : QByteArray("<< /S /P /Pg 3 0 R >>"));
+            }
+        }
+        objects[0] = catalog + ">>";
+        auto doc = PdfDocument::open(layer::rawPdf(objects));
+        QVERIFY(doc);
+        QVERIFY(doc->removePage(1));
+        const QString file = writeChecked(*doc, QStringLiteral("deep-%1").arg(what));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(tools::grepCount(file, "GizliKelime"), 0);
+    }
+
     void attributes()
     {
         fixtures::Spec spec = fixtures::labelled({"A"});

@@ -4,6 +4,7 @@
 #include "MuPdf.h"
 
 #include <set>
+#include <vector>
 
 using namespace mu;
 
@@ -71,63 +72,130 @@ void cleanTarget(fz_context* c, pdf_document* d, pdf_obj* item, const std::set<i
             pdf_dict_del(c, item, PDF_NAME(A));
 }
 
-void cleanOutline(fz_context* c, pdf_document* d, pdf_obj* first, const std::set<int>& pages, std::set<int>& seen)
+// What the clean-up passes keep track of. Built by the caller, so that
+// nothing with a destructor lives on the stack frames MuPDF may unwind.
+struct Sanitizing {
+    std::set<int> pages;          // pages in the tree
+    std::set<int> annots;         // annotations on those pages
+    std::set<int> seen;           // outline items
+    std::set<int> fieldsSeen;     // form field nodes
+    std::set<int> structureSeen;  // structure elements
+    std::vector<pdf_obj*> stack;
+    std::vector<char> reached;    // by object number
+};
+
+// Iterative: a damaged outline may be nested as deep as it has items.
+void cleanOutline(fz_context* c, pdf_document* d, pdf_obj* first, Sanitizing& st)
 {
-    for (pdf_obj* item = first; item && pdf_is_dict(c, item); item = pdf_dict_get(c, item, PDF_NAME(Next))) {
-        const int num = pdf_to_num(c, item);
-        if (num && !seen.insert(num).second)
-            break; // a loop in a damaged outline
-        cleanTarget(c, d, item, pages);
-        cleanOutline(c, d, pdf_dict_get(c, item, PDF_NAME(First)), pages, seen);
+    st.stack.clear();
+    if (first)
+        st.stack.push_back(first);
+    while (!st.stack.empty()) {
+        pdf_obj* item = st.stack.back();
+        st.stack.pop_back();
+        for (; item && pdf_is_dict(c, item); item = pdf_dict_get(c, item, PDF_NAME(Next))) {
+            const int num = pdf_to_num(c, item);
+            if (num && !st.seen.insert(num).second)
+                break; // a loop in a damaged outline
+            cleanTarget(c, d, item, st.pages);
+            if (pdf_obj* kid = pdf_dict_get(c, item, PDF_NAME(First)))
+                st.stack.push_back(kid);
+        }
     }
 }
 
 // Keeps the fields whose widgets are still on a page; returns whether the
-// node stays.
-bool cleanField(fz_context* c, pdf_obj* field, const std::set<int>& annots, int depth)
+// node stays. A node met twice (a loop, or a field listed twice) and nodes
+// nested deeper than any real form are dropped: kept, they could hold on to
+// a widget of a page that is gone.
+bool cleanField(fz_context* c, pdf_obj* field, Sanitizing& st, int depth)
 {
     if (depth > 32)
-        return true;
+        return false;
+    const int num = pdf_to_num(c, field);
+    if (num && !st.fieldsSeen.insert(num).second)
+        return false;
     pdf_obj* kids = pdf_dict_get(c, field, PDF_NAME(Kids));
     if (pdf_is_array(c, kids) && pdf_array_len(c, kids) > 0) {
         for (int i = pdf_array_len(c, kids) - 1; i >= 0; --i)
-            if (!cleanField(c, pdf_array_get(c, kids, i), annots, depth + 1))
+            if (!cleanField(c, pdf_array_get(c, kids, i), st, depth + 1))
                 pdf_array_delete(c, kids, i);
         return pdf_array_len(c, kids) > 0;
     }
-    return annots.count(pdf_to_num(c, field)) > 0;
+    return st.annots.count(num) > 0;
 }
 
 // Whether any structure element refers to a page that is not in the tree.
-bool structureLeavesTree(fz_context* c, pdf_obj* node, const std::set<int>& pages, int depth)
+// Every element is looked at once, however often it is referred to.
+bool structureLeavesTree(fz_context* c, pdf_obj* node, Sanitizing& st, int depth)
 {
-    if (!node || depth > 64 || pdf_mark_obj(c, node))
+    if (!node || depth > 64)
         return false;
-    bool leaves = false;
-    fz_try(c)
-    {
-        if (pdf_obj* pg = pdf_dict_gets(c, node, "Pg"))
-            if (pdf_is_indirect(c, pg) && !pages.count(pdf_to_num(c, pg)))
-                leaves = true;
-        pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(K));
-        if (!leaves && pdf_is_array(c, kids)) {
-            for (int i = 0; i < pdf_array_len(c, kids) && !leaves; ++i)
-                if (pdf_is_dict(c, pdf_array_get(c, kids, i)))
-                    leaves = structureLeavesTree(c, pdf_array_get(c, kids, i), pages, depth + 1);
-        } else if (!leaves && pdf_is_dict(c, kids)) {
-            leaves = structureLeavesTree(c, kids, pages, depth + 1);
-        }
+    const int num = pdf_to_num(c, node);
+    if (num && !st.structureSeen.insert(num).second)
+        return false;
+    if (pdf_obj* pg = pdf_dict_gets(c, node, "Pg"))
+        if (pdf_is_indirect(c, pg) && !st.pages.count(pdf_to_num(c, pg)))
+            return true;
+    pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(K));
+    if (pdf_is_array(c, kids)) {
+        for (int i = 0; i < pdf_array_len(c, kids); ++i)
+            if (pdf_is_dict(c, pdf_array_get(c, kids, i)) &&
+                structureLeavesTree(c, pdf_array_get(c, kids, i), st, depth + 1))
+                return true;
+    } else if (pdf_is_dict(c, kids)) {
+        return structureLeavesTree(c, kids, st, depth + 1);
     }
-    fz_always(c) { pdf_unmark_obj(c, node); }
-    fz_catch(c) { fz_rethrow(c); }
-    return leaves;
+    return false;
 }
 
-// The sets are the caller's, so that nothing with a destructor lives on the
-// stack frames MuPDF may unwind.
-void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<int>& pages, std::set<int>& annots,
-              std::set<int>& seen)
+// Whatever the passes above do not know about (article threads, additional
+// actions, chained actions, private keys) may still lead to a page that is
+// no longer in the tree, and through it to its content. Every such
+// reference, anywhere in the file, is replaced by null.
+void cutDetachedPages(fz_context* c, pdf_document* d, Sanitizing& st)
 {
+    st.reached.assign(size_t(std::max(pdf_xref_len(c, d), 0)) + 1, 0);
+    st.stack.clear();
+    st.stack.push_back(pdf_trailer(c, d));
+    auto follow = [&](pdf_obj* v) -> bool { // false: cut the reference
+        if (pdf_is_indirect(c, v)) {
+            const int num = pdf_to_num(c, v);
+            if (num <= 0 || size_t(num) >= st.reached.size())
+                return true;
+            if (st.reached[size_t(num)])
+                return true;
+            pdf_obj* target = pdf_resolve_indirect(c, v);
+            if (pdf_is_dict(c, target) && pdf_name_eq(c, pdf_dict_get(c, target, PDF_NAME(Type)), PDF_NAME(Page)) &&
+                !st.pages.count(num))
+                return false;
+            st.reached[size_t(num)] = 1;
+            if (pdf_is_dict(c, target) || pdf_is_array(c, target))
+                st.stack.push_back(target);
+        } else if (pdf_is_dict(c, v) || pdf_is_array(c, v)) {
+            st.stack.push_back(v);
+        }
+        return true;
+    };
+    while (!st.stack.empty()) {
+        pdf_obj* o = st.stack.back();
+        st.stack.pop_back();
+        if (pdf_is_dict(c, o)) {
+            for (int i = 0; i < pdf_dict_len(c, o); ++i)
+                if (!follow(pdf_dict_get_val(c, o, i)))
+                    pdf_dict_put(c, o, pdf_dict_get_key(c, o, i), PDF_NULL);
+        } else if (pdf_is_array(c, o)) {
+            for (int i = 0; i < pdf_array_len(c, o); ++i)
+                if (!follow(pdf_array_get(c, o, i)))
+                    pdf_array_put(c, o, i, PDF_NULL);
+        }
+    }
+}
+
+void sanitize(fz_context* c, pdf_document* d, bool structureChanged, Sanitizing& st)
+{
+    std::set<int>& pages = st.pages;
+    std::set<int>& annots = st.annots;
     const int n = pdf_count_pages(c, d);
     for (int i = 0; i < n; ++i) {
         pdf_obj* page = pdf_lookup_page_obj(c, d, i);
@@ -161,7 +229,7 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<in
     }
 
     pdf_obj* root = pdf_dict_get(c, pdf_trailer(c, d), PDF_NAME(Root));
-    cleanOutline(c, d, pdf_dict_getl(c, root, PDF_NAME(Outlines), PDF_NAME(First), NULL), pages, seen);
+    cleanOutline(c, d, pdf_dict_getl(c, root, PDF_NAME(Outlines), PDF_NAME(First), NULL), st);
     if (pdf_obj* open = pdf_dict_gets(c, root, "OpenAction")) {
         bool valid = true;
         if (pdf_is_array(c, open))
@@ -212,20 +280,21 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, std::set<in
     // Form fields whose widgets left the document.
     pdf_obj* fields = pdf_dict_getl(c, root, PDF_NAME(AcroForm), PDF_NAME(Fields), NULL);
     for (int i = pdf_array_len(c, fields) - 1; i >= 0; --i)
-        if (!cleanField(c, pdf_array_get(c, fields, i), annots, 0))
+        if (!cleanField(c, pdf_array_get(c, fields, i), st, 0))
             pdf_array_delete(c, fields, i);
 
     // The logical structure refers to page content by page; once a page was
     // redrawn or removed it describes content that is no longer there (and
     // may quote it, or keep the removed page alive), so it goes.
     if (!structureChanged)
-        structureChanged = structureLeavesTree(c, pdf_dict_gets(c, root, "StructTreeRoot"), pages, 0);
+        structureChanged = structureLeavesTree(c, pdf_dict_gets(c, root, "StructTreeRoot"), st, 0);
     if (structureChanged) {
         pdf_dict_dels(c, root, "StructTreeRoot");
         pdf_dict_dels(c, root, "MarkInfo");
         for (int i = 0; i < n; ++i)
             pdf_dict_del(c, pdf_lookup_page_obj(c, d, i), PDF_NAME(StructParents));
     }
+    cutDetachedPages(c, d, st);
 }
 
 } // namespace
@@ -273,8 +342,8 @@ std::optional<QByteArray> writeDocument(const PdfDocument& doc, const PdfWriteOp
     const bool structureChanged = doc.store()->structureChanged;
     pdf_document* d = out->doc;
     const char* msg = nullptr;
-    std::set<int> pages, annots, seen;
-    if (!attempt([&](fz_context* c) { sanitize(c, d, structureChanged, pages, annots, seen); }, &msg)) {
+    Sanitizing st;
+    if (!attempt([&](fz_context* c) { sanitize(c, d, structureChanged, st); }, &msg)) {
         if (error)
             *error = QString::fromUtf8(msg ? msg : "cannot prepare the document");
         return std::nullopt;
