@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 QStringList words(const QString& s) { return s.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
@@ -523,6 +525,37 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QStringList words = tools::pdftotext(path).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
         QCOMPARE(words, QStringList({"Birinci", "Ikinci", "Birinci"}));
+    }
+
+    // Documents may be used on other threads, one thread at a time per
+    // document; each thread gets its own MuPDF context and drops it, and
+    // what it made, cleanly when it ends (run this under the sanitizers).
+    void otherThreads()
+    {
+        const QByteArray bytes = fixtures::build(spec({"A", "B"}));
+        double width = 0;
+        // A thread whose first call into the layer measures text.
+        std::thread measuring([&] { width = PdfCanvas::textWidth("Ölçü", PdfCanvas::Font::Bold, 10); });
+        measuring.join();
+        QVERIFY(width > 10);
+        QImage picture;
+        QString text;
+        std::thread working([&] {
+            auto doc = PdfDocument::open(bytes);
+            picture = doc->page(1)->render({});
+            text = doc->text();
+            auto page = doc->page(0)->redrawn({}, [](PdfCanvas& canvas) {
+                canvas.showText("İş parçacığı", PdfCanvas::Font::Regular, 12, QTransform::fromTranslate(50, 50));
+            });
+            doc->replacePage(0, page);
+            text += doc->page(0)->text();
+        });
+        auto mine = PdfDocument::open(bytes);
+        const QImage here = mine->page(1)->render({});
+        working.join();
+        QVERIFY(layer::meanDifference(picture, here) < 0.01);
+        QVERIFY(text.contains("IcerikB"));
+        QVERIFY(text.contains("İş parçacığı"));
     }
 
     void rotation()

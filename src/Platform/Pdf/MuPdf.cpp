@@ -38,6 +38,7 @@ struct ThreadContext {
     {
         if (c && c != baseContext())
             fz_drop_context(c);
+        c = nullptr;
     }
 };
 

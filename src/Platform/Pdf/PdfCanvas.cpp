@@ -41,6 +41,9 @@ fz_font* builtinFont(PdfCanvas::Font f)
             fz_drop_font(c, bold);
         }
     };
+    // The thread's context first: thread-local objects go in the reverse
+    // order of their making, so the fonts are dropped while it still lives.
+    (void)ctx();
     thread_local Fonts fonts;
     fz_font*& slot = f == PdfCanvas::Font::Bold ? fonts.bold : fonts.regular;
     if (!slot) {
