@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)a->color();
             (void)a->contents();
             (void)a->quadPoints();
+            if (const auto stamp = std::dynamic_pointer_cast<StampAnnotation>(a))
+                (void)stamp->image();
         }
     }
     (void)doc->data();

@@ -174,9 +174,9 @@ constexpr size_t kMaxPages = 1'000'000;
 bool isNode(fz_context* c, pdf_obj* kid)
 {
     pdf_obj* type = pdf_dict_get(c, kid, PDF_NAME(Type));
-    if (pdf_name_eq(c, type, PDF_NAME(Pages)))
-        return true;
-    return !type && pdf_is_array(c, pdf_dict_get(c, kid, PDF_NAME(Kids)));
+    if (type)
+        return pdf_name_eq(c, type, PDF_NAME(Pages));
+    return pdf_is_array(c, pdf_dict_get(c, kid, PDF_NAME(Kids))) && !pdf_dict_get(c, kid, PDF_NAME(MediaBox));
 }
 
 void walkTree(fz_context* c, pdf_document* d, TreeWalk& w)
@@ -291,6 +291,38 @@ void rebuildTree(fz_context* c, pdf_document* d, TreeWalk& w)
 }
 
 } // namespace
+
+void collectPages(fz_context* c, pdf_document* d, PageWalk& walk)
+{
+    walk.pages.clear();
+    walk.stack.clear();
+    pdf_obj* top = pdf_dict_getl(c, pdf_trailer(c, d), PDF_NAME(Root), PDF_NAME(Pages), NULL);
+    if (!pdf_is_dict(c, top))
+        return;
+    walk.seen.assign(size_t(std::max(pdf_xref_len(c, d), 0)) + 1, 0);
+    walk.stack.emplace_back(top, 0);
+    while (!walk.stack.empty()) {
+        pdf_obj* node = walk.stack.back().first;
+        const int at = walk.stack.back().second;
+        pdf_obj* kids = pdf_dict_get(c, node, PDF_NAME(Kids));
+        if (at >= pdf_array_len(c, kids)) {
+            walk.stack.pop_back();
+            continue;
+        }
+        walk.stack.back().second = at + 1;
+        pdf_obj* kid = pdf_array_get(c, kids, at);
+        const int num = pdf_to_num(c, kid);
+        if (!pdf_is_dict(c, kid) || num <= 0 || size_t(num) >= walk.seen.size() || walk.seen[size_t(num)])
+            continue; // checkPageTree() leaves none of these
+        walk.seen[size_t(num)] = 1;
+        if (isNode(c, kid)) {
+            if (walk.stack.size() < kMaxTreeDepth)
+                walk.stack.emplace_back(kid, 0);
+        } else if (walk.pages.size() < kMaxPages) {
+            walk.pages.push_back(kid);
+        }
+    }
+}
 
 bool checkPageTree(Store& store)
 {

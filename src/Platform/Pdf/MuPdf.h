@@ -14,6 +14,8 @@ extern "C" {
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace mu {
 
@@ -84,6 +86,18 @@ StorePtr openStore(const QByteArray& bytes);   // nullptr when it is not a PDF
 // reached, in order, each with its inherited attributes made its own.
 // False when a damaged tree had no page left to keep.
 bool checkPageTree(Store& store);
+
+// The page objects of a document in page order (the entries of the /Kids
+// arrays, as pdf_lookup_page_obj() gives them), found in one walk over the
+// tree: looking every page up by its number costs time in proportion to
+// the tree each, which adds up to seconds for thousands of pages. Throws
+// through MuPDF; the walk's state lives in `walk`, outside MuPDF's frames.
+struct PageWalk {
+    std::vector<pdf_obj*> pages;
+    std::vector<char> seen;
+    std::vector<std::pair<pdf_obj*, int>> stack;
+};
+void collectPages(fz_context* c, pdf_document* d, PageWalk& walk);
 
 // Conversions between PDF objects and Qt values.
 QRectF toRect(pdf_obj* arr);                   // normalised; empty on failure

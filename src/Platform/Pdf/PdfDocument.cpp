@@ -132,11 +132,18 @@ void PdfDocument::loadPages()
     int n = 0;
     if (!attempt([&](fz_context* c) { n = pdf_count_pages(c, d); }))
         return;
-    m_pages.reserve(size_t(n));
+    // One walk over the tree; by number only should it disagree.
+    PageWalk walk;
+    const bool walked = attempt([&](fz_context* c) { collectPages(c, d, walk); }) && int(walk.pages.size()) == n;
+    m_pages.reserve(size_t(std::max(n, 0)));
     auto self = const_cast<PdfDocument*>(this)->shared_from_this();
+    fz_context* c0 = ctx();
     for (int i = 0; i < n; ++i) {
         pdf_obj* obj = nullptr;
-        attempt([&](fz_context* c) { obj = pdf_keep_obj(c, pdf_lookup_page_obj(c, d, i)); });
+        if (walked)
+            obj = pdf_keep_obj(c0, walk.pages[size_t(i)]);
+        else
+            attempt([&](fz_context* c) { obj = pdf_keep_obj(c, pdf_lookup_page_obj(c, d, i)); });
         if (!obj)
             break;
         auto p = PdfPage::make(m_store, obj);

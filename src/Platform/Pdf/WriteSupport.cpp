@@ -82,6 +82,7 @@ struct Sanitizing {
     std::set<int> structureSeen;  // structure elements
     std::vector<pdf_obj*> stack;
     std::vector<char> reached;    // by object number
+    PageWalk walk;
 };
 
 // Iterative: a damaged outline may be nested as deep as it has items.
@@ -196,13 +197,13 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, Sanitizing&
 {
     std::set<int>& pages = st.pages;
     std::set<int>& annots = st.annots;
-    const int n = pdf_count_pages(c, d);
+    // The reopened copy's tree has been checked: one walk finds every page.
+    collectPages(c, d, st.walk);
+    const int n = int(st.walk.pages.size());
+    for (int i = 0; i < n; ++i)
+        pages.insert(pdf_to_num(c, st.walk.pages[size_t(i)]));
     for (int i = 0; i < n; ++i) {
-        pdf_obj* page = pdf_lookup_page_obj(c, d, i);
-        pages.insert(pdf_to_num(c, page));
-    }
-    for (int i = 0; i < n; ++i) {
-        pdf_obj* page = pdf_lookup_page_obj(c, d, i);
+        pdf_obj* page = st.walk.pages[size_t(i)];
         pdf_obj* list = pdf_dict_get(c, page, PDF_NAME(Annots));
         for (int k = pdf_array_len(c, list) - 1; k >= 0; --k) {
             pdf_obj* a = pdf_array_get(c, list, k);
@@ -292,7 +293,7 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, Sanitizing&
         pdf_dict_dels(c, root, "StructTreeRoot");
         pdf_dict_dels(c, root, "MarkInfo");
         for (int i = 0; i < n; ++i)
-            pdf_dict_del(c, pdf_lookup_page_obj(c, d, i), PDF_NAME(StructParents));
+            pdf_dict_del(c, st.walk.pages[size_t(i)], PDF_NAME(StructParents));
     }
     cutDetachedPages(c, d, st);
 }
