@@ -1,5 +1,6 @@
 #include "Assembly.h"
 
+#include "Blanks.h"
 #include "Convert.h"
 #include "Core.h"
 #include "OpError.h"
@@ -78,20 +79,6 @@ QStringList splitAt(const QString& text, const QString& separators)
     return parts;
 }
 
-// White space as the range grammar knows it: the Unicode space separators
-// and the tab.
-bool isBlank(QChar ch) { return ch == QLatin1Char('\t') || ch.category() == QChar::Separator_Space; }
-
-QString trimmed(const QString& s)
-{
-    qsizetype from = 0, to = s.size();
-    while (from < to && isBlank(s.at(from)))
-        ++from;
-    while (to > from && isBlank(s.at(to - 1)))
-        --to;
-    return s.mid(from, to - from);
-}
-
 // A decimal page number: ASCII digits with an optional leading plus sign.
 // Numbers too large to be a page are returned as INT_MAX (beyond any page
 // count), so that they fail as a range, not as a number.
@@ -166,19 +153,19 @@ QList<PageGroup> parseRanges(const QString& text, int pageCount)
     for (const QString& raw : splitAt(text, QStringLiteral(",;"))) {
         if (raw.isEmpty())
             continue;
-        const QString part = trimmed(raw);
+        const QString part = trimBlanks(raw);
         if (part.isEmpty())
             continue;
         const QStringList pieces = splitAt(part, QStringLiteral("-"));
         if (pieces.size() > 2)
             throw OpError::badRange(part);
-        const QString first = trimmed(pieces.at(0));
+        const QString first = trimBlanks(pieces.at(0));
         std::optional<int> start = first.isEmpty() ? std::optional<int>(1) : pageNumber(first);
         if (!start)
             throw OpError::badRange(part);
         std::optional<int> end = start;
         if (pieces.size() == 2) {
-            const QString second = trimmed(pieces.at(1));
+            const QString second = trimBlanks(pieces.at(1));
             end = second.isEmpty() ? std::optional<int>(pageCount) : pageNumber(second);
             if (!end)
                 throw OpError::badRange(part);

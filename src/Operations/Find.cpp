@@ -1,5 +1,7 @@
 #include "Find.h"
 
+#include "Blanks.h"
+
 #include <QCoreApplication>
 
 #include <unicode/uregex.h>
@@ -54,23 +56,6 @@ Regex compile(const QString& pattern, uint32_t flags)
     return Regex(re);
 }
 
-// White space as the search text is trimmed of it: the Unicode space
-// separators and the tab.
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-QString trimmed(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && isBlank(s[a]))
-        ++a;
-    while (b > a && isBlank(s[b - 1]))
-        --b;
-    return s.mid(a, b - a);
-}
-
 } // namespace
 
 QList<Pattern> allPatterns()
@@ -108,7 +93,7 @@ QList<Hit> find(const PdfDocument& doc, const std::optional<QString>& text, cons
         if (Regex re = compile(expression(p), 0))
             expressions.push_back(std::move(re));
     if (text) {
-        const QString needle = trimmed(*text);
+        const QString needle = trimBlanks(*text);
         if (!needle.isEmpty())
             if (Regex re = compile(needle, UREGEX_LITERAL | UREGEX_CASE_INSENSITIVE))
                 expressions.push_back(std::move(re));

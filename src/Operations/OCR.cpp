@@ -1,5 +1,6 @@
 #include "OCR.h"
 
+#include "Blanks.h"
 #include "Render.h"
 
 #include <QCoreApplication>
@@ -17,26 +18,15 @@
 
 namespace OCR {
 
+using PDFOps::isBlank;
+using PDFOps::trimBlanks;
+
 QString RecognitionError::description() const
 {
     return QCoreApplication::translate("PDFOps", "Metin tanınamadı.");
 }
 
 namespace {
-
-// Blanks that the segment tails lose: Unicode space separators and tab, not
-// line breaks.
-bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
-
-QString trimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && isBlank(s[a]))
-        ++a;
-    while (b > a && isBlank(s[b - 1]))
-        --b;
-    return s.mid(a, b - a);
-}
 
 // The languages of `requested` that have a model, in their order.
 QStringList availableLanguages(const QStringList& requested)
