@@ -19,4 +19,16 @@ inline pdf_obj* copiedAnnotation(const std::vector<PageCopier::AnnotPair>& map, 
     return nullptr;
 }
 
+// Pages copied as one batch: the new page objects (one reference each, for
+// the caller to drop), in the order of the sources, and which source
+// annotation became which copy.
+struct CopiedPages {
+    std::vector<pdf_obj*> pages;
+    std::vector<PageCopier::AnnotPair> annotations;
+};
+
+// Copies `pages` of `src` into `dst` with one PageCopier. Throws mu::Error;
+// nothing is left referenced then.
+CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages);
+
 } // namespace mu

@@ -1,5 +1,7 @@
 #include "PageCopier.h"
 
+#include "CopyMap.h"
+
 namespace mu {
 
 namespace {
@@ -648,6 +650,32 @@ void PageCopier::finish()
     for (const auto& a : m_copied)
         if (a.kept)
             m_annotMap.push_back({a.src, a.dst});
+}
+
+CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages)
+{
+    CopiedPages out;
+    out.pages.assign(pages.size(), nullptr);
+    PageCopier* copier = nullptr;
+    const char* msg = nullptr;
+    const bool ok = attempt(
+        [&](fz_context* c) {
+            copier = new PageCopier(c, src, dst);
+            for (size_t i = 0; i < pages.size(); ++i)
+                out.pages[i] = copier->copy(pages[i]);
+            copier->finish();
+        },
+        &msg);
+    if (ok && copier)
+        out.annotations = copier->annotationMap();
+    delete copier;
+    if (!ok) {
+        fz_context* c = ctx();
+        for (pdf_obj* p : out.pages)
+            pdf_drop_obj(c, p);
+        throw Error(msg ? msg : "cannot copy pages");
+    }
+    return out;
 }
 
 } // namespace mu

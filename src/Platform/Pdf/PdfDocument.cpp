@@ -231,30 +231,12 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
     if (pages.isEmpty())
         return;
     const StorePtr src = pages.first()->store();
-    std::vector<pdf_obj*> copies(size_t(pages.size()), nullptr);
     std::vector<pdf_obj*> srcObjs;
     for (const auto& p : pages)
         srcObjs.push_back(p->object());
-    std::vector<PageCopier::AnnotPair> map;
-    check([&](fz_context* c) {
-        PageCopier* copier = nullptr;
-        fz_var(copier);
-        fz_try(c)
-        {
-            copier = new PageCopier(c, src->doc, dst->doc);
-            for (size_t i = 0; i < srcObjs.size(); ++i)
-                copies[i] = copier->copy(srcObjs[i]);
-            copier->finish();
-        }
-        fz_always(c) {}
-        fz_catch(c)
-        {
-            delete copier;
-            fz_rethrow(c);
-        }
-        map = copier->annotationMap();
-        delete copier;
-    });
+    CopiedPages copied = mu::copyPages(src->doc, dst->doc, srcObjs);
+    const std::vector<pdf_obj*>& copies = copied.pages;
+    const std::vector<PageCopier::AnnotPair>& map = copied.annotations;
     shareLayerFonts(*src, *dst, srcObjs, copies);
     fz_context* c = ctx();
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -453,21 +435,8 @@ QList<PdfPagePtr> PdfDocument::insertCopies(const PdfDocument& source, const QLi
     std::vector<pdf_obj*> srcObjs;
     for (const auto& p : pages)
         srcObjs.push_back(p->object());
-    std::vector<pdf_obj*> copies(srcObjs.size(), nullptr);
     pdf_document* dst = m_store->doc;
-    check([&](fz_context* c) {
-        PageCopier* copier = nullptr;
-        fz_var(copier);
-        fz_try(c)
-        {
-            copier = new PageCopier(c, src->doc, dst);
-            for (size_t i = 0; i < srcObjs.size(); ++i)
-                copies[i] = copier->copy(srcObjs[i]);
-            copier->finish();
-        }
-        fz_always(c) { delete copier; }
-        fz_catch(c) { fz_rethrow(c); }
-    });
+    const std::vector<pdf_obj*> copies = mu::copyPages(src->doc, dst, srcObjs).pages;
     auto self = shared_from_this();
     int where = at < 0 ? int(m_pages.size()) : std::clamp(at, 0, int(m_pages.size()));
     QList<PdfPagePtr> result;

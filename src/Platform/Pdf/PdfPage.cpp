@@ -176,25 +176,9 @@ void PdfPage::moveToHolder()
         throw Error("out of memory");
     const StorePtr src = m_store;
     pdf_obj* srcObj = m_obj;
-    pdf_obj* copy = nullptr;
-    std::vector<PageCopier::AnnotPair> map;
-    check([&](fz_context* c) {
-        PageCopier* copier = nullptr;
-        fz_var(copier);
-        fz_try(c)
-        {
-            copier = new PageCopier(c, src->doc, holder->doc);
-            copy = copier->copy(srcObj);
-            copier->finish();
-        }
-        fz_catch(c)
-        {
-            delete copier;
-            fz_rethrow(c);
-        }
-        map = copier->annotationMap();
-        delete copier;
-    });
+    CopiedPages copied = mu::copyPages(src->doc, holder->doc, {srcObj});
+    pdf_obj* copy = copied.pages.front();
+    const std::vector<PageCopier::AnnotPair>& map = copied.annotations;
     std::vector<pdf_obj*> annots;
     for (pdf_obj* a : annotationObjects())
         annots.push_back(copiedAnnotation(map, a));
@@ -400,20 +384,16 @@ PdfPagePtr PdfPage::copy() const
     const StorePtr src = m_store;
     pdf_obj* srcObj = m_obj;
     pdf_obj* obj = nullptr;
-    if (!attempt([&](fz_context* c) {
-            PageCopier* copier = nullptr;
-            fz_var(copier);
-            fz_try(c)
-            {
-                copier = new PageCopier(c, src->doc, holder->doc);
-                obj = copier->copy(srcObj);
-                copier->finish();
-                pdf_insert_page(c, holder->doc, -1, obj);
-            }
-            fz_always(c) { delete copier; }
-            fz_catch(c) { fz_rethrow(c); }
-        }))
+    try {
+        obj = mu::copyPages(src->doc, holder->doc, {srcObj}).pages.front();
+    } catch (const Error&) {
         return nullptr;
+    }
+    pdf_document* hd = holder->doc;
+    if (!attempt([&](fz_context* c) { pdf_insert_page(c, hd, -1, obj); })) {
+        pdf_drop_obj(ctx(), obj);
+        return nullptr;
+    }
     return make(holder, obj);
 }
 
