@@ -4,6 +4,7 @@
 #include "Operations/Core.h"
 #include "Operations/OpError.h"
 #include "Platform/RawPdf.h"
+#include "OpsTestSupport.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
@@ -26,44 +27,6 @@ using rawpdf::ref;
 Q_DECLARE_METATYPE(QList<PDFOps::PageGroup>)
 
 namespace {
-
-OpError::Code codeOf(const std::function<void()>& f, QString* payload = nullptr, QString* text = nullptr)
-{
-    try {
-        f();
-    } catch (const OpError& e) {
-        if (payload)
-            *payload = e.payload();
-        if (text)
-            *text = e.description();
-        return e.code();
-    }
-    throw std::runtime_error("no error thrown");
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool saveBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QList<QSizeF> pageSizes(const QString& pdf)
-{
-    const QString info = tools::pdfinfo(pdf, {"-f", "1", "-l", "9999"});
-    QList<QSizeF> out;
-    const QRegularExpression re("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts", QRegularExpression::MultilineOption);
-    for (auto it = re.globalMatch(info); it.hasNext();) {
-        const auto m = it.next();
-        out << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return out;
-}
 
 // The page labels pdftotext finds on each page, in order.
 QStringList pageTexts(const QString& pdf)
@@ -274,10 +237,10 @@ private slots:
         QCOMPARE(pageTexts(first[1]), (QStringList{"D"}));
         for (const QString& f : first)
             QVERIFY(tools::qpdfCheck(f));
-        const QByteArray before = readAll(first[0]);
+        const QByteArray before = tools::readFile(first[0]);
         const QStringList again = PDFOps::split(*doc, "Belge", groups, folder);
         QCOMPARE(again, (QStringList{folder + "/Belge (1-3) 2.pdf", folder + "/Belge (4) 2.pdf"}));
-        QCOMPARE(readAll(first[0]), before);
+        QCOMPARE(tools::readFile(first[0]), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
@@ -319,7 +282,7 @@ private slots:
     {
         auto doc = PDFOps::load(labelled({"A"}));
         const QString blocker = fresh("txt");
-        QVERIFY(saveBytes(blocker, "x"));
+        QVERIFY(tools::writeFile(blocker, "x"));
         try {
             PDFOps::split(*doc, "P", {{0}}, blocker + "/alt");
             QFAIL("no error");
@@ -374,7 +337,7 @@ private slots:
         const QString out = fresh();
         PDFOps::merge({png, pdf}, out);
         QVERIFY(tools::qpdfCheck(out));
-        const QList<QSizeF> sizes = pageSizes(out);
+        const QList<QSizeF> sizes = tools::pageSizes(out);
         QCOMPARE(sizes.size(), 3);
         QCOMPARE(sizes[0], QSizeF(144, 72));
         QCOMPARE(sizes[1], QSizeF(595, 842));
@@ -476,15 +439,15 @@ private slots:
         QFETCH(int, code);
         const QString bad = path(name);
         if (QByteArray(QTest::currentDataTag()) != "missing file")
-            QVERIFY(saveBytes(bad, bytes));
+            QVERIFY(tools::writeFile(bad, bytes));
         const QString good = labelled({"A"});
         // An existing result stays as it was.
         const QString out = fresh();
-        QVERIFY(saveBytes(out, "önceki"));
+        QVERIFY(tools::writeFile(out, "önceki"));
         QString payload;
         QCOMPARE(int(codeOf([&] { PDFOps::merge({good, bad, good}, out); }, &payload)), code);
         QCOMPARE(payload, name);
-        QCOMPARE(readAll(out), QByteArray("önceki"));
+        QCOMPARE(tools::readFile(out), QByteArray("önceki"));
     }
 
     void mergeOnlyEmptyFiles()

@@ -5,6 +5,7 @@
 #include "Operations/OpError.h"
 #include "Operations/Render.h"
 #include "Platform/Image/ImageReader.h"
+#include "OpsTestSupport.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
@@ -210,37 +211,6 @@ QImage marked(int w, int h)
     return img;
 }
 
-bool saveBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-OpError::Code codeOf(const std::function<void()>& f, QString* payload = nullptr)
-{
-    try {
-        f();
-    } catch (const OpError& e) {
-        if (payload)
-            *payload = e.payload();
-        return e.code();
-    }
-    throw std::runtime_error("no error thrown");
-}
-
-// Page sizes in points as pdfinfo reports them.
-QList<QSizeF> pageSizes(const QString& pdf)
-{
-    const QString info = tools::pdfinfo(pdf, {"-f", "1", "-l", "999"});
-    QList<QSizeF> out;
-    const QRegularExpression re("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts", QRegularExpression::MultilineOption);
-    for (auto it = re.globalMatch(info); it.hasNext();) {
-        const auto m = it.next();
-        out << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return out;
-}
-
 // The bounding box (in pixels) of the pixels that are clearly not white.
 QRect inkBox(const QImage& image)
 {
@@ -367,7 +337,7 @@ private slots:
         const QString out = path(QStringLiteral("geo-%1.pdf").arg(++m_serial));
         PDFOps::imagesToPDF({png}, a4, out);
         QVERIFY(tools::qpdfCheck(out));
-        QCOMPARE(pageSizes(out), QList<QSizeF>{page});
+        QCOMPARE(tools::pageSizes(out), QList<QSizeF>{page});
         // Where the picture sits, seen by an independent renderer at 72 dpi.
         const tools::Result r = tools::run("pdftoppm", {"-r", "72", "-png", "-singlefile", out, out});
         QCOMPARE(r.exitCode, 0);
@@ -383,7 +353,7 @@ private slots:
         // Stored 300 × 200 with the blue block top-left; the tag says to
         // turn it a quarter clockwise: upright it is 200 × 300 with the
         // block top-right.
-        QVERIFY(saveBytes(jpg, jpegWithOrientation(marked(300, 200), 6)));
+        QVERIFY(tools::writeFile(jpg, jpegWithOrientation(marked(300, 200), 6)));
         const QList<PdfPagePtr> pages = PDFOps::imagePages(jpg, false);
         QCOMPARE(pages.size(), 1);
         QVERIFY(sameSize(pages[0]->mediaBox().size(), QSizeF(96, 144)));
@@ -418,7 +388,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QList<QSize>, sizes);
         const QString file = path(name);
-        QVERIFY(saveBytes(file, bytes));
+        QVERIFY(tools::writeFile(file, bytes));
         const QList<PdfPagePtr> pages = PDFOps::imagePages(file, false);
         QCOMPARE(pages.size(), sizes.size());
         const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
@@ -529,7 +499,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString file = path(name);
         if (QByteArray(QTest::currentDataTag()) != "missing")
-            QVERIFY(saveBytes(file, bytes));
+            QVERIFY(tools::writeFile(file, bytes));
         QString payload;
         QCOMPARE(codeOf([&] { PDFOps::imagePages(file, true); }, &payload), OpError::Code::Open);
         QCOMPARE(payload, name);
@@ -546,12 +516,12 @@ private slots:
     {
         const QString a = path("sira-a.png"), b = path("sira-b.gif"), c = path("sira-c.jpg");
         QVERIFY(solid(300, 150, Qt::red).save(a));
-        QVERIFY(saveBytes(b, multiFrameGif({solid(150, 300, Qt::green), solid(150, 300, Qt::blue)})));
+        QVERIFY(tools::writeFile(b, multiFrameGif({solid(150, 300, Qt::green), solid(150, 300, Qt::blue)})));
         QVERIFY(solid(150, 150, Qt::black).save(c));
         const QString out = path("sira.pdf");
         PDFOps::imagesToPDF({a, b, c}, true, out);
         QVERIFY(tools::qpdfCheck(out));
-        QCOMPARE(pageSizes(out), (QList<QSizeF>{{842, 595}, {595, 842}, {595, 842}, {595, 842}}));
+        QCOMPARE(tools::pageSizes(out), (QList<QSizeF>{{842, 595}, {595, 842}, {595, 842}, {595, 842}}));
         // Pictures only: no fonts, and each picture is one image.
         QCOMPARE(tools::run("pdfimages", {"-list", out}).out.count("\n"), 2 + 4);
         QCOMPARE(codeOf([&] { PDFOps::imagesToPDF({}, false, path("bos.pdf")); }), OpError::Code::Empty);
@@ -609,9 +579,9 @@ private slots:
     {
         auto doc = PDFOps::load(sizedPages(path("var.pdf"), 12));
         const QString folder = freshFolder();
-        QVERIFY(saveBytes(folder + "/Rapor-01.png", "eski"));
-        QVERIFY(saveBytes(folder + "/Rapor-03.png", "eski"));
-        QVERIFY(saveBytes(folder + "/Rapor-03 2.png", "eski"));
+        QVERIFY(tools::writeFile(folder + "/Rapor-01.png", "eski"));
+        QVERIFY(tools::writeFile(folder + "/Rapor-03.png", "eski"));
+        QVERIFY(tools::writeFile(folder + "/Rapor-03 2.png", "eski"));
         const QStringList files = PDFOps::pdfToImages(*doc, "Rapor", ImageFormat::png, 20, folder);
         QCOMPARE(files.size(), 12);
         QCOMPARE(QFileInfo(files[0]).fileName(), QStringLiteral("Rapor-01 2.png"));
@@ -683,7 +653,7 @@ private slots:
     {
         auto doc = PDFOps::load(sizedPages(path("kl.pdf"), 2));
         const QString blocker = path("engel");
-        QVERIFY(saveBytes(blocker, "dosya"));
+        QVERIFY(tools::writeFile(blocker, "dosya"));
         try {
             PDFOps::pdfToImages(*doc, "X", ImageFormat::png, 20, blocker + "/alt");
             QFAIL("no error");

@@ -1,6 +1,7 @@
 // Loading, safe writing, free names, sizes and password removal.
 
 #include "Operations/Core.h"
+#include "OpsTestSupport.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
@@ -46,35 +47,9 @@ int runHelper(const QString& source, const QString& target)
     }
 }
 
-OpError::Code codeOf(const std::function<void()>& f, QString* payload = nullptr, QString* text = nullptr)
-{
-    try {
-        f();
-    } catch (const OpError& e) {
-        if (payload)
-            *payload = e.payload();
-        if (text)
-            *text = e.description();
-        return e.code();
-    }
-    throw std::runtime_error("no error thrown");
-}
-
 QStringList hiddenFiles(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 QString showEncryption(const QString& pdf, const QString& password = {})
@@ -192,7 +167,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         const QString file = path(name);
-        QVERIFY(writeBytes(file, bytes));
+        QVERIFY(tools::writeFile(file, bytes));
         QString payload, text;
         QCOMPARE(codeOf([&] { PDFOps::load(file); }, &payload, &text), OpError::Code::Open);
         QCOMPARE(payload, name);
@@ -310,7 +285,7 @@ private slots:
         const QString target = dir + "/hedef.pdf";
         fixtures::write(fixtures::labelled({"Eski"}), target);
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
-        const QByteArray old = readAll(target);
+        const QByteArray old = tools::readFile(target);
 
         // A reader that has the old file open keeps reading the whole old
         // file: the new one takes its place by a rename, never by rewriting.
@@ -366,9 +341,9 @@ private slots:
         if (kind == "folder") {
             target = dir + "/klasör.pdf";
             QDir().mkpath(target);
-            QVERIFY(writeBytes(target + "/içerik.txt", "kalsın"));
+            QVERIFY(tools::writeFile(target + "/içerik.txt", "kalsın"));
         } else if (kind == "parentFile") {
-            QVERIFY(writeBytes(dir + "/dosya", "ben bir dosyayım"));
+            QVERIFY(tools::writeFile(dir + "/dosya", "ben bir dosyayım"));
             target = dir + "/dosya/çıktı.pdf";
         } else {
             target = dir + "/yok/çıktı.pdf";
@@ -380,9 +355,9 @@ private slots:
         QCOMPARE(text, QString("“%1” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol.").arg(payload));
         QCOMPARE(hiddenFiles(dir), QStringList());
         if (kind == "folder")
-            QCOMPARE(readAll(target + "/içerik.txt"), QByteArray("kalsın"));
+            QCOMPARE(tools::readFile(target + "/içerik.txt"), QByteArray("kalsın"));
         if (kind == "parentFile")
-            QCOMPARE(readAll(dir + "/dosya"), QByteArray("ben bir dosyayım"));
+            QCOMPARE(tools::readFile(dir + "/dosya"), QByteArray("ben bir dosyayım"));
     }
 
     // A disk that fills up while the new file is written: the old file stays
@@ -403,7 +378,7 @@ private slots:
         QByteArray old;
         if (targetExists) {
             fixtures::write(fixtures::labelled({"Eski"}), target);
-            old = readAll(target);
+            old = tools::readFile(target);
         }
         auto doc = PDFOps::load(m_plain);
         const qint64 size = doc->data({})->size();
@@ -419,7 +394,7 @@ private slots:
         QCOMPARE(payload, QString("dolu.pdf"));
         QCOMPARE(hiddenFiles(dir), QStringList());
         if (targetExists) {
-            QCOMPARE(readAll(target), old);
+            QCOMPARE(tools::readFile(target), old);
             QVERIFY(tools::qpdfCheck(target));
         } else {
             QVERIFY(!QFileInfo::exists(target)); // no half-written file either
@@ -445,7 +420,7 @@ private slots:
         QByteArray old;
         if (targetExists) {
             fixtures::write(fixtures::labelled({"Eski"}), target);
-            old = readAll(target);
+            old = tools::readFile(target);
             QVERIFY(::chmod(QFile::encodeName(target).constData(), 0666) == 0);
         }
         QVERIFY(::chmod(QFile::encodeName(source).constData(), 0644) == 0);
@@ -471,7 +446,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(r.out).trimmed(), QString("salt-okunur.pdf"));
         QCOMPARE(hiddenFiles(dir), QStringList());
         if (targetExists)
-            QCOMPARE(readAll(target), old);
+            QCOMPARE(tools::readFile(target), old);
         else
             QVERIFY(!QFileInfo::exists(target));
     }
@@ -564,7 +539,7 @@ private slots:
             if (t.endsWith('/'))
                 QDir().mkpath(dir + "/" + t);
             else
-                QVERIFY(writeBytes(dir + "/" + t, "x"));
+                QVERIFY(tools::writeFile(dir + "/" + t, "x"));
         }
         const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(PDFOps::unique(dir + "/" + asked), dir + "/" + expected);
@@ -575,7 +550,7 @@ private slots:
     void fileSize()
     {
         QCOMPARE(PDFOps::fileSize(path("yok.pdf")), qint64(0));
-        QVERIFY(writeBytes(path("boyut.bin"), QByteArray(12345, 'k')));
+        QVERIFY(tools::writeFile(path("boyut.bin"), QByteArray(12345, 'k')));
         QCOMPARE(PDFOps::fileSize(path("boyut.bin")), qint64(12345));
         QCOMPARE(PDFOps::fileSize(m_plain), QFileInfo(m_plain).size());
         QCOMPARE(PDFOps::fileName("/a/b/Çıktı dosyası.pdf"), QString("Çıktı dosyası.pdf"));
@@ -603,7 +578,7 @@ private slots:
         QString f = file == "user" ? m_user : file == "owner" ? m_ownerOnly : m_plain;
         if (file == "text") {
             f = path("düz-metin.pdf");
-            QVERIFY(writeBytes(f, "merhaba"));
+            QVERIFY(tools::writeFile(f, "merhaba"));
         }
         const QString out = path("unlock-error.pdf");
         QFile::remove(out);
@@ -634,10 +609,10 @@ private slots:
         QFETCH(QString, author);
         QFETCH(int, pages);
         const QString src = file == "user" ? m_user : m_ownerOnly;
-        const QByteArray sourceBytes = readAll(src);
+        const QByteArray sourceBytes = tools::readFile(src);
         const QString out = path("unlocked-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".pdf");
         PDFOps::unlock(src, password, out);
-        QCOMPARE(readAll(src), sourceBytes); // the source is never changed
+        QCOMPARE(tools::readFile(src), sourceBytes); // the source is never changed
         QVERIFY(tools::qpdfCheck(out));
         QVERIFY(showEncryption(out).contains("File is not encrypted"));
         auto doc = PDFOps::load(out);

@@ -1,8 +1,10 @@
 #include "Tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace tools {
 
@@ -87,6 +89,30 @@ QString corpusDir() {
       QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../shared/corpus"));
   if (QFileInfo(fallback).isDir()) return fallback;
   return {};
+}
+
+QList<QSizeF> pageSizes(const QString& pdf)
+{
+    const QString info = pdfinfo(pdf, {"-f", "1", "-l", "99999"});
+    QList<QSizeF> out;
+    const QRegularExpression re("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts", QRegularExpression::MultilineOption);
+    for (auto it = re.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        out << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return out;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace tools

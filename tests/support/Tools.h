@@ -4,6 +4,8 @@
 // independent judges of what the application wrote.
 
 #include <QByteArray>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -35,6 +37,14 @@ QString pdfinfo(const QString& pdf, const QStringList& extraArgs = {});
 // `grep -ac` counts them: what a "no trace left" check needs. -1 when qpdf
 // fails (so a broken file never passes as "0 occurrences").
 int grepCount(const QString& pdf, const QByteArray& needle);
+
+// Page sizes in points, as pdfinfo reports them (rotation applied).
+QList<QSizeF> pageSizes(const QString& pdf);
+
+// A whole file's bytes (empty when it cannot be read), and writing bytes to a
+// file (true when all were written).
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
 
 // $KIVORA_CORPUS when set and existing, else <source>/../shared/corpus when it
 // exists, else empty.
