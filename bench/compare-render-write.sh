@@ -19,20 +19,7 @@ trap 'rm -rf "$work"' EXIT
 pdf=$work/text100.pdf
 "$here/make-text-pdf.sh" "$pdf" 100
 
-# best_ms N CMD...: the shortest wall time of N runs.
-best_ms() {
-  local n=$1 best=
-  shift
-  for ((i = 0; i < n; i++)); do
-    local t0 t1 ms
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
-    t1=$(date +%s%N)
-    ms=$(( (t1 - t0) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "$best"
-}
+. "$here/timing.sh"
 
 mutool_pam=$(best_ms "$runs" mutool draw -q -r 150 -F pam -o /dev/null "$pdf")
 mutool_default=$(best_ms 1 mutool draw -q -r 150 -o /dev/null "$pdf")

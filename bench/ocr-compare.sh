@@ -32,20 +32,7 @@ trap 'rm -rf "$work"' EXIT
 "$bin" make "$work" "$pages" 2>/dev/null
 scan=$work/scan.pdf
 
-# best_ms N CMD...: the shortest wall time of N runs, in milliseconds.
-best_ms() {
-  local n=$1 best=
-  shift
-  for ((i = 0; i < n; i++)); do
-    local t0 t1 ms
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
-    t1=$(date +%s%N)
-    ms=$(( (t1 - t0) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "$best"
-}
+. "$here/timing.sh"
 
 ours_ms=$(best_ms "$runs" "$bin" run "$scan" "$work/engine.pdf")
 tool_ms=$(best_ms "$runs" ocrmypdf -q -l tur+eng --output-type pdf -j "$jobs" "$scan" "$work/ocrmypdf.pdf")
