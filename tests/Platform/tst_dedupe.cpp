@@ -3,6 +3,7 @@
 // keep objects of their own.
 
 #include "Platform/Pdf/Pdf.h"
+#include "Platform/QpdfJson.h"
 #include "Platform/RawPdf.h"
 #include "support/Tools.h"
 
@@ -17,33 +18,7 @@ using rawpdf::ref;
 
 namespace {
 
-struct Json {
-    QJsonObject root, objects;
-    static Json load(const QString& pdf)
-    {
-        Json j;
-        j.root = QJsonDocument::fromJson(tools::run("qpdf", {"--json=2", pdf}).out).object();
-        j.objects = j.root["qpdf"].toArray().at(1).toObject();
-        return j;
-    }
-    QJsonObject dict(const QJsonValue& v) const
-    {
-        if (v.isObject())
-            return v.toObject();
-        const QJsonObject o = objects["obj:" + v.toString()].toObject();
-        return o.contains("stream") ? o["stream"].toObject()["dict"].toObject() : o["value"].toObject();
-    }
-    QString pageRef(int i) const { return root["pages"].toArray().at(i).toObject()["object"].toString(); }
-    QJsonObject page(int i) const { return dict(pageRef(i)); }
-    int count(const QString& key, const QString& value) const
-    {
-        int n = 0;
-        for (auto it = objects.begin(); it != objects.end(); ++it)
-            if (it.key().startsWith("obj:") && dict(it.key().mid(4))[key].toString() == value)
-                ++n;
-        return n;
-    }
-};
+using Json = QpdfJson;
 
 // Two documents' worth of the same things: each of the `pages` pages has
 // its own copy of the same picture, font, content and square annotation.

@@ -4,6 +4,7 @@
 // and poppler.
 
 #include "Platform/Pdf/Pdf.h"
+#include "Platform/QpdfJson.h"
 #include "Platform/RawPdf.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
@@ -20,31 +21,13 @@ using rawpdf::ref;
 namespace {
 
 // `qpdf --json=2` of a file, with the lookups the checks below need.
-struct Json {
-    QJsonObject root;
-    QJsonObject objects;
-
+struct Json : QpdfJson {
     static Json load(const QString& pdf)
     {
-        const tools::Result r = tools::run("qpdf", {"--json=2", pdf});
         Json j;
-        if (r.exitCode != 0 && r.exitCode != 3) {
-            qWarning("qpdf --json failed: %s", r.err.constData());
-            return j;
-        }
-        j.root = QJsonDocument::fromJson(r.out).object();
-        j.objects = j.root["qpdf"].toArray().at(1).toObject();
+        static_cast<QpdfJson&>(j) = QpdfJson::load(pdf);
         return j;
     }
-    QJsonObject dict(const QJsonValue& v) const
-    {
-        if (v.isObject())
-            return v.toObject();
-        const QJsonObject o = objects["obj:" + v.toString()].toObject();
-        return o.contains("stream") ? o["stream"].toObject()["dict"].toObject() : o["value"].toObject();
-    }
-    int pageCount() const { return int(root["pages"].toArray().size()); }
-    QString pageRef(int index) const { return root["pages"].toArray().at(index).toObject()["object"].toString(); }
     int pageIndex(const QString& ref) const
     {
         for (int i = 0; i < pageCount(); ++i)
