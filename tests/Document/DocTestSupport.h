@@ -128,9 +128,9 @@ struct Setup {
 inline QString writeLabelled(const QDir& dir, const QString& name, const QStringList& pageLabels,
                              const QString& password = {})
 {
-    fixtures::Spec spec = fixtures::labelled(pageLabels);
-    spec.userPassword = password;
-    return fixtures::write(spec, dir.filePath(name));
+    fixtures::Document fixture = fixtures::labelled(pageLabels);
+    fixture.userPassword = password;
+    return fixtures::write(fixture, dir.filePath(name));
 }
 
 // Runs `f` with the modal dialog as soon as one shows. A dialog that `f`

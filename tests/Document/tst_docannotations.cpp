@@ -31,11 +31,11 @@ QString str(const QRectF& r)
 struct TextSetup : Setup {
     TextSetup() : Setup({"A"})
     {
-        fixtures::Spec spec;
-        fixtures::PageSpec page;
+        fixtures::Document fixture;
+        fixtures::Page page;
         page.text = QStringLiteral("Birinci satir burada\nIkinci satir da burada\nUcuncu satir sonuncu");
-        spec.pages = {page, page};
-        model = std::make_unique<DocModel>(PdfDocument::open(fixtures::build(spec)));
+        fixture.pages = {page, page};
+        model = std::make_unique<DocModel>(PdfDocument::open(fixtures::build(fixture)));
         model->setWindow(&window);
         model->setPdfView(&view);
     }

@@ -343,9 +343,9 @@ void TestPageCommands::insertThreeFilesAndUndo()
     DocModel& m = *s.model;
     // The copies keep their annotations.
     {
-        fixtures::Spec spec = fixtures::labelled({"N"});
-        spec.pages[0].note = true;
-        fixtures::write(spec, d.filePath("n.pdf"));
+        fixtures::Document fixture = fixtures::labelled({"N"});
+        fixture.pages[0].note = true;
+        fixtures::write(fixture, d.filePath("n.pdf"));
     }
     m.insert(files, 1);
     QCOMPARE(joined(s.doc()), QStringLiteral("AXYZBCDE"));

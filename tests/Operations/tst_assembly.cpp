@@ -354,12 +354,12 @@ private slots:
 
     void mergeKeepsAnnotationsAndFields()
     {
-        fixtures::Spec a = fixtures::labelled({"A1", "A2", "A3"});
+        fixtures::Document a = fixtures::labelled({"A1", "A2", "A3"});
         a.pages[0].note = a.pages[0].stamp = a.pages[0].formField = true;
         a.pages[2].linkToFirstPage = true;
         a.pages[1].formField = true;
         a.bookmarkToLastPage = true;
-        fixtures::Spec b = fixtures::labelled({"B1", "B2"});
+        fixtures::Document b = fixtures::labelled({"B1", "B2"});
         b.pages[1].formField = b.pages[1].linkToFirstPage = b.pages[1].note = true;
         const QString fa = fixtures::write(a, fresh()), fb = fixtures::write(b, fresh());
         const QString out = fresh();
@@ -378,7 +378,7 @@ private slots:
 
     void mergeAFileWithItselfTwice()
     {
-        fixtures::Spec a = fixtures::labelled({"X", "Y"});
+        fixtures::Document a = fixtures::labelled({"X", "Y"});
         a.pages[0].formField = a.pages[0].note = true;
         a.pages[1].linkToFirstPage = true;
         const QString fa = fixtures::write(a, fresh());
@@ -396,9 +396,9 @@ private slots:
 
     void mergeLockedInputs()
     {
-        fixtures::Spec spec = fixtures::labelled({"Gizli"});
-        spec.userPassword = QStringLiteral("açıl");
-        const QString locked = fixtures::write(spec, path("Kilitli Belge.pdf"));
+        fixtures::Document fixture = fixtures::labelled({"Gizli"});
+        fixture.userPassword = QStringLiteral("açıl");
+        const QString locked = fixtures::write(fixture, path("Kilitli Belge.pdf"));
         const QString plain = labelled({"Acik"});
         const QString out = fresh();
         QString payload, message;

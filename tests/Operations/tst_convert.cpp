@@ -240,14 +240,14 @@ bool near(QColor a, QColor b, int tolerance = 40)
 // A PDF whose page i is (400 + 10 i) × 300 points, white, labelled.
 QString sizedPages(const QString& path, int count)
 {
-    fixtures::Spec spec;
+    fixtures::Document fixture;
     for (int i = 0; i < count; ++i) {
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = QString::number(i + 1);
         p.mediaBox = QRectF(0, 0, 400 + 10 * i, 300);
-        spec.pages << p;
+        fixture.pages << p;
     }
-    return fixtures::write(spec, path);
+    return fixtures::write(fixture, path);
 }
 
 } // namespace
@@ -621,9 +621,9 @@ private slots:
     // an error and without a progress report; numbering keeps page numbers.
     void unrenderablePagesAreLeftOut()
     {
-        fixtures::Spec spec = fixtures::labelled({"1", "2", "3"});
-        spec.pages[1].mediaBox = QRectF(0, 0, 14400, 14400);
-        auto doc = PDFOps::load(fixtures::write(spec, path("dev.pdf")));
+        fixtures::Document fixture = fixtures::labelled({"1", "2", "3"});
+        fixture.pages[1].mediaBox = QRectF(0, 0, 14400, 14400);
+        auto doc = PDFOps::load(fixtures::write(fixture, path("dev.pdf")));
         QList<double> steps;
         const QStringList files =
             PDFOps::pdfToImages(*doc, "Dev", ImageFormat::png, 150, freshFolder(), [&](double f) { steps << f; });

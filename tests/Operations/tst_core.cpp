@@ -110,13 +110,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        fixtures::Spec plain = fixtures::labelled({"A", "B", "C", "D", "E"});
+        fixtures::Document plain = fixtures::labelled({"A", "B", "C", "D", "E"});
         plain.title = "Rapor başlığı";
         plain.author = "Ayşe Yılmaz";
         plain.bookmarkToLastPage = true;
         m_plain = fixtures::write(plain, path("plain.pdf"));
 
-        fixtures::Spec user = fixtures::labelled({"Gizli", "Sayfa"});
+        fixtures::Document user = fixtures::labelled({"Gizli", "Sayfa"});
         user.userPassword = "açık-şifre";
         user.ownerPassword = "sahip";
         user.title = "Şifreli";
@@ -124,7 +124,7 @@ private slots:
         user.bookmarkToLastPage = true;
         m_user = fixtures::write(user, path("user.pdf"));
 
-        fixtures::Spec owner = fixtures::labelled({"Sahip"});
+        fixtures::Document owner = fixtures::labelled({"Sahip"});
         owner.ownerPassword = "yalnız-sahip";
         owner.permissions = int(0xFFFFF0C0u | (1u << 2)); // print only
         owner.title = "Sahipli";

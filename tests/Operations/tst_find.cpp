@@ -13,12 +13,12 @@ namespace {
 
 PdfDocumentPtr textDocument(const QString& text, int rotation = 0)
 {
-    fixtures::Spec spec;
-    fixtures::PageSpec page;
+    fixtures::Document fixture;
+    fixtures::Page page;
     page.text = text;
     page.rotation = rotation;
-    spec.pages << page;
-    auto doc = PdfDocument::open(fixtures::build(spec));
+    fixture.pages << page;
+    auto doc = PdfDocument::open(fixtures::build(fixture));
     Q_ASSERT(doc);
     return doc;
 }
@@ -174,12 +174,12 @@ void TestFind::rectsLieOnTheText()
     // by /Rotate, y down); the hit, mapped the same way, must cover it.
     QFETCH(int, rotation);
     QTemporaryDir dir;
-    fixtures::Spec spec;
-    fixtures::PageSpec page;
+    fixtures::Document fixture;
+    fixtures::Page page;
     page.text = "ilk satir\nposta: kisi@example.org burada";
     page.rotation = rotation;
-    spec.pages << page;
-    const QString path = fixtures::write(spec, dir.filePath("r.pdf"));
+    fixture.pages << page;
+    const QString path = fixtures::write(fixture, dir.filePath("r.pdf"));
     auto doc = PdfDocument::open(path);
     QVERIFY(doc);
     const auto hits = find(*doc, std::nullopt, {Pattern::email});
@@ -235,13 +235,13 @@ void TestFind::sameAddressReportedByPatternAndText()
 
 void TestFind::hitsInPageThenExpressionOrder()
 {
-    fixtures::Spec spec;
-    fixtures::PageSpec a, b, c;
+    fixtures::Document fixture;
+    fixtures::Page a, b, c;
     a.text = "ali@example.com 10000000146";
     b.text = "bos sayfa";
     c.text = "20000000292 veli@example.com";
-    spec.pages << a << b << c;
-    auto doc = PdfDocument::open(fixtures::build(spec));
+    fixture.pages << a << b << c;
+    auto doc = PdfDocument::open(fixtures::build(fixture));
     const auto hits = find(*doc, std::nullopt, {Pattern::tckn, Pattern::email});
     QCOMPARE(hits.size(), 4);
     QCOMPARE(hits[0].page, 0);

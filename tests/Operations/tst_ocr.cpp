@@ -90,11 +90,11 @@ QImage scanImage(const QStringList& lines, QSize points = {595, 842})
 
 PdfDocumentPtr scanDocument(const QList<QImage>& pages) { return PdfDocument::open(fixtures::imagePdf(pages, kDpi)); }
 
-PdfDocumentPtr fixtureDocument(const QList<fixtures::PageSpec>& pages)
+PdfDocumentPtr fixtureDocument(const QList<fixtures::Page>& pages)
 {
-    fixtures::Spec spec;
-    spec.pages = pages;
-    return PdfDocument::open(fixtures::build(spec));
+    fixtures::Document fixture;
+    fixture.pages = pages;
+    return PdfDocument::open(fixtures::build(fixture));
 }
 
 QImage picture(const PdfPage& page, double dpi = 72)
@@ -455,10 +455,10 @@ void TestOcr::pageThatCannotBeRendered()
 {
     // 200 x 200 inches at 250 dpi is more than the renderer makes: the page
     // stays as it is and is not counted; the next page is still done.
-    fixtures::PageSpec huge;
+    fixtures::Page huge;
     huge.label = QStringLiteral("A");
     huge.mediaBox = QRectF(0, 0, 14400, 14400);
-    fixtures::PageSpec small;
+    fixtures::Page small;
     small.label = QStringLiteral("KIVORA");
     small.mediaBox = QRectF(0, 0, 420, 200);
     auto doc = fixtureDocument({huge, small});
@@ -491,10 +491,10 @@ void TestOcr::skipRule()
 {
     QFETCH(QString, text);
     QFETCH(bool, skipped);
-    fixtures::PageSpec spec;
-    spec.text = text;
-    spec.mediaBox = QRectF(0, 0, 595, 300);
-    auto doc = fixtureDocument({spec});
+    fixtures::Page fixture;
+    fixture.text = text;
+    fixture.mediaBox = QRectF(0, 0, 595, 300);
+    auto doc = fixtureDocument({fixture});
     QVERIFY(doc);
     QVERIFY(doc->page(0)->text().trimmed().size() == (skipped ? 31 : 30));
     const PdfPagePtr page = doc->page(0);
@@ -546,12 +546,12 @@ void TestOcr::keepsLookAndNote()
 {
     QFETCH(QRectF, mediaBox);
     QFETCH(int, rotation);
-    fixtures::PageSpec spec;
-    spec.label = QStringLiteral("Ağaç");
-    spec.mediaBox = mediaBox;
-    spec.rotation = rotation;
-    spec.note = true;
-    auto doc = fixtureDocument({spec});
+    fixtures::Page fixture;
+    fixture.label = QStringLiteral("Ağaç");
+    fixture.mediaBox = mediaBox;
+    fixture.rotation = rotation;
+    fixture.note = true;
+    auto doc = fixtureDocument({fixture});
     QVERIFY(doc);
     const PdfPagePtr page = doc->page(0);
     QCOMPARE(page->annotations().size(), 1);
@@ -591,11 +591,11 @@ void TestOcr::recognizeOnePage()
 {
     // A page that shows its label upright only once turned by 90 degrees,
     // with a note, on an offset media box.
-    fixtures::PageSpec spec;
-    spec.label = QStringLiteral("KIVORA");
-    spec.mediaBox = QRectF(30, 40, 420, 300);
-    spec.note = true;
-    auto doc = fixtureDocument({spec});
+    fixtures::Page fixture;
+    fixture.label = QStringLiteral("KIVORA");
+    fixture.mediaBox = QRectF(30, 40, 420, 300);
+    fixture.note = true;
+    auto doc = fixtureDocument({fixture});
     QVERIFY(doc);
     const PdfPagePtr page = doc->page(0);
     {
@@ -648,7 +648,7 @@ void TestOcr::severalPagesInOrder()
     auto doc = scanDocument(images);
     QVERIFY(doc);
     // A page with real text in the middle.
-    fixtures::PageSpec textPage;
+    fixtures::Page textPage;
     textPage.text = QStringLiteral("Bu sayfada zaten gercek metin var, tanima gerekmez.");
     auto other = fixtureDocument({textPage});
     doc->insertPage(other->page(0), 2);
@@ -747,11 +747,11 @@ void TestOcr::recognitionFailure()
         QVERIFY(!e.detail().isEmpty());
     }
 
-    fixtures::PageSpec spec;
-    spec.label = QStringLiteral("A");
-    spec.rotation = 90;
-    spec.note = true;
-    auto doc = fixtureDocument({spec});
+    fixtures::Page fixture;
+    fixture.label = QStringLiteral("A");
+    fixture.rotation = 90;
+    fixture.note = true;
+    auto doc = fixtureDocument({fixture});
     const PdfPagePtr page = doc->page(0);
     int chars = 0;
     QVERIFY_THROWS_EXCEPTION(OCR::RecognitionError, OCR::recognize(page, OCR::Options{}, chars));

@@ -15,17 +15,17 @@
 
 namespace {
 
-PdfDocumentPtr openSpec(const fixtures::Spec& spec)
+PdfDocumentPtr openFixture(const fixtures::Document& fixture)
 {
-    auto doc = PdfDocument::open(fixtures::build(spec));
+    auto doc = PdfDocument::open(fixtures::build(fixture));
     if (!doc)
         throw std::runtime_error("fixture did not open");
     return doc;
 }
 
-fixtures::Spec onePage(const fixtures::PageSpec& p)
+fixtures::Document onePage(const fixtures::Page& p)
 {
-    fixtures::Spec s;
+    fixtures::Document s;
     s.pages = {p};
     return s;
 }
@@ -146,11 +146,11 @@ private slots:
         QFETCH(int, rotation);
         QFETCH(double, dpi);
         QFETCH(QSize, size);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "R";
         p.mediaBox = media;
         p.rotation = rotation;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         const QImage img = PDFOps::renderImage(*doc->page(0), dpi, true);
         QCOMPARE(img.size(), size);
     }
@@ -168,9 +168,9 @@ private slots:
     {
         QFETCH(QRectF, media);
         QFETCH(double, dpi);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.mediaBox = media;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         QVERIFY(PDFOps::renderImage(*doc->page(0), dpi, true).isNull());
     }
 
@@ -184,9 +184,9 @@ private slots:
     void renderBackground()
     {
         QFETCH(bool, white);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "Merhaba";
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         const QImage img = PDFOps::renderImage(*doc->page(0), 72, white).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(img.hasAlphaChannel());
         const QRgb corner = img.pixel(2, 2);
@@ -201,10 +201,10 @@ private slots:
 
     void redactA4()
     {
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "Kapak";
         p.text = "SECRET number 12345\nvisible line";
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         const QRectF secret = textRect(*page, "SECRET number 12345");
         QVERIFY(!secret.isEmpty());
@@ -238,9 +238,9 @@ private slots:
     {
         QFETCH(QRectF, media);
         QFETCH(QRectF, mark);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.mediaBox = media;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr result = PDFOps::redact(doc->page(0), {mark}, 200);
         QVERIFY(result);
         const double s = 4; // 288 dpi
@@ -270,11 +270,11 @@ private slots:
     {
         QFETCH(QRectF, media);
         QFETCH(bool, markOverNote);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.mediaBox = media;
         p.note = true;
         p.label = "Not";
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         QCOMPARE(page->annotations().size(), 1);
         const PdfAnnotationPtr note = page->annotations().first();
@@ -324,11 +324,11 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(int, rotation);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "Döndür";
         p.rotation = rotation;
         p.note = true;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         PdfPagePtr result = operation == "redact" ? PDFOps::redact(page, {QRectF(400, 100, 50, 50)}, 72)
                                                   : PDFOps::flatten(page, isStamp);
@@ -345,13 +345,13 @@ private slots:
     // A black-out that cannot be made leaves the source page as it was.
     void redactFailureRestores()
     {
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "Kalır";
         p.rotation = 90;
         p.note = true;
         p.stamp = true;
         p.linkToFirstPage = true;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         auto mark = RedactionMark::create(QRectF(300, 300, 20, 20));
         page->addAnnotation(mark);
@@ -384,10 +384,10 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QRectF, media);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "GIZLI"; // centred on the page, outside the crop box below
         p.mediaBox = media;
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         const QRectF label = textRect(*page, "G");
         QVERIFY(!label.isEmpty());
@@ -430,17 +430,17 @@ private slots:
     void redactLeavesNoTrace()
     {
         QFETCH(int, secretIndex);
-        fixtures::Spec spec;
-        fixtures::PageSpec secret;
+        fixtures::Document fixture;
+        fixtures::Page secret;
         secret.label = "SECRET";
         secret.text = "SECRET account 1234";
         secret.linkToFirstPage = true; // to itself, or to the cover
-        fixtures::PageSpec other;
+        fixtures::Page other;
         other.label = "Son";
         other.linkToFirstPage = true;
-        spec.pages = secretIndex == 0 ? QList<fixtures::PageSpec>{secret, other} : QList<fixtures::PageSpec>{other, secret};
-        spec.bookmarkToLastPage = true;
-        const QString src = fixtures::write(spec, path(QString("secret-src-%1.pdf").arg(secretIndex)));
+        fixture.pages = secretIndex == 0 ? QList<fixtures::Page>{secret, other} : QList<fixtures::Page>{other, secret};
+        fixture.bookmarkToLastPage = true;
+        const QString src = fixtures::write(fixture, path(QString("secret-src-%1.pdf").arg(secretIndex)));
         QVERIFY(tools::grepCount(src, "SECRET") > 0);
 
         auto doc = PDFOps::load(src);
@@ -506,11 +506,11 @@ private slots:
     {
         QFETCH(bool, withImage);
         QFETCH(QRectF, media);
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.mediaBox = media;
         p.note = true;
         p.text = "Metin kalir";
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
         QImage signature;
         if (withImage) {
@@ -552,9 +552,9 @@ private slots:
 
     void flattenExtraDrawing()
     {
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.mediaBox = QRectF(30, 40, 400, 300);
-        auto doc = openSpec(onePage(p));
+        auto doc = openFixture(onePage(p));
         QRectF seen;
         PdfPagePtr result = PDFOps::flatten(doc->page(0), {}, [&](PdfCanvas& canvas, const QRectF& box) {
             seen = box;

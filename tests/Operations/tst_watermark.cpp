@@ -20,24 +20,24 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-PdfDocumentPtr openSpec(const fixtures::Spec& spec)
+PdfDocumentPtr openFixture(const fixtures::Document& fixture)
 {
-    auto doc = PdfDocument::open(fixtures::build(spec));
+    auto doc = PdfDocument::open(fixtures::build(fixture));
     if (!doc)
         throw std::runtime_error("fixture did not open");
     return doc;
 }
 
-fixtures::Spec pages(const QList<fixtures::PageSpec>& list)
+fixtures::Document pages(const QList<fixtures::Page>& list)
 {
-    fixtures::Spec s;
+    fixtures::Document s;
     s.pages = list;
     return s;
 }
 
-fixtures::PageSpec blankPage(const QRectF& media, int rotation = 0)
+fixtures::Page blankPage(const QRectF& media, int rotation = 0)
 {
-    fixtures::PageSpec p;
+    fixtures::Page p;
     p.mediaBox = media;
     p.rotation = rotation;
     return p;
@@ -176,7 +176,7 @@ private slots:
         QFETCH(bool, diagonal);
         QFETCH(QPointF, centre);
         QFETCH(double, angle);
-        auto doc = openSpec(pages({blankPage(media)}));
+        auto doc = openFixture(pages({blankPage(media)}));
         PDFOps::Watermark mark;
         mark.text = "TASLAK BELGE";
         mark.fontSize = 48;
@@ -224,7 +224,7 @@ private slots:
     // drawWatermark centres on the rectangle it is given.
     void drawIntoRectangle()
     {
-        auto doc = openSpec(pages({blankPage(QRectF(0, 0, 595, 842))}));
+        auto doc = openFixture(pages({blankPage(QRectF(0, 0, 595, 842))}));
         PDFOps::Watermark mark{"ORTA", 1, 30, Qt::black, false};
         const QRectF rect(100, 100, 200, 100);
         PdfPagePtr result = PDFOps::flatten(doc->page(0), {}, [&](PdfCanvas& canvas, const QRectF&) {
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(double, opacity);
         QFETCH(QColor, expected);
-        auto doc = openSpec(pages({blankPage(QRectF(0, 0, 595, 842))}));
+        auto doc = openFixture(pages({blankPage(QRectF(0, 0, 595, 842))}));
         // A tall capital I: its stem covers the page centre.
         PDFOps::watermark(*doc, {"I", opacity, 300, color, false});
         const QImage img = PDFOps::renderImage(*doc->page(0), 72, true).convertToFormat(QImage::Format_ARGB32);
@@ -285,10 +285,10 @@ private slots:
     {
         QFETCH(QRectF, media);
         QFETCH(int, rotation);
-        fixtures::PageSpec p = blankPage(media, rotation);
+        fixtures::Page p = blankPage(media, rotation);
         p.note = true;
         p.formField = true;
-        auto doc = openSpec(pages({p}));
+        auto doc = openFixture(pages({p}));
         QList<QRectF> before;
         QStringList kinds;
         for (const auto& a : doc->page(0)->annotations()) {
@@ -324,11 +324,11 @@ private slots:
     // Every page is stamped; bookmarks and links keep leading to them.
     void wholeDocument()
     {
-        fixtures::Spec spec = fixtures::labelled({"Bir", "Iki", "Uc"});
-        spec.pages[2].linkToFirstPage = true;
-        spec.bookmarkToLastPage = true;
-        spec.title = "Filigran";
-        auto doc = openSpec(spec);
+        fixtures::Document fixture = fixtures::labelled({"Bir", "Iki", "Uc"});
+        fixture.pages[2].linkToFirstPage = true;
+        fixture.bookmarkToLastPage = true;
+        fixture.title = "Filigran";
+        auto doc = openFixture(fixture);
         PDFOps::watermark(*doc, {"KOPYA", 0.2, 80, Qt::gray, true});
         QCOMPARE(doc->pageCount(), 3);
         const QString out = writeDoc(*doc, path("whole.pdf"));
@@ -359,9 +359,9 @@ private slots:
     // An empty text changes nothing visible, but the page is still redrawn.
     void emptyText()
     {
-        fixtures::PageSpec p;
+        fixtures::Page p;
         p.label = "Aynı";
-        auto doc = openSpec(pages({p}));
+        auto doc = openFixture(pages({p}));
         const PdfPage* old = doc->page(0).get();
         const QImage before = PDFOps::renderImage(*doc->page(0), 50, true);
         PDFOps::watermark(*doc, {"", 0.5, 72, Qt::red, true});
@@ -372,7 +372,7 @@ private slots:
     // Text wider than the page runs over its edges at the size asked for.
     void longTextIsNotShrunk()
     {
-        auto doc = openSpec(pages({blankPage(QRectF(0, 0, 300, 200))}));
+        auto doc = openFixture(pages({blankPage(QRectF(0, 0, 300, 200))}));
         PDFOps::watermark(*doc, {"ÇOK UZUN BİR FİLİGRAN METNİ", 1, 60, Qt::black, false});
         const QString out = writeDoc(*doc, path("long.pdf"));
         QVERIFY(tools::qpdfCheck(out));

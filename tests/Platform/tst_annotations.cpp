@@ -75,10 +75,10 @@ private slots:
     // What the fixtures carry is recognised by kind.
     void kinds()
     {
-        fixtures::Spec spec = fixtures::labelled({"A", "B"});
-        spec.pages[0].note = spec.pages[0].stamp = spec.pages[0].formField = true;
-        spec.pages[1].linkToFirstPage = true;
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.pages[0].note = fixture.pages[0].stamp = fixture.pages[0].formField = true;
+        fixture.pages[1].linkToFirstPage = true;
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         QVERIFY(doc);
         const auto a = doc->page(0)->annotations();
         QCOMPARE(a.size(), 3);
@@ -98,9 +98,9 @@ private slots:
     // and nothing of it stays in the file while it is off the page.
     void removeAndAddAgain()
     {
-        fixtures::Spec spec = fixtures::labelled({"A"});
-        spec.pages[0].note = spec.pages[0].stamp = true;
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A"});
+        fixture.pages[0].note = fixture.pages[0].stamp = true;
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         auto page = doc->page(0);
         const auto before = page->annotations();
         QCOMPARE(before.size(), 2);
@@ -157,9 +157,9 @@ private slots:
     {
         QFETCH(bool, otherDocument);
         QFETCH(QString, what);
-        fixtures::Spec spec = fixtures::labelled({"A", "B"});
-        spec.pages[0].note = true;
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.pages[0].note = true;
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         auto other = PdfDocument::open(fixtures::build(fixtures::labelled({"X"})));
         auto from = doc->page(0);
         auto to = otherDocument ? other->page(0) : doc->page(1);
@@ -537,10 +537,10 @@ private slots:
     // it is back.
     void linkAcrossDocuments()
     {
-        fixtures::Spec spec = fixtures::labelled({"A", "B"});
-        spec.pages[0].text = "HedefSayfaMetni";
-        spec.pages[1].linkToFirstPage = true;
-        auto source = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.pages[0].text = "HedefSayfaMetni";
+        fixture.pages[1].linkToFirstPage = true;
+        auto source = PdfDocument::open(fixtures::build(fixture));
         auto target = PdfDocument::open(fixtures::build(fixtures::labelled({"X"})));
         auto link = source->page(1)->annotations().value(0);
         QVERIFY(link);

@@ -89,11 +89,11 @@ class TestFixtures : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, author);
-    fixtures::Spec spec = fixtures::labelled(labels);
-    for (fixtures::PageSpec& p : spec.pages) p.text = text;
-    spec.title = title;
-    spec.author = author;
-    const QString pdf = fixtures::write(spec, file(QTest::currentDataTag()));
+    fixtures::Document fixture = fixtures::labelled(labels);
+    for (fixtures::Page& p : fixture.pages) p.text = text;
+    fixture.title = title;
+    fixture.author = author;
+    const QString pdf = fixtures::write(fixture, file(QTest::currentDataTag()));
 
     QString message;
     QVERIFY2(tools::qpdfCheck(pdf, &message), qPrintable(message));
@@ -132,11 +132,11 @@ class TestFixtures : public QObject {
     QFETCH(QString, owner);
     QFETCH(int, permissions);
     QFETCH(int, expectedP);
-    fixtures::Spec spec = fixtures::labelled();
-    spec.userPassword = user;
-    spec.ownerPassword = owner;
-    spec.permissions = permissions;
-    const QString pdf = fixtures::write(spec, file(QTest::currentDataTag()));
+    fixtures::Document fixture = fixtures::labelled();
+    fixture.userPassword = user;
+    fixture.ownerPassword = owner;
+    fixture.permissions = permissions;
+    const QString pdf = fixtures::write(fixture, file(QTest::currentDataTag()));
 
     const QString password = user.isEmpty() ? owner : user;
     const tools::Result shown = tools::run("qpdf", {"--show-encryption", "--password=" + password, pdf});
@@ -160,11 +160,11 @@ class TestFixtures : public QObject {
   }
 
   void overlongPasswordIsRefused() {
-    fixtures::Spec spec = fixtures::labelled({"A"});
-    spec.userPassword = QString(64, QChar(0x015f));  // 128 bytes in UTF-8
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fixtures::build(spec));
-    spec.userPassword = QString(63, QChar(0x015f)) + 'x';  // 127 bytes
-    QVERIFY(!fixtures::build(spec).isEmpty());
+    fixtures::Document fixture = fixtures::labelled({"A"});
+    fixture.userPassword = QString(64, QChar(0x015f));  // 128 bytes in UTF-8
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fixtures::build(fixture));
+    fixture.userPassword = QString(63, QChar(0x015f)) + 'x';  // 127 bytes
+    QVERIFY(!fixtures::build(fixture).isEmpty());
   }
 
   void geometry_data() {
@@ -181,11 +181,11 @@ class TestFixtures : public QObject {
     QFETCH(QRectF, media);
     QFETCH(QRectF, crop);
     QFETCH(int, rotation);
-    fixtures::Spec spec = fixtures::labelled({"W"});
-    spec.pages[0].mediaBox = media;
-    if (!crop.isNull()) spec.pages[0].cropBox = crop;
-    spec.pages[0].rotation = rotation;
-    const QString pdf = fixtures::write(spec, file(QTest::currentDataTag()));
+    fixtures::Document fixture = fixtures::labelled({"W"});
+    fixture.pages[0].mediaBox = media;
+    if (!crop.isNull()) fixture.pages[0].cropBox = crop;
+    fixture.pages[0].rotation = rotation;
+    const QString pdf = fixtures::write(fixture, file(QTest::currentDataTag()));
 
     QString message;
     QVERIFY2(tools::qpdfCheck(pdf, &message), qPrintable(message));
@@ -235,14 +235,14 @@ class TestFixtures : public QObject {
   void annotations() {
     QFETCH(QString, subtype);
     // On the middle page of three, so "first page" and "this page" differ.
-    fixtures::Spec spec = fixtures::labelled({"A", "B", "C"});
-    fixtures::PageSpec& p = spec.pages[1];
+    fixtures::Document fixture = fixtures::labelled({"A", "B", "C"});
+    fixtures::Page& p = fixture.pages[1];
     p.mediaBox = QRectF(100, 200, 595, 842);
     p.note = subtype == "/Text";
     p.stamp = subtype == "/Stamp";
     p.formField = subtype == "/Widget";
     p.linkToFirstPage = subtype == "/Link";
-    const QString pdf = fixtures::write(spec, file(QTest::currentDataTag()));
+    const QString pdf = fixtures::write(fixture, file(QTest::currentDataTag()));
     QString message;
     QVERIFY2(tools::qpdfCheck(pdf, &message), qPrintable(message));
 
@@ -298,9 +298,9 @@ class TestFixtures : public QObject {
   void bookmark() {
     QFETCH(int, pages);
     QFETCH(bool, bookmark);
-    fixtures::Spec spec = fixtures::labelled(QStringList({"A", "B", "C", "D"}).mid(0, pages));
-    spec.bookmarkToLastPage = bookmark;
-    const QString pdf = fixtures::write(spec, file(QTest::currentDataTag()));
+    fixtures::Document fixture = fixtures::labelled(QStringList({"A", "B", "C", "D"}).mid(0, pages));
+    fixture.bookmarkToLastPage = bookmark;
+    const QString pdf = fixtures::write(fixture, file(QTest::currentDataTag()));
     QString message;
     QVERIFY2(tools::qpdfCheck(pdf, &message), qPrintable(message));
 

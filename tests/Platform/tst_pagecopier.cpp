@@ -545,11 +545,11 @@ private slots:
     // encrypted source survive a copy into a plain document.
     void encryptedSource()
     {
-        fixtures::Spec spec = fixtures::labelled({"Bir", "İki", "Üç"});
-        spec.pages[0].note = spec.pages[0].stamp = spec.pages[0].formField = true;
-        spec.pages[2].linkToFirstPage = true;
-        spec.userPassword = QStringLiteral("şifre");
-        const QString path = fixtures::write(spec, m_dir.filePath("locked.pdf"));
+        fixtures::Document fixture = fixtures::labelled({"Bir", "İki", "Üç"});
+        fixture.pages[0].note = fixture.pages[0].stamp = fixture.pages[0].formField = true;
+        fixture.pages[2].linkToFirstPage = true;
+        fixture.userPassword = QStringLiteral("şifre");
+        const QString path = fixtures::write(fixture, m_dir.filePath("locked.pdf"));
         auto src = PdfDocument::open(path);
         QVERIFY(src && src->isLocked());
         QVERIFY(src->unlock(QStringLiteral("şifre")));

@@ -75,9 +75,9 @@ QList<int> linkTargets(const layer::QpdfJson& j, int pageIndex)
     return out;
 }
 
-fixtures::Spec spec(const QStringList& labels)
+fixtures::Document fixture(const QStringList& labels)
 {
-    fixtures::Spec s = fixtures::labelled(labels);
+    fixtures::Document s = fixtures::labelled(labels);
     for (auto& p : s.pages)
         p.text = "Icerik" + p.label;
     return s;
@@ -95,7 +95,7 @@ private slots:
 
     void moveAround()
     {
-        auto doc = PdfDocument::open(fixtures::build(spec({"A", "B", "C", "D", "E"})));
+        auto doc = PdfDocument::open(fixtures::build(fixture({"A", "B", "C", "D", "E"})));
         QVERIFY(doc);
         const auto p = doc->pages();
         QCOMPARE(p.size(), 5);
@@ -159,7 +159,7 @@ private slots:
     void removeAndInsertAgain()
     {
         QFETCH(QString, meanwhile);
-        fixtures::Spec s = spec({"A", "B", "C"});
+        fixtures::Document s = fixture({"A", "B", "C"});
         s.pages[0].formField = true;
         s.pages[0].note = true;
         s.pages[1].linkToFirstPage = true;
@@ -218,7 +218,7 @@ private slots:
     // Pages made on their own become pages of a document.
     void freeStanding()
     {
-        auto doc = PdfDocument::open(fixtures::build(spec({"A", "B"})));
+        auto doc = PdfDocument::open(fixtures::build(fixture({"A", "B"})));
         QVERIFY(!PdfPage::blank(QRectF()));
         QVERIFY(!PdfPage::fromImage(QImage(), QRectF(0, 0, 100, 100), 0.8, false));
         QVERIFY(!PdfPage::fromImage(QImage(10, 10, QImage::Format_RGB32), QRectF(), 0.8, false));
@@ -280,14 +280,14 @@ private slots:
     void replace()
     {
         QFETCH(QString, source);
-        fixtures::Spec s = spec({"A", "B", "C"});
+        fixtures::Document s = fixture({"A", "B", "C"});
         s.pages[0].text = "EskiBirinci";
         s.pages[2].text = "EskiSonuncu";
         s.pages[1].linkToFirstPage = true;
         s.pages[0].formField = true;
         s.bookmarkToLastPage = true;
         auto doc = PdfDocument::open(fixtures::build(s));
-        auto other = PdfDocument::open(fixtures::build(spec({"X", "Z"})));
+        auto other = PdfDocument::open(fixtures::build(fixture({"X", "Z"})));
         other->page(0)->addAnnotation(PdfAnnotation::create(PdfAnnotation::Kind::Square, QRectF(10, 10, 40, 40)));
         const auto oldFirst = doc->page(0), oldLast = doc->page(2);
         const QImage oldLastPicture = oldLast->render({});
@@ -382,14 +382,14 @@ private slots:
         QFETCH(QList<int>, indexes);
         QFETCH(QList<int>, expectedLinks);
         QFETCH(QStringList, absent);
-        fixtures::Spec s = spec({"A", "B", "C"});
+        fixtures::Document s = fixture({"A", "B", "C"});
         s.pages[1].linkToFirstPage = true;
         s.pages[2].linkToFirstPage = true;
         s.pages[0].formField = true;
         s.pages[0].note = true;
         s.bookmarkToLastPage = true;
         auto source = PdfDocument::open(fixtures::build(s));
-        auto target = PdfDocument::open(fixtures::build(spec({"T"})));
+        auto target = PdfDocument::open(fixtures::build(fixture({"T"})));
         const auto copies = target->insertCopies(*source, indexes, 1);
         QCOMPARE(copies.size(), indexes.size());
         QCOMPARE(source->pageCount(), 3);
@@ -436,7 +436,7 @@ private slots:
     // annotations leaves the original's alone.
     void duplicateInPlace()
     {
-        fixtures::Spec s = spec({"A", "B"});
+        fixtures::Document s = fixture({"A", "B"});
         s.pages[0].note = true;
         s.pages[0].stamp = true;
         auto doc = PdfDocument::open(fixtures::build(s));
@@ -532,7 +532,7 @@ private slots:
     // what it made, cleanly when it ends (run this under the sanitizers).
     void otherThreads()
     {
-        const QByteArray bytes = fixtures::build(spec({"A", "B"}));
+        const QByteArray bytes = fixtures::build(fixture({"A", "B"}));
         double width = 0;
         // A thread whose first call into the layer measures text.
         std::thread measuring([&] { width = PdfCanvas::textWidth("Ölçü", PdfCanvas::Font::Bold, 10); });
@@ -560,7 +560,7 @@ private slots:
 
     void rotation()
     {
-        auto doc = PdfDocument::open(fixtures::build(spec({"A", "B", "C"})));
+        auto doc = PdfDocument::open(fixtures::build(fixture({"A", "B", "C"})));
         doc->page(0)->setRotation(-90);
         doc->page(1)->setRotation(450);
         doc->page(2)->setRotation(180);

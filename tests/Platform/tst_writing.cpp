@@ -116,9 +116,9 @@ private slots:
         QFETCH(QString, owner);
         QFETCH(int, access);
         QFETCH(int, p);
-        fixtures::Spec spec = fixtures::labelled({"A", "B"});
-        spec.title = "Şifreli belge";
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.title = "Şifreli belge";
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         QVERIFY(doc);
         PdfWriteOptions o;
         if (!user.isEmpty())
@@ -184,10 +184,10 @@ private slots:
     // A wrong password spoils nothing: the right one still opens.
     void wrongThenRight()
     {
-        fixtures::Spec spec = fixtures::labelled({"A"});
-        spec.userPassword = "açılış";
-        spec.ownerPassword = "sahip";
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A"});
+        fixture.userPassword = "açılış";
+        fixture.ownerPassword = "sahip";
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         QVERIFY(doc && doc->isLocked());
         for (const QString& wrong : {"acilis", "AÇILIŞ", "", "açılış "})
             QVERIFY(!doc->unlock(wrong));
@@ -210,12 +210,12 @@ private slots:
     void encryptedSourceWrittenPlain()
     {
         QFETCH(QString, unlockWith);
-        fixtures::Spec spec = fixtures::labelled({"A", "B"});
-        spec.userPassword = "açılış";
-        spec.ownerPassword = "sahip";
-        spec.permissions = int(0xFFFFF0C0u | (1u << 2));
-        spec.pages[0].note = true;
-        const QString source = fixtures::write(spec, path("encrypted-source"));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.userPassword = "açılış";
+        fixture.ownerPassword = "sahip";
+        fixture.permissions = int(0xFFFFF0C0u | (1u << 2));
+        fixture.pages[0].note = true;
+        const QString source = fixtures::write(fixture, path("encrypted-source"));
         auto doc = PdfDocument::open(source);
         QVERIFY(doc->unlock(unlockWith));
         const QString plain = writeChecked(*doc, "plain-" + unlockWith);
@@ -247,9 +247,9 @@ private slots:
     // copy of it is locked too and can be unlocked.
     void lockedDocument()
     {
-        fixtures::Spec spec = fixtures::labelled({"A"});
-        spec.userPassword = "gizli";
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A"});
+        fixture.userPassword = "gizli";
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         QVERIFY(doc->isLocked());
         QCOMPARE(doc->text(), QString());
         QVERIFY(doc->pages().isEmpty());
@@ -300,11 +300,11 @@ private slots:
     // Writing leaves the document as it was and ready for more work.
     void writeLeavesDocumentAlone()
     {
-        fixtures::Spec spec = fixtures::labelled({"A", "B", "C"});
-        spec.pages[1].formField = true;
-        spec.pages[2].linkToFirstPage = true;
-        spec.bookmarkToLastPage = true;
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B", "C"});
+        fixture.pages[1].formField = true;
+        fixture.pages[2].linkToFirstPage = true;
+        fixture.bookmarkToLastPage = true;
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         auto removed = doc->removePage(1);
         auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(10, 10, 20, 20));
         doc->page(0)->addAnnotation(note);
@@ -364,26 +364,26 @@ private slots:
                  contentStream("KalanSayfa"), contentStream("GizliKelime"), "<< /eski [4 0 R /Fit] >>", font}));
             victim = 1;
         } else {
-            fixtures::Spec spec = fixtures::labelled({"A", "B", "C"});
-            spec.pages[0].text = "Birinci";
-            spec.pages[1].text = "Ikinci";
-            spec.pages[2].text = "Ucuncu";
+            fixtures::Document fixture = fixtures::labelled({"A", "B", "C"});
+            fixture.pages[0].text = "Birinci";
+            fixture.pages[1].text = "Ikinci";
+            fixture.pages[2].text = "Ucuncu";
             QByteArray word;
             if (pointer == "bookmark") {
-                spec.bookmarkToLastPage = true;
+                fixture.bookmarkToLastPage = true;
                 victim = 2;
             } else if (pointer == "link") {
-                spec.pages[2].linkToFirstPage = true;
+                fixture.pages[2].linkToFirstPage = true;
                 victim = 0;
             } else if (pointer == "field") {
-                spec.pages[1].formField = true;
+                fixture.pages[1].formField = true;
                 victim = 1;
             } else {
                 victim = 1;
             }
-            spec.pages[victim].text = "GizliKelime";
-            spec.pages[victim].note = true;
-            doc = PdfDocument::open(fixtures::build(spec));
+            fixture.pages[victim].text = "GizliKelime";
+            fixture.pages[victim].note = true;
+            doc = PdfDocument::open(fixtures::build(fixture));
         }
         QVERIFY(doc);
         const int count = doc->pageCount();
@@ -517,10 +517,10 @@ private slots:
 
     void attributes()
     {
-        fixtures::Spec spec = fixtures::labelled({"A"});
-        spec.title = "Eski başlık";
-        spec.author = "Ayşe";
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A"});
+        fixture.title = "Eski başlık";
+        fixture.author = "Ayşe";
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         QCOMPARE(doc->attributes().entries.value("Title"), QStringLiteral("Eski başlık"));
         QCOMPARE(doc->attributes().entries.value("Author"), QStringLiteral("Ayşe"));
         PdfAttributes a;

@@ -147,11 +147,11 @@ float helveticaWidth(const QByteArray& bytes) {
 }
 
 // What a viewer shows: the crop box clipped to the media box.
-QRectF visibleBox(const PageSpec& p) {
+QRectF visibleBox(const Page& p) {
   return p.cropBox ? p.cropBox->normalized().intersected(p.mediaBox.normalized()) : p.mediaBox.normalized();
 }
 
-QByteArray pageContent(const PageSpec& p) {
+QByteArray pageContent(const Page& p) {
   const QRectF m = visibleBox(p);
   QByteArray c;
   if (!p.label.isEmpty()) {
@@ -505,23 +505,23 @@ QByteArray passwordBytes(const QString& password, const char* which) {
 
 }  // namespace
 
-Spec labelled(const QStringList& labels) {
-  Spec spec;
+Document labelled(const QStringList& labels) {
+  Document fixture;
   for (const QString& label : labels) {
-    PageSpec page;
+    Page page;
     page.label = label;
-    spec.pages.append(page);
+    fixture.pages.append(page);
   }
-  return spec;
+  return fixture;
 }
 
-QByteArray build(const Spec& spec) {
+QByteArray build(const Document& fixture) {
   // Everything Qt-flavoured is prepared here, outside any fz_try.
   std::vector<QByteArray> contents;
   std::vector<PagePlan> pages;
-  contents.reserve(spec.pages.size());
-  pages.reserve(spec.pages.size());
-  for (const PageSpec& p : spec.pages) {
+  contents.reserve(fixture.pages.size());
+  pages.reserve(fixture.pages.size());
+  for (const Page& p : fixture.pages) {
     contents.push_back(pageContent(p));
     PagePlan plan{};
     plan.media = toFz(p.mediaBox);
@@ -534,22 +534,22 @@ QByteArray build(const Spec& spec) {
     plan.annots = {p.note, p.stamp, p.formField, p.linkToFirstPage};
     pages.push_back(plan);
   }
-  const QByteArray userPw = passwordBytes(spec.userPassword, "user");
+  const QByteArray userPw = passwordBytes(fixture.userPassword, "user");
   // MuPDF takes an empty owner password literally, and "" then opens the
   // file with full rights: fall back to the user password as readers expect.
   const QByteArray ownerPw =
-      spec.ownerPassword.isEmpty() ? userPw : passwordBytes(spec.ownerPassword, "owner");
-  const QByteArray title = spec.title.toUtf8();
-  const QByteArray author = spec.author.toUtf8();
+      fixture.ownerPassword.isEmpty() ? userPw : passwordBytes(fixture.ownerPassword, "owner");
+  const QByteArray title = fixture.title.toUtf8();
+  const QByteArray author = fixture.author.toUtf8();
 
   DocPlan plan{};
   plan.pages = pages.data();
   plan.pageCount = int(pages.size());
-  plan.bookmark = spec.bookmarkToLastPage;
+  plan.bookmark = fixture.bookmarkToLastPage;
   plan.title = title.isEmpty() ? nullptr : title.constData();
   plan.author = author.isEmpty() ? nullptr : author.constData();
   plan.encrypt = !userPw.isEmpty() || !ownerPw.isEmpty();
-  plan.permissions = spec.permissions;
+  plan.permissions = fixture.permissions;
   plan.userPassword = userPw.constData();
   plan.ownerPassword = ownerPw.constData();
 
@@ -564,8 +564,8 @@ QByteArray build(const Spec& spec) {
   });
 }
 
-QString write(const Spec& spec, const QString& path) {
-  const QByteArray bytes = build(spec);
+QString write(const Document& fixture, const QString& path) {
+  const QByteArray bytes = build(fixture);
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
     throw std::runtime_error("fixtures: cannot write " + path.toStdString() + ": " +

@@ -2,8 +2,8 @@
 
 // Generated PDF fixtures for tests. Documents are written with MuPDF's
 // low-level object API so that every structure a test relies on (boxes,
-// annotations, form fields, outlines, encryption) is exactly what the Spec
-// describes, with nothing a higher-level writer might add or "fix".
+// annotations, form fields, outlines, encryption) is exactly what the test
+// asks for, with nothing a higher-level writer might add or "fix".
 
 #include <QImage>
 #include <QList>
@@ -16,7 +16,7 @@
 
 namespace fixtures {
 
-struct PageSpec {
+struct Page {
   // Drawn in 48 pt Helvetica, centred on the visible page (crop box clipped
   // to the media box), as real text.
   QString label;
@@ -41,8 +41,8 @@ struct PageSpec {
   bool linkToFirstPage = false;
 };
 
-struct Spec {
-  QList<PageSpec> pages;
+struct Document {
+  QList<Page> pages;
   // When either is set the file is AES-256 (R6) encrypted. UTF-8, at most
   // 127 bytes each (longer ones throw instead of being cut). Without an
   // owner password the user password serves as both.
@@ -56,15 +56,15 @@ struct Spec {
 };
 
 // One A4 page per label.
-Spec labelled(const QStringList& labels = {"A", "B", "C", "D", "E"});
+Document labelled(const QStringList& labels = {"A", "B", "C", "D", "E"});
 
 // The PDF bytes. Throws std::runtime_error when MuPDF fails and
 // std::invalid_argument for a password that does not fit.
-QByteArray build(const Spec& spec);
+QByteArray build(const Document& fixture);
 
 // Builds and writes to path (parent folders must exist); returns path.
 // Throws std::runtime_error when the file cannot be written.
-QString write(const Spec& spec, const QString& path);
+QString write(const Document& fixture, const QString& path);
 
 // A white page picture, pagePoints (1/72 in) at dpi, with the lines in black
 // 14 pt DejaVu Sans from a one-inch top-left margin; its dots-per-metre are
