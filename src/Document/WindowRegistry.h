@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ToolKind.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class DocModel;
+
+// The work a job list does for one file, on a worker thread: given the file
+// and a progress callback (0..1), it returns the row's status text and, when
+// it made one, the result file. It may throw; the error becomes the row's
+// failure text.
+using JobWork = std::function<std::pair<QString, std::optional<QString>>(const QString& path,
+                                                                         std::function<void(double)> progress)>;
+
+// What views and models need of the application's window registry. The
+// registry implements it; tests install a recording fake. GUI thread only.
+class WindowRegistry {
+public:
+    virtual ~WindowRegistry() = default;
+
+    // The installed registry; nullptr when there is none (a model used
+    // without windows).
+    static WindowRegistry* instance();
+    // Installs `registry` (not owned); nullptr removes it.
+    static void setInstance(WindowRegistry* registry);
+
+    // The document of the document window that became active last; nullptr
+    // when there is none.
+    virtual DocModel* key() const = 0;
+    // Shows the start window, making it once.
+    virtual void ensureHome() = 0;
+    // Asks for PDFs or pictures and opens them (pictures in the
+    // images-to-PDF tool).
+    virtual void openPanel() = 0;
+    // Opens each file as a document (raising its window when already open).
+    virtual void open(const QStringList& paths) = 0;
+    // A tool window: a sheet on the model's window when it has one, else a
+    // window of its own.
+    virtual void showTool(ToolKind kind, DocModel* model, const QStringList& files) = 0;
+    // A jobs window running `work` on each item.
+    virtual void showJobs(const QString& title, const QStringList& items, JobWork work) = 0;
+    // The signature pad, for a document (a sheet on its window) or alone.
+    virtual void showSignaturePad(DocModel* model) = 0;
+};
+
+// Keeps `registry` installed for its lifetime (tests).
+class ScopedWindowRegistry {
+public:
+    explicit ScopedWindowRegistry(WindowRegistry* r) { WindowRegistry::setInstance(r); }
+    ~ScopedWindowRegistry() { WindowRegistry::setInstance(nullptr); }
+    ScopedWindowRegistry(const ScopedWindowRegistry&) = delete;
+    ScopedWindowRegistry& operator=(const ScopedWindowRegistry&) = delete;
+};
