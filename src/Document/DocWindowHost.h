@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 class QWidget;
 class UndoManager;
 
@@ -18,4 +19,10 @@ public:
     virtual void setDocumentEdited(bool edited) = 0;
     // The widget that sheets and panels attach to; nullptr: run them modally.
     virtual QWidget* dialogParent() = 0;
+    // The file the window stands for (empty: none).
+    virtual void setRepresentedFile(const QString& path) { (void)path; }
+    // The window's title (the document's title).
+    virtual void setTitle(const QString& title) { (void)title; }
+    // Whether a sheet (a panel, a question, a tool) is attached right now.
+    virtual bool hasSheet() const { return false; }
 };

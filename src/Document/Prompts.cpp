@@ -104,6 +104,22 @@ void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStrin
 
 } // namespace
 
+int ConfirmSpec::escapeIndex() const
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i].role == Escape)
+            return i;
+    return -1;
+}
+
+void Prompts::alert(const QString&, const QString&, QWidget*) {}
+
+void Prompts::confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done)
+{
+    if (done)
+        done(spec.escapeIndex());
+}
+
 Prompts& Prompts::instance()
 {
     return g_installed ? *g_installed : dialogs();
@@ -209,6 +225,95 @@ void DialogPrompts::openFiles(const QString& message, const QString& prompt, con
         if (done)
             done(files);
     });
+}
+
+void DialogPrompts::alert(const QString& message, const QString& info, QWidget* window)
+{
+    QDialog dlg(window);
+    dlg.setObjectName(QStringLiteral("alert"));
+    dlg.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* msg = new QLabel(message, &dlg);
+    msg->setObjectName(QStringLiteral("message"));
+    msg->setTextFormat(Qt::PlainText);
+    msg->setWordWrap(true);
+    msg->setMinimumWidth(300);
+    QFont bold = msg->font();
+    bold.setBold(true);
+    msg->setFont(bold);
+    layout->addWidget(msg);
+    auto* inf = new QLabel(info, &dlg);
+    inf->setObjectName(QStringLiteral("informative"));
+    inf->setTextFormat(Qt::PlainText);
+    inf->setWordWrap(true);
+    inf->setVisible(!info.isEmpty());
+    layout->addWidget(inf);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton(QCoreApplication::translate("Prompts", "Tamam"), &dlg);
+    ok->setObjectName(QStringLiteral("confirm"));
+    ok->setDefault(true);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.exec();
+}
+
+void DialogPrompts::confirm(const ConfirmSpec& spec, QWidget* window, std::function<void(int)> done)
+{
+    auto* dlg = new QDialog(window);
+    dlg->setObjectName(QStringLiteral("confirm"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(dlg);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* msg = new QLabel(spec.message, dlg);
+    msg->setObjectName(QStringLiteral("message"));
+    msg->setTextFormat(Qt::PlainText);
+    msg->setWordWrap(true);
+    msg->setMinimumWidth(320);
+    QFont bold = msg->font();
+    bold.setBold(true);
+    msg->setFont(bold);
+    layout->addWidget(msg);
+    auto* inf = new QLabel(spec.info, dlg);
+    inf->setObjectName(QStringLiteral("informative"));
+    inf->setTextFormat(Qt::PlainText);
+    inf->setWordWrap(true);
+    inf->setMaximumWidth(420);
+    inf->setVisible(!spec.info.isEmpty());
+    layout->addWidget(inf);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    // One answer only, whatever ends the dialog.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [done, answered](int index) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (done)
+            done(index);
+    };
+    const int escape = spec.escapeIndex();
+    for (int i = int(spec.buttons.size()) - 1; i >= 0; --i) {
+        const ConfirmSpec::Button& b = spec.buttons[i];
+        auto* button = new QPushButton(b.title, dlg);
+        button->setObjectName(QStringLiteral("button%1").arg(i));
+        // Return presses only a Default button; no button takes Return by
+        // having the focus.
+        button->setAutoDefault(false);
+        button->setDefault(b.role == ConfirmSpec::Default);
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, dlg, [dlg, answer, i] {
+            answer(i);
+            dlg->done(QDialog::Accepted);
+        });
+    }
+    layout->addLayout(row);
+    // Escape and the window's close button reject the dialog.
+    QObject::connect(dlg, &QDialog::rejected, dlg, [answer, escape] { answer(escape); });
+    dlg->open();
 }
 
 // --- the namespaces ---

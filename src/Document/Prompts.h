@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,27 @@
 #include <optional>
 
 class QWidget;
+
+// A question with buttons: a message, an informative text and the buttons
+// in order of importance (the first is the main answer). The dialog lays
+// them out with the first at the trailing end. Every button is plain unless
+// given a role: Return presses only a Default button (there may be none, so
+// that Return confirms nothing), Escape and closing the dialog answer the
+// Escape button.
+struct ConfirmSpec {
+    enum Role { Plain, Default, Escape };
+    struct Button {
+        QString title;
+        Role role = Plain;
+        bool destructive = false;
+    };
+    QString message;
+    QString info;
+    QList<Button> buttons;
+
+    // The index answered by Escape; -1 when no button has that role.
+    int escapeIndex() const;
+};
 
 // The small dialogs of the document core, behind one replaceable service so
 // that tests (and scripted runs) can answer them. The default service shows
@@ -32,6 +54,15 @@ public:
     // stands for every image type), in the order chosen.
     virtual void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes,
                            QWidget* window, std::function<void(const QStringList&)> done) = 0;
+
+    // An alert with one button; blocks until answered. Texts are shown as
+    // plain text. The default answers nothing (stand-ins for tests record it).
+    virtual void alert(const QString& message, const QString& info, QWidget* window);
+    // A question: a sheet on `window`, or modal without one. `done` runs
+    // exactly once, on the main thread, with the index of the button
+    // pressed (Escape and closing give spec.escapeIndex()). The default
+    // answers escapeIndex() at once.
+    virtual void confirm(const ConfirmSpec& spec, QWidget* window, std::function<void(int)> done);
 };
 
 // The real dialogs (QtWidgets).
@@ -44,6 +75,8 @@ public:
     void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done) override;
     void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
                    std::function<void(const QStringList&)> done) override;
+    void alert(const QString& message, const QString& info, QWidget* window) override;
+    void confirm(const ConfirmSpec& spec, QWidget* window, std::function<void(int)> done) override;
 };
 
 // Keeps `prompts` installed for its lifetime (tests).
