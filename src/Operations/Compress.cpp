@@ -191,8 +191,13 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     result.before = fileSize(input);
     result.output = out;
 
+    // Without a temporary folder (one that is gone gives an empty path) the
+    // filtered copy has nowhere to go.
+    const QString tempFolder = QDir::tempPath();
+    if (tempFolder.isEmpty())
+        throw OpError::write(outName);
     TempFiles temps;
-    const QString temp = QDir(QDir::tempPath())
+    const QString temp = QDir(tempFolder)
                              .filePath(QStringLiteral("kivora-") +
                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
                                        QStringLiteral(".pdf"));

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <functional>
 #include <stdexcept>
 
@@ -22,3 +25,28 @@ inline PDFOps::OpError::Code codeOf(const std::function<void()>& f, QString* pay
     }
     throw std::runtime_error("no error thrown");
 }
+
+// Lowers the file-size limit of this process for a while: writes beyond it
+// fail with EFBIG, as on a full disk (root included).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_old;
+        l.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};

@@ -291,6 +291,30 @@ private slots:
         }
     }
 
+    // A part that cannot be written (the disk is full) ends the split with
+    // the write error naming it; the parts written before it stay whole,
+    // and nothing half written is left.
+    void splitFailingHalfWayKeepsEarlierParts()
+    {
+        // About 30 KB of picture a page.
+        auto doc = PDFOps::load(rawpdf::save(picturePages(3, 100), fresh()));
+        const QString folder = freshFolder();
+        QVERIFY(QDir().mkpath(folder));
+        QString payload;
+        {
+            FileSizeLimit limit(60 * 1024);
+            QVERIFY(limit.ok());
+            QCOMPARE(codeOf([&] { PDFOps::split(*doc, "Parça", {{0}, {0, 1, 2}, {1}}, folder); }, &payload),
+                     OpError::Code::Write);
+        }
+        QCOMPARE(payload, QString("Parça (1-3).pdf"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Parça (1).pdf"});
+        const QString first = QDir(folder).filePath("Parça (1).pdf");
+        QString msg;
+        QVERIFY2(tools::qpdfCheck(first, &msg), qPrintable(msg));
+        QCOMPARE(pageTexts(first), QStringList{label(1)});
+    }
+
     // A split file holds what its pages need and nothing of the other
     // pages: a hundred pages with a picture of about 1 MB each give single
     // pages of about a hundredth of the source.

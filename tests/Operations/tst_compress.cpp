@@ -3,6 +3,7 @@
 // alone), the keep-the-original rule, passwords, the grey pass and the
 // temporary files.
 #include "Operations/Compress.h"
+#include "OpsTestSupport.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
@@ -122,44 +123,8 @@ QByteArray imageDict(int w, int h, const QByteArray& extra)
            " " + extra;
 }
 
-// One row of `pdfimages -list`.
-struct ListedImage {
-    int page = 0;
-    QString type;
-    int width = 0, height = 0;
-    QString color;
-    int bpc = 0;
-    QString enc;
-    int object = 0;
-    int xppi = 0, ypp = 0;
-};
-
-QList<ListedImage> listImages(const QString& pdf)
-{
-    QList<ListedImage> out;
-    const auto r = tools::run("pdfimages", {"-list", pdf});
-    if (r.exitCode != 0)
-        return out;
-    const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (f.size() < 14)
-            continue;
-        ListedImage im;
-        im.page = f[0].toInt();
-        im.type = f[2];
-        im.width = f[3].toInt();
-        im.height = f[4].toInt();
-        im.color = f[5];
-        im.bpc = f[7].toInt();
-        im.enc = f[8];
-        im.object = f[10].toInt();
-        im.xppi = f[12].toInt();
-        im.ypp = f[13].toInt();
-        out << im;
-    }
-    return out;
-}
+using tools::ListedImage;
+using tools::listImages;
 
 // The luminance quantiser's first entry of the first JPEG image stream of
 // the file: libjpeg's scaling of the standard table gives 13 at quality
@@ -273,6 +238,8 @@ private slots:
     void greyPass();
     void passwords();
     void errorsLeaveNoTemporaryFile();
+    void failedFilteredWrite_data();
+    void failedFilteredWrite();
     void outputIsNeverTheInput();
     void corpus();
 
@@ -452,7 +419,7 @@ void TestCompress::scanAtEachLevel()
         const ListedImage& im = images[i];
         QCOMPARE(im.enc, QStringLiteral("jpeg"));
         QCOMPARE(im.color, QStringLiteral("rgb"));
-        QVERIFY2(im.xppi <= resolution + 1 && im.ypp <= resolution + 1, qPrintable(QString::number(im.xppi)));
+        QVERIFY2(im.xppi <= resolution + 1 && im.yppi <= resolution + 1, qPrintable(QString::number(im.xppi)));
         QVERIFY(im.xppi >= resolution - 2);
         QVERIFY(im.width < before[i].width);
         QCOMPARE(firstQuantiser(out, im.object), quantiser);
@@ -549,7 +516,7 @@ void TestCompress::imagesAreNeverEnlarged()
     QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
     QCOMPARE(images[1].width, 900);
     QCOMPARE(images[1].height, 900 * 220 / 600);
-    QVERIFY(images[1].ypp <= 221);
+    QVERIFY(images[1].yppi <= 221);
 }
 
 void TestCompress::imagesInFormsAnnotationsAndPatternsCount()
@@ -921,6 +888,42 @@ void TestCompress::errorsLeaveNoTemporaryFile()
     }
     QVERIFY(!QFile::exists(m_dir.filePath("junk-out.pdf")));
     QVERIFY(leftovers(m_tmp.path()).isEmpty());
+}
+
+// The filtered copy cannot be written (the temporary folder is gone, or
+// takes no files): the write error names the output, an existing output
+// stays as it was, and nothing lands anywhere else.
+void TestCompress::failedFilteredWrite_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("temporary folder gone") << m_dir.filePath("silinmiş klasör");
+    QTest::newRow("temporary folder takes no files") << QStringLiteral("/proc");
+}
+
+void TestCompress::failedFilteredWrite()
+{
+    QFETCH(QString, folder);
+    const QString in = m_dir.filePath("scan-tmp.pdf");
+    QVERIFY(scanDocument(1)->write(in));
+    const QString out = m_dir.filePath("önceki çıktı.pdf");
+    QVERIFY(tools::writeFile(out, "önceki"));
+    const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    QString payload, text;
+    OpError::Code code{};
+    try {
+        code = codeOf([&] { compress(in, CompressLevel::balanced, true, std::nullopt, out); }, &payload, &text);
+    } catch (const std::exception& e) {
+        qputenv("TMPDIR", tmp);
+        QFAIL(e.what());
+    }
+    qputenv("TMPDIR", tmp);
+    QCOMPARE(code, OpError::Code::Write);
+    QCOMPARE(payload, QStringLiteral("önceki çıktı.pdf"));
+    QCOMPARE(text, QStringLiteral("“önceki çıktı.pdf” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol."));
+    QCOMPARE(tools::readFile(out), QByteArray("önceki"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestCompress::outputIsNeverTheInput()

@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -526,6 +527,99 @@ private slots:
         QCOMPARE(tools::run("pdfimages", {"-list", out}).out.count("\n"), 2 + 4);
         QCOMPARE(codeOf([&] { PDFOps::imagesToPDF({}, false, path("bos.pdf")); }), OpError::Code::Empty);
         QVERIFY(!QFile::exists(path("bos.pdf")));
+    }
+
+    // A scan of black text on white stays lossless in one bit per pixel
+    // (smaller than its PNG), grey pictures stay grey, colour ones colour.
+    void storedEncodings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<int>("bpc");
+        QTest::addColumn<QStringList>("encodings");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("1-bit scan") << "mono" << "gray" << 1 << QStringList{"ccitt", "image"} << true;
+        QTest::newRow("1-bit drawing") << "blobs" << "gray" << 1 << QStringList{"ccitt"} << true;
+        QTest::newRow("black and white stored as RGB") << "rgb-bw" << "gray" << 1 << QStringList{"ccitt", "image"}
+                                                       << true;
+        QTest::newRow("grey photo") << "grey" << "gray" << 8 << QStringList{"jpeg"} << false;
+        QTest::newRow("colour photo") << "colour" << "rgb" << 8 << QStringList{"jpeg"} << false;
+    }
+    void storedEncodings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, color);
+        QFETCH(int, bpc);
+        QFETCH(QStringList, encodings);
+        QFETCH(bool, lossless);
+        // A letter page at 150 ppi.
+        const int w = 1275, h = 1650;
+        const bool photo = kind == "grey" || kind == "colour";
+        QImage picture(w, h, kind == "colour" ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+        picture.fill(Qt::white);
+        {
+            QPainter p(&picture);
+            if (photo) {
+                QLinearGradient g(0, 0, w, h);
+                g.setColorAt(0, kind == "grey" ? QColor(30, 30, 30) : QColor(200, 30, 30));
+                g.setColorAt(1, kind == "grey" ? QColor(230, 230, 230) : QColor(30, 60, 220));
+                p.fillRect(picture.rect(), g);
+            }
+            p.setRenderHint(QPainter::Antialiasing, photo);
+            p.setRenderHint(QPainter::TextAntialiasing, photo);
+            QFont f("DejaVu Sans");
+            f.setPixelSize(22);
+            if (!photo)
+                f.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(f);
+            p.setPen(photo ? Qt::white : Qt::black);
+            for (int line = 0; line < 50; ++line)
+                p.drawText(120, 150 + 28 * line,
+                           QStringLiteral("Satır %1: Kivora tarama sayfası, ğüşıöç İĞÜŞÖÇ 0123456789").arg(line));
+        }
+        if (kind == "blobs") {
+            // Shapes that never repeat exactly, as on a real scan.
+            picture.fill(Qt::white);
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            QRandomGenerator random(19);
+            for (int i = 0; i < 3000; ++i)
+                p.drawEllipse(QRectF(random.bounded(w), random.bounded(h), 4 + random.bounded(30), 4 + random.bounded(12)));
+        }
+        if (kind == "mono" || kind == "blobs")
+            picture = picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+        else if (kind == "rgb-bw")
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+        const QString png = path("kodlama-" + kind + ".png");
+        QVERIFY(picture.save(png));
+        const QString out = path("kodlama-" + kind + ".pdf");
+        PDFOps::imagesToPDF({png}, false, out);
+        QVERIFY(tools::qpdfCheck(out));
+
+        const QList<tools::ListedImage> images = tools::listImages(out);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images[0].color, color);
+        QCOMPARE(images[0].bpc, bpc);
+        QVERIFY2(encodings.contains(images[0].enc), qPrintable(images[0].enc));
+        QCOMPARE(QSize(images[0].width, images[0].height), QSize(w, h));
+        if (lossless) {
+            // The picture's own bytes (a kilobyte is the file's structure)
+            // are no more than its PNG's.
+            QVERIFY2(QFileInfo(out).size() < QFileInfo(png).size() + 1024,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(QFileInfo(out).size()).arg(QFileInfo(png).size())));
+            // Pixel for pixel what the file holds.
+            const QImage shown = PDFOps::renderImage(*PDFOps::load(out)->page(0), 150, true)
+                                     .convertToFormat(QImage::Format_Grayscale8);
+            QCOMPARE(shown.size(), QSize(w, h));
+            const QImage expected = picture.convertToFormat(QImage::Format_Grayscale8);
+            int differing = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    differing += std::abs(shown.constScanLine(y)[x] - expected.constScanLine(y)[x]) > 8;
+            QCOMPARE(differing, 0);
+        }
     }
 
     // --- PDF to images ---

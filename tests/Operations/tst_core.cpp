@@ -62,30 +62,6 @@ QString showEncryption(const QString& pdf, const QString& password = {})
     return QString::fromUtf8(r.out + r.err);
 }
 
-// Lowers the file-size limit of this process for a while: writes beyond it
-// fail with EFBIG, as on a full disk (root included).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = m_old;
-        l.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &l) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -331,6 +307,7 @@ private slots:
         QTest::newRow("target is a folder (replace fails)") << "folder";
         QTest::newRow("parent is a file") << "parentFile";
         QTest::newRow("parent missing") << "parentMissing";
+        QTest::newRow("a write filter fails") << "filter";
     }
 
     void writeFailures()
@@ -345,12 +322,23 @@ private slots:
         } else if (kind == "parentFile") {
             QVERIFY(tools::writeFile(dir + "/dosya", "ben bir dosyayım"));
             target = dir + "/dosya/çıktı.pdf";
+        } else if (kind == "filter") {
+            target = dir + "/süzgeç.pdf";
+            QVERIFY(tools::writeFile(target, "eski içerik"));
         } else {
             target = dir + "/yok/çıktı.pdf";
         }
+        // A pass over the outgoing copy that gives up (an image that cannot
+        // be re-encoded consistently, for one).
+        struct Failing : PdfWriteFilter {
+            bool apply(PdfDocument&) override { return false; }
+        };
+        PDFOps::WriteOptions options;
+        if (kind == "filter")
+            options.filters.push_back(std::make_shared<Failing>());
         auto doc = PDFOps::load(m_plain);
         QString payload, text;
-        QCOMPARE(codeOf([&] { PDFOps::write(*doc, target); }, &payload, &text), OpError::Code::Write);
+        QCOMPARE(codeOf([&] { PDFOps::write(*doc, target, options); }, &payload, &text), OpError::Code::Write);
         QCOMPARE(payload, QFileInfo(target).fileName());
         QCOMPARE(text, QString("“%1” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol.").arg(payload));
         QCOMPARE(hiddenFiles(dir), QStringList());
@@ -358,6 +346,8 @@ private slots:
             QCOMPARE(tools::readFile(target + "/içerik.txt"), QByteArray("kalsın"));
         if (kind == "parentFile")
             QCOMPARE(tools::readFile(dir + "/dosya"), QByteArray("ben bir dosyayım"));
+        if (kind == "filter")
+            QCOMPARE(tools::readFile(target), QByteArray("eski içerik"));
     }
 
     // A disk that fills up while the new file is written: the old file stays

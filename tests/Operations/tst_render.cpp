@@ -548,6 +548,11 @@ private slots:
         QCOMPARE(annots.size(), 1);
         QCOMPARE(annots.first()->subtype(), QString("Text"));
         QVERIFY(tools::pdftotext(out).contains("Metin kalir"));
+        // The signature is smoothed when shown larger than its pixels.
+        const QList<tools::ListedImage> images = tools::listImages(out);
+        QCOMPARE(images.size(), withImage ? 1 : 0);
+        if (withImage)
+            QVERIFY(images.first().interpolate);
     }
 
     void flattenExtraDrawing()

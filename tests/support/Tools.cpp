@@ -55,6 +55,32 @@ QString pdftotext(const QString& pdf, int firstPage, int lastPage) {
   return QString::fromUtf8(r.out);
 }
 
+QList<ListedImage> listImages(const QString& pdf) {
+  QList<ListedImage> out;
+  const Result r = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  if (r.exitCode != 0) return out;
+  const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    const QStringList f = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (f.size() < 14) continue;
+    ListedImage im;
+    im.page = f[0].toInt();
+    im.type = f[2];
+    im.width = f[3].toInt();
+    im.height = f[4].toInt();
+    im.color = f[5];
+    im.components = f[6].toInt();
+    im.bpc = f[7].toInt();
+    im.enc = f[8];
+    im.interpolate = f[9] == QLatin1String("yes");
+    im.object = f[10].toInt();
+    im.xppi = f[12].toInt();
+    im.yppi = f[13].toInt();
+    out << im;
+  }
+  return out;
+}
+
 QString pdfinfo(const QString& pdf, const QStringList& extraArgs) {
   const Result r = run(QStringLiteral("pdfinfo"), QStringList(extraArgs) << pdf);
   if (r.exitCode != 0) qWarning("pdfinfo %s failed: %s", qPrintable(pdf), r.err.constData());

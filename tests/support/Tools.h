@@ -38,6 +38,21 @@ QString pdfinfo(const QString& pdf, const QStringList& extraArgs = {});
 // fails (so a broken file never passes as "0 occurrences").
 int grepCount(const QString& pdf, const QByteArray& needle);
 
+// One row of `pdfimages -list`.
+struct ListedImage {
+  int page = 0;
+  QString type;  // image, smask, stencil, ...
+  int width = 0, height = 0;
+  QString color;  // gray, rgb, cmyk, index, ...
+  int components = 0, bpc = 0;
+  QString enc;  // image, jpeg, ccitt, jbig2, jpx, ...
+  bool interpolate = false;
+  int object = 0;
+  int xppi = 0, yppi = 0;
+};
+// Every row of `pdfimages -list`; empty when it fails.
+QList<ListedImage> listImages(const QString& pdf);
+
 // Page sizes in points, as pdfinfo reports them (rotation applied).
 QList<QSizeF> pageSizes(const QString& pdf);
 

@@ -605,7 +605,7 @@ void StampAnnotation::updateAppearance()
     const QImage img = image();
     PdfCanvas canvas(store()->doc, store().get());
     if (!img.isNull())
-        canvas.drawImage(img, QRectF(0, 0, b.width(), b.height()), 0.92);
+        canvas.drawImage(img, QRectF(0, 0, b.width(), b.height()), 0.92, true);
     setAppearance(canvas.content(), canvas.resources());
 }
 

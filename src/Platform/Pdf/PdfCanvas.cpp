@@ -144,10 +144,105 @@ QByteArray PdfCanvas::addExtGState(double fillAlpha, double strokeAlpha)
     return name;
 }
 
-void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double quality)
+namespace {
+
+// How a picture is stored.
+struct StoredImage {
+    enum class Filter { None, Dct, Flate, Fax } filter = Filter::None;
+    QByteArray data;       // as stored (already encoded unless None)
+    QByteArray mask;       // raw 8-bit soft mask samples, when transparent
+    int bpc = 8;
+    bool gray = false;
+};
+
+// Whether every pixel of a grey picture is pure black or pure white.
+bool blackAndWhite(const QImage& gray)
 {
-    if (source.isNull() || target.isEmpty())
-        return;
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x)
+            if (line[x] != 0 && line[x] != 255)
+                return false;
+    }
+    return true;
+}
+
+// One bit per pixel, rows padded to whole bytes, 1 for white (grey samples
+// as a PDF reader decodes them).
+QByteArray packBits(const QImage& gray)
+{
+    const int w = gray.width(), h = gray.height();
+    const int stride = (w + 7) / 8;
+    QByteArray bits(qsizetype(stride) * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = gray.constScanLine(y);
+        auto* out = reinterpret_cast<uchar*>(bits.data()) + qsizetype(y) * stride;
+        for (int x = 0; x < w; ++x)
+            if (line[x])
+                out[x >> 3] |= uchar(0x80u >> (x & 7));
+    }
+    return bits;
+}
+
+// The smaller lossless encoding of a black-and-white picture: CCITT group
+// 4 (what scanners make) or zlib. Empty when neither can be made.
+StoredImage bilevel(const QImage& gray)
+{
+    StoredImage best;
+    const QByteArray bits = packBits(gray);
+    const int w = gray.width(), h = gray.height();
+    fz_context* c = ctx();
+    fz_buffer* fax = nullptr;
+    unsigned char* deflated = nullptr;
+    size_t deflatedSize = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(bits.constData());
+    attempt([&](fz_context* cc) { fax = fz_compress_ccitt_fax_g4(cc, in, w, h); });
+    const auto* raw = reinterpret_cast<const unsigned char*>(bits.constData());
+    const size_t rawSize = size_t(bits.size());
+    attempt([&](fz_context* cc) { deflated = fz_new_deflated_data(cc, &deflatedSize, raw, rawSize, FZ_DEFLATE_BEST); });
+    unsigned char* faxData = nullptr;
+    const size_t faxSize = fax ? fz_buffer_storage(c, fax, &faxData) : 0;
+    if (fax && (!deflated || faxSize <= deflatedSize)) {
+        best.filter = StoredImage::Filter::Fax;
+        best.data = QByteArray(reinterpret_cast<const char*>(faxData), qsizetype(faxSize));
+    } else if (deflated) {
+        best.filter = StoredImage::Filter::Flate;
+        best.data = QByteArray(reinterpret_cast<const char*>(deflated), qsizetype(deflatedSize));
+    }
+    best.bpc = 1;
+    best.gray = true;
+    fz_drop_buffer(c, fax);
+    fz_free(c, deflated);
+    return best;
+}
+
+// Whether a picture has only grey pixels (Qt's own test leaves out
+// pictures of one bit per pixel).
+bool grayPicture(const QImage& img)
+{
+    if (img.depth() == 1) {
+        for (QRgb c : img.colorTable())
+            if (!qIsGray(c))
+                return false;
+        return true;
+    }
+    return img.isGrayscale();
+}
+
+QByteArray jpeg(const QImage& img, double quality)
+{
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpeg");
+    writer.setQuality(std::clamp(int(std::lround(quality * 100)), 1, 100));
+    if (!writer.write(img))
+        return {};
+    return data;
+}
+
+StoredImage encodeImage(const QImage& source, double quality)
+{
     bool alpha = false;
     if (source.hasAlphaChannel()) {
         const QImage a = source.convertToFormat(QImage::Format_ARGB32);
@@ -160,38 +255,52 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
                 }
         }
     }
-    const bool gray = !alpha && source.isGrayscale();
-    const int w = source.width(), h = source.height();
-    QByteArray data, maskData;
-    bool jpeg = false;
+    StoredImage out;
     if (!alpha) {
-        QBuffer buf(&data);
-        buf.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buf, "jpeg");
-        writer.setQuality(std::clamp(int(std::lround(quality * 100)), 1, 100));
+        const bool gray = grayPicture(source);
         const QImage img = gray ? source.convertToFormat(QImage::Format_Grayscale8)
                                 : source.convertToFormat(QImage::Format_RGB888);
-        jpeg = writer.write(img);
-    }
-    if (!jpeg) {
-        // Lossless: raw samples (compressed when the file is written) and a
-        // soft mask for the transparency.
-        data.clear();
-        const QImage rgb = source.convertToFormat(QImage::Format_RGBA8888);
-        data.reserve(qsizetype(w) * h * 3);
-        maskData.reserve(qsizetype(w) * h);
-        for (int y = 0; y < h; ++y) {
-            const uchar* line = rgb.constScanLine(y);
-            for (int x = 0; x < w; ++x) {
-                data.append(char(line[4 * x]));
-                data.append(char(line[4 * x + 1]));
-                data.append(char(line[4 * x + 2]));
-                maskData.append(char(line[4 * x + 3]));
-            }
+        out.gray = gray;
+        out.data = jpeg(img, quality);
+        out.filter = out.data.isEmpty() ? StoredImage::Filter::None : StoredImage::Filter::Dct;
+        if (gray && blackAndWhite(img)) {
+            StoredImage lossless = bilevel(img);
+            if (lossless.filter != StoredImage::Filter::None &&
+                (out.filter == StoredImage::Filter::None || lossless.data.size() < out.data.size()))
+                return lossless;
         }
-        if (!alpha)
-            maskData.clear();
+        if (out.filter != StoredImage::Filter::None)
+            return out;
     }
+    // Lossless: raw samples (compressed when the file is written) and a soft
+    // mask for the transparency.
+    out = StoredImage();
+    const int w = source.width(), h = source.height();
+    const QImage rgb = source.convertToFormat(QImage::Format_RGBA8888);
+    out.data.reserve(qsizetype(w) * h * 3);
+    out.mask.reserve(qsizetype(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            out.data.append(char(line[4 * x]));
+            out.data.append(char(line[4 * x + 1]));
+            out.data.append(char(line[4 * x + 2]));
+            out.mask.append(char(line[4 * x + 3]));
+        }
+    }
+    if (!alpha)
+        out.mask.clear();
+    return out;
+}
+
+} // namespace
+
+void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double quality, bool interpolate)
+{
+    if (source.isNull() || target.isEmpty())
+        return;
+    const StoredImage stored = encodeImage(source, quality);
+    const int w = source.width(), h = source.height();
     pdf_document* d = m_doc;
     pdf_obj* ref = nullptr;
     check([&](fz_context* c) {
@@ -208,11 +317,29 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
             pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Image));
             pdf_dict_put_int(c, dict, PDF_NAME(Width), w);
             pdf_dict_put_int(c, dict, PDF_NAME(Height), h);
-            pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), 8);
-            pdf_dict_put(c, dict, PDF_NAME(ColorSpace), gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
-            if (jpeg)
+            pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), stored.bpc);
+            pdf_dict_put(c, dict, PDF_NAME(ColorSpace), stored.gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
+            if (interpolate)
+                pdf_dict_put_bool(c, dict, PDF_NAME(Interpolate), 1);
+            switch (stored.filter) {
+            case StoredImage::Filter::Dct:
                 pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(DCTDecode));
-            if (!maskData.isEmpty()) {
+                break;
+            case StoredImage::Filter::Flate:
+                pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+                break;
+            case StoredImage::Filter::Fax: {
+                pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(CCITTFaxDecode));
+                pdf_obj* parms = pdf_dict_put_dict(c, dict, PDF_NAME(DecodeParms), 3);
+                pdf_dict_put_int(c, parms, PDF_NAME(K), -1);
+                pdf_dict_put_int(c, parms, PDF_NAME(Columns), w);
+                pdf_dict_put_int(c, parms, PDF_NAME(Rows), h);
+                break;
+            }
+            case StoredImage::Filter::None:
+                break;
+            }
+            if (!stored.mask.isEmpty()) {
                 mdict = pdf_new_dict(c, d, 6);
                 pdf_dict_put(c, mdict, PDF_NAME(Type), PDF_NAME(XObject));
                 pdf_dict_put(c, mdict, PDF_NAME(Subtype), PDF_NAME(Image));
@@ -220,14 +347,16 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
                 pdf_dict_put_int(c, mdict, PDF_NAME(Height), h);
                 pdf_dict_put_int(c, mdict, PDF_NAME(BitsPerComponent), 8);
                 pdf_dict_put(c, mdict, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
-                mbuf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(maskData.constData()),
-                                                      size_t(maskData.size()));
+                if (interpolate)
+                    pdf_dict_put_bool(c, mdict, PDF_NAME(Interpolate), 1);
+                mbuf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(stored.mask.constData()),
+                                                      size_t(stored.mask.size()));
                 pdf_obj* mref = pdf_add_stream(c, d, mbuf, mdict, 0);
                 pdf_dict_put_drop(c, dict, PDF_NAME(SMask), mref);
             }
-            buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(data.constData()),
-                                                 size_t(data.size()));
-            ref = pdf_add_stream(c, d, buf, dict, jpeg ? 1 : 0);
+            buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(stored.data.constData()),
+                                                 size_t(stored.data.size()));
+            ref = pdf_add_stream(c, d, buf, dict, stored.filter != StoredImage::Filter::None ? 1 : 0);
         }
         fz_always(c)
         {

@@ -31,9 +31,12 @@ public:
     void setLineWidth(double w);
     void fillRect(const QRectF& r);
     void strokeRect(const QRectF& r);
-    // Draws `image` stretched into `target`; stored as JPEG at `quality`
-    // when opaque, losslessly otherwise.
-    void drawImage(const QImage& image, const QRectF& target, double quality = 0.9);
+    // Draws `image` stretched into `target`. Opaque pictures are stored as
+    // JPEG at `quality` (grey ones in grey), pictures of only black and
+    // white pixels losslessly in one bit per pixel when that is smaller,
+    // pictures with transparency losslessly with a soft mask. `interpolate`
+    // asks viewers to smooth the picture when they enlarge it.
+    void drawImage(const QImage& image, const QRectF& target, double quality = 0.9, bool interpolate = false);
 
     // Text: one run with the given text matrix (which includes the position),
     // at `size` points.
