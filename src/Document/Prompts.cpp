@@ -1,6 +1,13 @@
 #include "Prompts.h"
 
+#include "Platform/Workspace/Workspace.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialog>
@@ -79,16 +86,21 @@ QFileDialog* makeFileDialog(QWidget* window)
 }
 
 // Runs the panel as a sheet on `window` or modally without one; `onAccept`
-// gets the selection only when the user confirms with something chosen.
-void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStringList&)> onAccept)
+// gets the selection only when the user confirms with something chosen,
+// `onCancel` (when given) runs otherwise.
+void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStringList&)> onAccept,
+              std::function<void()> onCancel = {})
 {
     if (window) {
         dlg->setWindowModality(Qt::WindowModal);
-        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, onAccept = std::move(onAccept)](int result) {
-            const QStringList files = dlg->selectedFiles();
-            if (result == QDialog::Accepted && !files.isEmpty())
-                onAccept(files);
-        });
+        QObject::connect(dlg, &QDialog::finished, dlg,
+                         [dlg, onAccept = std::move(onAccept), onCancel = std::move(onCancel)](int result) {
+                             const QStringList files = dlg->selectedFiles();
+                             if (result == QDialog::Accepted && !files.isEmpty())
+                                 onAccept(files);
+                             else if (onCancel)
+                                 onCancel();
+                         });
         dlg->open();
         return;
     }
@@ -100,6 +112,8 @@ void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStrin
     delete guard.data();
     if (result == QDialog::Accepted && !files.isEmpty())
         onAccept(files);
+    else if (onCancel)
+        onCancel();
 }
 
 } // namespace
@@ -181,20 +195,36 @@ std::optional<QString> DialogPrompts::text(const QString& title, const QString& 
 
 void DialogPrompts::savePdf(const QString& name, QWidget* window, std::function<void(const QString&)> done)
 {
+    savePdfOrCancel(name, window, [done = std::move(done)](std::optional<QString> path) {
+        if (path && done)
+            done(*path);
+    });
+}
+
+void DialogPrompts::savePdfOrCancel(const QString& name, QWidget* window,
+                                    std::function<void(std::optional<QString>)> done)
+{
     QFileDialog* dlg = makeFileDialog(window);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setFileMode(QFileDialog::AnyFile);
     dlg->setMimeTypeFilters({QStringLiteral("application/pdf")});
     dlg->setDefaultSuffix(QStringLiteral("pdf"));
     dlg->selectFile(name);
-    runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
-        // Only PDF files: a name typed with another extension gets ".pdf".
-        QString path = files.first();
-        if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-            path += QLatin1String(".pdf");
-        if (done)
-            done(path);
-    });
+    auto shared = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
+    runPanel(
+        dlg, window,
+        [shared](const QStringList& files) {
+            // Only PDF files: a name typed with another extension gets ".pdf".
+            QString path = files.first();
+            if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+                path += QLatin1String(".pdf");
+            if (*shared)
+                (*shared)(path);
+        },
+        [shared] {
+            if (*shared)
+                (*shared)(std::nullopt);
+        });
 }
 
 void DialogPrompts::folder(const QString& message, QWidget* window, std::function<void(const QString&)> done)
@@ -316,6 +346,91 @@ void DialogPrompts::confirm(const ConfirmSpec& spec, QWidget* window, std::funct
     dlg->open();
 }
 
+void DialogPrompts::print(int pageCount, QWidget* window, std::function<void(QPrinter&)> done)
+{
+    // The printer outlives the dialog, which may still be closing when the
+    // pages are drawn.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    auto* dlg = new QPrintDialog(printer.get(), window);
+    if (pageCount > 0)
+        dlg->setMinMax(1, pageCount);
+    dlg->setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
+    dlg->setOption(QAbstractPrintDialog::PrintSelection, false);
+    auto finished = [printer, done = std::move(done)](int result) {
+        if (result == QDialog::Accepted && done)
+            done(*printer);
+    };
+    if (window) {
+        dlg->setWindowModality(Qt::WindowModal);
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, finished](int result) {
+            dlg->deleteLater();
+            finished(result);
+        });
+        dlg->open();
+        return;
+    }
+    dlg->setWindowModality(Qt::ApplicationModal);
+    QPointer<QPrintDialog> guard(dlg);
+    const int result = dlg->exec();
+    delete guard.data();
+    finished(result);
+}
+
+void DialogPrompts::share(const QString& path, QWidget* anchor)
+{
+    if (!anchor)
+        return;
+    auto* menu = new QMenu(anchor);
+    menu->setObjectName(QStringLiteral("share"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    Workspace& ws = Workspace::instance();
+
+    QMenu* with = menu->addMenu(QCoreApplication::translate("Prompts", "Birlikte Aç"));
+    with->setObjectName(QStringLiteral("openWith"));
+    const QString self = QStringLiteral(KIVORA_APP_ID ".desktop");
+    for (const Workspace::App& app : ws.appsFor(QStringLiteral("application/pdf"))) {
+        if (app.id == self)
+            continue;
+        QAction* a = with->addAction(app.name);
+        a->setData(app.id);
+        QObject::connect(a, &QAction::triggered, menu,
+                         [id = app.id, path] { Workspace::instance().openWith(id, {path}); });
+    }
+    with->menuAction()->setEnabled(!with->isEmpty());
+
+    QAction* reveal = menu->addAction(QCoreApplication::translate("Prompts", "Dosya Yöneticisinde Göster"));
+    reveal->setObjectName(QStringLiteral("reveal"));
+    QObject::connect(reveal, &QAction::triggered, menu, [path] { Workspace::instance().reveal({path}); });
+    if (ws.canMail()) {
+        QAction* mail = menu->addAction(QCoreApplication::translate("Prompts", "E-posta ile Gönder"));
+        mail->setObjectName(QStringLiteral("mail"));
+        QObject::connect(mail, &QAction::triggered, menu, [path] { Workspace::instance().mailAttachment(path); });
+    }
+    QAction* copy = menu->addAction(QCoreApplication::translate("Prompts", "Yolu Kopyala"));
+    copy->setObjectName(QStringLiteral("copyPath"));
+    QObject::connect(copy, &QAction::triggered, menu, [path] {
+        if (QClipboard* c = QGuiApplication::clipboard())
+            c->setText(path);
+    });
+
+    // Below the anchor, from its leading edge.
+    menu->popup(anchor->mapToGlobal(QPoint(anchor->isRightToLeft() ? anchor->width() : 0, anchor->height())));
+}
+
+// --- what a service need not answer itself ---
+
+void Prompts::savePdfOrCancel(const QString& name, QWidget* window, std::function<void(std::optional<QString>)> done)
+{
+    savePdf(name, window, [done = std::move(done)](const QString& path) {
+        if (done)
+            done(path);
+    });
+}
+
+void Prompts::print(int, QWidget*, std::function<void(QPrinter&)>) {}
+
+void Prompts::share(const QString&, QWidget*) {}
+
 // --- the namespaces ---
 
 namespace PasswordPrompt {
@@ -344,6 +459,11 @@ namespace SavePanel {
 void pdf(const QString& name, QWidget* window, std::function<void(const QString&)> done)
 {
     Prompts::instance().savePdf(name, window, std::move(done));
+}
+
+void pdfOrCancel(const QString& name, QWidget* window, std::function<void(std::optional<QString>)> done)
+{
+    Prompts::instance().savePdfOrCancel(name, window, std::move(done));
 }
 
 void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done)

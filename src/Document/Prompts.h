@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // A question with buttons: a message, an informative text and the buttons
@@ -63,6 +64,20 @@ public:
     // pressed (Escape and closing give spec.escapeIndex()). The default
     // answers escapeIndex() at once.
     virtual void confirm(const ConfirmSpec& spec, QWidget* window, std::function<void(int)> done);
+    // The PDF save panel reporting a cancel as well: `done` gets the chosen
+    // path, or none when the user cancelled. Without an override of its own
+    // a service answers through savePdf() and never reports a cancel.
+    virtual void savePdfOrCancel(const QString& name, QWidget* window,
+                                 std::function<void(std::optional<QString>)> done);
+    // The print dialog for a document of `pageCount` pages: a sheet on
+    // `window`, or modal without one. `done` gets the printer, set up as the
+    // user chose, only when the user confirms; it is valid during the call.
+    // The default prints nothing.
+    virtual void print(int pageCount, QWidget* window, std::function<void(QPrinter&)> done);
+    // Offers the file to other programs (open with, show in the file
+    // manager, e-mail, copy the path) in a menu below `anchor`. The default
+    // offers nothing.
+    virtual void share(const QString& path, QWidget* anchor);
 };
 
 // The real dialogs (QtWidgets).
@@ -77,6 +92,10 @@ public:
                    std::function<void(const QStringList&)> done) override;
     void alert(const QString& message, const QString& info, QWidget* window) override;
     void confirm(const ConfirmSpec& spec, QWidget* window, std::function<void(int)> done) override;
+    void savePdfOrCancel(const QString& name, QWidget* window,
+                         std::function<void(std::optional<QString>)> done) override;
+    void print(int pageCount, QWidget* window, std::function<void(QPrinter&)> done) override;
+    void share(const QString& path, QWidget* anchor) override;
 };
 
 // Keeps `prompts` installed for its lifetime (tests).
@@ -101,6 +120,8 @@ QString message(const QString& path, bool wrong);
 namespace SavePanel {
 // Where to save a PDF, suggesting `name`.
 void pdf(const QString& name, QWidget* window, std::function<void(const QString&)> done);
+// The same, with `done` getting none when the user cancels.
+void pdfOrCancel(const QString& name, QWidget* window, std::function<void(std::optional<QString>)> done);
 // A folder (with a message and the button "Seç").
 void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done);
 }

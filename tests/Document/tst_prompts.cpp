@@ -3,8 +3,12 @@
 
 #include "DocTestSupport.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -66,6 +70,13 @@ private slots:
     void folderPanel();
     void openPanel();
     void scriptedPromptsReplaceTheDialogs();
+    void confirmDialog_data();
+    void confirmDialog();
+    void confirmSheet();
+    void alertDialog();
+    void savePanelReportsCancel();
+    void shareMenu();
+    void printDialog();
 };
 
 void TestPrompts::passwordMessage_data()
@@ -305,6 +316,277 @@ void TestPrompts::scriptedPromptsReplaceTheDialogs()
         QCOMPARE(&Prompts::instance(), static_cast<Prompts*>(&scripted));
     }
     QVERIFY(dynamic_cast<DialogPrompts*>(&Prompts::instance()));
+}
+
+namespace {
+
+ConfirmSpec threeButtons(int defaultIndex)
+{
+    ConfirmSpec q;
+    q.message = QStringLiteral("Karartmalar kalıcı olarak uygulansın mı?");
+    q.info = QStringLiteral("<b>düz</b> metin");
+    q.buttons = {{QStringLiteral("Karart ve Kaydet")}, {QStringLiteral("Farklı")}, {QStringLiteral("Vazgeç")}};
+    q.buttons[2].role = ConfirmSpec::Escape;
+    if (defaultIndex >= 0)
+        q.buttons[defaultIndex].role = ConfirmSpec::Default;
+    return q;
+}
+
+} // namespace
+
+void TestPrompts::confirmDialog_data()
+{
+    QTest::addColumn<int>("defaultIndex");
+    QTest::addColumn<QString>("action"); // "return", "escape", "close", "space", "click N"
+    QTest::addColumn<int>("answer");      // -2: still open after the action
+    QTest::newRow("Return without a default button") << -1 << "return" << -2;
+    QTest::newRow("Return with a default button") << 1 << "return" << 1;
+    QTest::newRow("Escape") << -1 << "escape" << 2;
+    QTest::newRow("closed") << -1 << "close" << 2;
+    QTest::newRow("Space on the focused button") << -1 << "space" << 2;
+    QTest::newRow("first button") << -1 << "click 0" << 0;
+    QTest::newRow("middle button") << -1 << "click 1" << 1;
+}
+
+void TestPrompts::confirmDialog()
+{
+    QFETCH(int, defaultIndex);
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QStringList order;
+    QString message, info;
+    bool plain = false, openAfter = false, autoDefault = true;
+    whenModal([&](QWidget* w) {
+        message = labelText(w, "message");
+        info = labelText(w, "informative");
+        plain = w->findChild<QLabel*>(QStringLiteral("informative"))->textFormat() == Qt::PlainText;
+        // Left to right on screen.
+        QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        for (auto* b : buttons) {
+            order << b->text();
+            autoDefault = autoDefault && b->autoDefault();
+        }
+        if (action == QLatin1String("return"))
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (action == QLatin1String("escape"))
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (action == QLatin1String("close"))
+            w->close();
+        else if (action == QLatin1String("space"))
+            QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+        else
+            button(w, qPrintable(QStringLiteral("button") + action.mid(6)))->click();
+        QApplication::processEvents();
+        openAfter = w->isVisible();
+        // Left open (the Return case): answer with the first button so the
+        // call returns.
+        if (openAfter)
+            button(w, "button0")->click();
+    });
+    int got = -5, calls = 0;
+    Prompts::instance().confirm(threeButtons(defaultIndex), nullptr, [&](int i) {
+        got = i;
+        ++calls;
+    });
+    QTRY_COMPARE(calls, 1);
+    QTest::qWait(20);
+    QCOMPARE(calls, 1);
+    QCOMPARE(message, QStringLiteral("Karartmalar kalıcı olarak uygulansın mı?"));
+    QCOMPARE(info, QStringLiteral("<b>düz</b> metin"));
+    QVERIFY(plain);
+    QVERIFY(!autoDefault);
+    // The first button at the trailing end.
+    QCOMPARE(order, (QStringList{"Vazgeç", "Farklı", "Karart ve Kaydet"}));
+    if (answer == -2) {
+        QVERIFY(openAfter);
+        QCOMPARE(got, 0);
+    } else {
+        QVERIFY(!openAfter);
+        QCOMPARE(got, answer);
+    }
+}
+
+void TestPrompts::confirmSheet()
+{
+    QMainWindow window;
+    window.show();
+    int got = -5, calls = 0;
+    Prompts::instance().confirm(threeButtons(-1), &window, [&](int i) {
+        got = i;
+        ++calls;
+    });
+    // A sheet: the call has returned, the dialog is up on the window.
+    auto* dlg = window.findChild<QDialog*>();
+    QVERIFY(dlg);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->windowModality(), Qt::WindowModal);
+    QCOMPARE(calls, 0);
+    QTest::keyClick(dlg, Qt::Key_Return);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(calls, 0);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    QCOMPARE(calls, 1);
+    QCOMPARE(got, 2);
+    QTRY_VERIFY(!window.findChild<QDialog*>()); // gone once answered
+}
+
+void TestPrompts::alertDialog()
+{
+    QMainWindow window;
+    window.show();
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(&window)}) {
+        QString message, ok;
+        bool infoShown = true;
+        Qt::WindowModality modality = Qt::NonModal;
+        whenModal([&](QWidget* w) {
+            message = labelText(w, "message");
+            infoShown = w->findChild<QLabel*>(QStringLiteral("informative"))->isVisibleTo(w);
+            ok = button(w, "confirm")->text();
+            modality = w->windowModality();
+            QTest::keyClick(w, Qt::Key_Return); // the one button is the default
+        });
+        Prompts::instance().alert(QStringLiteral("“a.pdf” kaydedilemedi."), QString(), parent);
+        QCOMPARE(message, QStringLiteral("“a.pdf” kaydedilemedi."));
+        QVERIFY(!infoShown);
+        QCOMPARE(ok, QStringLiteral("Tamam"));
+        QCOMPARE(modality, parent ? Qt::WindowModal : Qt::ApplicationModal);
+    }
+}
+
+void TestPrompts::savePanelReportsCancel()
+{
+    QTemporaryDir dir;
+    QList<std::optional<QString>> answers;
+    whenModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), nullptr, [&](std::optional<QString> p) { answers << p; });
+    QCOMPARE(answers, (QList<std::optional<QString>>{std::nullopt}));
+
+    answers.clear();
+    whenModal([&](QWidget* w) { acceptWith(qobject_cast<QFileDialog*>(w), dir.filePath(QStringLiteral("y"))); });
+    SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), nullptr, [&](std::optional<QString> p) { answers << p; });
+    QCOMPARE(answers, (QList<std::optional<QString>>{dir.filePath(QStringLiteral("y.pdf"))}));
+
+    // As a sheet, a cancel comes back too.
+    QMainWindow window;
+    window.show();
+    answers.clear();
+    SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), &window, [&](std::optional<QString> p) { answers << p; });
+    QTRY_VERIFY(window.findChild<QFileDialog*>());
+    window.findChild<QFileDialog*>()->reject();
+    QCOMPARE(answers, (QList<std::optional<QString>>{std::nullopt}));
+
+    // A service that only knows the old panel still answers a confirmed
+    // choice through it.
+    ScriptedPrompts scripted;
+    ScopedPrompts installed(&scripted);
+    answers.clear();
+    SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), nullptr, [&](std::optional<QString> p) { answers << p; });
+    QVERIFY(answers.isEmpty());
+}
+
+void TestPrompts::shareMenu()
+{
+    RecordingWorkspace ws;
+    ws.apps = {{QStringLiteral("org.gnome.Evince.desktop"), QStringLiteral("Belge Görüntüleyici")},
+               {QStringLiteral(KIVORA_APP_ID ".desktop"), QStringLiteral("Kivora")},
+               {QStringLiteral("okular.desktop"), QStringLiteral("Okular")}};
+    ScopedWorkspace installed(&ws);
+    const QString path = QStringLiteral("/tmp/a b/Rapor ş.pdf");
+
+    struct Case {
+        const char* action;
+        QString call;
+    };
+    const QList<Case> cases = {
+        {"openWith okular.desktop", QStringLiteral("openWith okular.desktop ") + path},
+        {"reveal", QStringLiteral("reveal ") + path},
+        {"mail", QStringLiteral("mail ") + path},
+        {"copyPath", QString()},
+    };
+    QMainWindow window;
+    auto* anchor = new QPushButton(QStringLiteral("Paylaş"), &window);
+    anchor->setGeometry(100, 40, 60, 24);
+    window.resize(400, 300);
+    window.show();
+    for (const Case& c : cases) {
+        ws.calls.clear();
+        Prompts::instance().share(path, anchor);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList titles;
+        for (QAction* a : menu->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"Birlikte Aç", "Dosya Yöneticisinde Göster", "E-posta ile Gönder", "Yolu Kopyala"}));
+        // Below the anchor, from its leading edge.
+        QCOMPARE(menu->geometry().topLeft(), anchor->mapToGlobal(QPoint(0, anchor->height())));
+        QMenu* with = menu->findChild<QMenu*>(QStringLiteral("openWith"));
+        QStringList apps;
+        for (QAction* a : with->actions())
+            apps << a->text();
+        QCOMPARE(apps, (QStringList{"Belge Görüntüleyici", "Okular"})); // never ourselves
+        QAction* chosen = nullptr;
+        const QString action = QString::fromLatin1(c.action);
+        if (action.startsWith(QLatin1String("openWith "))) {
+            for (QAction* a : with->actions())
+                if (a->data().toString() == action.mid(9))
+                    chosen = a;
+        } else {
+            chosen = menu->findChild<QAction*>(action);
+        }
+        QVERIFY2(chosen, c.action);
+        chosen->trigger();
+        menu->close();
+        if (c.call.isEmpty()) {
+            QVERIFY(ws.calls.isEmpty());
+            QCOMPARE(QGuiApplication::clipboard()->text(), path);
+        } else {
+            QCOMPARE(ws.calls, QStringList{c.call});
+        }
+    }
+    // Without an e-mail program the item is not offered.
+    ws.mail = false;
+    ws.apps.clear();
+    Prompts::instance().share(path, anchor);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"Birlikte Aç", "Dosya Yöneticisinde Göster", "Yolu Kopyala"}));
+    QVERIFY(!menu->actions().first()->isEnabled()); // nothing to open it with
+    menu->close();
+}
+
+void TestPrompts::printDialog()
+{
+    int calls = 0;
+    int minPage = 0, maxPage = 0;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QPrintDialog*>(w);
+        QVERIFY(dlg);
+        minPage = dlg->minPage();
+        maxPage = dlg->maxPage();
+        dlg->reject();
+    });
+    Prompts::instance().print(7, nullptr, [&](QPrinter&) { ++calls; });
+    QCOMPARE(calls, 0);
+    QCOMPARE(minPage, 1);
+    QCOMPARE(maxPage, 7);
+
+    QPrinter* given = nullptr;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QPrintDialog*>(w);
+        QVERIFY(dlg);
+        given = dlg->printer();
+        dlg->accept();
+    });
+    Prompts::instance().print(2, nullptr, [&](QPrinter& p) {
+        ++calls;
+        QCOMPARE(&p, given); // the printer the dialog set up
+        QCOMPARE(p.resolution() >= 300, true); // high resolution
+    });
+    QCOMPARE(calls, 1);
 }
 
 QTEST_MAIN(TestPrompts)
