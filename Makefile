@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run install test bench clean
 
 all: build
 
@@ -17,8 +17,12 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/src/App/kivora ]; then $(BUILD)/src/App/kivora; \
-	else echo "Kivora: the application window is not built yet; the engine and its tests are."; fi
+	$(BUILD)/src/App/kivora
+
+# The desktop entry (file types, the kivora: scheme, "Aç…") and the icon for
+# the current user, pointing at the built binary.
+install: build
+	./scripts/install-desktop $(BUILD)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,279 @@
+#include "AppDelegate.h"
+
+#include "AppLanguage.h"
+#include "AppServices.h"
+
+#include "Document/ToolKind.h"
+#include "Document/WindowRegistry.h"
+#include "Operations/Convert.h"
+#include "Platform/Defaults/Defaults.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+const QString ourScheme = QStringLiteral("kivora");
+
+// The scheme as written in the raw text ("KIVORA" stays "KIVORA"; QUrl
+// would lower-case it); empty when the text does not start with one.
+QString rawScheme(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return {};
+    const QString s = text.left(colon);
+    if (!s.front().isLetter() || s.front().unicode() > 127)
+        return {};
+    for (QChar c : s)
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('.') ||
+                                   c == QLatin1Char('-')))
+            return {};
+    return s;
+}
+
+// A delivered item as a local file path: absolute paths and file: URLs.
+// Only absolute paths of existing regular files are kept.
+std::optional<QString> localFile(const QString& item)
+{
+    QString path;
+    if (item.startsWith(QLatin1Char('/'))) {
+        path = item;
+    } else if (rawScheme(item) == QLatin1String("file")) {
+        const QUrl url(item);
+        if (!url.isLocalFile())
+            return std::nullopt;
+        path = url.toLocalFile();
+    } else {
+        return std::nullopt;
+    }
+    const QFileInfo info(path);
+    if (!info.isAbsolute() || !info.isFile())
+        return std::nullopt;
+    return path;
+}
+
+const QStringList familyActions = {QStringLiteral("birlestir"), QStringLiteral("sikistir"), QStringLiteral("ocr"),
+                                   QStringLiteral("pdf"), QStringLiteral("ac")};
+
+} // namespace
+
+AppDelegate::AppDelegate(WindowRegistry& registry, AppServices& services, QObject* parent)
+    : QObject(parent), m_registry(registry), m_services(services)
+{
+}
+
+void AppDelegate::openURLs(const QStringList& items)
+{
+    if (!m_launched) {
+        m_pending.append(items);
+        return;
+    }
+    route(items);
+}
+
+bool AppDelegate::shouldInstallQuickActions(bool asked, const QStringList& names, const std::optional<QString>& lang,
+                                            const QString& current)
+{
+    if (!asked)
+        return true;
+    return !names.isEmpty() && (!lang || *lang != current);
+}
+
+void AppDelegate::didFinishLaunching()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+    m_services.setFamilySlug(ourScheme);
+
+    const QStringList items = m_pending;
+    m_pending.clear();
+    if (!items.isEmpty()) {
+        route(items);
+        // Without a dock icon to click, a launch that left nothing on screen
+        // (only unreadable files, a cancelled password, web addresses) would
+        // leave the user with an invisible application.
+        if (!anyWindowVisible())
+            m_registry.ensureHome();
+    } else {
+        m_registry.ensureHome();
+    }
+
+    Defaults& d = Defaults::shared();
+    const QString current = AppLanguage::current();
+    const bool asked = d.boolean(QStringLiteral("hizliEylemSoruldu"));
+    const QStringList names = d.stringList(QStringLiteral("hizliEylemAdlari"));
+    std::optional<QString> lang;
+    if (d.contains(QStringLiteral("hizliEylemDil")))
+        lang = d.string(QStringLiteral("hizliEylemDil"));
+    if (shouldInstallQuickActions(asked, names, lang, current)) {
+        if (!asked)
+            d.setValue(QStringLiteral("hizliEylemSoruldu"), true);
+        m_services.installQuickActions();
+    }
+    d.setValue(QStringLiteral("hizliEylemDil"), current);
+
+    m_services.scheduleUpdateChecks();
+    m_services.installTestHook();
+
+    sweepSettings();
+    auto* timer = new QTimer(this);
+    timer->setInterval(100);
+    auto ticks = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, this, [timer, ticks] {
+        sweepSettings();
+        if (++*ticks >= 30) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void AppDelegate::sweepSettings()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        if (w->objectName().contains(QLatin1String("settings"), Qt::CaseInsensitive)) {
+            w->hide();
+            w->close();
+        }
+    }
+}
+
+bool AppDelegate::anyWindowVisible() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::ToolTip) &&
+            w->windowType() != Qt::Popup)
+            return true;
+    return false;
+}
+
+void AppDelegate::reopen()
+{
+    if (!anyWindowVisible()) {
+        m_registry.ensureHome();
+        return;
+    }
+    // A window is there, perhaps behind others: bring the active one forward.
+    if (QWidget* w = QApplication::activeWindow()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void AppDelegate::openFromDock()
+{
+    m_registry.openPanel();
+}
+
+void AppDelegate::handleMessage(const QJsonObject& message)
+{
+    // Never inside a modal prompt or a routing that is asking something:
+    // that would route from a nested event loop.
+    if (m_routing || QApplication::activeModalWidget()) {
+        m_queued.append(message);
+        if (m_queued.size() == 1) {
+            auto* timer = new QTimer(this);
+            timer->setInterval(200);
+            connect(timer, &QTimer::timeout, this, [this, timer] {
+                if (m_routing || QApplication::activeModalWidget())
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                drainQueue();
+            });
+            timer->start();
+        }
+        return;
+    }
+    QStringList items;
+    for (const QJsonValue& v : message.value(QLatin1String("args")).toArray())
+        if (v.isString())
+            items.append(v.toString());
+    const bool panel = message.value(QLatin1String("openPanel")).toBool();
+    if (!items.isEmpty())
+        openURLs(items);
+    if (panel)
+        openFromDock();
+    if (items.isEmpty() && !panel)
+        reopen();
+}
+
+void AppDelegate::drainQueue()
+{
+    const QList<QJsonObject> queued = std::exchange(m_queued, {});
+    for (const QJsonObject& m : queued)
+        handleMessage(m);
+}
+
+void AppDelegate::route(const QStringList& items)
+{
+    const bool outer = !m_routing;
+    m_routing = true;
+    // Pass 1: URLs of our scheme, compared as written.
+    for (const QString& item : items) {
+        if (rawScheme(item) != ourScheme)
+            continue;
+        if (m_services.familyTestHook(item))
+            continue;
+        const std::optional<FamilyRequest> request = m_services.parseFamilyRequest(item, ourScheme);
+        if (request && familyActions.contains(request->yol))
+            handleFamily(*request);
+        else
+            m_services.handleJobUrl(item);
+    }
+    // Pass 2: files, pictures apart.
+    QStringList others, images;
+    for (const QString& item : items) {
+        if (const auto path = localFile(item))
+            (PDFOps::isImageFile(*path) ? images : others).append(*path);
+    }
+    if (!others.isEmpty())
+        m_registry.open(others);
+    if (!images.isEmpty())
+        m_registry.showTool(ToolKind::imagesToPDF, nullptr, images);
+    if (outer)
+        m_routing = false;
+}
+
+void AppDelegate::handleFamily(const FamilyRequest& request)
+{
+    QStringList pdfs, images;
+    for (const QString& f : request.dosyalar) {
+        if (QFileInfo(f).suffix().toLower() == QLatin1String("pdf"))
+            pdfs.append(f);
+        if (PDFOps::isImageFile(f))
+            images.append(f);
+    }
+    if (request.yol == QLatin1String("pdf")) {
+        if (!images.isEmpty())
+            m_registry.showTool(ToolKind::imagesToPDF, nullptr, images);
+        else
+            m_registry.ensureHome();
+    } else if (request.yol == QLatin1String("ac")) {
+        if (!pdfs.isEmpty())
+            m_registry.open(pdfs);
+        else
+            m_registry.ensureHome();
+    } else {
+        m_services.handleJobUrl(jobUrl(request.yol, request.dosyalar));
+    }
+}
+
+QString AppDelegate::jobUrl(const QString& tur, const QStringList& paths)
+{
+    QString url = QStringLiteral("kivora://islem?tur=") + QString::fromLatin1(QUrl::toPercentEncoding(tur));
+    for (const QString& p : paths)
+        url += QStringLiteral("&dosya=") + QString::fromLatin1(QUrl::toPercentEncoding(p, "/+"));
+    return url;
+}

@@ -1,0 +1,135 @@
+#include "Application.h"
+
+#include "AppDelegate.h"
+#include "AppLanguage.h"
+#include "AppServices.h"
+#include "QuitPath.h"
+#include "SingleInstance.h"
+#include "Translations.h"
+#include "WindowManager.h"
+
+#include "Platform/Defaults/Defaults.h"
+#include "UiKit/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSessionManager>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace Kivora {
+
+Launch parseArguments(const QStringList& arguments)
+{
+    Launch l;
+    bool options = true;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (options && a == QLatin1String("--")) {
+            options = false;
+        } else if (options && a == QLatin1String("--open-panel")) {
+            l.openPanel = true;
+        } else if (options && a == QLatin1String("--after-pid") && i + 1 < arguments.size()) {
+            const auto pid = Strict::integer(arguments[++i]);
+            if (pid && *pid > 0)
+                l.afterPid = *pid;
+        } else {
+            l.items.append(a);
+        }
+    }
+    return l;
+}
+
+namespace {
+
+// A relaunched instance waits (at most 10 s) for the one that started it.
+void waitForProcess(qint64 pid)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return;
+        QThread::msleep(50);
+    }
+}
+
+// Hands the request over to the running instance; false when none answers.
+bool handOver(const QString& folder, const Launch& launch)
+{
+    const QStringList items = LaunchRequest::normalize(launch.items, QDir::currentPath());
+    const bool reopen = items.isEmpty() && !launch.openPanel;
+    const QJsonObject answer = SingleInstance::send(folder, LaunchRequest::message(items, launch.openPanel, reopen));
+    return answer.value(QLatin1String("ok")).toBool();
+}
+
+} // namespace
+
+int run(int argc, char** argv, const Setup& setup)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Launch launch = parseArguments(arguments);
+    if (launch.afterPid > 0)
+        waitForProcess(launch.afterPid);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral(ZMT_BUNDLE_PREFIX));
+    QCoreApplication::setApplicationName(QStringLiteral("Kivora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KIVORA_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kivora"));
+    QGuiApplication::setDesktopFileName(Defaults::appId());
+    app.setQuitOnLastWindowClosed(false);
+
+    // One instance per user: a later launch hands its files over and ends.
+    const QString folder = SingleInstance::folderFor(Defaults::appId());
+    SingleInstance channel(folder);
+    {
+        QElapsedTimer clock;
+        clock.start();
+        // The first instance may still be starting (lock taken, not yet
+        // listening): keep trying for a few seconds.
+        while (!channel.claim()) {
+            if (handOver(folder, launch))
+                return 0;
+            if (clock.elapsed() > 8000)
+                return 1;
+            QThread::msleep(100);
+        }
+    }
+
+    Theme::apply();
+    Translations::install(AppLanguage::preferred());
+
+    // Windows are never restored by the session manager.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); });
+
+    WindowManager windows;
+    WindowRegistry::setInstance(&windows);
+    QuitPath::setWalker([&windows](std::function<void(bool)> answer) { windows.shouldTerminate(std::move(answer)); });
+    AppDelegate delegate(windows, AppServices::instance());
+    QObject::connect(&channel, &SingleInstance::received, &delegate, &AppDelegate::handleMessage);
+    if (setup)
+        setup(channel, windows);
+
+    delegate.openURLs(LaunchRequest::normalize(launch.items, QDir::currentPath()));
+    QTimer::singleShot(0, &delegate, [&delegate, launch] {
+        delegate.didFinishLaunching();
+        if (launch.openPanel)
+            delegate.openFromDock();
+    });
+    const int code = app.exec();
+    WindowRegistry::setInstance(nullptr);
+    return code;
+}
+
+} // namespace Kivora

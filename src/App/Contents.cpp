@@ -1,0 +1,103 @@
+#include "Contents.h"
+
+#include "Document/DocModel.h"
+#include "Document/WindowRegistry.h"
+#include "UiKit/IconBadge.h"
+#include "UiKit/Theme.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDialog* simpleDialog(const QString& symbol, const QColor& color, const QString& title, const QString& detail,
+                      std::function<void()> close)
+{
+    auto* d = new QDialog;
+    auto* layout = new QVBoxLayout(d);
+    layout->setContentsMargins(22, 22, 22, 22);
+    layout->setSpacing(14);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(new IconBadge(symbol, color, 38, d));
+    auto* texts = new QVBoxLayout;
+    auto* t = new QLabel(title, d);
+    t->setFont(Theme::font(17, QFont::Bold));
+    texts->addWidget(t);
+    auto* det = new QLabel(detail, d);
+    det->setFont(Theme::font(12));
+    det->setWordWrap(true);
+    texts->addWidget(det);
+    header->addLayout(texts, 1);
+    layout->addLayout(header);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton(QCoreApplication::translate("Contents", "Kapat"), d);
+    ok->setDefault(true);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    QObject::connect(ok, &QPushButton::clicked, d, [d, close] {
+        if (close)
+            close();
+        else
+            d->reject();
+    });
+    d->setMinimumWidth(540);
+    return d;
+}
+
+} // namespace
+
+namespace Contents {
+
+QWidget* home()
+{
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(24, 24, 24, 24);
+    auto* title = new QLabel(QStringLiteral("Kivora"), w);
+    title->setFont(Theme::font(20, QFont::Bold));
+    layout->addWidget(title);
+    auto* open = new QPushButton(QCoreApplication::translate("Contents", "Aç…"), w);
+    QObject::connect(open, &QPushButton::clicked, w, [] {
+        if (WindowRegistry* r = WindowRegistry::instance())
+            r->openPanel();
+    });
+    layout->addWidget(open, 0, Qt::AlignLeading);
+    layout->addStretch(1);
+    return w;
+}
+
+QWidget* document(DocModel* model, DocWindow*)
+{
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    auto* label = new QLabel(model->title(), w);
+    label->setFont(Theme::font(13, QFont::DemiBold));
+    layout->addWidget(label);
+    layout->addStretch(1);
+    return w;
+}
+
+QDialog* tool(ToolKind kind, DocModel*, const QStringList&, std::function<void()> close)
+{
+    return simpleDialog(ToolKinds::symbol(kind), ToolKinds::color(kind), ToolKinds::title(kind),
+                        ToolKinds::detail(kind), std::move(close));
+}
+
+QDialog* jobs(const QString& title, const QStringList&, JobWork, std::function<void()> close)
+{
+    return simpleDialog(QStringLiteral("doc.on.doc"), Theme::blue(), title, QString(), std::move(close));
+}
+
+QDialog* signaturePad(DocModel*, std::function<void()> close)
+{
+    return simpleDialog(QStringLiteral("signature"), Theme::blue(), QCoreApplication::translate("Contents", "İmza"),
+                        QString(), std::move(close));
+}
+
+} // namespace Contents

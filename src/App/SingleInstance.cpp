@@ -1,0 +1,250 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+const char* socketName = "kanal";
+const char* lockName = "kilit";
+
+// Reads one framed message from `socket` (blocking, with a deadline).
+// Used by the sender only; the server reads without blocking.
+QJsonObject readFrame(QLocalSocket& socket, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray buffer;
+    while (clock.elapsed() < timeoutMs) {
+        if (buffer.size() >= 4) {
+            const quint32 len = qFromBigEndian<quint32>(buffer.constData());
+            if (len > SingleInstance::maxMessage)
+                return {};
+            if (buffer.size() >= qsizetype(4 + len)) {
+                const QJsonDocument doc = QJsonDocument::fromJson(buffer.mid(4, len));
+                return doc.isObject() ? doc.object() : QJsonObject();
+            }
+        }
+        if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
+            return {};
+        if (!socket.waitForReadyRead(int(std::max<qint64>(1, timeoutMs - clock.elapsed()))))
+            if (socket.bytesAvailable() == 0)
+                continue;
+        buffer += socket.readAll();
+    }
+    return {};
+}
+
+bool ownPrivateFolder(const QString& path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0) {
+        if (errno != ENOENT || ::mkdir(p.constData(), 0700) != 0)
+            return false;
+        if (::lstat(p.constData(), &st) != 0)
+            return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    if ((st.st_mode & 0077) != 0 && ::chmod(p.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server) {
+        m_server->close();
+        QFile::remove(socketPath());
+    }
+}
+
+QString SingleInstance::folderFor(const QString& appId)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QString base;
+    if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
+        base = QString::fromLocal8Bit(runtime);
+    } else {
+        // No runtime directory: a folder of our own in the shared temporary
+        // directory, checked to be ours and not a link.
+        const QString mine = QDir::tempPath() + QStringLiteral("/kivora-%1").arg(::getuid());
+        if (!ownPrivateFolder(mine))
+            return {};
+        base = mine;
+    }
+    const QString folder = base + QLatin1Char('/') + appId;
+    return ownPrivateFolder(folder) ? folder : QString();
+}
+
+QString SingleInstance::socketPath() const
+{
+    return m_folder + QLatin1Char('/') + QLatin1String(socketName);
+}
+
+bool SingleInstance::claim()
+{
+    if (m_server)
+        return true;
+    if (m_folder.isEmpty())
+        return false;
+    m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(lockName));
+    // A lock whose process is gone is stale whatever its age; tryLock()
+    // takes such a lock over.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError && m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
+            // taken over
+        } else {
+            m_lock.reset();
+            return false;
+        }
+    }
+    // We hold the lock: a socket file left behind belongs to a dead process.
+    QFile::remove(socketPath());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(socketPath())) {
+        delete m_server;
+        m_server = nullptr;
+        m_lock.reset();
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    return true;
+}
+
+bool SingleInstance::peerIsOurs(qintptr fd)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
+        return false;
+    return cred.uid == ::getuid();
+}
+
+QByteArray SingleInstance::frame(const QJsonObject& message)
+{
+    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), out.data());
+    return out + body;
+}
+
+void SingleInstance::accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsOurs(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        serve(socket);
+    }
+}
+
+void SingleInstance::serve(QLocalSocket* socket)
+{
+    auto* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    timer->start(5000);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, timer] {
+        *buffer += socket->readAll();
+        if (buffer->size() < 4)
+            return;
+        const quint32 len = qFromBigEndian<quint32>(buffer->constData());
+        if (len > maxMessage) {
+            socket->abort();
+            return;
+        }
+        if (buffer->size() < qsizetype(4 + len))
+            return;
+        timer->stop();
+        const QJsonDocument doc = QJsonDocument::fromJson(buffer->mid(4, len));
+        buffer->clear();
+        if (!doc.isObject()) {
+            socket->abort();
+            return;
+        }
+        const QJsonObject message = doc.object();
+        QJsonObject answer;
+        if (message.contains(QLatin1String("query"))) {
+            if (m_query)
+                answer = m_query(message);
+            else
+                answer = {{QStringLiteral("ok"), false}};
+        } else {
+            emit received(message);
+            answer = {{QStringLiteral("ok"), true}};
+        }
+        socket->write(frame(answer));
+        socket->flush();
+        socket->disconnectFromServer();
+    });
+}
+
+QJsonObject SingleInstance::send(const QString& folder, const QJsonObject& message, int timeoutMs)
+{
+    if (folder.isEmpty())
+        return {};
+    QLocalSocket socket;
+    socket.connectToServer(folder + QLatin1Char('/') + QLatin1String(socketName));
+    if (!socket.waitForConnected(timeoutMs))
+        return {};
+    socket.write(frame(message));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return {};
+    return readFrame(socket, timeoutMs);
+}
+
+namespace LaunchRequest {
+
+QStringList normalize(const QStringList& arguments, const QString& workingDirectory)
+{
+    static const QRegularExpression urlText(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    QStringList out;
+    const QDir base(workingDirectory);
+    for (const QString& arg : arguments) {
+        if (arg.isEmpty())
+            continue;
+        const QFileInfo file(base, arg);
+        if (!arg.contains(QLatin1String("://")) && file.exists()) {
+            out.append(QDir::cleanPath(file.absoluteFilePath()));
+            continue;
+        }
+        if (urlText.match(arg).hasMatch())
+            out.append(arg);
+    }
+    return out;
+}
+
+QJsonObject message(const QStringList& items, bool openPanel, bool reopen)
+{
+    return {{QStringLiteral("args"), QJsonArray::fromStringList(items)},
+            {QStringLiteral("openPanel"), openPanel},
+            {QStringLiteral("reopen"), reopen}};
+}
+
+} // namespace LaunchRequest

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running instance per user: the first process takes a lock file in a
+// private folder of the user's runtime directory and listens on a local
+// socket beside it; later processes hand their arguments over and exit.
+//
+// Messages are a 4-byte big-endian length followed by a JSON object, at most
+// 1 MiB; a connection must deliver its message within a few seconds. Only
+// peers of our own user id are heard (checked with SO_PEERCRED).
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 maxMessage = 1 << 20;
+
+    // `folder`: where the lock and the socket live (see folderFor()).
+    explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // The private folder for an application id: $XDG_RUNTIME_DIR/<id>, or
+    // without a runtime directory a folder of our own under the temporary
+    // directory, named with the user id. Created with mode 0700; a folder
+    // that is not ours, or a symbolic link, is refused (empty result).
+    static QString folderFor(const QString& appId);
+
+    // Tries to become the first instance: takes the lock (a lock left by a
+    // process that died is taken over), removes a stale socket and listens.
+    // False when another live instance holds the lock.
+    bool claim();
+    bool isPrimary() const { return m_server != nullptr; }
+    QString socketPath() const;
+
+    // Sends `message` to the first instance and waits for its answer. The
+    // answer object, or an empty object when nobody answered.
+    static QJsonObject send(const QString& folder, const QJsonObject& message, int timeoutMs = 5000);
+
+    // Answers a message; the default answers {"ok": true} after emitting
+    // received(). Queries (messages with "query") go to the query handler
+    // when one is installed (test builds only).
+    using QueryHandler = std::function<QJsonObject(const QJsonObject& message)>;
+    void setQueryHandler(QueryHandler handler) { m_query = std::move(handler); }
+
+    // Whether the peer on a connected local socket runs under our user id.
+    static bool peerIsOurs(qintptr socketDescriptor);
+
+    // Framing.
+    static QByteArray frame(const QJsonObject& message);
+
+signals:
+    void received(const QJsonObject& message);
+
+private:
+    void accept();
+    void serve(QLocalSocket* socket);
+
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    QueryHandler m_query;
+};
+
+// What a launch asks of the running instance, built from the command line:
+// files made absolute (resolved against the launcher's working directory),
+// URL texts kept as typed, anything else dropped.
+namespace LaunchRequest {
+QStringList normalize(const QStringList& arguments, const QString& workingDirectory);
+QJsonObject message(const QStringList& items, bool openPanel, bool reopen);
+}

@@ -1,0 +1,556 @@
+#include "WindowManager.h"
+
+#include "AppLanguage.h"
+#include "Contents.h"
+#include "Sheets.h"
+
+#include "Document/DocModel.h"
+#include "Document/Prompts.h"
+#include "Document/UndoManager.h"
+#include "Operations/Convert.h"
+#include "Operations/Core.h"
+#include "Platform/Defaults/Defaults.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* kindProperty = "kivoraWindowKind";
+
+void setKind(QWidget* w, const char* kind)
+{
+    w->setProperty(kindProperty, QString::fromLatin1(kind));
+}
+
+void centre(QWidget* w)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void raise(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The path a document is known by, for "is it open already?": "." and ".."
+// taken out and links resolved when the file exists.
+QString standardised(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// A geometry kept in the settings under `name`.
+void restoreSaved(QWidget* w, const QString& name)
+{
+    const QByteArray g = Defaults::shared().value(name).toByteArray();
+    if (g.isEmpty() || !w->restoreGeometry(g))
+        centre(w);
+}
+
+void saveFrame(QWidget* w, const QString& name)
+{
+    Defaults::shared().setValue(name, w->saveGeometry());
+}
+
+// Saving a document from the close question; the document model's own save
+// commands take its place once they exist.
+void saveForClose(DocModel* model, std::function<void(bool)> done)
+{
+    (void)model;
+    done(false);
+}
+
+void noteRecent(const QString& path)
+{
+    (void)path;
+}
+
+} // namespace
+
+// --- DocWindow ---
+
+DocWindow::DocWindow(std::unique_ptr<DocModel> model, WindowManager& registry)
+    : m_model(std::move(model)), m_registry(registry), m_undo(new UndoManager(this)), m_sheets(new Sheets(this))
+{
+    setKind(this, "document");
+    setMinimumSize(640, 440);
+    resize(1120, 800);
+    setLayoutDirection(UIDirection::current());
+    setTitle(m_model->title());
+    setRepresentedFile(m_model->url());
+    m_model->setParent(nullptr);
+    m_model->setWindow(this);
+    setCentralWidget(Contents::document(m_model.get(), this));
+}
+
+DocWindow::~DocWindow()
+{
+    // The model's views go with the window; the model goes last.
+    delete centralWidget();
+}
+
+void DocWindow::setRepresentedFile(const QString& path)
+{
+    setWindowFilePath(path);
+}
+
+void DocWindow::setTitle(const QString& title)
+{
+    // "[*]" is where the platform draws the edited mark.
+    QString t = title;
+    t.replace(QLatin1String("[*]"), QLatin1String("[**]"));
+    setWindowTitle(t + QStringLiteral("[*]"));
+}
+
+bool DocWindow::hasSheet() const
+{
+    if (m_sheets->hasSheet())
+        return true;
+    // Panels and alerts shown as sheets on this window by the prompts.
+    for (const QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (d->isVisible() && d->windowModality() != Qt::NonModal)
+            return true;
+    return false;
+}
+
+void DocWindow::closeNow()
+{
+    m_closing = true;
+    close();
+}
+
+void DocWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing && m_model->isDirty()) {
+        event->ignore();
+        QPointer<DocWindow> self(this);
+        m_registry.confirmClose(m_model.get(), [self](bool ok) {
+            if (!ok || !self)
+                return;
+            self->m_model->setDirty(false);
+            self->closeNow();
+        });
+        return;
+    }
+    if (!m_closing && hasSheet()) {
+        event->ignore();
+        return;
+    }
+    saveFrame(this, QStringLiteral("KivoraBelge"));
+    event->accept();
+    emit willClose(this);
+    deleteLater();
+}
+
+// --- WindowManager ---
+
+WindowManager::WindowManager() = default;
+
+WindowManager::~WindowManager()
+{
+    if (WindowRegistry::instance() == this)
+        WindowRegistry::setInstance(nullptr);
+}
+
+QString WindowManager::kindOf(const QWidget* window)
+{
+    return window ? window->property(kindProperty).toString() : QString();
+}
+
+QList<DocWindow*> WindowManager::documentWindows() const
+{
+    QList<DocWindow*> out;
+    for (const auto& w : m_docs)
+        if (w)
+            out.append(w);
+    return out;
+}
+
+QList<QWidget*> WindowManager::auxWindows() const
+{
+    QList<QWidget*> out;
+    for (const auto& w : m_aux)
+        if (w)
+            out.append(w);
+    return out;
+}
+
+QList<QWidget*> WindowManager::activationHistory() const
+{
+    QList<QWidget*> out;
+    for (const auto& w : m_history)
+        if (w)
+            out.append(w);
+    return out;
+}
+
+DocWindow* WindowManager::windowOf(const DocModel* model) const
+{
+    for (const auto& w : m_docs)
+        if (w && w->model() == model)
+            return w;
+    return nullptr;
+}
+
+void WindowManager::setKey(DocModel* model)
+{
+    if (m_key == model)
+        return;
+    m_key = model;
+    emit keyChanged();
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            activated(w);
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowManager::activated(QWidget* window)
+{
+    m_history.removeAll(window);
+    m_history.removeAll(nullptr);
+    m_history.append(window);
+    if (auto* doc = qobject_cast<DocWindow*>(window)) {
+        if (m_docs.contains(doc))
+            setKey(doc->model());
+    } else if (window == m_home) {
+        setKey(nullptr);
+    }
+}
+
+void WindowManager::ensureHome()
+{
+    if (!m_home) {
+        auto* w = new QMainWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        setKind(w, "home");
+        w->setObjectName(QStringLiteral("KivoraBaslangic"));
+        w->setWindowTitle(QStringLiteral("Kivora"));
+        w->setLayoutDirection(UIDirection::current());
+        w->setCentralWidget(Contents::home());
+        w->resize(820, 640);
+        restoreSaved(w, QStringLiteral("KivoraBaslangic"));
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, [this] { m_home = nullptr; });
+        m_home = w;
+        // Remember where the user left it.
+        auto* watcher = new QObject(w);
+        connect(qApp, &QCoreApplication::aboutToQuit, watcher, [w] { saveFrame(w, QStringLiteral("KivoraBaslangic")); });
+    }
+    raise(m_home);
+    activated(m_home);
+}
+
+void WindowManager::openPanel()
+{
+    QStringList types{QStringLiteral("application/pdf")};
+    types.append(PDFOps::imageTypes);
+    OpenPanel::files(tr("Açmak istediğin PDF'i seç (resim seçersen PDF'e çevrilir)"), tr("Aç"), types, nullptr,
+                     [this](const QStringList& chosen) {
+                         QStringList others, images;
+                         for (const QString& f : chosen)
+                             (PDFOps::isImageFile(f) ? images : others).append(f);
+                         open(others);
+                         if (!images.isEmpty())
+                             showTool(ToolKind::imagesToPDF, nullptr, images);
+                     });
+}
+
+void WindowManager::open(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const QString wanted = standardised(path);
+        bool shown = false;
+        for (DocWindow* w : documentWindows()) {
+            const QString url = w->model()->url();
+            if (!url.isEmpty() && standardised(url) == wanted) {
+                raise(w);
+                activated(w);
+                shown = true;
+                break;
+            }
+        }
+        if (shown)
+            continue;
+
+        PdfDocumentPtr doc;
+        std::optional<QString> password;
+        try {
+            doc = PDFOps::load(path);
+        } catch (const PDFOps::OpError& e) {
+            if (e.code() == PDFOps::OpError::Code::Locked) {
+                // Each attempt opens the file afresh: a wrong password
+                // followed by the right one on one document would not
+                // decrypt it.
+                bool wrong = false;
+                while (!doc) {
+                    const std::optional<QString> answer = PasswordPrompt::ask(path, wrong);
+                    if (!answer)
+                        break;
+                    try {
+                        doc = PDFOps::load(path, *answer);
+                        password = *answer;
+                    } catch (const PDFOps::OpError& again) {
+                        if (again.code() != PDFOps::OpError::Code::WrongPassword &&
+                            again.code() != PDFOps::OpError::Code::Locked)
+                            break;
+                        wrong = true;
+                    }
+                }
+            } else {
+                Prompts::instance().alert(
+                    tr("“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.").arg(QFileInfo(path).fileName()),
+                    QString(), nullptr);
+            }
+        } catch (const std::exception&) {
+            Prompts::instance().alert(
+                tr("“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.").arg(QFileInfo(path).fileName()),
+                QString(), nullptr);
+        }
+        if (!doc)
+            continue;
+        newWindow(std::make_unique<DocModel>(doc, QFileInfo(path).absoluteFilePath(), password));
+        noteRecent(QFileInfo(path).absoluteFilePath());
+    }
+    if (!m_docs.isEmpty() && m_home)
+        m_home->close();
+}
+
+void WindowManager::newWindow(std::unique_ptr<DocModel> model)
+{
+    QWidget* keyWindow = nullptr;
+    if (m_key)
+        keyWindow = windowOf(m_key);
+    auto* w = new DocWindow(std::move(model), *this);
+    w->installEventFilter(this);
+    connect(w, &DocWindow::willClose, this, &WindowManager::documentClosing);
+    if (keyWindow) {
+        w->move(keyWindow->frameGeometry().topLeft() + QPoint(26, 26));
+    } else {
+        restoreSaved(w, QStringLiteral("KivoraBelge"));
+    }
+    m_docs.append(w);
+    setKey(w->model());
+    raise(w);
+    activated(w);
+}
+
+void WindowManager::documentClosing(DocWindow* window)
+{
+    const bool registered = m_docs.contains(window);
+    m_docs.removeAll(window);
+    m_docs.removeAll(nullptr);
+    m_history.removeAll(window);
+    if (!registered)
+        return;
+    if (m_key == window->model())
+        setKey(nullptr);
+    m_aux.removeAll(nullptr);
+    if (m_docs.isEmpty() && m_aux.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_docs.isEmpty())
+                ensureHome();
+        });
+}
+
+void WindowManager::addAux(QWidget* window)
+{
+    window->installEventFilter(this);
+    m_aux.append(window);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_aux.removeAll(window);
+        m_aux.removeAll(nullptr);
+        m_history.removeAll(nullptr);
+    });
+}
+
+void WindowManager::showTool(ToolKind kind, DocModel* model, const QStringList& files)
+{
+    DocWindow* host = model ? windowOf(model) : nullptr;
+    if (host) {
+        // The panel's close ends the sheet, when it is still there.
+        auto sheet = std::make_shared<QPointer<QDialog>>();
+        QDialog* dialog = Contents::tool(kind, model, files, [sheet] {
+            if (*sheet)
+                (*sheet)->accept();
+        });
+        *sheet = dialog;
+        setKind(dialog, "tool");
+        dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        dialog->setLayoutDirection(UIDirection::current());
+        host->sheets().present(dialog);
+        return;
+    }
+    auto self = std::make_shared<QPointer<QDialog>>();
+    QDialog* dialog = Contents::tool(kind, nullptr, files, [self] {
+        if (*self)
+            (*self)->close();
+    });
+    *self = dialog;
+    setKind(dialog, "tool");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint);
+    dialog->setWindowTitle(ToolKinds::title(kind));
+    dialog->setLayoutDirection(UIDirection::current());
+    dialog->adjustSize();
+    centre(dialog);
+    addAux(dialog);
+    raise(dialog);
+}
+
+void WindowManager::showJobs(const QString& title, const QStringList& items, JobWork work)
+{
+    auto self = std::make_shared<QPointer<QDialog>>();
+    QDialog* dialog = Contents::jobs(title, items, std::move(work), [self] {
+        if (*self)
+            (*self)->close();
+    });
+    *self = dialog;
+    setKind(dialog, "jobs");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint);
+    dialog->setWindowTitle(QStringLiteral("Kivora · ") + title);
+    dialog->setLayoutDirection(UIDirection::current());
+    dialog->adjustSize();
+    centre(dialog);
+    addAux(dialog);
+    raise(dialog);
+}
+
+void WindowManager::showSignaturePad(DocModel* model)
+{
+    DocWindow* host = model ? windowOf(model) : nullptr;
+    // The pad's close ends the sheet, or closes its own window.
+    auto self = std::make_shared<QPointer<QDialog>>();
+    const bool sheet = host != nullptr;
+    QDialog* dialog = Contents::signaturePad(model, [self, sheet] {
+        if (!*self)
+            return;
+        if (sheet)
+            (*self)->accept();
+        else
+            (*self)->close();
+    });
+    *self = dialog;
+    setKind(dialog, "signature");
+    dialog->setWindowTitle(tr("İmza"));
+    dialog->setLayoutDirection(UIDirection::current());
+    if (host) {
+        host->sheets().present(dialog);
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->adjustSize();
+    centre(dialog);
+    addAux(dialog);
+    dialog->show();
+}
+
+// --- closing and quitting ---
+
+void WindowManager::confirmClose(DocModel* model, std::function<void(bool)> done)
+{
+    DocWindow* w = windowOf(model);
+    if (!model || !model->isDirty() || !w) {
+        done(true);
+        return;
+    }
+    if (w->hasSheet()) {
+        done(false);
+        return;
+    }
+    raise(w);
+    activated(w);
+    ConfirmSpec spec;
+    spec.message = tr("“%1” belgesindeki değişiklikler kaydedilsin mi?").arg(model->title());
+    spec.info = tr("Kaydetmezsen değişikliklerin kaybolur.");
+    spec.buttons = {{tr("Kaydet"), ConfirmSpec::Default}, {tr("Vazgeç"), ConfirmSpec::Escape},
+                    {tr("Kaydetme"), ConfirmSpec::Plain}};
+    QPointer<DocModel> weak(model);
+    Prompts::instance().confirm(spec, w, [weak, done](int answer) {
+        if (!weak) {
+            done(true);
+            return;
+        }
+        if (answer == 0) {
+            saveForClose(weak, done);
+        } else if (answer == 2) {
+            done(true);
+        } else {
+            done(false);
+        }
+    });
+}
+
+void WindowManager::shouldTerminate(std::function<void(bool)> answer)
+{
+    QList<QPointer<DocModel>> dirty;
+    for (DocWindow* w : documentWindows())
+        if (w->model()->isDirty())
+            dirty.append(w->model());
+    if (dirty.isEmpty()) {
+        answer(true);
+        return;
+    }
+    if (m_terminating) {
+        answer(false);
+        return;
+    }
+    m_terminating = true;
+    walk(dirty, {}, std::move(answer));
+}
+
+void WindowManager::walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded,
+                         std::function<void(bool)> answer)
+{
+    while (!models.isEmpty() && !models.first())
+        models.removeFirst();
+    if (models.isEmpty()) {
+        m_terminating = false;
+        answer(true);
+        return;
+    }
+    QPointer<DocModel> model = models.takeFirst();
+    confirmClose(model, [this, model, models, discarded, answer](bool ok) mutable {
+        if (!ok) {
+            m_terminating = false;
+            // "Kaydetme" earlier in this walk marked those documents clean
+            // so the walk could go on; the quit did not happen, so their
+            // changes are unsaved again.
+            for (const auto& d : discarded)
+                if (d)
+                    d->setDirty(true);
+            answer(false);
+            return;
+        }
+        if (model && model->isDirty()) {
+            discarded.append(model);
+            model->setDirty(false);
+        }
+        walk(models, discarded, answer);
+    });
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Document/DocModel.h"
+#include "Document/DocWindowHost.h"
+#include "Document/WindowRegistry.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class DocModel;
+class Sheets;
+class UndoManager;
+class WindowManager;
+
+// A document window: one open PDF with its model, its undo history and its
+// sheets. Native decorations; the title is the document's, with the
+// platform's edited mark.
+class DocWindow : public QMainWindow, public DocWindowHost {
+    Q_OBJECT
+public:
+    DocWindow(std::unique_ptr<DocModel> model, WindowManager& registry);
+    ~DocWindow() override;
+
+    DocModel* model() const { return m_model.get(); }
+    Sheets& sheets() const { return *m_sheets; }
+
+    // Closes without asking (after the close question was answered).
+    void closeNow();
+
+    // DocWindowHost
+    QObject* hostObject() override { return this; }
+    UndoManager* undoManager() override { return m_undo; }
+    void setDocumentEdited(bool edited) override { setWindowModified(edited); }
+    QWidget* dialogParent() override { return this; }
+    void setRepresentedFile(const QString& path) override;
+    void setTitle(const QString& title) override;
+    bool hasSheet() const override;
+
+signals:
+    void willClose(DocWindow* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<DocModel> m_model;
+    WindowManager& m_registry;
+    UndoManager* m_undo;
+    Sheets* m_sheets;
+    bool m_closing = false;
+};
+
+// The application's windows: the start window, one window per open
+// document, and the tool, jobs and signature windows. It tracks the key
+// document (the document window activated last), asks before a changed
+// document closes, walks the changed documents when the application quits,
+// and brings the start window back when the last document window closes.
+// GUI thread only.
+class WindowManager : public QObject, public WindowRegistry {
+    Q_OBJECT
+public:
+    WindowManager();
+    ~WindowManager() override;
+
+    // WindowRegistry
+    DocModel* key() const override { return m_key; }
+    void ensureHome() override;
+    void openPanel() override;
+    void open(const QStringList& paths) override;
+    void showTool(ToolKind kind, DocModel* model, const QStringList& files) override;
+    void showJobs(const QString& title, const QStringList& items, JobWork work) override;
+    void showSignaturePad(DocModel* model) override;
+
+    // The answer to a quit request: true when the application may quit,
+    // possibly after asking about each changed document.
+    void shouldTerminate(std::function<void(bool)> answer);
+    bool isTerminating() const { return m_terminating; }
+
+    // Asks whether to save a changed document; `done(true)` when it may go.
+    void confirmClose(DocModel* model, std::function<void(bool)> done);
+
+    // For the shell and its tests.
+    QWidget* home() const { return m_home; }
+    QList<DocWindow*> documentWindows() const;
+    QList<QWidget*> auxWindows() const;
+    DocWindow* windowOf(const DocModel* model) const;
+    // Windows in the order they were last activated, most recent last.
+    QList<QWidget*> activationHistory() const;
+
+    // What each of our windows is ("home", "document", "tool", "jobs",
+    // "signature"); a property on the window.
+    static QString kindOf(const QWidget* window);
+
+signals:
+    void keyChanged();
+
+private:
+    friend class DocWindow;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void activated(QWidget* window);
+    void newWindow(std::unique_ptr<DocModel> model);
+    void documentClosing(DocWindow* window);
+    void addAux(QWidget* window);
+    void setKey(DocModel* model);
+    void walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded,
+              std::function<void(bool)> answer);
+
+    QPointer<QWidget> m_home;
+    QList<QPointer<DocWindow>> m_docs;
+    QList<QPointer<QWidget>> m_aux;
+    QList<QPointer<QWidget>> m_history;
+    QPointer<DocModel> m_key;
+    bool m_terminating = false;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+// Recording stand-ins for the window registry and the application services,
+// and scripted prompts for the shell's tests.
+
+#include "App/AppServices.h"
+#include "Document/DocModel.h"
+#include "Document/Prompts.h"
+#include "Document/WindowRegistry.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace apptest {
+
+struct Call {
+    QString what;       // "ensureHome", "openPanel", "open", "showTool", "showJobs", "showSignaturePad"
+    QStringList files;
+    QString kind;       // tool kind raw value for showTool
+    bool operator==(const Call&) const = default;
+};
+
+class RecordingRegistry : public WindowRegistry {
+public:
+    QList<Call> calls;
+    DocModel* keyModel = nullptr;
+
+    DocModel* key() const override { return keyModel; }
+    void ensureHome() override { calls.append({QStringLiteral("ensureHome"), {}, {}}); }
+    void openPanel() override { calls.append({QStringLiteral("openPanel"), {}, {}}); }
+    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), paths, {}}); }
+    void showTool(ToolKind kind, DocModel*, const QStringList& files) override
+    {
+        calls.append({QStringLiteral("showTool"), files, ToolKinds::rawValue(kind)});
+    }
+    void showJobs(const QString& title, const QStringList& items, JobWork) override
+    {
+        calls.append({QStringLiteral("showJobs"), items, title});
+    }
+    void showSignaturePad(DocModel*) override { calls.append({QStringLiteral("showSignaturePad"), {}, {}}); }
+};
+
+class RecordingServices : public AppServices {
+public:
+    QStringList log;            // every call, in order
+    QStringList jobUrls;
+    QStringList testHookConsumes; // URLs the family test hook takes
+    int installs = 0;
+
+    void setFamilySlug(const QString& slug) override { log.append(QStringLiteral("slug:") + slug); }
+    bool familyTestHook(const QString& raw) override
+    {
+        log.append(QStringLiteral("hook:") + raw);
+        return testHookConsumes.contains(raw);
+    }
+    std::optional<FamilyRequest> parseFamilyRequest(const QString& raw, const QString& scheme) override
+    {
+        return parseFamilyUrl(raw, scheme);
+    }
+    bool installQuickActions() override
+    {
+        ++installs;
+        log.append(QStringLiteral("install"));
+        return true;
+    }
+    void handleJobUrl(const QString& raw) override
+    {
+        jobUrls.append(raw);
+        log.append(QStringLiteral("job"));
+    }
+    void scheduleUpdateChecks() override { log.append(QStringLiteral("updates")); }
+    void installTestHook() override { log.append(QStringLiteral("testhook")); }
+};
+
+// Prompts answered from scripts.
+class ScriptedPrompts : public Prompts {
+public:
+    QList<std::optional<QString>> passwords;   // answers in order; none left: cancel
+    QList<bool> passwordWrong;
+    QStringList alerts;
+    QList<int> confirmAnswers;                  // button indexes in order; none left: Escape
+    QStringList confirmMessages;
+    std::optional<QStringList> openAnswer;
+    std::optional<QString> saveAnswer;          // none: the panel is cancelled
+    int savePanels = 0;
+
+    std::optional<QString> password(const QString&, bool wrong) override
+    {
+        passwordWrong.append(wrong);
+        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
+    }
+    std::optional<QString> text(const QString&, const QString&, const QString&, bool) override { return {}; }
+    void savePdf(const QString&, QWidget*, std::function<void(const QString&)> done) override
+    {
+        ++savePanels;
+        if (saveAnswer && done)
+            done(*saveAnswer);
+    }
+    void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
+    void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
+                   std::function<void(const QStringList&)> done) override
+    {
+        if (openAnswer && done)
+            done(*openAnswer);
+    }
+    void alert(const QString& message, const QString&, QWidget*) override { alerts.append(message); }
+    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
+    {
+        confirmMessages.append(spec.message);
+        const int answer = confirmAnswers.isEmpty() ? spec.escapeIndex() : confirmAnswers.takeFirst();
+        if (done)
+            done(answer);
+    }
+};
+
+} // namespace apptest
