@@ -1,12 +1,9 @@
 #include "Find.h"
 
 #include "Blanks.h"
+#include "IcuRegex.h"
 
 #include <QCoreApplication>
-
-#include <unicode/uregex.h>
-
-#include <memory>
 
 namespace PDFOps {
 
@@ -35,25 +32,6 @@ const PatternData& data(Pattern p)
         if (d.pattern == p)
             return d;
     return kPatterns[0];
-}
-
-struct RegexCloser {
-    void operator()(URegularExpression* re) const { uregex_close(re); }
-};
-using Regex = std::unique_ptr<URegularExpression, RegexCloser>;
-
-Regex compile(const QString& pattern, uint32_t flags)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError parseError;
-    URegularExpression* re = uregex_open(reinterpret_cast<const UChar*>(pattern.utf16()), int32_t(pattern.size()),
-                                         flags, &parseError, &status);
-    if (U_FAILURE(status)) {
-        if (re)
-            uregex_close(re);
-        return nullptr;
-    }
-    return Regex(re);
 }
 
 } // namespace
@@ -90,12 +68,12 @@ QList<Hit> find(const PdfDocument& doc, const std::optional<QString>& text, cons
 {
     std::vector<Regex> expressions;
     for (Pattern p : patterns)
-        if (Regex re = compile(expression(p), 0))
+        if (Regex re = compileRegex(expression(p), 0))
             expressions.push_back(std::move(re));
     if (text) {
         const QString needle = trimBlanks(*text);
         if (!needle.isEmpty())
-            if (Regex re = compile(needle, UREGEX_LITERAL | UREGEX_CASE_INSENSITIVE))
+            if (Regex re = compileRegex(needle, UREGEX_LITERAL | UREGEX_CASE_INSENSITIVE))
                 expressions.push_back(std::move(re));
     }
 

@@ -6,6 +6,7 @@
 #include "Convert.h"
 #include "Core.h"
 #include "Find.h"
+#include "Leftovers.h"
 #include "OpError.h"
 #include "Render.h"
 #include "Watermark.h"

@@ -117,6 +117,14 @@ public:
     // The text of every page, pages separated by a line break.
     QString text() const;
 
+    // Runs every text the document holds about itself through `edit`: the
+    // outline titles, the document information entries and the XMP
+    // metadata packets (their character data and attribute values). What
+    // `edit` changes is written back (an XMP packet that is not well-formed
+    // XML and in which `edit` changes anything is emptied). Returns how
+    // many texts changed.
+    int editMetadataTexts(const std::function<QString(const QString&)>& edit);
+
     // Writes the document (file or bytes). The document itself is not changed.
     bool write(const QString& path, const PdfWriteOptions& options = {}, QString* error = nullptr) const;
     std::optional<QByteArray> data(const PdfWriteOptions& options = {}, QString* error = nullptr) const;

@@ -1,0 +1,282 @@
+// A black-out takes the covered words out of the outline, the document
+// information and XMP metadata as well as off the page.
+
+#include "Operations/Core.h"
+#include "Operations/Find.h"
+#include "Operations/Leftovers.h"
+#include "Operations/Render.h"
+#include "Platform/RawPdf.h"
+#include "support/Fixtures.h"
+#include "support/Tools.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using rawpdf::ref;
+
+namespace {
+
+// Two pages as pdfLaTeX with hyperref makes them: a title page "Gizli" and a
+// section "1 Gizli proje"; bookmarks for the section, for a conclusion and
+// its sub-item; the title in the document information and in XMP.
+QByteArray secretReport()
+{
+    rawpdf::Builder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int outlines = b.reserve();
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int c1 = b.stream("", "BT /F1 36 Tf 200 700 Td (Gizli) Tj ET\nBT /F1 12 Tf 72 600 Td (Rapor metni burada.) Tj ET\n");
+    const int c2 = b.stream("", "BT /F1 18 Tf 72 760 Td (1 Gizli proje) Tj ET\n"
+                                "BT /F1 12 Tf 72 700 Td (Projenin ayrintilari herkese aciktir.) Tj ET\n");
+    const QByteArray res = " /Resources << /Font << /F1 " + ref(font) + " >> >> ";
+    const int p1 = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 595 842]" + res + "/Contents " +
+                         ref(c1) + " >>");
+    const int p2 = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 595 842]" + res + "/Contents " +
+                         ref(c2) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(p1) + " " + ref(p2) + "] /Count 2 >>");
+    const int section = b.reserve();
+    const int conclusion = b.reserve();
+    const int sub = b.reserve();
+    b.set(section, "<< /Title (Gizli proje) /Parent " + ref(outlines) + " /Next " + ref(conclusion) + " /Dest [" +
+                       ref(p2) + " /XYZ 72 780 null] >>");
+    b.set(conclusion, "<< /Title <FEFF0053006F006E007500E7> /Parent " + ref(outlines) + " /Prev " + ref(section) +
+                          " /First " + ref(sub) + " /Last " + ref(sub) + " /Count 1 /Dest [" + ref(p1) +
+                          " /Fit] >>");
+    b.set(sub, "<< /Title (Ek: gizli belgeler) /Parent " + ref(conclusion) + " /Dest [" + ref(p2) + " /Fit] >>");
+    b.set(outlines, "<< /Type /Outlines /First " + ref(section) + " /Last " + ref(conclusion) + " /Count 3 >>");
+    const QByteArray xmp =
+        "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+        "    xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\" pdf:Keywords=\"gizli, proje\" pdf:Producer=\"pdfTeX\">\n"
+        "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Gizli</rdf:li></rdf:Alt></dc:title>\n"
+        "   <dc:creator><rdf:Seq><rdf:li>Ay&#x15F;e</rdf:li></rdf:Seq></dc:creator>\n"
+        "  </rdf:Description>\n"
+        " </rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end=\"w\"?>";
+    const int metadata = b.stream("/Type /Metadata /Subtype /XML", xmp);
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /Outlines " + ref(outlines) + " /Metadata " +
+                       ref(metadata) + " /PageMode /UseOutlines >>");
+    const int info = b.add("<< /Title (Gizli) /Keywords (gizli, proje) /Author (Ayse) /Producer (pdfTeX-1.40) >>");
+    return b.build(catalog, "/Info " + ref(info));
+}
+
+// `mutool show <pdf> outline`: one entry per item, "depth page title".
+QStringList outline(const QString& pdf)
+{
+    const tools::Result r = tools::run("mutool", {"show", pdf, "outline"});
+    QStringList out;
+    static const QRegularExpression line(R"re(^[|+-](\t+)"(.*)"\t#page=(\d+))re");
+    for (const QString& l : QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(l);
+        if (m.hasMatch())
+            out << QStringLiteral("%1 %2 %3").arg(QString::number(m.captured(1).size() - 1), m.captured(3), m.captured(2));
+    }
+    return out;
+}
+
+// The targets of the outline without the titles.
+QStringList targets(const QStringList& items)
+{
+    QStringList out;
+    for (const QString& item : items)
+        out << item.section(QLatin1Char(' '), 0, 1);
+    return out;
+}
+
+// What saving does with the marks of `hits`: each marked page becomes its
+// black-out picture, and what it covered leaves the metadata.
+void blackOut(PdfDocument& doc, const QList<PDFOps::Hit>& hits)
+{
+    QStringList removed;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        QList<QRectF> rects;
+        for (const PDFOps::Hit& h : hits)
+            if (h.page == i)
+                rects << h.rect;
+        if (rects.isEmpty())
+            continue;
+        const PdfPagePtr page = doc.page(i);
+        const QStringList covered = PDFOps::coveredTexts(*page, rects);
+        if (const PdfPagePtr black = PDFOps::redact(page, rects, 200)) {
+            QVERIFY(doc.replacePage(i, black));
+            removed << covered;
+        }
+    }
+    PDFOps::removeFromMetadata(doc, removed);
+}
+
+QString xmpOf(const QString& pdf)
+{
+    const tools::Result r = tools::run("qpdf", {"--qdf", "--object-streams=disable", pdf, "-"});
+    const qsizetype a = r.out.indexOf("<?xpacket begin");
+    const qsizetype b = r.out.indexOf("<?xpacket end", a);
+    if (a < 0 || b < 0)
+        return {};
+    return QString::fromUtf8(r.out.mid(a, r.out.indexOf("?>", b) + 2 - a));
+}
+
+bool wellFormed(const QString& xml)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        r.readNext();
+    return !r.hasError();
+}
+
+} // namespace
+
+class TestLeftovers : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString& name) { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // Find "Gizli", black out every hit, write: no trace of the word is
+    // left in the file, and every bookmark still leads where it did.
+    void bakedWordsLeaveTheMetadata()
+    {
+        const QString in = rawpdf::save(secretReport(), path("gizli.pdf"));
+        QVERIFY(tools::qpdfCheck(in));
+        const QStringList before = outline(in);
+        QCOMPARE(before, (QStringList{"0 2 Gizli proje", "0 1 Sonuç", "1 2 Ek: gizli belgeler"}));
+
+        auto doc = PDFOps::load(in);
+        const QList<PDFOps::Hit> hits = PDFOps::find(*doc, QStringLiteral("Gizli"), {});
+        QCOMPARE(hits.size(), 2);
+        blackOut(*doc, hits);
+        const QString out = path("gizli-karartildi.pdf");
+        PDFOps::write(*doc, out);
+
+        QString message;
+        QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+        QCOMPARE(tools::grepCount(out, "Gizli"), 0);
+        QCOMPARE(tools::grepCount(out, "gizli"), 0);
+        const QStringList after = outline(out);
+        QCOMPARE(after, (QStringList{"0 2 proje", "0 1 Sonuç", "1 2 Ek: belgeler"}));
+        QCOMPARE(targets(after), targets(before));
+        const QString info = tools::pdfinfo(out);
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s*\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Keywords:\\s+, proje\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Author:\\s+Ayse\\n")), qPrintable(info));
+        const QString xmp = xmpOf(out);
+        QVERIFY(wellFormed(xmp));
+        QVERIFY(xmp.contains("pdf:Keywords=\", proje\""));
+        QVERIFY(xmp.contains("Ayşe"));
+        QVERIFY(xmp.contains("<?xpacket end=\"w\"?>"));
+        // The pages themselves: the words are gone, the rest of the text
+        // is a picture now.
+        QVERIFY(!tools::pdftotext(out).contains("izli"));
+    }
+
+    // The texts a black-out covers, line by line; single characters and
+    // runs without letters or digits stay out.
+    void coveredTexts_data()
+    {
+        QTest::addColumn<QStringList>("marked");  // texts whose boxes are marked
+        QTest::addColumn<QStringList>("covered");
+        QTest::newRow("a word") << QStringList{"KIMLIK"} << QStringList{"KIMLIK"};
+        QTest::newRow("words on two lines") << QStringList{"TR12 3456", "ali@ornek.com"}
+                                            << QStringList{"TR12 3456", "ali@ornek.com"};
+        QTest::newRow("part of a word") << QStringList{"MLIK"} << QStringList{"MLIK"};
+        QTest::newRow("one letter") << QStringList{"K"} << QStringList{};
+        QTest::newRow("punctuation") << QStringList{":"} << QStringList{};
+    }
+    void coveredTexts()
+    {
+        QFETCH(QStringList, marked);
+        QFETCH(QStringList, covered);
+        fixtures::Document fixture = fixtures::labelled({"A"});
+        fixture.pages[0].text = "Numara: KIMLIK 12345\nIBAN TR12 3456 7890\nE-posta ali@ornek.com";
+        auto doc = PdfDocument::open(fixtures::build(fixture));
+        const PdfPagePtr page = doc->page(0);
+        const PdfTextPage text = page->textPage();
+        QList<QRectF> rects;
+        for (const QString& m : marked) {
+            const qsizetype at = text.text().indexOf(m);
+            QVERIFY2(at >= 0, qPrintable(m));
+            rects << text.lineRects(int(at), int(m.size()));
+        }
+        QCOMPARE(PDFOps::coveredTexts(*page, rects), covered);
+    }
+
+    // What is taken out of a text, and what is left.
+    void removal_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a word") << "Gizli proje" << QStringList{"Gizli"} << "proje";
+        QTest::newRow("letter case") << "Proje: GIZLI ve gizli" << QStringList{"Gizli"} << "Proje: ve";
+        QTest::newRow("blanks of any kind") << "IBAN TR12  3456\t7890" << QStringList{"TR12 3456 7890"} << "IBAN";
+        QTest::newRow("literal, not a pattern") << "a.b ve axb" << QStringList{"a.b"} << "ve axb";
+        QTest::newRow("inside a longer word") << "(Gizlilik)" << QStringList{"Gizli"} << "(lik)";
+        QTest::newRow("several texts") << "Ali Veli 5551234567" << QStringList{"5551234567", "Veli"} << "Ali";
+        QTest::newRow("nothing to take") << "Yıllık rapor" << QStringList{"Gizli"} << "Yıllık rapor";
+    }
+    void removal()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, removed);
+        QFETCH(QString, left);
+        auto doc = PdfDocument::open(fixtures::build(fixtures::labelled({"A"})));
+        PdfAttributes a;
+        a.entries["Title"] = title;
+        a.entries["Subject"] = "Yıllık rapor";
+        doc->setAttributes(a);
+        QCOMPARE(PDFOps::removeFromMetadata(*doc, removed), left == title ? 0 : 1);
+        QCOMPARE(doc->attributes().entries.value("Title"), left);
+        QCOMPARE(doc->attributes().entries.value("Subject"), QString("Yıllık rapor"));
+    }
+
+    // A metadata packet that is not XML, yet holds a covered word, goes.
+    void brokenMetadataGoes()
+    {
+        rawpdf::Builder b;
+        const int catalog = b.reserve();
+        const int pages = b.add("<< /Type /Pages /Kids [] /Count 0 >>");
+        const int metadata = b.stream("/Type /Metadata /Subtype /XML", "<x:xmpmeta><dc:title>Gizli</x:xmpmeta>");
+        b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /Metadata " + ref(metadata) + " >>");
+        const QString in = rawpdf::save(b.build(catalog), path("bozuk-xmp.pdf"));
+        auto doc = PDFOps::load(in);
+        QCOMPARE(PDFOps::removeFromMetadata(*doc, {"Proje"}), 0);
+        QCOMPARE(PDFOps::removeFromMetadata(*doc, {"Gizli"}), 1);
+        const QString out = path("bozuk-xmp-temiz.pdf");
+        PDFOps::write(*doc, out);
+        QCOMPARE(tools::grepCount(out, "Gizli"), 0);
+        QVERIFY(wellFormed(xmpOf(out)));
+    }
+
+    // A real pdfLaTeX file with bookmarks: the blacked-out heading leaves
+    // the bookmarks, which still lead to their pages.
+    void corpusOutline()
+    {
+        KIVORA_REQUIRE_CORPUS();
+        const QString in = tools::corpusDir() + "/006-pdflatex-outline/pdflatex-outline.pdf";
+        if (!QFileInfo::exists(in))
+            QSKIP("006-pdflatex-outline is not in the corpus");
+        const QStringList before = outline(in);
+        QVERIFY(before.join('\n').contains("Foo"));
+        auto doc = PDFOps::load(in);
+        blackOut(*doc, PDFOps::find(*doc, QStringLiteral("Foo"), {}));
+        const QString out = path("foo-karartildi.pdf");
+        PDFOps::write(*doc, out);
+        QVERIFY(tools::qpdfCheck(out));
+        const QStringList after = outline(out);
+        QVERIFY2(!after.join('\n').contains("Foo"), qPrintable(after.join('\n')));
+        QVERIFY(after.join('\n').contains("Bar"));
+        QCOMPARE(targets(after), targets(before));
+    }
+};
+
+QTEST_MAIN(TestLeftovers)
+#include "tst_leftovers.moc"
