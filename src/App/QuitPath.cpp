@@ -29,10 +29,17 @@ std::function<void(int)>& exitFunction()
     return f;
 }
 
+std::function<bool()>& successorStarter()
+{
+    static std::function<bool()> f;
+    return f;
+}
+
 void finish(Kind kind)
 {
+    // A failure to start the new instance is ignored: we still quit.
     if (kind == Kind::relaunch)
-        startSuccessor(); // a failure to start is ignored: we still quit
+        successorStarter() ? successorStarter()() : startSuccessor();
     for (auto& step : steps())
         step();
     exitFunction()(0);
@@ -48,6 +55,11 @@ void setWalker(Walker w)
 void addShutdownStep(std::function<void()> step)
 {
     steps().push_back(std::move(step));
+}
+
+void setSuccessorStarter(std::function<bool()> start)
+{
+    successorStarter() = std::move(start);
 }
 
 void setExitFunction(std::function<void(int)> exit)
@@ -69,10 +81,17 @@ void requestQuit(Kind kind)
 
 bool startSuccessor()
 {
-    const QString self = QCoreApplication::applicationFilePath();
     // Detached: the new instance outlives this process, and waits for it
-    // to end before it claims the single-instance lock.
-    return QProcess::startDetached(self, {QStringLiteral("--after-pid"), QString::number(::getpid())});
+    // to end before it claims the single-instance lock. Its output goes
+    // nowhere: our own output may be a pipe that closes when we end, and
+    // a write into it would kill the new instance.
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--after-pid"), QString::number(::getpid())});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
 }
 
 } // namespace QuitPath

@@ -27,6 +27,9 @@ inline constexpr Kind Relaunch = Kind::relaunch;
 void addShutdownStep(std::function<void()> step);
 void setExitFunction(std::function<void(int)> exit);
 
+// Replaces the start of the relaunched instance (tests).
+void setSuccessorStarter(std::function<bool()> start);
+
 // Starts the relaunched instance (the binary of this process with
 // --after-pid <this pid>); used by requestQuit(relaunch) once the walk said
 // yes. Returns whether the start succeeded.

@@ -74,7 +74,11 @@ void saveFrame(QWidget* w, const QString& name)
 // commands take its place once they exist.
 void saveForClose(DocModel* model, std::function<void(bool)> done)
 {
-    (void)model;
+    if (model->url().isEmpty()) {
+        Prompts::instance().savePdfOrCancel(model->title() + QStringLiteral(".pdf"), nullptr,
+                                            [done](std::optional<QString>) { done(false); });
+        return;
+    }
     done(false);
 }
 
@@ -134,7 +138,10 @@ bool DocWindow::hasSheet() const
 void DocWindow::closeNow()
 {
     m_closing = true;
-    close();
+    // Posted: an answer that comes while this window is still handling the
+    // close request (a question answered at once) cannot close it again
+    // from inside.
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void DocWindow::closeEvent(QCloseEvent* event)

@@ -1,0 +1,195 @@
+// One instance per user: a second launch hands its files to the running one
+// and ends; a killed instance does not block the next start; only peers of
+// our own user are heard, and messages are bounded.
+
+#include "ProcessSupport.h"
+
+#include "App/SingleInstance.h"
+#include "Platform/Defaults/Defaults.h"
+
+#include "support/Fixtures.h"
+#include "support/Isolation.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTest>
+
+#include <csignal>
+#include <thread>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+    const QString binary = QStringLiteral(KIVORA_TESTING_BINARY);
+
+    QProcess* start(const proc::Home& home, const QStringList& args = {})
+    {
+        auto* p = new QProcess(this);
+        p->setProcessEnvironment(home.environment());
+        p->setWorkingDirectory(home.dir.path());
+        p->start(binary, args);
+        return p;
+    }
+
+    static void stop(QProcess* p)
+    {
+        if (p->state() != QProcess::NotRunning) {
+            ::kill(pid_t(p->processId()), SIGKILL);
+            p->waitForFinished(5000);
+        }
+    }
+
+private slots:
+    void normalizedRequest_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("expected");   // "{dir}" = the working folder
+        QTest::newRow("relative file made absolute") << QStringList{"a.pdf"} << QStringList{"{dir}/a.pdf"};
+        QTest::newRow("dots taken out") << QStringList{"./sub/../a.pdf"} << QStringList{"{dir}/a.pdf"};
+        QTest::newRow("missing file dropped") << QStringList{"yok.pdf"} << QStringList{};
+        QTest::newRow("URL texts kept as typed")
+            << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"}
+            << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"};
+        QTest::newRow("options and empty text dropped") << QStringList{"", "-x"} << QStringList{};
+    }
+
+    void normalizedRequest()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        QFile f(dir.filePath("a.pdf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        for (QString& e : expected)
+            e.replace("{dir}", dir.path());
+        QCOMPARE(LaunchRequest::normalize(args, dir.path()), expected);
+    }
+
+    void secondLaunchHandsOver()
+    {
+        proc::Home home;
+        const QString pdf = fixtures::write(fixtures::labelled({"A", "B"}), home.dir.filePath("a.pdf"));
+        QImage png(20, 20, QImage::Format_RGB32);
+        png.fill(Qt::red);
+        QVERIFY(png.save(home.dir.filePath("b.png")));
+        const QString channel = home.channel(Defaults::appId());
+
+        QProcess* a = start(home);
+        QVERIFY(a->waitForStarted());
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+
+        // Relative names, resolved against the second launch's folder.
+        QProcess* second = start(home, {"a.pdf", "b.png"});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(channel)), (QStringList{"document", "tool"}), 5000);
+        const QJsonArray windows = proc::waitForAnswer(channel).value("windows").toArray();
+        QCOMPARE(windows.at(0).toObject().value("file").toString(), pdf);
+        QCOMPARE(windows.at(1).toObject().value("title").toString(), QStringLiteral("Resimden PDF'e"));
+
+        // Killed without a chance to clean up: the next start takes over
+        // the stale lock and socket.
+        const qint64 firstPid = proc::waitForAnswer(channel).value("pid").toInteger();
+        ::kill(pid_t(a->processId()), SIGKILL);
+        QVERIFY(a->waitForFinished(5000));
+        QProcess* b = start(home);
+        const QJsonObject answer = proc::waitForAnswer(channel);
+        QVERIFY(answer.value("ok").toBool());
+        QVERIFY(answer.value("pid").toInteger() != firstPid);
+        QCOMPARE(proc::kinds(answer), QStringList{"home"});
+        stop(b);
+    }
+
+    void oversizedAndMalformedMessagesAreDropped()
+    {
+        QTemporaryDir dir;
+        SingleInstance server(dir.path());
+        QVERIFY(server.claim());
+        QSignalSpy received(&server, &SingleInstance::received);
+
+        for (const QByteArray& raw : {QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'x'),
+                                      QByteArray("\0\0\0\x05", 4) + QByteArray("[1,2]"),
+                                      QByteArray("\0\0\0\x03", 4) + QByteArray("{{{")}) {
+            QLocalSocket s;
+            s.connectToServer(server.socketPath());
+            QVERIFY(s.waitForConnected(2000));
+            s.write(raw);
+            s.flush();
+            QTRY_COMPARE_WITH_TIMEOUT(s.state(), QLocalSocket::UnconnectedState, 3000);
+        }
+        QCOMPARE(received.size(), 0);
+
+        // A well-formed one is heard and answered (the sender blocks, so it
+        // runs on a thread of its own).
+        QJsonObject answer;
+        std::thread sender([&] { answer = SingleInstance::send(dir.path(), LaunchRequest::message({}, false, true)); });
+        QTRY_COMPARE(received.size(), 1);
+        QTest::qWait(100);
+        sender.join();
+        QVERIFY(answer.value("ok").toBool());
+    }
+
+    void secondClaimFailsWhileTheFirstLives()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        SingleInstance second(dir.path());
+        QVERIFY(!second.claim());
+    }
+
+    void peersOfAnotherUserAreRefused()
+    {
+        if (::getuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root and setpriv to connect as another user");
+        QTemporaryDir dir;
+        SingleInstance server(dir.path());
+        QVERIFY(server.claim());
+        // Open the way on purpose, so that only the peer check stands.
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(server.socketPath()).constData(), 0777);
+        QSignalSpy received(&server, &SingleInstance::received);
+
+        QProcess client;
+        client.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+                                 "--client", server.socketPath()});
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 8000);
+        // Connected and sent, but heard nothing back.
+        QCOMPARE(client.exitCode(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(received.size(), 0);
+    }
+};
+
+// With "--client <socket>": connects, sends a request and exits 0 when the
+// other side hung up without an answer (run as another user by the test).
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--client") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        ::strncpy(addr.sun_path, argv[2], sizeof addr.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            return 4;
+        const QByteArray frame = SingleInstance::frame(LaunchRequest::message({"/etc/passwd"}, false, false));
+        if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
+            return 5;
+        char c;
+        return ::read(fd, &c, 1) <= 0 ? 0 : 6;
+    }
+    isolation::setUp();
+    QApplication app(argc, argv);
+    TestSingleInstance tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_singleinstance.moc"

@@ -1,0 +1,409 @@
+// The window registry: opening documents (again, broken, locked), the key
+// document, closing with and without changes, the quit walk, the start
+// window's return, and the tool, jobs and signature windows.
+
+#include "AppTestSupport.h"
+
+#include "App/AppLanguage.h"
+#include "App/QuitPath.h"
+#include "App/Sheets.h"
+#include "App/WindowManager.h"
+#include "Document/DocModel.h"
+
+#include "support/Fixtures.h"
+#include "support/Isolation.h"
+#include "support/Screens.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_one, m_three, m_locked, m_corrupt, m_text;
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // A fresh registry for each test, with scripted prompts.
+    struct Fixture {
+        apptest::ScriptedPrompts prompts;
+        ScopedPrompts scoped{&prompts};
+        std::unique_ptr<WindowManager> wm = std::make_unique<WindowManager>();
+        Fixture() { WindowRegistry::setInstance(wm.get()); }
+        ~Fixture()
+        {
+            for (DocWindow* w : wm->documentWindows()) {
+                w->model()->setDirty(false);
+                delete w;
+            }
+            for (QWidget* w : wm->auxWindows())
+                delete w;
+            delete wm->home();
+            settle();
+            wm.reset();
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        m_one = fixtures::write(fixtures::labelled({"A"}), m_dir.filePath("bir.pdf"));
+        m_three = fixtures::write(fixtures::labelled({"A", "B", "C"}), m_dir.filePath("uc.pdf"));
+        fixtures::Document locked = fixtures::labelled({"Gizli"});
+        locked.userPassword = QStringLiteral("parola");
+        m_locked = fixtures::write(locked, m_dir.filePath("kilitli.pdf"));
+        m_corrupt = m_dir.filePath("bozuk.pdf");
+        QFile c(m_corrupt);
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.write("%PDF-1.7\n%%EOF garbage");
+        c.close();
+        m_text = m_dir.filePath("yazi.pdf");
+        QFile t(m_text);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("bu bir metin dosyası\n");
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("x")));
+    }
+
+    void openingTheSameFileTwice()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        f.wm->open({m_dir.path() + "/x/../bir.pdf"});
+        QCOMPARE(f.wm->documentWindows().size(), 1);
+        QCOMPARE(f.wm->key(), f.wm->documentWindows().first()->model());
+    }
+
+    void brokenFilesAreReportedOnce()
+    {
+        Fixture f;
+        f.wm->open({m_one, m_corrupt, m_three, m_text});
+        QCOMPARE(f.wm->documentWindows().size(), 2);
+        QCOMPARE(f.prompts.alerts,
+                 (QStringList{QStringLiteral("“bozuk.pdf” açılamadı; PDF bozuk ya da desteklenmiyor olabilir."),
+                              QStringLiteral("“yazi.pdf” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.")}));
+    }
+
+    void lockedFileAsksUntilRight()
+    {
+        Fixture f;
+        f.prompts.passwords = {QStringLiteral("yanlis"), QStringLiteral("parola")};
+        f.wm->open({m_locked});
+        QCOMPARE(f.prompts.passwordWrong, (QList<bool>{false, true}));
+        QCOMPARE(f.wm->documentWindows().size(), 1);
+        DocModel* m = f.wm->documentWindows().first()->model();
+        QCOMPARE(m->password(), std::optional<QString>(QStringLiteral("parola")));
+        // Opened on a fresh load after the wrong attempt: the pages read.
+        QVERIFY(m->doc()->page(0)->text().contains(QLatin1String("Gizli")));
+    }
+
+    void lockedFileCancelled()
+    {
+        Fixture f;
+        f.prompts.passwords = {QStringLiteral("yanlis")};
+        f.wm->open({m_locked});
+        QCOMPARE(f.prompts.passwordWrong, (QList<bool>{false, true}));
+        QVERIFY(f.wm->documentWindows().isEmpty());
+        QVERIFY(f.prompts.alerts.isEmpty());
+    }
+
+    void documentWindowSettings()
+    {
+        Fixture f;
+        f.wm->ensureHome();
+        QVERIFY(f.wm->home());
+        QCOMPARE(f.wm->home()->windowTitle(), QStringLiteral("Kivora"));
+        QCOMPARE(f.wm->home()->size(), QSize(820, 640));
+        screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder"));
+        f.wm->open({m_one});
+        settle();
+        // The first document closes the start window.
+        QVERIFY(!f.wm->home());
+        DocWindow* first = f.wm->documentWindows().first();
+        QCOMPARE(first->minimumSize(), QSize(640, 440));
+        QCOMPARE(first->size(), QSize(1120, 800));
+        QCOMPARE(first->windowTitle(), QStringLiteral("bir[*]"));
+        QCOMPARE(first->windowFilePath(), m_one);
+        screens::save(first, QStringLiteral("shell-document-empty"));
+        first->model()->markDirty();
+        QVERIFY(first->isWindowModified());
+        // A second window is cascaded from the key one.
+        f.wm->open({m_three});
+        DocWindow* second = f.wm->documentWindows().last();
+        QCOMPARE(second->frameGeometry().topLeft(), first->frameGeometry().topLeft() + QPoint(26, 26));
+        QCOMPARE(f.wm->key(), second->model());
+    }
+
+    void rightToLeftWindows()
+    {
+        AppLanguage::set(QStringLiteral("ar"));
+        Fixture f;
+        f.wm->ensureHome();
+        QCOMPARE(f.wm->home()->layoutDirection(), Qt::RightToLeft);
+        screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder-ar"));
+        f.wm->open({m_one});
+        DocWindow* w = f.wm->documentWindows().first();
+        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+        screens::save(w, QStringLiteral("shell-document-empty-ar"));
+        f.wm->showTool(ToolKind::watermark, nullptr, {});
+        QCOMPARE(f.wm->auxWindows().first()->layoutDirection(), Qt::RightToLeft);
+        AppLanguage::set(QString());
+    }
+
+    void keyFollowsActivation()
+    {
+        Fixture f;
+        f.wm->open({m_one, m_three});
+        DocWindow* a = f.wm->documentWindows().at(0);
+        DocWindow* b = f.wm->documentWindows().at(1);
+        QCOMPARE(f.wm->key(), b->model());
+        a->activateWindow();
+        QTRY_COMPARE(f.wm->key(), a->model());
+        // A tool window leaves the key document as it was.
+        f.wm->showTool(ToolKind::merge, nullptr, {});
+        QWidget* tool = f.wm->auxWindows().last();
+        tool->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), tool);
+        QCOMPARE(f.wm->key(), a->model());
+        // The start window clears it.
+        f.wm->ensureHome();
+        QTRY_COMPARE(f.wm->key(), static_cast<DocModel*>(nullptr));
+        // Closing the key document clears it too.
+        b->activateWindow();
+        QTRY_COMPARE(f.wm->key(), b->model());
+        b->close();
+        settle();
+        QCOMPARE(f.wm->key(), static_cast<DocModel*>(nullptr));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<int>("answer");   // button: 0 Kaydet, 1 Vazgeç, 2 Kaydetme; -1 none asked
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("savePanels");
+        QTest::newRow("clean closes at once") << false << -1 << true << 0;
+        QTest::newRow("dirty, Vazgeç stays") << true << 1 << false << 0;
+        QTest::newRow("dirty, Kaydetme closes") << true << 2 << true << 0;
+        QTest::newRow("dirty untitled, Kaydet, panel cancelled stays") << true << 0 << false << 1;
+    }
+
+    void closing()
+    {
+        QFETCH(bool, dirty);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(int, savePanels);
+        Fixture f;
+        f.wm->open({m_one});
+        DocWindow* w = f.wm->documentWindows().first();
+        QPointer<DocWindow> guard(w);
+        if (dirty) {
+            // An untitled document: as if made from pictures.
+            w->model()->setUrl(QString());
+            w->model()->markDirty();
+        }
+        if (answer >= 0)
+            f.prompts.confirmAnswers = {answer};
+        w->close();
+        settle();
+        QCOMPARE(f.prompts.confirmMessages.size(), dirty ? 1 : 0);
+        if (dirty)
+            QCOMPARE(f.prompts.confirmMessages.first(),
+                     QStringLiteral("“Adsız” belgesindeki değişiklikler kaydedilsin mi?"));
+        QCOMPARE(guard.isNull(), closed);
+        QCOMPARE(f.prompts.savePanels, savePanels);
+    }
+
+    void closeWithSheetAttachedDoesNothing()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        DocWindow* w = f.wm->documentWindows().first();
+        w->model()->markDirty();
+        f.wm->showTool(ToolKind::compress, w->model(), {});
+        QVERIFY(w->hasSheet());
+        w->close();
+        settle();
+        QVERIFY(f.prompts.confirmMessages.isEmpty());
+        QCOMPARE(f.wm->documentWindows().size(), 1);
+    }
+
+    void quitWalkCancelledRestoresDiscarded()
+    {
+        Fixture f;
+        f.wm->open({m_one, m_three});
+        DocModel* a = f.wm->documentWindows().at(0)->model();
+        DocModel* b = f.wm->documentWindows().at(1)->model();
+        a->markDirty();
+        b->markDirty();
+        f.prompts.confirmAnswers = {2, 1};   // Kaydetme, then Vazgeç
+        std::optional<bool> quit;
+        f.wm->shouldTerminate([&](bool q) { quit = q; });
+        QCOMPARE(quit, std::optional<bool>(false));
+        QCOMPARE(f.prompts.confirmMessages.size(), 2);
+        // The quit did not happen: the first document's changes are still
+        // unsaved, so closing it later asks again.
+        QVERIFY(a->isDirty());
+        QVERIFY(b->isDirty());
+        QVERIFY(!f.wm->isTerminating());
+    }
+
+    void quitWalkDiscardAll()
+    {
+        Fixture f;
+        f.wm->open({m_one, m_three});
+        for (DocWindow* w : f.wm->documentWindows())
+            w->model()->markDirty();
+        f.prompts.confirmAnswers = {2, 2};
+        std::optional<bool> quit;
+        f.wm->shouldTerminate([&](bool q) { quit = q; });
+        QCOMPARE(quit, std::optional<bool>(true));
+    }
+
+    void quitWithoutChangesAsksNothing()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        std::optional<bool> quit;
+        f.wm->shouldTerminate([&](bool q) { quit = q; });
+        QCOMPARE(quit, std::optional<bool>(true));
+        QVERIFY(f.prompts.confirmMessages.isEmpty());
+    }
+
+    void secondQuitDuringWalkIsRefused()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        f.wm->documentWindows().first()->model()->markDirty();
+        // A prompt that answers later, as a sheet does.
+        struct Later : apptest::ScriptedPrompts {
+            std::function<void(int)> pending;
+            void confirm(const ConfirmSpec&, QWidget*, std::function<void(int)> done) override { pending = done; }
+        } later;
+        ScopedPrompts scoped(&later);
+        std::optional<bool> first, second;
+        f.wm->shouldTerminate([&](bool q) { first = q; });
+        QVERIFY(f.wm->isTerminating());
+        f.wm->shouldTerminate([&](bool q) { second = q; });
+        QCOMPARE(second, std::optional<bool>(false));
+        QVERIFY(!first);
+        later.pending(2);   // Kaydetme: the walk goes on and ends
+        QCOMPARE(first, std::optional<bool>(true));
+    }
+
+    void quitPathEndsOnlyWhenTheWalkSaysSo()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        f.wm->documentWindows().first()->model()->markDirty();
+        int exits = 0;
+        QuitPath::setExitFunction([&](int code) {
+            QCOMPARE(code, 0);
+            ++exits;
+        });
+        QuitPath::setWalker([&](std::function<void(bool)> answer) { f.wm->shouldTerminate(answer); });
+        f.prompts.confirmAnswers = {1};   // Vazgeç
+        QuitPath::requestQuit();
+        QCOMPARE(exits, 0);
+        f.prompts.confirmAnswers = {2};   // Kaydetme
+        QuitPath::requestQuit();
+        QCOMPARE(exits, 1);
+        QuitPath::setWalker({});
+        QuitPath::setExitFunction([](int c) { QCoreApplication::exit(c); });
+    }
+
+    void startWindowReturns()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        f.wm->documentWindows().first()->close();
+        // Posted: it comes after the close has finished.
+        QVERIFY(!f.wm->home());
+        settle();
+        QVERIFY(f.wm->home());
+        QVERIFY(f.wm->home()->isVisible());
+    }
+
+    void noStartWindowWhileAToolWindowIsOpen()
+    {
+        Fixture f;
+        f.wm->open({m_one});
+        f.wm->showTool(ToolKind::merge, nullptr, {});
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        f.wm->documentWindows().first()->close();
+        settle();
+        QVERIFY(!f.wm->home());
+        f.wm->auxWindows().first()->close();
+        settle();
+        QVERIFY(f.wm->auxWindows().isEmpty());
+        QVERIFY(!f.wm->home());
+    }
+
+    void toolWindows()
+    {
+        Fixture f;
+        // Without a document: a stand-alone window titled with the tool.
+        f.wm->showTool(ToolKind::compress, nullptr, {});
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QCOMPARE(f.wm->auxWindows().first()->windowTitle(), QStringLiteral("Sıkıştır"));
+        // On a document: a sheet, not listed; a second one waits for the first.
+        f.wm->open({m_one});
+        DocWindow* w = f.wm->documentWindows().first();
+        f.wm->showTool(ToolKind::split, w->model(), {});
+        f.wm->showTool(ToolKind::protect, w->model(), {});
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QDialog* sheet = w->sheets().current();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+        QCOMPARE(sheet->parentWidget(), w);
+        sheet->reject();
+        settle();
+        QDialog* next = w->sheets().current();
+        QVERIFY(next);
+        QVERIFY(next != sheet);
+        next->close();   // as the window manager's close would
+        settle();
+        QVERIFY(!w->hasSheet());
+    }
+
+    void signatureWindows()
+    {
+        Fixture f;
+        f.wm->showSignaturePad(nullptr);
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QCOMPARE(f.wm->auxWindows().first()->windowTitle(), QStringLiteral("İmza"));
+        f.wm->auxWindows().first()->close();
+        settle();
+        QVERIFY(f.wm->auxWindows().isEmpty());
+        f.wm->open({m_one});
+        DocWindow* w = f.wm->documentWindows().first();
+        f.wm->showSignaturePad(w->model());
+        QVERIFY(w->hasSheet());
+        QVERIFY(f.wm->auxWindows().isEmpty());
+    }
+
+    void jobsWindow()
+    {
+        Fixture f;
+        f.wm->showJobs(QStringLiteral("Sıkıştır"), {}, {});
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QWidget* jobs = f.wm->auxWindows().first();
+        QCOMPARE(jobs->windowTitle(), QStringLiteral("Kivora · Sıkıştır"));
+        QVERIFY(jobs->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(WindowManager::kindOf(jobs), QStringLiteral("jobs"));
+    }
+};
+
+KIVORA_TEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"
