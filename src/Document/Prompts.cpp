@@ -144,6 +144,15 @@ void Prompts::setInstance(Prompts* prompts)
     g_installed = prompts;
 }
 
+void Prompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                       QWidget* window, std::function<void(const QString&)> done)
+{
+    openFiles(message, prompt, mimeTypes, window, [done = std::move(done)](const QStringList& files) {
+        if (done && !files.isEmpty())
+            done(files.first());
+    });
+}
+
 // --- the dialogs ---
 
 std::optional<QString> DialogPrompts::password(const QString& path, bool wrong)
@@ -431,6 +440,22 @@ void Prompts::print(int, QWidget*, std::function<void(QPrinter&)>) {}
 
 void Prompts::share(const QString&, QWidget*) {}
 
+void DialogPrompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                             QWidget* window, std::function<void(const QString&)> done)
+{
+    QFileDialog* dlg = makeFileDialog(window);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    dlg->setWindowTitle(message);
+    dlg->setLabelText(QFileDialog::Accept, prompt);
+    if (!mimeTypes.isEmpty())
+        dlg->setNameFilter(OpenPanel::filterFor(mimeTypes));
+    runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
+        if (done)
+            done(files.first());
+    });
+}
+
 // --- the namespaces ---
 
 namespace PasswordPrompt {
@@ -479,6 +504,12 @@ void files(const QString& message, const QString& prompt, const QStringList& mim
            std::function<void(const QStringList&)> done)
 {
     Prompts::instance().openFiles(message, prompt, mimeTypes, window, std::move(done));
+}
+
+void file(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+          std::function<void(const QString&)> done)
+{
+    Prompts::instance().openFile(message, prompt, mimeTypes, window, std::move(done));
 }
 
 QString filterFor(const QStringList& mimeTypes)

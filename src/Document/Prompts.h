@@ -78,6 +78,9 @@ public:
     // manager, e-mail, copy the path) in a menu below `anchor`. The default
     // offers nothing.
     virtual void share(const QString& path, QWidget* anchor);
+    // One existing file of those types. By default the first of openFiles().
+    virtual void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                          QWidget* window, std::function<void(const QString&)> done);
 };
 
 // The real dialogs (QtWidgets).
@@ -96,6 +99,8 @@ public:
                          std::function<void(std::optional<QString>)> done) override;
     void print(int pageCount, QWidget* window, std::function<void(QPrinter&)> done) override;
     void share(const QString& path, QWidget* anchor) override;
+    void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+                  std::function<void(const QString&)> done) override;
 };
 
 // Keeps `prompts` installed for its lifetime (tests).
@@ -130,6 +135,9 @@ namespace OpenPanel {
 // Existing files to open or insert.
 void files(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
            std::function<void(const QStringList&)> done);
+// One existing file.
+void file(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+          std::function<void(const QString&)> done);
 // A file-dialog filter accepting the MIME types (patterns in both cases).
 QString filterFor(const QStringList& mimeTypes);
 }

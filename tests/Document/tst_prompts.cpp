@@ -69,6 +69,7 @@ private slots:
     void savePanelSheet();
     void folderPanel();
     void openPanel();
+    void openOneFilePanel();
     void scriptedPromptsReplaceTheDialogs();
     void confirmDialog_data();
     void confirmDialog();
@@ -303,6 +304,43 @@ void TestPrompts::openPanel()
                      [&](const QStringList& files) { chosen = files; });
     QCOMPARE(accept, QStringLiteral("Ekle"));
     QCOMPARE(chosen, QStringList{a});
+}
+
+// One file of the picture types the signature import takes; a service
+// without its own one-file panel answers with the first of its files.
+void TestPrompts::openOneFilePanel()
+{
+    const QStringList types{QStringLiteral("image/png"), QStringLiteral("image/jpeg"), QStringLiteral("image/heic"),
+                            QStringLiteral("image/tiff")};
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("imza.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    QString title, filter;
+    QString chosen;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->fileMode(), QFileDialog::ExistingFile);
+        title = dlg->windowTitle();
+        filter = dlg->nameFilters().join(QLatin1Char(';'));
+        acceptWith(dlg, picture);
+    });
+    OpenPanel::file(QStringLiteral("İmzanın fotoğrafı"), QStringLiteral("Aç"), types, nullptr,
+                    [&](const QString& file) { chosen = file; });
+    QCOMPARE(chosen, picture);
+    QCOMPARE(title, QStringLiteral("İmzanın fotoğrafı"));
+    for (const char* p : {"*.png", "*.jpg", "*.jpeg", "*.heic", "*.HEIC", "*.tif", "*.tiff"})
+        QVERIFY2(filter.contains(QLatin1String(p)), p);
+    QVERIFY(!filter.contains(QLatin1String("*.gif")));
+
+    ScriptedPrompts scripted;
+    scripted.openAnswer = QStringList{QStringLiteral("/a.png"), QStringLiteral("/b.png")};
+    ScopedPrompts installed(&scripted);
+    chosen.clear();
+    OpenPanel::file(QStringLiteral("m"), QStringLiteral("Aç"), types, nullptr,
+                    [&](const QString& file) { chosen = file; });
+    QCOMPARE(chosen, QStringLiteral("/a.png"));
+    QCOMPARE(scripted.openTypes, types);
 }
 
 void TestPrompts::scriptedPromptsReplaceTheDialogs()
