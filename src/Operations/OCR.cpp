@@ -86,41 +86,6 @@ void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, 
     }
 }
 
-// Moves every annotation of `from` onto `to`, shifted by minus `origin`.
-// Returns false, with everything put back, when one cannot be carried.
-bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& to, const QPointF& origin)
-{
-    const QList<PdfAnnotationPtr> all = from->annotations();
-    QList<PdfAnnotationPtr> moved;
-    try {
-        for (const auto& a : all) {
-            from->removeAnnotation(a);
-            to->addAnnotation(a);
-            moved.append(a);
-            a->translate(-origin.x(), -origin.y());
-        }
-        return true;
-    } catch (const std::exception&) {
-        for (const auto& a : moved) {
-            try {
-                a->translate(origin.x(), origin.y());
-                to->removeAnnotation(a);
-            } catch (const std::exception&) {
-            }
-        }
-        // Back in their former order.
-        for (const auto& a : from->annotations())
-            from->removeAnnotation(a);
-        for (const auto& a : all) {
-            try {
-                from->addAnnotation(a);
-            } catch (const std::exception&) {
-            }
-        }
-        return false;
-    }
-}
-
 // Renders the page as it is displayed (turned by its rotation: what the
 // user sees is what is read) and recognises its lines; none when the page
 // cannot be rendered. Throws RecognitionError.
@@ -276,7 +241,7 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
     const std::optional<QList<TextRecognizer::Line>> found = recognizeDisplayed(*page, options, *recognizer);
     int n = 0;
     PdfPagePtr fresh = found ? redrawWithText(*page, *found, n) : nullptr;
-    if (!fresh || !carryAnnotations(page, fresh, origin))
+    if (!fresh || !PDFOps::carryAnnotations(page, fresh, -origin))
         return nullptr;
     fresh->setRotation(rotation);
     chars += n;
@@ -469,14 +434,14 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
                 const QPointF origin = original->mediaBox().topLeft();
                 PdfPagePtr fresh = redrawWithText(*original, *slot->lines, chars);
                 slot->lines.reset();
-                if (fresh && carryAnnotations(original, fresh, origin)) {
+                if (fresh && PDFOps::carryAnnotations(original, fresh, -origin)) {
                     fresh->setRotation(rotation);
                     original.reset(); // nobody else holds it: no copy of its old self is kept
                     if (doc.replacePage(i, fresh)) {
                         ++result.recognizedPages;
                         result.characters += chars;
                     } else if (PdfPagePtr again = doc.page(i)) {
-                        carryAnnotations(fresh, again, -origin);
+                        PDFOps::carryAnnotations(fresh, again, origin);
                     }
                 }
             }

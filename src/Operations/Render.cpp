@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PDFOps {
@@ -31,31 +32,58 @@ void restoreAnnotations(const PdfPagePtr& page, const QList<PdfAnnotationPtr>& b
     }
 }
 
-// Moves `kept` from wherever they are onto `target`, shifted by (dx, dy).
-// Throws when an annotation cannot be carried.
-void carry(const QList<PdfAnnotationPtr>& kept, const PdfPagePtr& target, double dx, double dy)
-{
-    for (const auto& a : kept) {
-        if (auto from = a->page())
-            from->removeAnnotation(a);
-        target->addAnnotation(a);
-        if (dx != 0 || dy != 0)
-            a->translate(dx, dy);
-    }
-}
+} // namespace
 
-// Takes carried annotations back off `target` onto `source`, unshifted.
-void carryBack(const QList<PdfAnnotationPtr>& kept, const PdfPagePtr& target, double dx, double dy)
+bool carryAnnotations(const QList<PdfAnnotationPtr>& annotations, const PdfPagePtr& target, const QPointF& shift)
 {
-    for (const auto& a : kept) {
-        if (a->page() == target) {
-            a->translate(-dx, -dy);
-            target->removeAnnotation(a);
+    if (!target)
+        return false;
+    const bool shifted = shift.x() != 0 || shift.y() != 0;
+    // The pages they come from, with their lists as they are now.
+    QList<std::pair<PdfPagePtr, QList<PdfAnnotationPtr>>> sources;
+    for (const auto& a : annotations) {
+        const PdfPagePtr from = a ? a->page() : nullptr;
+        if (from && from != target &&
+            std::none_of(sources.begin(), sources.end(), [&](const auto& s) { return s.first == from; }))
+            sources.append({from, from->annotations()});
+    }
+    QList<PdfAnnotationPtr> added, moved;
+    try {
+        for (const auto& a : annotations) {
+            if (!a)
+                continue;
+            if (const PdfPagePtr from = a->page()) {
+                if (from == target)
+                    continue;
+                from->removeAnnotation(a);
+            }
+            target->addAnnotation(a);
+            added.append(a);
+            if (shifted)
+                a->translate(shift.x(), shift.y());
+            moved.append(a);
+        }
+        return true;
+    } catch (const std::exception&) {
+    }
+    for (const auto& a : added) {
+        try {
+            if (moved.contains(a) && shifted)
+                a->translate(-shift.x(), -shift.y());
+            if (a->page() == target)
+                target->removeAnnotation(a);
+        } catch (const std::exception&) {
         }
     }
+    for (const auto& [page, before] : sources)
+        restoreAnnotations(page, before);
+    return false;
 }
 
-} // namespace
+bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& target, const QPointF& shift)
+{
+    return from && carryAnnotations(from->annotations(), target, shift);
+}
 
 QImage renderImage(const PdfPage& page, double dpi, bool white)
 {
@@ -148,12 +176,8 @@ PdfPagePtr redact(const PdfPagePtr& page, const QList<QRectF>& rects, double dpi
     if (crop != box)
         result->setCropBox(crop.translated(-box.topLeft()));
 
-    try {
-        carry(kept, result, -box.left(), -box.top());
-    } catch (const std::exception&) {
-        carryBack(kept, result, -box.left(), -box.top());
+    if (!carryAnnotations(kept, result, -box.topLeft()))
         return fail();
-    }
     result->setRotation(rotation);
     page->setRotation(rotation);
     return result;
@@ -188,10 +212,7 @@ PdfPagePtr flatten(const PdfPagePtr& page, const std::function<bool(const PdfAnn
     if (!result)
         return nullptr;
 
-    try {
-        carry(kept, result, -box.left(), -box.top());
-    } catch (const std::exception&) {
-        carryBack(kept, result, -box.left(), -box.top());
+    if (!carryAnnotations(kept, result, -box.topLeft())) {
         restoreAnnotations(page, before);
         page->setRotation(rotation);
         return nullptr;

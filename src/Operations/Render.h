@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 
 #include <functional>
@@ -28,5 +29,15 @@ PdfPagePtr redact(const PdfPagePtr& page, const QList<QRectF>& rects, double dpi
 using ExtraDrawing = std::function<void(PdfCanvas&, const QRectF& box)>;
 PdfPagePtr flatten(const PdfPagePtr& page, const std::function<bool(const PdfAnnotation&)>& bake,
                    const ExtraDrawing& extra = {});
+
+// Moves `annotations`, in order, from the pages that hold them (if any) onto
+// `target`, each shifted by `shift` (page space): how a redrawn page takes
+// over the annotations of the page it stands in for. All or nothing: when
+// one cannot be moved, those moved go back unshifted, every page they came
+// from gets its former annotations back in their former order, and false is
+// returned.
+bool carryAnnotations(const QList<PdfAnnotationPtr>& annotations, const PdfPagePtr& target, const QPointF& shift);
+// Every annotation of `from`, the same way.
+bool carryAnnotations(const PdfPagePtr& from, const PdfPagePtr& target, const QPointF& shift);
 
 } // namespace PDFOps

@@ -78,21 +78,15 @@ void watermark(PdfDocument& doc, const Watermark& mark)
         if (!placed) {
             // The page stays as it was, annotations back where they were.
             if ((page = doc.page(i))) {
-                for (const auto& a : stamped->annotations()) {
-                    stamped->removeAnnotation(a);
-                    a->translate(box.left(), box.top());
-                }
+                carryAnnotations(stamped, page, box.topLeft());
                 putBack(page);
             }
             continue;
         }
-        for (const auto& a : links) {
-            try {
-                stamped->addAnnotation(a);
-                a->translate(-box.left(), -box.top());
-            } catch (const std::exception&) {
-            }
-        }
+        // One by one: a link that cannot be carried does not keep the others
+        // off the page.
+        for (const auto& a : links)
+            carryAnnotations(QList<PdfAnnotationPtr>{a}, stamped, -box.topLeft());
     }
 }
 

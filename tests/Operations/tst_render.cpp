@@ -555,6 +555,75 @@ private slots:
             QVERIFY(images.first().interpolate);
     }
 
+    // --- carryAnnotations ------------------------------------------------------
+
+    void carryAnnotations_data()
+    {
+        QTest::addColumn<QRectF>("media");
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("origin media box, no shift") << QRectF(0, 0, 595, 842) << QPointF(0, 0);
+        QTest::newRow("offset media box onto a redrawn page") << QRectF(50, 80, 595, 842) << QPointF(-50, -80);
+        QTest::newRow("back again") << QRectF(0, 0, 595, 842) << QPointF(50, 80);
+    }
+
+    void carryAnnotations()
+    {
+        QFETCH(QRectF, media);
+        QFETCH(QPointF, shift);
+        fixtures::Page p;
+        p.mediaBox = media;
+        p.note = true;
+        p.stamp = true;
+        auto doc = openFixture(onePage(p));
+        PdfPagePtr page = doc->page(0);
+        const QPointF o = media.topLeft();
+        auto mark = RedactionMark::create(QRectF(o + QPointF(100, 100), QSizeF(80, 20)));
+        page->addAnnotation(mark);
+        auto signature = QImage(20, 10, QImage::Format_RGB32);
+        signature.fill(Qt::blue);
+        auto stamp = StampAnnotation::create(signature, QRectF(o + QPointF(300, 300), QSizeF(60, 30)));
+        page->addAnnotation(stamp);
+        auto hl = PdfAnnotation::create(PdfAnnotation::Kind::Highlight, QRectF(o + QPointF(100, 500), QSizeF(50, 12)));
+        hl->setQuadPoints({QPolygonF(QRectF(o + QPointF(100, 500), QSizeF(50, 12)))});
+        page->addAnnotation(hl);
+        const QList<PdfAnnotationPtr> before = page->annotations();
+        QList<QRectF> bounds;
+        for (const auto& a : before)
+            bounds << a->bounds();
+        const QRectF quad = hl->quadPoints().first().boundingRect();
+
+        PdfPagePtr target = PdfPage::blank(QRectF(0, 0, media.width(), media.height()));
+        // Nowhere to go: nothing moves.
+        QVERIFY(!PDFOps::carryAnnotations(page, nullptr, shift));
+        QCOMPARE(page->annotations(), before);
+
+        QVERIFY(PDFOps::carryAnnotations(page, target, shift));
+        QVERIFY(page->annotations().isEmpty());
+        // The same objects, in their order, kinds kept, moved by the shift
+        // with everything that holds positions.
+        QCOMPARE(target->annotations(), before);
+        for (int i = 0; i < before.size(); ++i) {
+            QCOMPARE(before[i]->page(), target);
+            QCOMPARE(before[i]->bounds(), bounds[i].translated(shift));
+        }
+        QVERIFY(std::dynamic_pointer_cast<RedactionMark>(target->annotations()[2]));
+        QVERIFY(std::dynamic_pointer_cast<StampAnnotation>(target->annotations()[3]));
+        QCOMPARE(hl->quadPoints().first().boundingRect(), quad.translated(shift));
+
+        // Written and read back: still on the page, still of their kinds.
+        auto out = PdfDocument::create();
+        out->insertPage(target, 0);
+        const QString file = path(QStringLiteral("carried-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', ""));
+        PDFOps::write(*out, file);
+        QVERIFY(tools::qpdfCheck(file));
+        auto back = PDFOps::load(file);
+        const auto annots = back->page(0)->annotations();
+        QCOMPARE(annots.size(), before.size());
+        QVERIFY(std::dynamic_pointer_cast<RedactionMark>(annots[2]));
+        QVERIFY(std::dynamic_pointer_cast<StampAnnotation>(annots[3]));
+        QCOMPARE(annots[2]->bounds(), bounds[2].translated(shift));
+    }
+
     void flattenExtraDrawing()
     {
         fixtures::Page p;

@@ -594,6 +594,51 @@ private slots:
         QVERIFY(layer::isYellowish(poppler.pixelColor(t.map(r.center() - QPointF(0, 300)).toPoint())));
     }
 
+    // Annotations made here and drawn by MuPDF (which then writes /Rect
+    // itself) can still be moved and resized on their page, and after being
+    // carried to a page of another document: a redrawn page takes over the
+    // annotations of the page it replaces that way.
+    void madeAnnotationsMove_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("highlight") << int(PdfAnnotation::Kind::Highlight);
+        QTest::newRow("underline") << int(PdfAnnotation::Kind::Underline);
+        QTest::newRow("note") << int(PdfAnnotation::Kind::Text);
+        QTest::newRow("free text") << int(PdfAnnotation::Kind::FreeText);
+        QTest::newRow("square") << int(PdfAnnotation::Kind::Square);
+    }
+    void madeAnnotationsMove()
+    {
+        QFETCH(int, kind);
+        auto doc = PdfDocument::open(fixtures::build(fixtures::labelled({"A"})));
+        auto page = doc->page(0);
+        const QRectF r(100, 600, 200, 30);
+        auto a = PdfAnnotation::create(PdfAnnotation::Kind(kind), r);
+        page->addAnnotation(a);
+        const QRectF drawn = a->bounds();
+        a->translate(10, -20);
+        QCOMPARE(a->bounds(), drawn.translated(10, -20));
+
+        auto other = PdfPage::blank(QRectF(0, 0, 595, 842));
+        other->addAnnotation(a);
+        QCOMPARE(a->page(), other);
+        const QRectF there = a->bounds();
+        a->translate(-5, 7);
+        QCOMPARE(a->bounds(), there.translated(-5, 7));
+        // MuPDF may draw it anew and grow the box around the drawing.
+        a->setBounds(QRectF(50, 50, 100, 40));
+        QVERIFY(a->bounds().intersects(QRectF(50, 50, 100, 40)));
+
+        auto out = PdfDocument::create();
+        out->insertPage(other, 0);
+        QString path;
+        auto re = reload(*out, m_dir, QStringLiteral("made-%1").arg(QTest::currentDataTag()).replace(' ', '-'), &path);
+        QVERIFY(re);
+        QVERIFY(tools::qpdfCheck(path));
+        QCOMPARE(re->page(0)->annotations().size(), 1);
+        QCOMPARE(re->page(0)->annotations().first()->kind(), PdfAnnotation::Kind(kind));
+    }
+
     // A made annotation has a page only once it is added; its own setters
     // work before that.
     void freeStanding()

@@ -32,6 +32,66 @@ QByteArray nameOf(PdfAnnotation::Kind k)
     return "Square";
 }
 
+// A new array in `d` holding the numbers of `arr` with each (x, y) pair
+// mapped by `f` (a trailing odd number is kept). Positions are never
+// changed in place: MuPDF makes some arrays of its own bound to no document
+// (an annotation's /Rect once it has drawn an appearance), and changing such
+// an array in place crashes.
+template <class F>
+pdf_obj* mappedPairs(fz_context* c, pdf_document* d, pdf_obj* arr, const F& f)
+{
+    const int n = pdf_array_len(c, arr);
+    pdf_obj* out = pdf_new_array(c, d, n);
+    fz_try(c)
+    {
+        for (int i = 0; i < n; i += 2) {
+            if (i + 1 >= n) {
+                pdf_array_push_real(c, out, pdf_array_get_real(c, arr, i));
+                break;
+            }
+            double x = pdf_array_get_real(c, arr, i), y = pdf_array_get_real(c, arr, i + 1);
+            f(x, y);
+            pdf_array_push_real(c, out, x);
+            pdf_array_push_real(c, out, y);
+        }
+    }
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, out);
+        fz_rethrow(c);
+    }
+    return out;
+}
+
+// Maps every position the annotation `o` holds besides /Rect: quad points,
+// vertices, line ends, callout line and ink strokes.
+template <class F>
+void mapPositions(fz_context* c, pdf_document* d, pdf_obj* o, const F& f)
+{
+    pdf_obj* keys[] = {PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L)};
+    for (pdf_obj* k : keys)
+        if (pdf_is_array(c, pdf_dict_get(c, o, k)))
+            pdf_dict_put_drop(c, o, k, mappedPairs(c, d, pdf_dict_get(c, o, k), f));
+    if (pdf_is_array(c, pdf_dict_gets(c, o, "CL")))
+        pdf_dict_puts_drop(c, o, "CL", mappedPairs(c, d, pdf_dict_gets(c, o, "CL"), f));
+    pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
+    if (pdf_is_array(c, ink)) {
+        const int n = pdf_array_len(c, ink);
+        pdf_obj* strokes = pdf_new_array(c, d, n);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i)
+                pdf_array_push_drop(c, strokes, mappedPairs(c, d, pdf_array_get(c, ink, i), f));
+        }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, strokes);
+            fz_rethrow(c);
+        }
+        pdf_dict_put_drop(c, o, PDF_NAME(InkList), strokes);
+    }
+}
+
 QColor colorFrom(pdf_obj* arr, double alpha)
 {
     float v[4] = {0, 0, 0, 0};
@@ -239,27 +299,14 @@ void PdfAnnotation::setBounds(const QRectF& b)
     const double sx = old.width() > 0 ? r.width() / old.width() : 1.0;
     const double sy = old.height() > 0 ? r.height() / old.height() : 1.0;
     const double ox = old.left(), oy = old.top(), nx = r.left(), ny = r.top();
-    auto mapArray = [=](fz_context* c, pdf_obj* arr) {
-        const int n = pdf_array_len(c, arr);
-        for (int i = 0; i + 1 < n; i += 2) {
-            const double x = pdf_array_get_real(c, arr, i), y = pdf_array_get_real(c, arr, i + 1);
-            pdf_array_put_drop(c, arr, i, pdf_new_real(c, float(nx + (x - ox) * sx)));
-            pdf_array_put_drop(c, arr, i + 1, pdf_new_real(c, float(ny + (y - oy) * sy)));
-        }
+    auto mapPoint = [=](double& x, double& y) {
+        x = nx + (x - ox) * sx;
+        y = ny + (y - oy) * sy;
     };
     check([&](fz_context* c) {
         pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, r));
-        if (!map)
-            return;
-        pdf_obj* keys[] = {PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L)};
-        for (pdf_obj* k : keys)
-            if (pdf_obj* arr = pdf_dict_get(c, o, k))
-                mapArray(c, arr);
-        if (pdf_obj* arr = pdf_dict_gets(c, o, "CL"))
-            mapArray(c, arr);
-        pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
-        for (int i = 0; i < pdf_array_len(c, ink); ++i)
-            mapArray(c, pdf_array_get(c, ink, i));
+        if (map)
+            mapPositions(c, d, o, mapPoint);
     });
     if (m_ownAppearance || m_synthesise)
         updateAppearance();
@@ -269,27 +316,18 @@ void PdfAnnotation::translate(double dx, double dy)
 {
     pdf_obj* o = m_obj;
     pdf_document* d = m_store->doc;
-    auto shiftArray = [dx, dy](fz_context* c, pdf_obj* arr) {
-        const int n = pdf_array_len(c, arr);
-        for (int i = 0; i + 1 < n; i += 2) {
-            pdf_array_put_drop(c, arr, i, pdf_new_real(c, pdf_array_get_real(c, arr, i) + dx));
-            pdf_array_put_drop(c, arr, i + 1, pdf_new_real(c, pdf_array_get_real(c, arr, i + 1) + dy));
-        }
+    auto shift = [dx, dy](double& x, double& y) {
+        x += dx;
+        y += dy;
     };
     check([&](fz_context* c) {
-        pdf_obj* keys[] = {PDF_NAME(Rect), PDF_NAME(QuadPoints), PDF_NAME(Vertices), PDF_NAME(L)};
-        for (pdf_obj* k : keys)
-            if (pdf_obj* arr = pdf_dict_get(c, o, k))
-                shiftArray(c, arr);
-        if (pdf_obj* arr = pdf_dict_gets(c, o, "CL"))
-            shiftArray(c, arr);
-        pdf_obj* ink = pdf_dict_get(c, o, PDF_NAME(InkList));
-        for (int i = 0; i < pdf_array_len(c, ink); ++i)
-            shiftArray(c, pdf_array_get(c, ink, i));
+        if (pdf_is_array(c, pdf_dict_get(c, o, PDF_NAME(Rect))))
+            pdf_dict_put_drop(c, o, PDF_NAME(Rect), mappedPairs(c, d, pdf_dict_get(c, o, PDF_NAME(Rect)), shift));
+        mapPositions(c, d, o, shift);
         if (pdf_obj* popup = pdf_dict_get(c, o, PDF_NAME(Popup)))
-            if (pdf_obj* pr = pdf_dict_get(c, popup, PDF_NAME(Rect)))
-                shiftArray(c, pr);
-        (void)d;
+            if (pdf_is_array(c, pdf_dict_get(c, popup, PDF_NAME(Rect))))
+                pdf_dict_put_drop(c, popup, PDF_NAME(Rect),
+                                  mappedPairs(c, d, pdf_dict_get(c, popup, PDF_NAME(Rect)), shift));
     });
 }
 
