@@ -193,7 +193,8 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 // Turkish says "on this computer".
 QString footnote()
 {
-    static const char* key = "İmzaların yalnızca bu Mac'te saklanır; hiçbir yere gönderilmez.";
+    static const char* key =
+        QT_TRANSLATE_NOOP("SignaturePad", "İmzaların yalnızca bu Mac'te saklanır; hiçbir yere gönderilmez.");
     const QString t = QCoreApplication::translate("SignaturePad", key);
     if (t != QString::fromUtf8(key))
         return t;

@@ -88,7 +88,10 @@ public:
 
     // The pad over `store`, for `model` (none: only managing the saved
     // signatures). `close` dismisses the pad: every finished choice,
-    // "Vazgeç" and Escape call it, always as the last thing they do.
+    // "Vazgeç" and Escape call it, always as the last thing they do, so it
+    // may delete the pad. The pad's height follows its content; a dialog
+    // holding it follows along when the dialog's layout has the size
+    // constraint QLayout::SetFixedSize.
     SignaturePad(Signatures& store, DocModel* model, std::function<void()> close, QWidget* parent = nullptr);
     ~SignaturePad() override;
 
@@ -152,7 +155,6 @@ private:
 
     Signatures& m_store;
     QPointer<DocModel> m_model;
-    bool m_hasModel;
     std::function<void()> m_close;
 
     QList<Stroke> m_strokes;

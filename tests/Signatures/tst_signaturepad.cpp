@@ -349,7 +349,9 @@ private slots:
         QVERIFY(p.store->items().isEmpty());
         // The pad shrinks back.
         QCoreApplication::processEvents();
-        QVERIFY2(p.pad->height() < tallWithRows, qPrintable(QStringLiteral("%1 %2").arg(p.pad->height()).arg(tallWithRows)));
+        QVERIFY2(p.pad->height() < tallWithRows,
+                 qPrintable(QStringLiteral("%1 < %2").arg(QString::number(p.pad->height()),
+                                                          QString::number(tallWithRows))));
     }
 
     // In a sheet: Return presses nothing, Escape cancels.
@@ -490,10 +492,8 @@ private slots:
         QVERIFY2(std::abs(result.width() - inkBox.width()) <= tolerance &&
                      std::abs(result.height() - inkBox.height()) <= tolerance,
                  qPrintable(QStringLiteral("%1×%2 for ink %3×%4")
-                                .arg(result.width())
-                                .arg(result.height())
-                                .arg(inkBox.width())
-                                .arg(inkBox.height())));
+                                .arg(QString::number(result.width()), QString::number(result.height()),
+                                     QString::number(inkBox.width()), QString::number(inkBox.height()))));
         // Paper clear, ink opaque and blue-ish: never a black box.
         int clear = 0, ink = 0;
         for (int y = 0; y < result.height(); ++y)

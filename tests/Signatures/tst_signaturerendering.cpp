@@ -80,7 +80,8 @@ private slots:
             const char* letter = e.type == QPainterPath::MoveToElement   ? "M"
                                  : e.type == QPainterPath::LineToElement ? "L"
                                                                          : "C";
-            got << QStringLiteral("%1%2,%3").arg(QLatin1String(letter)).arg(e.x, 0, 'g', 6).arg(e.y, 0, 'g', 6);
+            got << QStringLiteral("%1%2,%3").arg(QLatin1String(letter), QString::number(e.x, 'g', 6),
+                                                 QString::number(e.y, 'g', 6));
         }
         QCOMPARE(got.join(' '), expected);
     }
@@ -94,7 +95,7 @@ private slots:
             bool near = false;
             for (double t = 0; t <= 1.0; t += 0.0005)
                 near = near || QLineF(p.pointAtPercent(t), mid).length() < 0.15;
-            QVERIFY2(near, qPrintable(QStringLiteral("%1,%2").arg(mid.x()).arg(mid.y())));
+            QVERIFY2(near, qPrintable(QStringLiteral("%1,%2").arg(QString::number(mid.x()), QString::number(mid.y()))));
         }
         QCOMPARE(p.currentPosition(), QPointF(0, 40));
     }
@@ -130,8 +131,9 @@ private slots:
         QTest::newRow("nothing drawn") << QList<QList<QPointF>>{} << QSize();
         QTest::newRow("empty stroke") << QList<QList<QPointF>>{{}} << QSize();
         // Points outside the pad (negative, beyond 520) count like any other.
-        QTest::newRow("beyond the pad's edges") << QList<QList<QPointF>>{{{-30, 100}, {560, 100}}, {{10, 250}, {20, 260}}}
-                                                << QSize((590 + 16) * 4, (160 + 16) * 4);
+        QTest::newRow("beyond the pad's edges")
+            << QList<QList<QPointF>>{{{-30, 100}, {560, 100}}, {{10, 250}, {20, 260}}}
+            << QSize((590 + 16) * 4, (160 + 16) * 4);
         // Fractional bounds round the pixel size up.
         QTest::newRow("fractional") << QList<QList<QPointF>>{{{0, 0}, {10.1, 0.3}}} << QSize(105, 66);
     }
