@@ -6,6 +6,7 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/Theme.h"
 
+#include "support/Isolation.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -622,9 +623,10 @@ void TestSymbols::contactSheet()
     }
     p.end();
     pl.end();
-    QVERIFY(!screens::save(QStringLiteral("symbols"), sheet).isEmpty());
-    QVERIFY(!screens::save(QStringLiteral("symbols-large"), large).isEmpty());
+    screens::save(sheet, QStringLiteral("symbols"));
+    screens::save(large, QStringLiteral("symbols-large"));
+    QVERIFY(QFile::exists(screens::folder() + QStringLiteral("/symbols.png")));
 }
 
-QTEST_MAIN(TestSymbols)
+KIVORA_TEST_MAIN(TestSymbols)
 #include "tst_symbols.moc"

@@ -9,6 +9,7 @@
 #include "UiKit/Shadow.h"
 #include "UiKit/Theme.h"
 
+#include "support/Isolation.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -213,7 +214,7 @@ void TestUiKit::badgePaintsRoundedGradientWithWhiteGlyph()
     // Just inside the corner's curve the square is already cut away.
     QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
     QVERIFY(qAlpha(img.pixel(19, 0)) > 200);
-    screens::save(QStringLiteral("iconbadge"), b.grab());
+    screens::save(&b, QStringLiteral("iconbadge"));
 }
 
 void TestUiKit::badgeFollowsSymbolAndColour()
@@ -323,7 +324,7 @@ void TestUiKit::cardStacksItsContent()
     column.setLayoutDirection(Qt::RightToLeft);
     QApplication::processEvents();
     QCOMPARE(button->geometry().right(), 420 - 12 - 1);
-    screens::save(QStringLiteral("card"), column.grab());
+    screens::save(&column, QStringLiteral("card"));
 }
 
 // ---- Brand -----------------------------------------------------------------
@@ -551,7 +552,7 @@ void TestUiKit::shadowDarkensOutsideTheEdgeOnly()
     // Fading: the farther out, the lighter.
     QVERIFY(grey(img.pixel(120, 131)) <= grey(img.pixel(120, 135)));
     QVERIFY(grey(img.pixel(120, 135)) <= grey(img.pixel(120, 140)));
-    screens::save(QStringLiteral("shadow"), img);
+    screens::save(img, QStringLiteral("shadow"));
 }
 
 void TestUiKit::shadowOnDenseScreen()
@@ -594,9 +595,11 @@ int main(int argc, char** argv)
 {
     // Tests see final states at once, except the child run that checks the
     // animations themselves.
-    if (!qEnvironmentVariableIsSet("KIVORA_TEST_ANIMATE"))
-        qputenv("KIVORA_NO_ANIMATION", "1");
+    isolation::setUp();
+    if (qEnvironmentVariableIsSet("KIVORA_TEST_ANIMATE"))
+        qunsetenv("KIVORA_NO_ANIMATION");
     QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
     TestUiKit t;
     return QTest::qExec(&t, argc, argv);
 }
