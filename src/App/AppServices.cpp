@@ -86,4 +86,6 @@ void DefaultAppServices::handleJobUrl(const QString&)
 
 void DefaultAppServices::scheduleUpdateChecks() {}
 
+void DefaultAppServices::checkForUpdates() {}
+
 void DefaultAppServices::installTestHook() {}

@@ -38,6 +38,8 @@ public:
 
     // The update schedule, started once per launch.
     virtual void scheduleUpdateChecks() = 0;
+    // A check the user asked for; returns at once.
+    virtual void checkForUpdates() = 0;
     // The automation hook, when switched on.
     virtual void installTestHook() = 0;
 };
@@ -51,6 +53,7 @@ public:
     bool installQuickActions() override;
     void handleJobUrl(const QString& rawUrl) override;
     void scheduleUpdateChecks() override;
+    void checkForUpdates() override;
     void installTestHook() override;
 };
 

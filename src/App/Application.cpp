@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "Menus.h"
 #include "QuitPath.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -115,6 +116,8 @@ int run(int argc, char** argv, const Setup& setup)
 
     WindowManager windows;
     WindowRegistry::setInstance(&windows);
+    MenuController menus(windows);
+    windows.setMenus(&menus);
     QuitPath::setWalker([&windows](std::function<void(bool)> answer) { windows.shouldTerminate(std::move(answer)); });
     AppDelegate delegate(windows, AppServices::instance());
     QObject::connect(&channel, &SingleInstance::received, &delegate, &AppDelegate::handleMessage);

@@ -5,6 +5,7 @@
 #include "Sheets.h"
 
 #include "Document/DocModel.h"
+#include "Document/RecentDocuments.h"
 #include "Document/Prompts.h"
 #include "Document/UndoManager.h"
 #include "Operations/Convert.h"
@@ -80,11 +81,6 @@ void saveForClose(DocModel* model, std::function<void(bool)> done)
         return;
     }
     done(false);
-}
-
-void noteRecent(const QString& path)
-{
-    (void)path;
 }
 
 } // namespace
@@ -256,6 +252,8 @@ void WindowManager::ensureHome()
         w->setWindowTitle(QStringLiteral("Kivora"));
         w->setLayoutDirection(UIDirection::current());
         w->setCentralWidget(Contents::home());
+        if (m_menus)
+            w->setMenuBar(m_menus->menuBarFor(w));
         w->resize(820, 640);
         restoreSaved(w, QStringLiteral("KivoraBaslangic"));
         w->installEventFilter(this);
@@ -338,7 +336,7 @@ void WindowManager::open(const QStringList& paths)
         if (!doc)
             continue;
         newWindow(std::make_unique<DocModel>(doc, QFileInfo(path).absoluteFilePath(), password));
-        noteRecent(QFileInfo(path).absoluteFilePath());
+        RecentDocuments::note(QFileInfo(path).absoluteFilePath());
     }
     if (!m_docs.isEmpty() && m_home)
         m_home->close();
@@ -350,6 +348,8 @@ void WindowManager::newWindow(std::unique_ptr<DocModel> model)
     if (m_key)
         keyWindow = windowOf(m_key);
     auto* w = new DocWindow(std::move(model), *this);
+    if (m_menus)
+        w->setMenuBar(m_menus->menuBarFor(w));
     w->installEventFilter(this);
     connect(w, &DocWindow::willClose, this, &WindowManager::documentClosing);
     if (keyWindow) {

@@ -9,10 +9,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include "Menus.h"
+
 #include <functional>
 #include <memory>
 
 class DocModel;
+class MenuController;
 class Sheets;
 class UndoManager;
 class WindowManager;
@@ -92,6 +95,9 @@ public:
     // Windows in the order they were last activated, most recent last.
     QList<QWidget*> activationHistory() const;
 
+    // Gives every start and document window a menu bar from `menus`.
+    void setMenus(MenuController* menus) { m_menus = menus; }
+
     // What each of our windows is ("home", "document", "tool", "jobs",
     // "signature"); a property on the window.
     static QString kindOf(const QWidget* window);
@@ -115,5 +121,6 @@ private:
     QList<QPointer<QWidget>> m_aux;
     QList<QPointer<QWidget>> m_history;
     QPointer<DocModel> m_key;
+    QPointer<MenuController> m_menus;
     bool m_terminating = false;
 };

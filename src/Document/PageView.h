@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/Pdf/PdfText.h"
 #include "Platform/Pdf/PdfTypes.h"
+
+#include <QList>
 
 class QObject;
 
@@ -22,4 +25,14 @@ public:
     virtual void clearSelection() = 0;
     // The annotation drawn with a selection outline; nullptr for none.
     virtual void setOutlined(const PdfAnnotationPtr& annotation) = 0;
+    // Find results, each drawn highlighted; replaces the earlier ones (an
+    // empty list removes them).
+    virtual void setHighlights(const QList<PdfSelection>& matches) { (void)matches; }
+    // Makes `selection` the current text selection, scrolled into view when
+    // `scrollTo` is set.
+    virtual void setCurrentSelection(const PdfSelection& selection, bool scrollTo)
+    {
+        (void)selection;
+        (void)scrollTo;
+    }
 };

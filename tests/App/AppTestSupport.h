@@ -72,6 +72,7 @@ public:
         log.append(QStringLiteral("job"));
     }
     void scheduleUpdateChecks() override { log.append(QStringLiteral("updates")); }
+    void checkForUpdates() override { log.append(QStringLiteral("check")); }
     void installTestHook() override { log.append(QStringLiteral("testhook")); }
 };
 
