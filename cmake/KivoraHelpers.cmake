@@ -1,10 +1,14 @@
-# kivora_area(<target> <dir> [DEPS ...]) - a static library made of every
-# source file in <dir> and its sub-folders.
+# kivora_area(<target> <dir> [DEPS ...] [EXCLUDE <file> ...]) - a static
+# library made of every source file in <dir> and its sub-folders, but the
+# listed ones (paths relative to <dir>).
 function(kivora_area target)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(_x ${A_EXCLUDE})
+    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
+  endforeach()
   add_library(${target} STATIC ${_src})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
