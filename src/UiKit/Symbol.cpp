@@ -166,6 +166,7 @@ bool paint(QPainter& painter, const QString& name, const QRectF& box, const QCol
         const QImage layer = render(g, name, cover.size(), dev.topLeft() - QPointF(cover.topLeft()),
                                     std::min(dev.width(), dev.height()), color, weight);
         const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        painter.setViewTransformEnabled(false);
         painter.setWorldTransform(QTransform());
         painter.drawImage(QRectF(cover.x() / dpr, cover.y() / dpr, cover.width() / dpr, cover.height() / dpr),
                           layer);

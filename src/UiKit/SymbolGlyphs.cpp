@@ -444,29 +444,29 @@ void wandAndStars(QPainter& p, const QColor& c)
 void handPointUpLeft(QPainter& p, const QColor& c)
 {
     Ink k{p, c};
-    // Drawn upright (the finger pointing up), then turned to point up and to
-    // the left.
-    QPainterPath finger = rrect(-4.8, -12.0, 3.6, 12.6, 1.8);
-    QPainterPath palm;
-    palm.moveTo(-4.8, -2.0);
-    palm.lineTo(-4.8, 2.0);
-    // the thumb, bent out to the left
-    palm.cubicTo(-6.2, 0.6, -8.2, 0.6, -8.0, 2.6);
-    palm.cubicTo(-7.6, 4.6, -5.0, 7.4, -3.4, 8.6);
-    palm.cubicTo(-2.0, 9.6, 0.0, 10.0, 2.0, 10.0);
-    palm.cubicTo(5.2, 10.0, 6.6, 8.0, 6.6, 5.0);
-    palm.lineTo(6.6, -0.6);
-    palm.cubicTo(6.6, -2.2, 4.4, -2.4, 4.4, -0.8);
-    palm.cubicTo(4.4, -2.6, 1.8, -2.8, 1.8, -1.0);
-    palm.cubicTo(1.8, -2.8, -1.2, -3.0, -1.2, -1.2);
-    palm.lineTo(-1.2, -2.0);
-    palm.closeSubpath();
-    QPainterPath hand = finger.united(palm);
+    // Drawn upright around (0, 0), the finger pointing up, the curled
+    // fingers' knuckles to its right and the thumb at the lower left; then
+    // turned to point up and to the left.
+    QPainterPath h;
+    h.moveTo(-1.6, 2.6);
+    h.lineTo(-1.6, -8.4);
+    h.arcTo(QRectF(-1.6, -10.0, 3.2, 3.2), 180, -180);
+    h.lineTo(1.6, -1.0);
+    h.arcTo(QRectF(1.6, -3.0, 3.4, 4.0), 180, -180);
+    h.lineTo(5.0, -0.4);
+    h.arcTo(QRectF(5.0, -2.2, 3.0, 3.6), 180, -180);
+    h.lineTo(8.0, 4.6);
+    h.cubicTo(8.0, 8.2, 5.6, 10.0, 2.6, 10.0);
+    h.lineTo(0.6, 10.0);
+    h.cubicTo(-1.8, 10.0, -3.2, 9.0, -4.4, 7.2);
+    h.lineTo(-6.4, 4.0);
+    h.cubicTo(-7.2, 2.7, -5.9, 1.4, -4.8, 2.4);
+    h.lineTo(-1.6, 4.8);
     QTransform t;
-    t.translate(13.0, 12.6);
+    t.translate(10.8, 12.0);
     t.rotate(-28);
-    hand = t.map(hand);
-    k.stroke(hand, 1.6);
+    t.scale(0.98, 0.98);
+    k.stroke(t.map(h), 1.6);
 }
 
 } // namespace

@@ -232,7 +232,9 @@ void squareOnSquareDashed(QPainter& p, const QColor& c)
     Ink k{p, c};
     QPen dashed(c, 1.7 * lineScale());
     dashed.setCapStyle(Qt::FlatCap);
-    dashed.setDashPattern({1.3, 1.1});
+    // Six dashes on each side: 12.4 long, 1.2 on and 0.9 off in line widths.
+    dashed.setDashPattern({1.2, 0.9});
+    dashed.setDashOffset(0.4);
     p.strokePath(rrect(2.8, 2.8, 12.4, 12.4, 2.6), dashed);
     const QPainterPath front = rrect(8.8, 8.8, 12.4, 12.4, 2.6);
     k.clearAround(front, 1.2);

@@ -4,6 +4,7 @@
 
 #include "UiKit/IconBadge.h"
 #include "UiKit/Symbol.h"
+#include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
 #include "support/Isolation.h"
@@ -167,10 +168,10 @@ QStringList argumentLiterals(const QList<Token>& t, int open, int index)
     return found;
 }
 
-// Every string literal in `body` that the sources hand to the registry as a
-// symbol name: the name argument of Symbol::paint/pixmap/icon/exists, of an
-// IconBadge (made, painted or changed) and whatever a symbol() function
-// returns.
+// Every string literal in `source` that the sources hand to the registry as
+// a symbol name: the name argument of Symbol::paint/pixmap/icon/exists, of an
+// IconBadge or a SymbolView (made, painted or changed) and whatever a
+// symbol() function returns.
 QStringList symbolLiterals(const QString& source)
 {
     const QList<Token> t = tokenize(source);
@@ -185,7 +186,7 @@ QStringList symbolLiterals(const QString& source)
                 names << argumentLiterals(t, i + 3, 1);
             else if (fn == QLatin1String("pixmap") || fn == QLatin1String("icon") || fn == QLatin1String("exists"))
                 names << argumentLiterals(t, i + 3, 0);
-        } else if (w == QLatin1String("IconBadge")) {
+        } else if (w == QLatin1String("IconBadge") || w == QLatin1String("SymbolView")) {
             if (isPunct(t, i + 1, "::") && isWord(t, i + 2, "paint") && isPunct(t, i + 3, "("))
                 names << argumentLiterals(t, i + 3, 2);
             else if (isPunct(t, i - 1, "::") || isPunct(t, i - 1, "~"))
@@ -297,6 +298,7 @@ private slots:
     void followsThePainterAndTheScreen();
     void iconIsDrawnForEverySizeAndState();
     void namesAreSortedAndAddedGlyphsResolve();
+    void symbolViewShowsOneSymbol();
     void contactSheet();
 };
 
@@ -330,8 +332,11 @@ void TestSymbols::scannerFindsSymbolArguments_data()
                                   IconBadge pad("signature", Theme::blue(), 30);
                                   auto u = std::make_unique<IconBadge>("gearshape", c, 28);
                                   IconBadge::paint(p, r, QStringLiteral("folder"), c);
-                                  badge->setSymbol(QStringLiteral("clock"));)"
-                            << QStringList{"globe", "signature", "gearshape", "folder", "clock"};
+                                  badge->setSymbol(QStringLiteral("clock"));
+                                  row->addWidget(new SymbolView(QStringLiteral("folder.fill"), 16, Theme::blue()));
+                                  SymbolView status{"checkmark.circle.fill", 16};)"
+                            << QStringList{"globe", "signature", "gearshape", "folder", "clock", "folder.fill",
+                                           "checkmark.circle.fill"};
     QTest::newRow("symbol() definitions")
         << R"(QString symbol(ToolKind kind)
               {
@@ -522,6 +527,17 @@ void TestSymbols::followsThePainterAndTheScreen()
     }
     QCOMPARE(scaled.convertToFormat(QImage::Format_ARGB32), direct.convertToFormat(QImage::Format_ARGB32));
 
+    // A painter with a window onto a viewport: the same.
+    QImage viewed(48, 48, QImage::Format_ARGB32_Premultiplied);
+    viewed.fill(Qt::transparent);
+    {
+        QPainter p(&viewed);
+        p.setWindow(0, 0, 100, 100);
+        p.setViewport(0, 0, 48, 48);
+        Symbol::paint(p, QStringLiteral("folder.fill"), QRectF(0, 0, 100, 100), c);
+    }
+    QCOMPARE(viewed.convertToFormat(QImage::Format_ARGB32), direct.convertToFormat(QImage::Format_ARGB32));
+
     // A turned painter: the glyph turns with it.
     QImage turned(48, 48, QImage::Format_ARGB32_Premultiplied);
     turned.fill(Qt::transparent);
@@ -572,6 +588,35 @@ void TestSymbols::namesAreSortedAndAddedGlyphsResolve()
     const Ink ink = inkOf(Symbol::pixmap(extra, 24, Qt::red).toImage(), Qt::red);
     QCOMPARE(ink.bounds, QRect(6, 6, 12, 12));
     QCOMPARE(ink.painted, 144);
+}
+
+void TestSymbols::symbolViewShowsOneSymbol()
+{
+    QWidget host;
+    host.setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::WindowText, QColor(10, 20, 30));
+    host.setPalette(pal);
+    auto* v = new SymbolView(QStringLiteral("capsule.fill"), 20, {}, &host);
+    QCOMPARE(v->sizeHint(), QSize(20, 20));
+    QCOMPARE(v->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    v->setGeometry(0, 0, 40, 30);
+    // No colour given: the window text's; centred in a larger frame.
+    QImage img = v->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    Ink ink = inkOf(img, QColor(10, 20, 30));
+    QCOMPARE(ink.offColour, 0);
+    QVERIFY(ink.painted > 0);
+    QVERIFY(QRect(10, 5, 20, 20).contains(ink.bounds));
+    QCOMPARE(ink.bounds.center(), QPoint(19, 14));
+
+    v->setColor(Theme::red());
+    v->setSymbol(QStringLiteral("minus"));
+    v->setPixelSize(24);
+    QCOMPARE(v->sizeHint(), QSize(24, 24));
+    img = v->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ink = inkOf(img, Theme::red());
+    QCOMPARE(ink.offColour, 0);
+    QVERIFY(ink.bounds.width() > 3 * ink.bounds.height());
 }
 
 void TestSymbols::contactSheet()
