@@ -1,0 +1,105 @@
+#include "Sources.h"
+
+#include "Document/DocModel.h"
+#include "Operations/Core.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace ToolSources {
+
+namespace {
+
+const QString resultsFolderName = QStringLiteral("Kivora");
+
+bool isPdf(const QFileInfo& info) { return info.suffix().toLower() == QLatin1String("pdf"); }
+
+void walk(const QDir& dir, bool deep, QStringList& out)
+{
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& info : entries) {
+        if (info.isDir()) {
+            // Links to folders could lead out of the folder or round in a
+            // circle; results of earlier runs are not taken again.
+            if (!deep || info.isSymLink() || info.fileName() == resultsFolderName)
+                continue;
+            walk(QDir(info.filePath()), deep, out);
+        } else if (isPdf(info)) {
+            out.append(info.filePath());
+        }
+    }
+}
+
+} // namespace
+
+QStringList pdfs(const QString& folder, bool deep)
+{
+    QStringList found;
+    const QFileInfo root(folder);
+    if (!root.isDir())
+        return found;
+    walk(QDir(root.absoluteFilePath()), deep, found);
+    const QCollator collator = nameCollator();
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return found;
+}
+
+QCollator nameCollator()
+{
+    QLocale locale;
+    // The C locale compares code units, numbers and all.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+QString resultsRoot(const QString& folder) { return QDir(folder).filePath(resultsFolderName); }
+
+QString modelFile(const DocModel* model)
+{
+    if (!model || !model->doc())
+        throw PDFOps::OpError::empty();
+    if (!model->url().isEmpty() && !model->isDirty())
+        return model->url();
+
+    const QString name = model->title() + QStringLiteral(".pdf");
+    // A folder of our own in the temporary folder (on disk: the runtime
+    // folder is a small memory file system), created exclusively with
+    // owner-only rights.
+    QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("kivora-XXXXXX")));
+    if (!dir.isValid())
+        throw PDFOps::OpError::write(name);
+    dir.setAutoRemove(false);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    const QString path = QDir(dir.path()).filePath(name);
+    try {
+        PDFOps::write(*model->doc(), path);
+    } catch (...) {
+        dir.remove();
+        throw;
+    }
+    return path;
+}
+
+QString outputFolderHint(const DocModel* model, const QStringList& files)
+{
+    if (model && !model->url().isEmpty())
+        return QFileInfo(model->url()).absolutePath();
+    if (!files.isEmpty())
+        return QFileInfo(files.first()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+} // namespace ToolSources
