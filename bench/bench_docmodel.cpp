@@ -64,7 +64,7 @@ void moveFirstToEnd(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
     state.SetLabel("move + undo");
 }
-BENCHMARK(moveFirstToEnd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(moveFirstToEnd)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A drag by a few places: only the pages between the two places move.
 void moveInTheMiddle(benchmark::State& state)

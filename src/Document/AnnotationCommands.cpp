@@ -1,6 +1,9 @@
-// Annotation commands of the document model: add, remove, highlight, resize.
+// Annotation commands of the document model: add, remove, highlight, resize,
+// move, new text; and filling in form fields.
 
 #include "DocModel.h"
+
+#include "UndoManager.h"
 
 #include <cmath>
 
@@ -8,10 +11,18 @@ void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& page)
 {
     if (!annotation || !page)
         return;
-    page->addAnnotation(annotation);
+    try {
+        page->addAnnotation(annotation);
+    } catch (const std::exception&) {
+        if (annotation->page() == page)
+            page->removeAnnotation(annotation);
+        failed();
+        return;
+    }
     registerUndo([annotation](DocModel& m) { m.remove(annotation); });
     markDirty();
     dropThumbnail(page);
+    notePageChanged(page);
     bumpVersion();
 }
 
@@ -28,6 +39,7 @@ void DocModel::remove(const PdfAnnotationPtr& annotation)
     registerUndo([annotation, page](DocModel& m) { m.add(annotation, page); });
     markDirty();
     dropThumbnail(page);
+    notePageChanged(page);
     bumpVersion();
 }
 
@@ -35,15 +47,41 @@ void DocModel::highlight(const PdfSelection& selection)
 {
     QColor color = m_highlightColor;
     color.setAlphaF(0.45f);
-    for (const PdfSelection& line : selection.selectionsByLine()) {
-        for (const PdfPagePtr& page : line.pages()) {
-            const QRectF bounds = line.bounds(page.get());
-            if (!(bounds.width() > 0.5))
-                continue;
-            PdfAnnotationPtr a = PdfAnnotation::create(PdfAnnotation::Kind::Highlight, bounds);
-            a->setColor(color);
-            add(a, page);
+    QList<PdfAnnotationPtr> made;
+    bool ok = true;
+    try {
+        for (const PdfSelection& line : selection.selectionsByLine()) {
+            for (const PdfPagePtr& page : line.pages()) {
+                const QRectF bounds = line.bounds(page.get());
+                if (!(bounds.width() > 0.5))
+                    continue;
+                PdfAnnotationPtr a = PdfAnnotation::create(PdfAnnotation::Kind::Highlight, bounds);
+                a->setColor(color);
+                add(a, page);
+                if (a->page() != page) {
+                    ok = false; // add() has said so
+                    break;
+                }
+                made.append(a);
+            }
+            if (!ok)
+                break;
         }
+    } catch (const std::exception&) {
+        ok = false;
+        failed();
+    }
+    if (!ok) {
+        // Every highlight of the selection or none: the ones made go again
+        // (their undo steps then find nothing to do).
+        for (const auto& a : made)
+            if (const PdfPagePtr p = a->page()) {
+                p->removeAnnotation(a);
+                dropThumbnail(p);
+                notePageChanged(p);
+            }
+        if (!made.isEmpty())
+            bumpVersion();
     }
     if (PageView* view = pdfView())
         view->clearSelection();
@@ -59,12 +97,139 @@ void DocModel::resizeSelected(double factor)
     const QRectF old = a->bounds();
     const QPointF c = old.center();
     const double w = old.width() * factor, h = old.height() * factor;
-    a->setBounds(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+    try {
+        a->setBounds(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+    } catch (const std::exception&) {
+        try {
+            a->setBounds(old);
+        } catch (const std::exception&) {
+        }
+        failed();
+        return;
+    }
     registerUndo([a, old](DocModel& m) {
-        a->setBounds(old);
+        try {
+            a->setBounds(old);
+        } catch (const std::exception&) {
+            m.failed();
+            return;
+        }
+        m.notePageChanged(a->page());
         m.markDirty();
     });
     markDirty();
+    notePageChanged(a->page());
     if (PageView* view = pdfView())
         view->setNeedsDisplay();
+}
+
+void DocModel::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
+{
+    if (!annotation || !annotation->page() || by.isNull())
+        return;
+    try {
+        annotation->translate(by.x(), by.y());
+    } catch (const std::exception&) {
+        failed();
+        return;
+    }
+    registerUndo(
+        [annotation, by](DocModel& m) {
+            try {
+                annotation->translate(-by.x(), -by.y());
+            } catch (const std::exception&) {
+                m.failed();
+                return;
+            }
+            if (const PdfPagePtr p = annotation->page())
+                m.notePageChanged(p);
+            m.markDirty();
+        },
+        tr("Taşı"));
+    markDirty();
+    notePageChanged(annotation->page());
+}
+
+void DocModel::dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
+{
+    if (!annotation || !annotation->page() || by.isNull())
+        return;
+    try {
+        annotation->translate(by.x(), by.y());
+    } catch (const std::exception&) {
+        return; // it stays where it was; the drag goes on
+    }
+    notePageChanged(annotation->page());
+}
+
+void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& text)
+{
+    if (!annotation)
+        return;
+    const QString old = annotation->contents();
+    auto write = [](const PdfAnnotationPtr& a, const QString& t) {
+        a->setContents(t);
+        a->updateAppearance();
+    };
+    try {
+        write(annotation, text);
+    } catch (const std::exception&) {
+        try {
+            write(annotation, old);
+        } catch (const std::exception&) {
+        }
+        failed();
+        return;
+    }
+    registerUndo([annotation, old, write](DocModel& m) {
+        try {
+            write(annotation, old);
+        } catch (const std::exception&) {
+            m.failed();
+            return;
+        }
+        if (const PdfPagePtr p = annotation->page())
+            m.notePageChanged(p);
+        m.markDirty();
+    });
+    markDirty();
+    if (const PdfPagePtr p = annotation->page())
+        notePageChanged(p);
+}
+
+namespace {
+
+template <class F>
+bool fill(DocModel& m, const PdfPagePtr& page, F&& change)
+{
+    if (!page)
+        return false;
+    bool ok = false;
+    try {
+        ok = change();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    m.markDirty();
+    m.notePageChanged(page);
+    return true;
+}
+
+} // namespace
+
+bool DocModel::setFieldText(const PdfPagePtr& page, const PdfFormField& field, const QString& text)
+{
+    return fill(*this, page, [&] { return page->setFieldText(field, text); });
+}
+
+bool DocModel::toggleField(const PdfPagePtr& page, const PdfFormField& field)
+{
+    return fill(*this, page, [&] { return page->toggleField(field); });
+}
+
+bool DocModel::chooseField(const PdfPagePtr& page, const PdfFormField& field, const QString& item)
+{
+    return fill(*this, page, [&] { return page->chooseField(field, item); });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,8 @@ void DocModel::setDoc(const PdfDocumentPtr& doc)
     if (m_doc == doc)
         return;
     m_doc = doc;
+    notePageChanged(nullptr);
+    noteLayoutChanged();
     emit docChanged();
 }
 
@@ -284,7 +287,48 @@ void DocModel::refresh(const PdfPagePtr& page)
     else
         m_thumbs.clear();
     emit thumbsChanged();
+    notePageChanged(page);
+    if (!page)
+        noteLayoutChanged(); // pages may have been replaced by others of another size
     bumpVersion();
+}
+
+// --- refreshing views ---
+
+void DocModel::notePageChanged(const PdfPagePtr& page)
+{
+    if (page)
+        m_changes.pages.insert(page->id());
+    else
+        m_changes.all = true;
+    if (!m_deliveryQueued) {
+        m_deliveryQueued = true;
+        QMetaObject::invokeMethod(this, &DocModel::deliverChanges, Qt::QueuedConnection);
+    }
+}
+
+void DocModel::noteLayoutChanged()
+{
+    m_changes.layout = true;
+    if (!m_deliveryQueued) {
+        m_deliveryQueued = true;
+        QMetaObject::invokeMethod(this, &DocModel::deliverChanges, Qt::QueuedConnection);
+    }
+}
+
+void DocModel::deliverChanges()
+{
+    m_deliveryQueued = false;
+    const PageChanges changes = std::exchange(m_changes, PageChanges{});
+    if (!changes.isEmpty())
+        emit pagesChanged(changes);
+}
+
+void DocModel::failed()
+{
+    flash(tr("İşlem yapılamadı; belge olduğu gibi kaldı."));
+    if (UndoManager* undo = undoManager())
+        undo->stepFailed();
 }
 
 bool DocModel::hasCachedThumbnail(const PdfPagePtr& page) const

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -21,6 +22,17 @@
 #include <optional>
 
 class UndoManager;
+
+// What changed for the views of a document since they last heard (see
+// DocModel::pagesChanged()): the pages whose picture changed, by id, and
+// whether pages came, went, moved or changed size or turn.
+struct PageChanges {
+    QSet<quint64> pages;      // PdfPage::id() of each page to draw again
+    bool all = false;         // every page
+    bool layout = false;      // the page list or a page's size or turn
+    bool isEmpty() const { return pages.isEmpty() && !all && !layout; }
+};
+Q_DECLARE_METATYPE(PageChanges)
 
 // The model of one open document and of the window that shows it: the PDF
 // document, page selection and current page, active tool and selected
@@ -153,6 +165,30 @@ public:
     void highlight(const PdfSelection& selection);
     // Scales the selected annotation around its centre.
     void resizeSelected(double factor);
+    // Moves an annotation by `by` (page space) as one undo step, "Taşı";
+    // its undo moves it back and marks the document dirty (no redo).
+    void moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by);
+    // Moves it without an undo step or a dirty mark: a step of a drag, which
+    // ends with moveAnnotation() of the whole way from where it began.
+    void dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by);
+    // Sets the text of a note or free text (also an empty one) as one undo
+    // step without a name, which puts the old text back and marks the
+    // document dirty (no redo).
+    void setContents(const PdfAnnotationPtr& annotation, const QString& text);
+
+    // --- form filling (no undo) ---
+    // Fill in a field of `page` as PdfPage does, marking the document dirty;
+    // false when the field took nothing.
+    bool setFieldText(const PdfPagePtr& page, const PdfFormField& field, const QString& text);
+    bool toggleField(const PdfPagePtr& page, const PdfFormField& field);
+    bool chooseField(const PdfPagePtr& page, const PdfFormField& field, const QString& item);
+
+    // --- refreshing views ---
+    // Notes a change of the page's picture (every page for nullptr), or of
+    // the page list; views hear of everything noted in one event-loop turn
+    // through one pagesChanged(). The commands note their own changes.
+    void notePageChanged(const PdfPagePtr& page);
+    void noteLayoutChanged();
 
 signals:
     void urlChanged();
@@ -172,6 +208,10 @@ signals:
     void pdfViewChanged();
     void passwordChanged();
     void thumbsChanged();
+    // Once per event-loop turn in which something was noted (queued after
+    // the changes): what to draw again. Views redraw on this rather than on
+    // every versionChanged().
+    void pagesChanged(const PageChanges& changes);
 
 private:
     struct RemovedPage {
@@ -190,9 +230,17 @@ private:
     void dropThumbnail(const PdfPagePtr& page);
     void reinsert(const RemovedPages& record);
     PageOrder currentOrder() const;
-    void apply(const PageOrder& order);
+    // False (and the old order back) when the layer failed.
+    bool apply(const PageOrder& order);
+    void reorder(const PageOrder& order);
     void restore(const PageOrder& order);
+    void putBack(const RemovedPages& record);
     QList<PdfPagePtr> pagesOf(const QString& path);
+    // A command failed inside the PDF layer: the document was put back as it
+    // was; says so, and keeps an undo or redo step that was running on its
+    // stack.
+    void failed();
+    void deliverChanges();
 
     QString m_url;
     PdfDocumentPtr m_doc;
@@ -213,4 +261,6 @@ private:
     PageView* m_pdfView = nullptr;
     std::optional<QString> m_password;
     std::map<std::weak_ptr<PdfPage>, QImage, std::owner_less<std::weak_ptr<PdfPage>>> m_thumbs;
+    PageChanges m_changes;            // noted, not yet delivered
+    bool m_deliveryQueued = false;
 };

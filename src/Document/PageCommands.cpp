@@ -7,8 +7,11 @@
 #include "Operations/OpError.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -42,13 +45,26 @@ void DocModel::rotate(const QList<int>& indexes, int degrees)
         return;
     // A page listed twice turns once.
     const QList<int> list = distinct(indexes);
-    for (int i : list) {
-        PdfPagePtr page = m_doc->page(i);
-        if (!page)
-            continue;
-        page->setRotation(((page->rotation() + degrees) % 360 + 360) % 360);
-        dropThumbnail(page);
+    QList<std::pair<PdfPagePtr, int>> turned; // page, rotation before
+    try {
+        for (int i : list) {
+            PdfPagePtr page = m_doc->page(i);
+            if (!page)
+                continue;
+            turned.append({page, page->rotation()});
+            page->setRotation(((page->rotation() + degrees) % 360 + 360) % 360);
+        }
+    } catch (const std::exception&) {
+        for (const auto& [page, rotation] : turned)
+            page->setRotation(rotation);
+        failed();
+        return;
     }
+    for (const auto& t : turned) {
+        dropThumbnail(t.first);
+        notePageChanged(t.first);
+    }
+    noteLayoutChanged();
     registerUndo([list, degrees](DocModel& m) { m.rotate(list, -degrees); }, tr("Döndür"));
     markDirty();
     bumpVersion();
@@ -72,12 +88,27 @@ void DocModel::deletePages(const QList<int>& indexes)
     }
     // Highest index first, so the lower ones stay valid.
     RemovedPages record;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (!m_doc->page(*it))
-            continue;
-        if (PdfPagePtr page = m_doc->removePage(*it))
+    bool ok = true;
+    try {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (!m_doc->page(*it))
+                continue;
+            PdfPagePtr page = m_doc->removePage(*it);
+            if (!page) {
+                ok = false;
+                break;
+            }
             record.append({*it, page});
+        }
+    } catch (const std::exception&) {
+        ok = false;
     }
+    if (!ok) {
+        putBack(record);
+        failed();
+        return;
+    }
+    noteLayoutChanged();
     registerUndo([record](DocModel& m) { m.reinsert(record); }, tr("Sayfa Sil"));
     // An annotation on a page that is gone cannot stay selected.
     if (m_selectedAnnotation) {
@@ -98,8 +129,27 @@ void DocModel::reinsert(const RemovedPages& record)
     if (!m_doc)
         return;
     // Lowest index first.
-    for (auto it = record.rbegin(); it != record.rend(); ++it)
-        m_doc->insertPage(it->page, std::min(it->index, m_doc->pageCount()));
+    try {
+        for (auto it = record.rbegin(); it != record.rend(); ++it)
+            m_doc->insertPage(it->page, std::min(it->index, m_doc->pageCount()));
+    } catch (const std::exception&) {
+        // Out again, whatever went in: the pages stay with the undo step.
+        for (const auto& r : record)
+            if (m_doc->indexOf(r.page.get()) >= 0)
+                m_doc->removePage(m_doc->indexOf(r.page.get()));
+        failed();
+        return;
+    }
+    for (const auto& r : record)
+        if (m_doc->indexOf(r.page.get()) < 0) {
+            // Refused without a word: as above.
+            for (const auto& q : record)
+                if (m_doc->indexOf(q.page.get()) >= 0)
+                    m_doc->removePage(m_doc->indexOf(q.page.get()));
+            failed();
+            return;
+        }
+    noteLayoutChanged();
     QList<int> indexes;
     for (const auto& r : record)
         indexes.append(r.index);
@@ -107,6 +157,16 @@ void DocModel::reinsert(const RemovedPages& record)
     setSelection(QSet<int>(indexes.begin(), indexes.end()));
     markDirty();
     bumpVersion();
+}
+
+void DocModel::putBack(const RemovedPages& record)
+{
+    for (auto it = record.rbegin(); it != record.rend(); ++it) {
+        try {
+            m_doc->insertPage(it->page, std::min(it->index, m_doc->pageCount()));
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 DocModel::PageOrder DocModel::currentOrder() const
@@ -145,7 +205,10 @@ void DocModel::move(const QList<int>& indexes, int to)
     if (moved == order)
         return;
 
-    apply(moved);
+    if (!apply(moved)) {
+        failed();
+        return;
+    }
     registerUndo([order](DocModel& m) { m.restore(order); }, tr("Sayfa Taşı"));
     QSet<int> selected;
     for (int k = 0; k < moving.size(); ++k)
@@ -155,32 +218,74 @@ void DocModel::move(const QList<int>& indexes, int to)
     bumpVersion();
 }
 
-void DocModel::apply(const PageOrder& order)
+bool DocModel::apply(const PageOrder& order)
+{
+    const PageOrder before = currentOrder();
+    try {
+        reorder(order);
+    } catch (const std::exception&) {
+        try {
+            reorder(before);
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+    noteLayoutChanged();
+    return true;
+}
+
+void DocModel::reorder(const PageOrder& order)
 {
     // Pages of this document come out and go back in as the same objects,
-    // with their annotations and rotation; nothing is copied. Only the run
-    // between the unchanged head and tail is taken out and put back.
+    // with their annotations and rotation; nothing is copied. Only the pages
+    // that have to move do: those outside a longest run that keeps its
+    // order, so that moving one page of thousands moves one page.
     const PageOrder before = currentOrder();
     PageOrder pages = order;
     // A page the order does not know (it came in after the order was
     // taken) is kept at the end rather than lost.
-    QSet<const PdfPage*> known;
-    for (const auto& p : order)
-        known.insert(p.get());
+    QHash<const PdfPage*, int> target;
+    for (int i = 0; i < pages.size(); ++i)
+        target.insert(pages[i].get(), i);
     for (const auto& p : before)
-        if (!known.contains(p.get()))
+        if (!target.contains(p.get())) {
+            target.insert(p.get(), int(pages.size()));
             pages.append(p);
-    const int n = int(before.size()), m = int(pages.size());
-    int head = 0;
-    while (head < n && head < m && before[head] == pages[head])
-        ++head;
-    int tail = 0;
-    while (tail < n - head && tail < m - head && before[n - 1 - tail] == pages[m - 1 - tail])
-        ++tail;
-    for (int i = n - tail - 1; i >= head; --i)
-        m_doc->removePage(i);
-    if (m - head - tail > 0)
-        m_doc->insertPages(pages.mid(head, m - head - tail), head);
+        }
+    if (pages == before)
+        return;
+    // Longest increasing run of target positions (patience sorting).
+    const int n = int(before.size());
+    std::vector<int> tails, tailAt, previous(size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const int t = target.value(before[i].get());
+        auto it = std::lower_bound(tails.begin(), tails.end(), t);
+        const size_t k = size_t(it - tails.begin());
+        if (it == tails.end()) {
+            tails.push_back(t);
+            tailAt.push_back(i);
+        } else {
+            *it = t;
+            tailAt[k] = i;
+        }
+        previous[size_t(i)] = k > 0 ? tailAt[k - 1] : -1;
+    }
+    std::vector<char> stays(size_t(n), 0);
+    for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = previous[size_t(i)])
+        stays[size_t(i)] = 1;
+    for (int i = n - 1; i >= 0; --i)
+        if (!stays[size_t(i)])
+            if (!m_doc->removePage(i))
+                throw std::runtime_error("page could not be taken out");
+    // In target order, each moving page goes straight to its place: all in
+    // front of it are there already.
+    QSet<const PdfPage*> placed;
+    for (int i = 0; i < n; ++i)
+        if (stays[size_t(i)])
+            placed.insert(before[i].get());
+    for (int t = 0; t < pages.size(); ++t)
+        if (!placed.contains(pages[t].get()))
+            m_doc->insertPage(pages[t], t);
 }
 
 void DocModel::restore(const PageOrder& order)
@@ -188,7 +293,10 @@ void DocModel::restore(const PageOrder& order)
     if (!m_doc)
         return;
     const PageOrder before = currentOrder();
-    apply(order);
+    if (!apply(order)) {
+        failed();
+        return;
+    }
     registerUndo([before](DocModel& m) { m.restore(before); });
     markDirty();
     bumpVersion();
@@ -251,8 +359,14 @@ void DocModel::insert(const QStringList& paths, int at)
     try {
         m_doc->insertPages(pages, position);
     } catch (const std::exception&) {
-        // Whatever went in stays in and is listed below.
+        // Out again, whatever went in.
+        for (const auto& p : pages)
+            if (const int i = m_doc->indexOf(p.get()); i >= 0)
+                m_doc->removePage(i);
+        failed();
+        return;
     }
+    noteLayoutChanged();
     QList<int> indexes;
     for (const auto& p : pages) {
         const int i = m_doc->indexOf(p.get());

@@ -80,10 +80,17 @@ QString UndoManager::redoActionName() const
     return m_redo.empty() ? QString() : m_redo.back().name;
 }
 
+void UndoManager::stepFailed()
+{
+    if (m_mode != Mode::Normal)
+        m_failed = true;
+}
+
 void UndoManager::runGroup(Group group, Mode mode)
 {
     m_mode = mode;
     m_pending = Group{};
+    m_failed = false;
     // Inverses run in the opposite order of their registration.
     for (auto it = group.actions.rbegin(); it != group.actions.rend(); ++it)
         if (it->target && it->run)
@@ -91,6 +98,12 @@ void UndoManager::runGroup(Group group, Mode mode)
     Group inverse = std::move(m_pending);
     m_pending = Group{};
     m_mode = Mode::Normal;
+    if (m_failed) {
+        // Nothing happened: the step can be tried again.
+        m_failed = false;
+        (mode == Mode::Undoing ? m_undo : m_redo).push_back(std::move(group));
+        return;
+    }
     if (!inverse.actions.empty()) {
         if (!inverse.named)
             inverse.name = group.name;

@@ -58,6 +58,10 @@ public:
 
     void undo();
     void redo();
+    // The step being undone or redone could not be carried out (its target
+    // left everything as it was): it stays on its stack, and whatever it
+    // registered meanwhile is dropped. Does nothing outside undo and redo.
+    void stepFailed();
 
     void removeAllActions();
     // Drops the steps registered for `target` (and the empty groups left).
@@ -90,5 +94,6 @@ private:
     Mode m_mode = Mode::Normal;
     Group m_pending;           // collected while undoing or redoing
     int m_groupDepth = 0;
+    bool m_failed = false;     // stepFailed() while running a step
     bool m_groupOpen = false;  // an explicit group sits on top of m_undo
 };

@@ -59,6 +59,13 @@ private slots:
     void highlightThreeLines();
     void highlightAcrossPagesAndThinLines();
     void writtenOut();
+    void moveUndo_data();
+    void moveUndo();
+    void dragMarksNothing();
+    void contentsUndo_data();
+    void contentsUndo();
+    void refreshOncePerTurn();
+    void formFieldsThroughModel();
 };
 
 void TestAnnotations::toolSetter()
@@ -342,6 +349,166 @@ void TestAnnotations::writtenOut()
             found = true;
         }
     QVERIFY(found);
+}
+
+
+void TestAnnotations::moveUndo_data()
+{
+    QTest::addColumn<int>("kind");
+    // Every kind the canvas moves; notes and free text had their rectangle
+    // made by MuPDF, which changed in place crashed it.
+    QTest::newRow("stamp") << -1;
+    QTest::newRow("mark") << -2;
+    QTest::newRow("note") << int(PdfAnnotation::Kind::Text);
+    QTest::newRow("free text") << int(PdfAnnotation::Kind::FreeText);
+    QTest::newRow("highlight") << int(PdfAnnotation::Kind::Highlight);
+}
+
+void TestAnnotations::moveUndo()
+{
+    QFETCH(int, kind);
+    Setup s({"A"});
+    DocModel& m = *s.model;
+    const QRectF origin(100, 200, 60, 30);
+    QImage red(30, 15, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const PdfAnnotationPtr a = kind == -1   ? PdfAnnotationPtr(StampAnnotation::create(red, origin))
+                               : kind == -2 ? PdfAnnotationPtr(RedactionMark::create(origin))
+                                            : PdfAnnotation::create(PdfAnnotation::Kind(kind), origin);
+    m.add(a, s.doc().page(0));
+    const QRectF placed = a->bounds(); // MuPDF may size a note to its icon
+    const QList<QPolygonF> quads = a->quadPoints();
+    s.undo().removeAllActions();
+    m.setDirty(false);
+    const int version = m.version();
+
+    m.moveAnnotation(a, QPointF(10, 5));
+    QVERIFY(near(a->bounds(), placed.translated(10, 5)));
+    if (!quads.isEmpty())
+        QVERIFY(near(a->quadPoints().first().boundingRect(), quads.first().boundingRect().translated(10, 5)));
+    QCOMPARE(s.undo().undoCount(), 1);
+    QCOMPARE(s.undo().undoActionName(), QStringLiteral("Taşı"));
+    QVERIFY(m.isDirty());
+    QCOMPARE(m.version(), version); // a move is no page change for the lists
+
+    m.setDirty(false);
+    s.undo().undo();
+    QVERIFY(near(a->bounds(), placed));
+    QVERIFY(m.isDirty());
+    QVERIFY(!s.undo().canRedo());
+    // Written out, it is where it was put back.
+    QTemporaryDir dir;
+    const QString out = dir.filePath("tasindi.pdf");
+    PDFOps::write(s.doc(), out);
+    QVERIFY(tools::qpdfCheck(out));
+    auto back = PdfDocument::open(out);
+    QVERIFY(near(back->page(0)->annotations().value(0)->bounds(), placed));
+}
+
+void TestAnnotations::dragMarksNothing()
+{
+    Setup s({"A"});
+    DocModel& m = *s.model;
+    auto a = RedactionMark::create(QRectF(10, 10, 50, 50));
+    m.add(a, s.doc().page(0));
+    s.undo().removeAllActions();
+    m.setDirty(false);
+    for (int i = 0; i < 60; ++i)
+        m.dragAnnotation(a, QPointF(1, 0.5));
+    QVERIFY(near(a->bounds(), QRectF(70, 40, 50, 50)));
+    QVERIFY(!m.isDirty());
+    QVERIFY(!s.undo().canUndo());
+}
+
+void TestAnnotations::contentsUndo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("note") << int(PdfAnnotation::Kind::Text) << "abc" << "yeni metin";
+    QTest::newRow("free text") << int(PdfAnnotation::Kind::FreeText) << QString::fromUtf8("Çağrı") << "";
+    QTest::newRow("note without text") << int(PdfAnnotation::Kind::Text) << QString() << "ilk";
+}
+
+void TestAnnotations::contentsUndo()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Setup s({"A"});
+    DocModel& m = *s.model;
+    auto a = PdfAnnotation::create(PdfAnnotation::Kind(kind), QRectF(100, 100, 120, 40));
+    if (!before.isNull())
+        a->setContents(before);
+    m.add(a, s.doc().page(0));
+    s.undo().removeAllActions();
+    m.setDirty(false);
+
+    m.setContents(a, after);
+    QCOMPARE(a->contents(), after);
+    QVERIFY(!a->contents().isNull()); // an empty text is a text
+    QVERIFY(m.isDirty());
+    QCOMPARE(s.undo().undoCount(), 1);
+    QVERIFY(s.undo().undoActionName().isEmpty());
+    m.setDirty(false);
+    s.undo().undo();
+    QCOMPARE(a->contents(), before);
+    QCOMPARE(a->contents().isNull(), before.isNull());
+    QVERIFY(m.isDirty());
+    QVERIFY(!s.undo().canRedo());
+}
+
+void TestAnnotations::refreshOncePerTurn()
+{
+    TextSetup s;
+    DocModel& m = *s.model;
+    QSignalSpy versions(&m, &DocModel::versionChanged);
+    QSignalSpy refreshes(&m, &DocModel::pagesChanged);
+    PdfPagePtr p0 = s.doc().page(0), p1 = s.doc().page(1);
+    PdfSelection sel = p0->textPage().selection(0, int(p0->textPage().text().size()));
+    sel.append(p1->textPage().selection(0, 7));
+    m.highlight(sel);
+    QCOMPARE(versions.count(), 4); // one per highlight, as before
+    QCOMPARE(refreshes.count(), 0); // views hear of it after this turn...
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes.count(), 1); // ... once
+    const PageChanges c = refreshes.first().first().value<PageChanges>();
+    QCOMPARE(c.pages, QSet<quint64>({p0->id(), p1->id()}));
+    QVERIFY(!c.layout && !c.all);
+
+    // Page changes carry the layout, annotation moves only their page.
+    m.rotate({1}, 90);
+    m.moveAnnotation(p0->annotations().first(), QPointF(3, 3));
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes.count(), 2);
+    const PageChanges d = refreshes.last().first().value<PageChanges>();
+    QVERIFY(d.layout);
+    QCOMPARE(d.pages, QSet<quint64>({p0->id(), p1->id()}));
+    // Nothing noted: nothing sent.
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes.count(), 2);
+}
+
+void TestAnnotations::formFieldsThroughModel()
+{
+    fixtures::Document spec = fixtures::labelled({"A"});
+    spec.pages[0].formField = true;
+    DocModel m(PdfDocument::open(fixtures::build(spec)));
+    FakeWindow w;
+    m.setWindow(&w);
+    QSignalSpy refreshes(&m, &DocModel::pagesChanged);
+    const PdfPagePtr page = m.doc()->page(0);
+    const QList<PdfFormField> fields = page->formFields();
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields[0].name, QStringLiteral("alan"));
+    QVERIFY(!m.toggleField(page, fields[0])); // a text field is not ticked
+    QVERIFY(!m.isDirty());
+    QVERIFY(m.setFieldText(page, fields[0], QString::fromUtf8("Ayşe")));
+    QVERIFY(m.isDirty());
+    QVERIFY(!w.undo.canUndo()); // form filling has no undo
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes.count(), 1);
+    QCOMPARE(page->formFields()[0].value, QString::fromUtf8("Ayşe"));
 }
 
 QTEST_MAIN(TestAnnotations)

@@ -8,6 +8,7 @@
 #include "Operations/OpError.h"
 #include "support/Tools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -82,6 +83,9 @@ private slots:
     void insertFromPanel();
     void insertFromPanelCancelled();
     void writtenOut();
+    void reorderings();
+    void damagedFilesDeleteAndUndo_data();
+    void damagedFilesDeleteAndUndo();
 };
 
 void TestPageCommands::rotateUndoRedo()
@@ -521,6 +525,78 @@ void TestPageCommands::writtenOut()
     QVERIFY2(tools::qpdfCheck(back, &check), qPrintable(check));
     QCOMPARE(textLabels(back), (QStringList{"A", "B", "C", "D", "E"}));
     QCOMPARE(rotations(back, 5), (QList<int>{0, 0, 0, 0, 0}));
+}
+
+void TestPageCommands::reorderings()
+{
+    // Moves of every kind over a longer document: only the pages that have
+    // to move are taken out, and every order comes out as asked and goes
+    // back on undo.
+    QStringList labels;
+    for (char c = 'A'; c <= 'T'; ++c)
+        labels << QString(QChar(c));
+    Setup s(labels);
+    DocModel& m = *s.model;
+    const QList<PdfPagePtr> start = s.doc().pages();
+    struct Move {
+        QList<int> pages;
+        int to;
+        const char* order;
+    };
+    const Move moves[] = {
+        {{0}, 20, "BCDEFGHIJKLMNOPQRSTA"},
+        {{19}, 0, "ABCDEFGHIJKLMNOPQRST"},
+        {{1, 3, 5}, 10, "ACEGHIJBDFKLMNOPQRST"},
+        {{0, 19}, 10, "CEGHIJBDFATKLMNOPQRS"},
+        {{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 0, "IJBDFATKLMCEGHNOPQRS"},
+    };
+    for (const Move& mv : moves) {
+        m.move(mv.pages, mv.to);
+        QCOMPARE(joined(s.doc()), QString::fromLatin1(mv.order));
+    }
+    for (int i = 0; i < int(std::size(moves)); ++i)
+        s.undo().undo();
+    QCOMPARE(s.doc().pages(), start);
+    for (int i = 0; i < int(std::size(moves)); ++i)
+        s.undo().redo();
+    QCOMPARE(joined(s.doc()), QString::fromLatin1(moves[std::size(moves) - 1].order));
+}
+
+void TestPageCommands::damagedFilesDeleteAndUndo_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"reinsert-after-repair.pdf", "reinsert-null-parent.pdf",
+                             "text-of-removed-page-hangs.pdf"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestPageCommands::damagedFilesDeleteAndUndo()
+{
+    // On these files deleting a page and undoing it ended the application.
+    QFETCH(QString, file);
+    const QString dir = tools::fuzzRegressionsDir();
+    if (dir.isEmpty())
+        QSKIP("fuzz regressions folder not found (it lies next to the corpus)");
+    const PdfDocumentPtr doc = PdfDocument::open(QDir(dir).filePath(file));
+    if (!doc || doc->pageCount() == 0)
+        return; // refused as unreadable, or nothing to delete
+    // One more page, so that one can go.
+    doc->insertPage(PdfPage::blank(QRectF(0, 0, 200, 200)), doc->pageCount());
+    const int count = doc->pageCount();
+    const PdfPagePtr first = doc->page(0);
+    FakeWindow w;
+    DocModel m(doc);
+    m.setWindow(&w);
+    ToastLog toasts(m);
+    m.deletePages({0});
+    QCOMPARE(doc->pageCount(), count - 1);
+    (void)first->text(); // the sidebar and find read pages on the undo stack
+    w.undo.undo();
+    QCOMPARE(doc->pageCount(), count);
+    QCOMPARE(doc->page(0), first);
+    QVERIFY2(toasts.texts.isEmpty(), qPrintable(toasts.texts.join('|')));
+    w.undo.redo();
+    QCOMPARE(doc->pageCount(), count - 1);
 }
 
 QTEST_MAIN(TestPageCommands)

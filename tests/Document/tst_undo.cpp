@@ -41,6 +41,7 @@ private slots:
     void pageCommandNames_data();
     void pageCommandNames();
     void noWindowNoUndo();
+    void failedStepStays();
 };
 
 void TestUndo::inverseOfAnUndoBecomesTheRedo()
@@ -236,6 +237,39 @@ void TestUndo::noWindowNoUndo()
     m.rotate({0}, 90);
     QCOMPARE(m.doc()->page(0)->rotation(), 180);
     QVERIFY(w.edited);
+}
+
+void TestUndo::failedStepStays()
+{
+    UndoManager u;
+    Counter c(u);
+    c.add(5, QStringLiteral("Beş"));
+    c.add(2, QStringLiteral("İki"));
+    // A step whose target cannot carry it out: it stays, and what it
+    // registered on the way is dropped.
+    bool fail = true;
+    u.registerUndo<Counter>(&c, [&fail, &u](Counter& k) {
+        if (fail) {
+            k.undo.registerUndo<Counter>(&k, [](Counter&) {});
+            u.stepFailed();
+            return;
+        }
+        k.add(0);
+    });
+    u.setActionName(QStringLiteral("Bozuk"));
+    u.undo();
+    QCOMPARE(u.undoCount(), 3);
+    QCOMPARE(u.undoActionName(), QStringLiteral("Bozuk"));
+    QVERIFY(!u.canRedo());
+    fail = false;
+    u.undo();
+    QCOMPARE(u.undoCount(), 2);
+    QVERIFY(u.canRedo());
+    // Outside undo and redo it means nothing.
+    u.stepFailed();
+    u.undo();
+    QCOMPARE(c.value, 5);
+    QCOMPARE(u.undoCount(), 1);
 }
 
 QTEST_MAIN(TestUndo)

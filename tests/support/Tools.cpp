@@ -117,6 +117,17 @@ QString corpusDir() {
   return {};
 }
 
+QString fuzzRegressionsDir() {
+  QStringList candidates;
+  if (const QString corpus = corpusDir(); !corpus.isEmpty())
+    candidates << QDir::cleanPath(corpus + QStringLiteral("/../fuzz-regressions"));
+  candidates << QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                                QStringLiteral("/../../../shared/fuzz-regressions"));
+  for (const QString& c : candidates)
+    if (QFileInfo(c).isDir()) return c;
+  return {};
+}
+
 QList<QSizeF> pageSizes(const QString& pdf)
 {
     const QString info = pdfinfo(pdf, {"-f", "1", "-l", "99999"});

@@ -65,6 +65,10 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // exists, else empty.
 QString corpusDir();
 
+// The shared folder of inputs on which fuzzing found faults (next to the
+// corpus: <corpus>/../fuzz-regressions), or empty when it is not there.
+QString fuzzRegressionsDir();
+
 }  // namespace tools
 
 #define KIVORA_REQUIRE_CORPUS()                                                     \

@@ -15,10 +15,15 @@ void unlockFn(void*, int lock) { g_locks[lock].unlock(); }
 
 fz_locks_context g_lockContext{nullptr, lockFn, unlockFn};
 
+// What MuPDF may keep of decoded pictures, fonts and the like for reuse, for
+// all threads together. Its default (256 MiB) alone would be more than a
+// window showing a long document should take.
+constexpr size_t kStoreLimit = size_t(64) << 20;
+
 fz_context* baseContext()
 {
     static fz_context* base = [] {
-        fz_context* c = fz_new_context(nullptr, &g_lockContext, FZ_STORE_DEFAULT);
+        fz_context* c = fz_new_context(nullptr, &g_lockContext, kStoreLimit);
         if (!c)
             throw Error("cannot create a MuPDF context");
         fz_try(c) { fz_register_document_handlers(c); }
@@ -81,17 +86,44 @@ StorePtr newStore()
     if (!attempt([&](fz_context* c) { d = pdf_create_document(c); }))
         return nullptr;
     s->doc = d;
+    forbidRepair(*s);
     return s;
 }
 
+bool settle(Store& s)
+{
+    pdf_document* d = s.doc;
+    if (!d)
+        return false;
+    int before = 0;
+    attempt([&](fz_context* c) { before = pdf_was_repaired(c, d); });
+    int n = 0;
+    attempt([&](fz_context* c) { n = pdf_xref_len(c, d); });
+    for (int i = 1; i < n; ++i) {
+        attempt([&](fz_context* c) { pdf_drop_obj(c, pdf_load_object(c, d, i)); });
+        // A repair may have changed the table's length.
+        if ((i & 255) == 0 || i + 1 == n)
+            attempt([&](fz_context* c) { n = pdf_xref_len(c, d); });
+    }
+    int after = 0;
+    attempt([&](fz_context* c) { after = pdf_was_repaired(c, d); });
+    return after && !before;
+}
+
+void forbidRepair(Store& s)
+{
+    if (s.doc)
+        s.doc->repair_attempted = 1;
+}
+
 namespace {
-enum class Usable { No, Yes, IntactButEmpty };
+enum class Usable { No, Yes, IntactButEmpty, LostInRepair };
 
 // A document whose page tree cannot be counted is not a usable PDF. A file
 // whose damage only shows later (a page tree that leads nowhere) gets one
 // full repair before it is given up. An intact file may well have no pages;
 // a damaged one from which no page could be recovered is given up.
-Usable usable(Store& s)
+Usable usable(Store& s, bool& repairedBySettling)
 {
     pdf_document* d = s.doc;
     int locked = 0;
@@ -100,10 +132,18 @@ Usable usable(Store& s)
     s.locked = locked != 0;
     if (s.locked)
         return Usable::Yes;
+    int before = -1;
+    const bool countedBefore = attempt([&](fz_context* c) { before = pdf_count_pages(c, d); });
+    const bool repairedNow = settle(s);
+    repairedBySettling = repairedNow;
     int n = -1;
     const bool counted = attempt([&](fz_context* c) { n = pdf_count_pages(c, d); });
     if (counted && n > 0)
         return Usable::Yes;
+    // A repair that found a table without the pages the file's own one led
+    // to: the file is read as it stands, as other readers show it, below.
+    if (repairedNow && countedBefore && before > 0)
+        return Usable::LostInRepair;
     int repaired = 1;
     attempt([&](fz_context* c) { repaired = pdf_was_repaired(c, d); });
     if (repaired)
@@ -127,7 +167,12 @@ pdf_document* openDocument(const QByteArray& bytes)
     const size_t len = size_t(bytes.size());
     bool ok = attempt([&](fz_context* c) {
         fz_stream* stm = fz_open_memory(c, data, len);
-        fz_try(c) { d = pdf_open_document_with_stream(c, stm); }
+        fz_try(c)
+        {
+            d = pdf_open_document_with_stream(c, stm);
+            // Scripts in a file never run here.
+            pdf_disable_js(c, d);
+        }
         fz_always(c) { fz_drop_stream(c, stm); }
         fz_catch(c) { fz_rethrow(c); }
     });
@@ -367,18 +412,33 @@ StorePtr openStore(const QByteArray& bytes)
     s->doc = openDocument(s->bytes);
     if (!s->doc)
         return nullptr;
-    switch (usable(*s)) {
+    bool settleRepaired = false;
+    switch (usable(*s, settleRepaired)) {
     case Usable::No:
         return nullptr;
     case Usable::Yes:
-        return checkPageTree(*s) ? s : nullptr;
+        if (checkPageTree(*s)) {
+            forbidRepair(*s);
+            return s;
+        }
+        // A repair while settling that left no page tree to straighten out.
+        if (!settleRepaired)
+            return nullptr;
+        break;
     case Usable::IntactButEmpty:
+    case Usable::LostInRepair:
         break;
     }
+    // Opened again, this time without a repair: objects that cannot be read
+    // are missing, as in any document MuPDF has repaired once.
     pdf_document* repaired = s->doc;
     attempt([&](fz_context* c) { pdf_drop_document(c, repaired); });
     s->doc = openDocument(s->bytes);
-    return s->doc ? s : nullptr;
+    if (!s->doc)
+        return nullptr;
+    forbidRepair(*s);
+    settle(*s);
+    return checkPageTree(*s) ? s : nullptr;
 }
 
 QRectF toRect(pdf_obj* arr)

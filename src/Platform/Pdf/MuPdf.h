@@ -87,6 +87,15 @@ StorePtr openStore(const QByteArray& bytes);   // nullptr when it is not a PDF
 // False when a damaged tree had no page left to keep.
 bool checkPageTree(Store& store);
 
+// Reads every object of an opened document once. MuPDF repairs a damaged
+// file when it first meets an object it cannot read, whenever that is; a
+// repair rebuilds its table of objects, under the page list and edits held
+// at the time. Settling makes that happen while opening. True when a repair
+// happened.
+bool settle(Store& store);
+// No repair from now on: an object that cannot be read is missing.
+void forbidRepair(Store& store);
+
 // The page objects of a document in page order (the entries of the /Kids
 // arrays, as pdf_lookup_page_obj() gives them), found in one walk over the
 // tree: looking every page up by its number costs time in proportion to
@@ -98,6 +107,30 @@ struct PageWalk {
     std::vector<std::pair<pdf_obj*, int>> stack;
 };
 void collectPages(fz_context* c, pdf_document* d, PageWalk& walk);
+
+// Identities and change counters of pages: never reused while the process
+// runs. Document thread only.
+quint64 nextPageId();
+quint64 nextRevision();
+
+// Drawing straight from page objects, without loading the page: nothing of
+// the document is changed, and the page need not be in a page tree. All of
+// these throw through MuPDF.
+//
+// Runs the page's content onto `dev`, with `ctm` mapping PDF user space to
+// the device.
+void runPageContents(fz_context* c, pdf_document* d, pdf_obj* page, fz_device* dev, fz_matrix ctm);
+// The page's content recorded in user space.
+fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox);
+// The appearances of `annots` (in that order) recorded in user space; one
+// that cannot be drawn is left out.
+fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox,
+                                       pdf_obj** annots, size_t count);
+// Whether MuPDF would draw the annotation on screen at all (hidden, pop-ups,
+// links and widgets of no field are not).
+bool annotationIsDrawn(fz_context* c, pdf_obj* annot);
+// The appearance stream it is drawn with; nullptr when it has none.
+pdf_obj* annotationAppearance(fz_context* c, pdf_obj* annot);
 
 // Conversions between PDF objects and Qt values.
 QRectF toRect(pdf_obj* arr);                   // normalised; empty on failure

@@ -5,5 +5,7 @@
 #include "PdfAnnotation.h"
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
+#include "PdfDrawing.h"
+#include "PdfForm.h"
 #include "PdfPage.h"
 #include "PdfText.h"

@@ -185,9 +185,16 @@ void PdfAnnotation::rebind(StorePtr store, pdf_obj* obj)
     m_obj = pdf_keep_obj(c, obj);
     m_store = std::move(store);
     pdf_drop_obj(c, old);
+    m_appearanceNum = 0; // object numbers of the old store mean nothing here
 }
 
 void PdfAnnotation::setPage(const PdfPagePtr& page) { m_page = page; }
+
+void PdfAnnotation::changed()
+{
+    if (auto p = m_page.lock())
+        p->touch();
+}
 
 PdfPagePtr PdfAnnotation::page() const { return m_page.lock(); }
 
@@ -308,6 +315,7 @@ void PdfAnnotation::setBounds(const QRectF& b)
         if (map)
             mapPositions(c, d, o, mapPoint);
     });
+    changed();
     if (m_ownAppearance || m_synthesise)
         updateAppearance();
 }
@@ -329,6 +337,9 @@ void PdfAnnotation::translate(double dx, double dy)
                 pdf_dict_put_drop(c, popup, PDF_NAME(Rect),
                                   mappedPairs(c, d, pdf_dict_get(c, popup, PDF_NAME(Rect)), shift));
     });
+    // The appearance is drawn into the rectangle wherever it lies: nothing
+    // is drawn again, whatever the kind.
+    changed();
 }
 
 QColor PdfAnnotation::color() const
@@ -355,6 +366,7 @@ void PdfAnnotation::setColor(const QColor& color)
         else
             pdf_dict_del(c, o, PDF_NAME(CA));
     });
+    changed();
     if (m_synthesise)
         updateAppearance();
 }
@@ -370,6 +382,7 @@ QColor PdfAnnotation::interiorColor() const
 void PdfAnnotation::setInteriorColor(const QColor& color)
 {
     putColor(m_obj, PDF_NAME(IC), color);
+    changed();
     if (m_synthesise)
         updateAppearance();
 }
@@ -415,6 +428,7 @@ void PdfAnnotation::setBorder(const PdfBorder& b)
                 pdf_array_push_real(c, d, v);
         }
     });
+    changed();
     if (m_synthesise)
         updateAppearance();
 }
@@ -431,8 +445,15 @@ void PdfAnnotation::setContents(const QString& text)
 {
     const QByteArray u = text.toUtf8();
     const char* s = u.constData();
+    const bool remove = text.isNull();
     pdf_obj* o = m_obj;
-    check([&](fz_context* c) { pdf_dict_put_text_string(c, o, PDF_NAME(Contents), s); });
+    check([&](fz_context* c) {
+        if (remove)
+            pdf_dict_del(c, o, PDF_NAME(Contents));
+        else
+            pdf_dict_put_text_string(c, o, PDF_NAME(Contents), s);
+    });
+    changed();
     if (m_synthesise)
         updateAppearance();
 }
@@ -451,6 +472,7 @@ void PdfAnnotation::setUserName(const QString& name)
     const char* s = u.constData();
     pdf_obj* o = m_obj;
     check([&](fz_context* c) { pdf_dict_put_text_string(c, o, PDF_NAME(T), s); });
+    changed();
 }
 
 double PdfAnnotation::fontSize() const
@@ -479,6 +501,7 @@ void PdfAnnotation::setFontSize(double points)
     const QByteArray u = s.toLatin1();
     const char* v = u.constData();
     check([&](fz_context* c) { pdf_dict_put_string(c, o, PDF_NAME(DA), v, strlen(v)); });
+    changed();
     if (m_synthesise)
         updateAppearance();
 }
@@ -499,6 +522,7 @@ void PdfAnnotation::setQuadPoints(const QList<QPolygonF>& quads)
         for (float f : v)
             pdf_array_push_real(c, arr, f);
     });
+    changed();
 }
 
 QList<QPolygonF> PdfAnnotation::quadPoints() const
@@ -535,6 +559,8 @@ void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
     const QRectF b = bounds();
     pdf_obj* o = m_obj;
     pdf_document* d = m_store->doc;
+    const int own = m_appearanceNum;
+    int made = own;
     check([&](fz_context* c) {
         fz_buffer* buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(content.constData()),
                                                         size_t(content.size()));
@@ -542,16 +568,30 @@ void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
         fz_var(dict);
         fz_try(c)
         {
-            dict = pdf_new_dict(c, d, 5);
-            pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-            pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
             fz_rect bb{0, 0, float(b.width()), float(b.height())};
-            pdf_dict_put_rect(c, dict, PDF_NAME(BBox), bb);
-            if (resources)
-                pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
-            pdf_obj* stream = pdf_add_stream(c, d, buf, dict, 0);
-            pdf_obj* ap = pdf_dict_put_dict(c, o, PDF_NAME(AP), 1);
-            pdf_dict_put_drop(c, ap, PDF_NAME(N), stream);
+            // The stream made here the last time is rewritten in place, so
+            // that redrawing (a black-out mark while it is being drawn)
+            // leaves no old appearances behind.
+            pdf_obj* n = pdf_dict_getl(c, o, PDF_NAME(AP), PDF_NAME(N), NULL);
+            if (own > 0 && pdf_is_stream(c, n) && pdf_to_num(c, n) == own) {
+                pdf_dict_put_rect(c, n, PDF_NAME(BBox), bb);
+                if (resources)
+                    pdf_dict_put(c, n, PDF_NAME(Resources), resources);
+                else
+                    pdf_dict_del(c, n, PDF_NAME(Resources));
+                pdf_update_stream(c, d, n, buf, 0);
+            } else {
+                dict = pdf_new_dict(c, d, 5);
+                pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+                pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
+                pdf_dict_put_rect(c, dict, PDF_NAME(BBox), bb);
+                if (resources)
+                    pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
+                pdf_obj* stream = pdf_add_stream(c, d, buf, dict, 0);
+                made = pdf_to_num(c, stream);
+                pdf_obj* ap = pdf_dict_put_dict(c, o, PDF_NAME(AP), 1);
+                pdf_dict_put_drop(c, ap, PDF_NAME(N), stream);
+            }
         }
         fz_always(c)
         {
@@ -560,6 +600,8 @@ void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
         }
         fz_catch(c) { fz_rethrow(c); }
     });
+    m_appearanceNum = made;
+    changed();
 }
 
 void PdfAnnotation::updateAppearance()
@@ -571,7 +613,9 @@ void PdfAnnotation::updateAppearance()
         return;
     // MuPDF draws the appearance of the page's annotation with this number.
     int num = pdf_to_num(ctx(), m_obj);
-    p->withMuPage(
+    // A page outside any page tree cannot be loaded: drawn once it is in
+    // one again.
+    m_appearancePending = !p->withMuPage(
         [](fz_context* c, pdf_page* pg, void* data) {
             const int n = *static_cast<int*>(data);
             for (pdf_annot* a = pdf_first_annot(c, pg); a; a = pdf_next_annot(c, a))
@@ -581,6 +625,38 @@ void PdfAnnotation::updateAppearance()
                 }
         },
         &num);
+    changed();
+}
+
+void PdfAnnotation::updatePendingAppearance()
+{
+    if (m_appearancePending)
+        updateAppearance();
+}
+
+QString PdfAnnotation::iconName() const
+{
+    const char* n = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { n = pdf_to_name(c, pdf_dict_get(c, o, PDF_NAME(Name))); });
+    return QString::fromLatin1(n ? n : "");
+}
+
+void PdfAnnotation::setIconName(const QString& name)
+{
+    const QByteArray n = name.toLatin1();
+    const char* v = n.constData();
+    const bool remove = name.isEmpty();
+    pdf_obj* o = m_obj;
+    check([&](fz_context* c) {
+        if (remove)
+            pdf_dict_del(c, o, PDF_NAME(Name));
+        else
+            pdf_dict_put_name(c, o, PDF_NAME(Name), v);
+    });
+    changed();
+    if (m_synthesise)
+        updateAppearance();
 }
 
 // --- RedactionMark ---
@@ -640,10 +716,32 @@ void StampAnnotation::updateAppearance()
     const QRectF b = bounds();
     if (b.isEmpty())
         return;
-    const QImage img = image();
     PdfCanvas canvas(store()->doc, store().get());
-    if (!img.isNull())
-        canvas.drawImage(img, QRectF(0, 0, b.width(), b.height()), 0.92, true);
+    // The picture already stored is drawn into the new box: a resize neither
+    // encodes it again nor leaves a copy behind.
+    pdf_obj* stored = nullptr;
+    pdf_obj* o = object();
+    attempt([&](fz_context* c) {
+        pdf_obj* xobjs = pdf_dict_getl(c, o, PDF_NAME(AP), PDF_NAME(N), PDF_NAME(Resources), PDF_NAME(XObject), NULL);
+        for (int i = 0; i < pdf_dict_len(c, xobjs) && !stored; ++i) {
+            pdf_obj* x = pdf_dict_get_val(c, xobjs, i);
+            if (pdf_is_indirect(c, x) && pdf_is_stream(c, x) &&
+                pdf_name_eq(c, pdf_dict_get(c, x, PDF_NAME(Subtype)), PDF_NAME(Image)))
+                stored = pdf_keep_obj(c, x);
+        }
+    });
+    if (stored) {
+        const QByteArray name = canvas.addXObject(stored);
+        pdf_drop_obj(ctx(), stored);
+        canvas.save();
+        canvas.concat(QTransform(b.width(), 0, 0, b.height(), 0, 0));
+        canvas.raw("/" + name + " Do\n");
+        canvas.restore();
+    } else {
+        const QImage img = image();
+        if (!img.isNull())
+            canvas.drawImage(img, QRectF(0, 0, b.width(), b.height()), 0.92, true);
+    }
     setAppearance(canvas.content(), canvas.resources());
 }
 

@@ -51,10 +51,12 @@ public:
     void setInteriorColor(const QColor& color);
     PdfBorder border() const;
     void setBorder(const PdfBorder& border);
-    QString contents() const;
-    void setContents(const QString& text);
+    QString contents() const;                // null when it has none
+    void setContents(const QString& text);   // a null string removes it
     QString userName() const;                // /T
     void setUserName(const QString& name);
+    QString iconName() const;                // /Name: a note's icon ("Comment", "Note", ...)
+    void setIconName(const QString& name);
     double fontSize() const;                 // free text; 0 when unknown
     void setFontSize(double points);
     void setQuadPoints(const QList<QPolygonF>& quads); // page space, one quad per line
@@ -79,8 +81,13 @@ public:
     // once it returns there, e.g. on a redrawn page put in place of the old.
     void leaveDestination(mu::StorePtr home, pdf_obj* key, pdf_obj* value); // takes `value`
     void restoreDestination();
+    // Draws the appearance that could not be drawn while the page was
+    // outside any page tree.
+    void updatePendingAppearance();
 
 protected:
+    // Raises the revision of the page it is on.
+    void changed();
     PdfAnnotation() = default;
     void initNew(const char* subtype, const QRectF& bounds);
     bool m_ownAppearance = false;            // the layer draws it, MuPDF must not
@@ -93,6 +100,8 @@ private:
     mu::StorePtr m_destHome;                 // where the left-behind destination lives
     pdf_obj* m_destKey = nullptr;            // PDF_NAME(Dest) or PDF_NAME(A)
     pdf_obj* m_destValue = nullptr;          // kept
+    int m_appearanceNum = 0;                 // the appearance stream setAppearance() made last
+    bool m_appearancePending = false;        // updateAppearance() could not run
     friend class PdfPage;
 };
 

@@ -88,9 +88,11 @@ bool PdfDocument::unlock(const QString& password)
         return false;
     fresh->password = password;
     fresh->locked = false;
-    // The page tree could only be checked once it could be read.
+    // Objects, and the page tree, could only be read once it was unlocked.
+    settle(*fresh);
     if (!checkPageTree(*fresh))
         return false;
+    forbidRepair(*fresh);
     m_store = fresh;
     m_pages.clear();
     m_pagesLoaded = false;
@@ -329,10 +331,13 @@ void PdfDocument::insertPages(const QList<PdfPagePtr>& given, int index)
         p->m_doc = self;
         ++at;
     }
-    // Links carried out of this document lead where they did again.
+    // Links carried out of this document lead where they did again, and
+    // what could not be drawn outside a page tree is drawn now.
     for (const auto& p : pages)
-        for (const auto& a : p->annotations())
+        for (const auto& a : p->annotations()) {
             a->restoreDestination();
+            a->updatePendingAppearance();
+        }
 }
 
 bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
@@ -554,6 +559,8 @@ PdfDocumentPtr PdfDocument::copy() const
         pdf_document* d = s->doc;
         attempt([&](fz_context* c) { pdf_authenticate_password(c, d, pwc); });
         s->locked = false;
+        settle(*s);
+        forbidRepair(*s);
     }
     s->password = m_store->password;
     s->path = m_store->path;

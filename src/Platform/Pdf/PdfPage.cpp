@@ -39,6 +39,8 @@ pdf_obj* makePage(fz_context* c, pdf_document* d, const QRectF& media, const QBy
 
 } // namespace
 
+PdfPage::PdfPage() : m_id(nextPageId()), m_revision(nextRevision()), m_contentRevision(m_revision) {}
+
 PdfPage::~PdfPage()
 {
     if (m_obj) {
@@ -145,6 +147,7 @@ void PdfPage::setCropBox(const QRectF& box)
         fz_rect r{float(b.left()), float(b.top()), float(b.right()), float(b.bottom())};
         pdf_dict_put_rect(c, obj, PDF_NAME(CropBox), r);
     });
+    touch();
 }
 
 void PdfPage::setRotation(int degrees)
@@ -152,6 +155,7 @@ void PdfPage::setRotation(int degrees)
     const int r = PageGeometry::normalizedRotation(degrees);
     pdf_obj* obj = m_obj;
     attempt([&](fz_context* c) { pdf_dict_put_int(c, obj, PDF_NAME(Rotate), r); });
+    touch();
 }
 
 int PdfPage::storeIndex() const
@@ -206,6 +210,7 @@ void PdfPage::rebind(StorePtr store, pdf_obj* obj, const std::vector<pdf_obj*>& 
     m_obj = pdf_keep_obj(c, obj);
     m_store = std::move(store);
     pdf_drop_obj(c, old);
+    touch(true);
     if (m_annotsLoaded) {
         std::vector<PdfAnnotationPtr> kept;
         for (size_t i = 0; i < m_annots.size(); ++i) {
@@ -352,6 +357,7 @@ void PdfPage::addAnnotation(const PdfAnnotationPtr& annotation)
     });
     m_annots.push_back(annotation);
     annotation->m_page = std::const_pointer_cast<PdfPage>(shared_from_this());
+    touch();
     if (annotation->m_synthesise)
         annotation->updateAppearance();
 }
@@ -374,6 +380,7 @@ void PdfPage::removeAnnotation(const PdfAnnotationPtr& annotation)
     });
     m_annots.erase(it);
     annotation->m_page.reset();
+    touch();
 }
 
 PdfPagePtr PdfPage::copy() const
@@ -399,49 +406,27 @@ PdfPagePtr PdfPage::copy() const
 
 bool PdfPage::withMuPage(void (*fn)(fz_context*, pdf_page*, void*), void* data) const
 {
+    // Only a page in the tree can be loaded. One outside it is never put in
+    // for a moment: that would change the document, and on damaged trees
+    // MuPDF's insertion does not come back.
+    const int at = storeIndex();
+    if (at < 0)
+        return false;
     pdf_document* d = m_store->doc;
-    pdf_obj* obj = m_obj;
-    int index = storeIndex();
-    bool borrowed = false;
-    if (index < 0) {
-        // Not in a page tree: lend it a place at the end for the time being.
-        // Moving it into a document of its own instead would copy it and
-        // cut it off from the bookmarks and links that point at it.
-        if (!attempt([&](fz_context* c) {
-                pdf_insert_page(c, d, -1, obj);
-                index = pdf_count_pages(c, d) - 1;
-            }))
-            return false;
-        borrowed = true;
-        if (storeIndex() != index) {
-            attempt([&](fz_context* c) { pdf_delete_page(c, d, index); });
-            return false;
-        }
-    }
-    const int at = index;
-    const bool ok = attempt([&](fz_context* c) {
+    return attempt([&](fz_context* c) {
         pdf_page* p = pdf_load_page(c, d, at);
         fz_try(c) { fn(c, p, data); }
         fz_always(c) { fz_drop_page(c, &p->super); }
         fz_catch(c) { fz_rethrow(c); }
     });
-    if (borrowed)
-        attempt([&](fz_context* c) { pdf_delete_page(c, d, at); });
-    return ok;
 }
 
-namespace {
-
-// withMuPage() for a lambda.
-template <class F>
-bool withLoadedPage(const PdfPage& page, F&& body)
+void PdfPage::touch(bool content)
 {
-    using Body = std::remove_reference_t<F>;
-    return page.withMuPage([](fz_context* c, pdf_page* p, void* data) { (*static_cast<Body*>(data))(c, p); },
-                           const_cast<void*>(static_cast<const void*>(&body)));
+    m_revision = nextRevision();
+    if (content)
+        m_contentRevision = m_revision;
 }
-
-} // namespace
 
 PdfTextPage PdfPage::textPage() const
 {
@@ -450,11 +435,15 @@ PdfTextPage PdfPage::textPage() const
     result.setPage(self);
     fz_stext_page* stext = nullptr;
     fz_matrix pageCtm = fz_identity;
-    withLoadedPage(*this, [&](fz_context* c, pdf_page* p) {
+    pdf_document* d = m_store->doc;
+    pdf_obj* obj = m_obj;
+    // Straight from the page object, as drawing does: the page need not be
+    // in a page tree, and nothing is changed.
+    const bool ok = attempt([&](fz_context* c) {
         fz_rect bounds;
-        pdf_page_transform(c, p, &bounds, &pageCtm);
+        pdf_page_obj_transform(c, obj, &bounds, &pageCtm);
         // Text anywhere on the media box, not only inside the crop box.
-        fz_rect media = fz_transform_rect(pdf_to_rect(c, pdf_dict_get_inheritable(c, p->obj, PDF_NAME(MediaBox))),
+        fz_rect media = fz_transform_rect(pdf_to_rect(c, pdf_dict_get_inheritable(c, obj, PDF_NAME(MediaBox))),
                                           pageCtm);
         stext = fz_new_stext_page(c, media);
         fz_device* dev = nullptr;
@@ -464,7 +453,7 @@ PdfTextPage PdfPage::textPage() const
             fz_stext_options opts{};
             opts.flags = FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE;
             dev = fz_new_stext_device(c, stext, &opts);
-            pdf_run_page_contents(c, p, dev, fz_identity, nullptr);
+            runPageContents(c, d, obj, dev, pageCtm);
             fz_close_device(c, dev);
         }
         fz_always(c) { fz_drop_device(c, dev); }
@@ -475,7 +464,7 @@ PdfTextPage PdfPage::textPage() const
             fz_rethrow(c);
         }
     });
-    if (!stext)
+    if (!ok || !stext)
         return result;
 
     const QTransform toUser = toQt(pageCtm).inverted();
@@ -542,156 +531,74 @@ PdfTextPage PdfPage::textPage() const
 
 QString PdfPage::text() const { return textPage().text(); }
 
-namespace {
-
-// Whether `annot` draws without an error at `ctm`, tried on a scratch
-// picture of its own area (clipped to `area`). A failing draw leaves a
-// device with unbalanced clips and groups, so the real one must not be the
-// place to find out.
-bool drawsCleanly(fz_context* c, pdf_annot* annot, fz_matrix ctm, fz_irect area)
+PdfPageDrawing PdfPage::drawing(const PdfPageDrawing* previous) const
 {
-    const fz_irect ir = fz_intersect_irect(fz_round_rect(fz_transform_rect(pdf_bound_annot(c, annot), ctm)), area);
-    if (fz_is_empty_irect(ir))
-        return false; // nothing of it would show
-    int ok = 1;
-    fz_pixmap* scratch = nullptr;
-    fz_device* dev = nullptr;
-    fz_var(scratch);
-    fz_var(dev);
-    fz_try(c)
-    {
-        scratch = fz_new_pixmap_with_bbox(c, fz_device_rgb(c), ir, nullptr, 1);
-        fz_clear_pixmap(c, scratch);
-        dev = fz_new_draw_device(c, fz_identity, scratch);
-        pdf_run_annot(c, annot, dev, ctm, nullptr);
-        fz_close_device(c, dev);
+    PdfPageDrawing out;
+    out.page = m_id;
+    out.revision = m_revision;
+    out.contentRevision = m_contentRevision;
+    out.geometry = geometry();
+    const QRectF media = out.geometry.mediaBox;
+    if (previous && previous->page == m_id && previous->contentRevision == m_contentRevision &&
+        !previous->content.isNull() && previous->geometry.mediaBox == media) {
+        out.content = previous->content;
+    } else {
+        pdf_document* d = m_store->doc;
+        pdf_obj* obj = m_obj;
+        fz_display_list* list = nullptr;
+        if (attempt([&](fz_context* c) { list = recordPageContents(c, d, obj, media); }))
+            out.content = PdfDisplayList(list);
     }
-    fz_always(c)
-    {
-        fz_drop_device(c, dev);
-        fz_drop_pixmap(c, scratch);
-    }
-    fz_catch(c) { ok = 0; }
-    return ok != 0;
+    if (out.content.isNull())
+        return out;
+    out.annotations = PdfDisplayList(recordAnnotations());
+    return out;
 }
 
-struct DrawJob {
-    fz_pixmap* pix;
-    fz_matrix ctm;      // MuPDF page space to pixels
-    fz_matrix ours;     // user space to pixels
-    fz_rect crop;       // user space
-    bool clip;
-    bool annotations;
-    bool white;
-};
-
-// One pass over the page onto job.pix (cleared first). With `checked`,
-// only the annotations that draw cleanly on their own are drawn.
-void drawPage(fz_context* c, pdf_page* p, const DrawJob& job, bool checked)
+fz_display_list* PdfPage::recordAnnotations() const
 {
-    if (job.white)
-        fz_clear_pixmap_with_value(c, job.pix, 255);
-    else
-        fz_clear_pixmap(c, job.pix);
-    const fz_irect area = fz_pixmap_bbox(c, job.pix);
-    fz_device* dev = nullptr;
-    fz_path* path = nullptr;
-    fz_var(dev);
-    fz_var(path);
-    fz_try(c)
-    {
-        dev = fz_new_draw_device(c, fz_identity, job.pix);
-        if (job.clip) {
-            path = fz_new_path(c);
-            fz_rectto(c, path, job.crop.x0, job.crop.y0, job.crop.x1, job.crop.y1);
-            fz_clip_path(c, dev, path, 0, job.ours, fz_infinite_rect);
-        }
-        pdf_run_page_contents(c, p, dev, job.ctm, nullptr);
-        if (job.annotations && !checked) {
-            pdf_run_page_annots(c, p, dev, job.ctm, nullptr);
-            pdf_run_page_widgets(c, p, dev, job.ctm, nullptr);
-        } else if (job.annotations) {
-            for (pdf_annot* a = pdf_first_annot(c, p); a; a = pdf_next_annot(c, a))
-                if (drawsCleanly(c, a, job.ctm, area))
-                    pdf_run_annot(c, a, dev, job.ctm, nullptr);
-            for (pdf_annot* a = pdf_first_widget(c, p); a; a = pdf_next_widget(c, a))
-                if (drawsCleanly(c, a, job.ctm, area))
-                    pdf_run_annot(c, a, dev, job.ctm, nullptr);
-        }
-        if (job.clip)
-            fz_pop_clip(c, dev);
-        fz_close_device(c, dev);
+    loadAnnotations();
+    // The annotations in the order MuPDF draws them: the others first, then
+    // the form widgets.
+    std::vector<pdf_obj*> shown;
+    std::vector<pdf_obj*> widgets;
+    bool missing = false;
+    for (const auto& a : m_annots) {
+        pdf_obj* o = a->object();
+        int drawn = 0, widget = 0, lacking = 0;
+        attempt([&](fz_context* c) {
+            drawn = annotationIsDrawn(c, o);
+            widget = pdf_name_eq(c, pdf_dict_get(c, o, PDF_NAME(Subtype)), PDF_NAME(Widget));
+            lacking = drawn && !annotationAppearance(c, o);
+        });
+        if (!drawn)
+            continue;
+        (widget ? widgets : shown).push_back(o);
+        missing |= lacking != 0;
     }
-    fz_always(c)
-    {
-        fz_drop_path(c, path);
-        fz_drop_device(c, dev);
+    shown.insert(shown.end(), widgets.begin(), widgets.end());
+    if (shown.empty())
+        return nullptr;
+    // What has no appearance of its own gets the one MuPDF makes when it
+    // loads the page (notes, highlights and fields from other programs).
+    if (missing && m_synthesisedAt != m_revision) {
+        m_synthesisedAt = m_revision;
+        withMuPage([](fz_context* c, pdf_page* p, void*) { pdf_update_page(c, p); }, nullptr);
     }
-    fz_catch(c) { fz_rethrow(c); }
+    const QRectF media = geometry().mediaBox;
+    pdf_document* d = m_store->doc;
+    pdf_obj* page = m_obj;
+    fz_display_list* list = nullptr;
+    pdf_obj** objs = shown.data();
+    const size_t count = shown.size();
+    if (!attempt([&](fz_context* c) { list = recordPageAnnotations(c, d, page, media, objs, count); }))
+        return nullptr;
+    return list;
 }
-
-} // namespace
 
 QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
 {
-    const PageGeometry g = geometry();
-    const QRectF box = o.box == PdfRenderOptions::Crop ? g.cropBox : g.mediaBox;
-    PageGeometry shown = g;
-    if (!o.rotate)
-        shown.rotation = 0;
-    const QSizeF size = shown.displaySize(box);
-    const double dw = size.width() * o.scale, dh = size.height() * o.scale;
-    // Checked before rounding: a huge or non-finite size must not overflow.
-    if (!(dw >= 0.5 && dh >= 0.5 && dw <= 1'000'000 && dh <= 1'000'000))
-        return {};
-    const qint64 w = qRound64(dw);
-    const qint64 h = qRound64(dh);
-    if (w <= 0 || h <= 0 || w * h > maxPixels || w * h * 4 > qint64(std::numeric_limits<qsizetype>::max() / 2))
-        return {};
-    QImage image;
-    try {
-        image = QImage(int(w), int(h), QImage::Format_RGBA8888_Premultiplied);
-    } catch (...) {
-        return {};
-    }
-    if (image.isNull())
-        return {};
-
-    const QTransform userToPixels = shown.userToDisplay(box, o.scale);
-    unsigned char* bits = image.bits();
-    const int stride = int(image.bytesPerLine());
-    const QRectF cropUser = g.cropBox;
-    DrawJob job{};
-    job.ours = toFz(userToPixels);
-    job.crop = fz_rect{float(cropUser.left()), float(cropUser.top()), float(cropUser.right()), float(cropUser.bottom())};
-    job.clip = o.cropped;
-    job.annotations = o.annotations;
-    job.white = o.white;
-    bool ok = withLoadedPage(*this, [&](fz_context* c, pdf_page* p) {
-        fz_rect bounds;
-        fz_matrix pageCtm;
-        pdf_page_transform(c, p, &bounds, &pageCtm);
-        // MuPDF runs content through its own page matrix first; undo it and
-        // apply ours.
-        job.ctm = fz_concat(fz_invert_matrix(pageCtm), job.ours);
-        job.pix = fz_new_pixmap_with_data(c, fz_device_rgb(c), int(w), int(h), nullptr, 1, stride, bits);
-        fz_try(c)
-        {
-            // Usually in one pass. Should it fail, once more with only the
-            // annotations that can be drawn: one broken or enormous
-            // appearance does not cost the page its picture.
-            int failed = 0;
-            fz_try(c) { drawPage(c, p, job, false); }
-            fz_catch(c) { failed = 1; }
-            if (failed)
-                drawPage(c, p, job, true);
-        }
-        fz_always(c) { fz_drop_pixmap(c, job.pix); }
-        fz_catch(c) { fz_rethrow(c); }
-    });
-    if (!ok)
-        return {};
-    return image;
+    return drawing().render(o, maxPixels);
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "PageGeometry.h"
+#include "PdfDrawing.h"
+#include "PdfForm.h"
 #include "PdfTypes.h"
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -15,27 +18,28 @@ extern "C" {
 typedef struct pdf_obj pdf_obj;
 typedef struct fz_context fz_context;
 typedef struct pdf_page pdf_page;
+typedef struct fz_display_list fz_display_list;
 }
 
 class PdfTextPage;
 
-struct PdfRenderOptions {
-    double scale = 1.0;          // pixels per point
-    bool white = true;           // opaque white background, else transparent
-    bool annotations = true;     // draw the page's annotations
-    bool rotate = true;          // turn by /Rotate, else upright
-    bool cropped = true;         // nothing outside the crop box is drawn
-    enum Box { Media, Crop } box = Media; // the area the picture covers
-};
 
 // One page: the stand-in for the platform's PDF page.
 //
 // A page is either part of a document or free-standing (then it lives in a
 // private one-page document of its own). Geometry is in page space (PDF user
 // space, y up).
+//
+// Every page has an id that no other page of the process ever gets, and a
+// revision that every change made through the layer raises (to the page, its
+// annotations or its form fields), so that caches can key on the two instead
+// of on pointers. Reading and drawing a page never change its document.
 class PdfPage : public std::enable_shared_from_this<PdfPage> {
 public:
     ~PdfPage();
+
+    quint64 id() const { return m_id; }
+    quint64 revision() const { return m_revision; }
 
     // A free-standing page holding `image`. The picture is scaled down to fit
     // `mediaBox` keeping its proportions and centred; it is enlarged to fit
@@ -69,6 +73,26 @@ public:
     // A picture of the page; a null image when it cannot be made (empty box,
     // more than `maxPixels` pixels, out of memory).
     QImage render(const PdfRenderOptions& options, qint64 maxPixels = 399'999'999) const;
+    // The page as recordings that any thread can draw. The content of
+    // `previous` (an earlier drawing of this page) is reused when only the
+    // annotations changed since.
+    PdfPageDrawing drawing(const PdfPageDrawing* previous = nullptr) const;
+
+    // The page's links, in their order on the page.
+    QList<PdfLink> links() const;
+    // The form fields shown on the page (one entry per widget).
+    QList<PdfFormField> formFields() const;
+    // Fill in a field (`field` as formFields() gave it): the text of a text
+    // field, a check box or radio button turned over, the chosen item of a
+    // choice field. False when the field is not on this page (any more), is
+    // read-only, or the value is refused.
+    bool setFieldText(const PdfFormField& field, const QString& text);
+    bool toggleField(const PdfFormField& field);
+    bool chooseField(const PdfFormField& field, const QString& item);
+
+    // The topmost annotation whose bounds hold `point` (page space), pop-ups
+    // and hidden ones left out; nullptr when there is none.
+    PdfAnnotationPtr annotationAt(const QPointF& point) const;
 
     // Redraws the page into a new free-standing page: media box at the origin
     // with the same size, rotation 0, crop box kept (shifted along), the old
@@ -92,21 +116,29 @@ public:
     int storeIndex() const;               // index inside the page tree of its store
     // Runs fn(ctx, page, data) with this page loaded in MuPDF, inside MuPDF's
     // error handling (fn may throw through MuPDF and must create no object
-    // with a destructor). A page in no page tree (taken out of its document)
-    // is loaded from a temporary place at the end of its store's tree, so it
-    // keeps its own object and whatever points at it. False on failure.
+    // with a destructor). Only a page in its store's page tree can be
+    // loaded: for one outside (taken out of its document) this returns
+    // false, and nothing is changed. False on failure.
     bool withMuPage(void (*fn)(fz_context*, pdf_page*, void*), void* data) const;
+    // Raises the revision: `content` for a change of what the page itself
+    // draws, else of its annotations or fields (or its geometry).
+    void touch(bool content = false);
 
 private:
-    PdfPage() = default;
+    PdfPage();
     static PdfPagePtr make(mu::StorePtr store, pdf_obj* obj);
     void loadAnnotations() const;
+    fz_display_list* recordAnnotations() const;
 
+    const quint64 m_id;
+    quint64 m_revision;
+    quint64 m_contentRevision;
     mu::StorePtr m_store;
     pdf_obj* m_obj = nullptr;
     std::weak_ptr<PdfDocument> m_doc;
     mutable std::vector<PdfAnnotationPtr> m_annots;
     mutable bool m_annotsLoaded = false;
+    mutable quint64 m_synthesisedAt = 0;  // revision at which missing appearances were last made
     friend class PdfDocument;
     friend class PdfAnnotation;
 };
