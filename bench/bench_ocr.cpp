@@ -1,9 +1,17 @@
 // Text recognition of a scanned document through the engine. Driven by
 // bench/ocr-compare.sh, which runs ocrmypdf on the same file beside it.
 //
-//   bench_ocr make DIR [PAGES]   writes DIR/scan.pdf (PAGES A4 pages scanned
-//                                at 250 dpi, JPEG) and DIR/truth.txt (the
-//                                words printed on them)
+//   bench_ocr make DIR [PAGES] [KIND]
+//                                writes DIR/scan.pdf and DIR/truth.txt (the
+//                                words printed on it); KIND is
+//                                  a4    PAGES A4 pages scanned at 250 dpi
+//                                        (the default)
+//                                  fine  PAGES A4 pages scanned at 300 dpi,
+//                                        each shrunk onto a page of 74.4 x
+//                                        105.24 points (2400 ppi)
+//                                  large PAGES pages of 36 x 36 inches at
+//                                        250 dpi (9000 x 9000 pixels), text
+//                                        in their top sixth
 //   bench_ocr run IN OUT         OCR.run with the application's options on
 //                                IN, writes OUT; prints "ocr_ms N" (loading,
 //                                recognition and writing included) and the
@@ -54,18 +62,25 @@ const char* const kSentences[] = {
     "Yönetim kurulu kararı oy birliğiyle alınmıştır.",
 };
 
-int make(const QString& dir, int pages)
+int make(const QString& dir, int pages, const QString& kind)
 {
     QRandomGenerator rng(20240611);
-    const QSize pixels(qRound(595 * kDpi / 72.0), qRound(842 * kDpi / 72.0));
+    const bool fine = kind == QLatin1String("fine");
+    const bool large = kind == QLatin1String("large");
+    const int dpi = fine ? 300 : kDpi;
+    const QSizeF paper = large ? QSizeF(2592, 2592) : QSizeF(595, 842);
+    const QSize pixels(qRound(paper.width() * dpi / 72.0), qRound(paper.height() * dpi / 72.0));
+    // Where the picture goes: its own size, or shrunk onto a small page.
+    const QRectF pageBox = fine ? QRectF(0, 0, 74.4, 105.24) : QRectF(QPointF(0, 0), paper);
+    const int textBottom = large ? pixels.height() / 6 : pixels.height();
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(11);
+    font.setPixelSize(qRound(11 * dpi / 72.0));
     QStringList truth;
     auto doc = PdfDocument::create();
     for (int p = 0; p < pages; ++p) {
         QImage image(pixels, QImage::Format_RGB32);
         image.fill(Qt::white);
-        const int dpm = qRound(kDpi / 0.0254);
+        const int dpm = qRound(dpi / 0.0254);
         image.setDotsPerMeterX(dpm);
         image.setDotsPerMeterY(dpm);
         {
@@ -80,8 +95,8 @@ int make(const QString& dir, int pages)
             painter.rotate(skew);
             painter.translate(-pixels.width() / 2.0, -pixels.height() / 2.0);
             const QFontMetrics fm = painter.fontMetrics();
-            const int margin = kDpi; // one inch
-            const int width = pixels.width() - 2 * margin;
+            const int margin = dpi; // one inch
+            const int width = std::min(pixels.width() - 2 * margin, 7 * dpi);
             int y = margin + fm.ascent();
             QString line;
             auto flush = [&] {
@@ -90,20 +105,20 @@ int make(const QString& dir, int pages)
                 line.clear();
                 y += fm.lineSpacing();
             };
-            while (y < pixels.height() - margin) {
+            while (y < textBottom - margin) {
                 const QString sentence = QString::fromUtf8(kSentences[rng.bounded(int(std::size(kSentences)))]);
                 for (const QString& word : sentence.split(QLatin1Char(' '))) {
                     const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
                     if (fm.horizontalAdvance(next) > width) {
                         flush();
-                        if (y >= pixels.height() - margin)
+                        if (y >= textBottom - margin)
                             break;
                         line = word;
                     } else {
                         line = next;
                     }
                 }
-                if (y >= pixels.height() - margin)
+                if (y >= textBottom - margin)
                     break;
                 // Paragraphs now and then.
                 if (rng.bounded(5) == 0 && !line.isEmpty()) {
@@ -111,7 +126,7 @@ int make(const QString& dir, int pages)
                     y += fm.lineSpacing() / 2;
                 }
             }
-            if (!line.isEmpty() && y < pixels.height() - margin)
+            if (!line.isEmpty() && y < textBottom - margin)
                 flush();
         }
         // Paper grain.
@@ -120,7 +135,7 @@ int make(const QString& dir, int pages)
             const int g = 200 + rng.bounded(40);
             image.setPixel(x, yy, qRgb(g, g, g));
         }
-        auto page = PdfPage::fromImage(image, QRectF(0, 0, 595, 842), 0.85, true);
+        auto page = PdfPage::fromImage(image, pageBox, 0.85, true);
         if (!page) {
             std::fprintf(stderr, "cannot make page %d\n", p + 1);
             return 1;
@@ -173,9 +188,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("make"))
-        return make(args[2], args.size() >= 4 ? args[3].toInt() : 12);
+        return make(args[2], args.size() >= 4 ? args[3].toInt() : 12,
+                    args.size() >= 5 ? args[4] : QStringLiteral("a4"));
     if (args.size() >= 4 && args[1] == QLatin1String("run"))
         return run(args[2], args[3]);
-    std::fprintf(stderr, "usage: bench_ocr make DIR [PAGES] | bench_ocr run IN OUT\n");
+    std::fprintf(stderr, "usage: bench_ocr make DIR [PAGES] [a4|fine|large] | bench_ocr run IN OUT\n");
     return 2;
 }

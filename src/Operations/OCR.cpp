@@ -4,14 +4,17 @@
 #include "Render.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -86,14 +89,81 @@ void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, 
     }
 }
 
+// Pictures that cover less of the page than this (a logo, a stamp) do not
+// set the resolution it is read at.
+constexpr double kScanShare = 0.05;
+// The most pixels a page is read with when its scan is finer than the
+// resolution asked for: an A4 page at 600 dpi.
+constexpr double kMaxReadingPixels = 36e6;
+
+// The resolution a page is read at: `dpi`, or the resolution of the scan
+// drawn on it where that is finer (a small page may hold a fine scan, which
+// `dpi` would read from a fraction of its pixels), within the pixel budget.
+double readingResolution(const PdfPage& page, double dpi)
+{
+    const double scan = page.imageResolution(kScanShare);
+    if (!(scan > dpi))
+        return dpi;
+    const QSizeF size = page.mediaBox().size();
+    const double area = size.width() * size.height() / (72.0 * 72.0); // square inches
+    if (!(area > 0))
+        return dpi;
+    const double mostDpi = std::sqrt(kMaxReadingPixels / area);
+    return std::max(dpi, std::min(scan, mostDpi));
+}
+
+// What reading a page at `dpi` is expected to take of memory: the engine
+// with its models, the rendered picture and the engine's working copies of
+// it (about eight bytes a pixel all told).
+constexpr double kEngineBytes = 32.0 * 1024 * 1024;
+constexpr double kBytesPerPixel = 8;
+double readingCost(const PdfPage& page, double dpi)
+{
+    const QSizeF size = page.mediaBox().size();
+    const double pixels = (size.width() * dpi / 72.0) * (size.height() * dpi / 72.0);
+    return kEngineBytes + kBytesPerPixel * std::max(0.0, pixels);
+}
+
+// How much memory recognition may take at once: half of what the system
+// has available now, at most one and a half gigabytes.
+double memoryBudget()
+{
+    constexpr double kMost = 1.5 * 1024 * 1024 * 1024;
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : meminfo.readAll().split('\n')) {
+            if (!line.startsWith("MemAvailable:"))
+                continue;
+            bool ok = false;
+            const double kb = line.mid(13).trimmed().split(' ').value(0).toDouble(&ok);
+            if (ok && kb > 0)
+                return std::min(kMost, kb * 1024 / 2);
+        }
+    }
+    return 1024.0 * 1024 * 1024;
+}
+
+// Whether anything was read at all.
+bool anyText(const QList<TextRecognizer::Line>& lines)
+{
+    for (const TextRecognizer::Line& line : lines)
+        if (!line.text().isEmpty())
+            return true;
+    return false;
+}
+
 // Renders the page as it is displayed (turned by its rotation: what the
-// user sees is what is read) and recognises its lines; none when the page
-// cannot be rendered. Throws RecognitionError.
-std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& page, const Options& options,
+// user sees is what is read) at `dpi` and recognises its lines; none when
+// the page cannot be rendered. The engine is told the resolution of the
+// picture is at most `asked`: it reads the pixels of a fine scan on a small
+// page well when it takes them for text of ordinary size, and misses half
+// of the words when told the page's true resolution (2400 ppi), taking the
+// type for specks. Throws RecognitionError.
+std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& page, double dpi, double asked,
                                                               TextRecognizer& recognizer,
                                                               const std::function<bool()>& cancelled = {})
 {
-    QImage image = PDFOps::renderImage(page, options.dpi, true);
+    QImage image = PDFOps::renderImage(page, dpi, true);
     if (image.isNull())
         return std::nullopt;
     // Opaque (rendered on white), so grey is all the engine needs: a quarter
@@ -101,7 +171,7 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
     image = image.convertToFormat(QImage::Format_Grayscale8);
     if (image.isNull())
         return std::nullopt;
-    const int dpm = qRound(options.dpi / 0.0254);
+    const int dpm = qRound(std::min(dpi, asked) / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
     try {
@@ -238,9 +308,12 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
 
     const int rotation = page->rotation();
     const QPointF origin = page->mediaBox().topLeft();
-    const std::optional<QList<TextRecognizer::Line>> found = recognizeDisplayed(*page, options, *recognizer);
+    const std::optional<QList<TextRecognizer::Line>> found =
+        recognizeDisplayed(*page, readingResolution(*page, options.dpi), options.dpi, *recognizer);
+    if (!found || !anyText(*found))
+        return nullptr; // nothing to lay over the page
     int n = 0;
-    PdfPagePtr fresh = found ? redrawWithText(*page, *found, n) : nullptr;
+    PdfPagePtr fresh = redrawWithText(*page, *found, n);
     if (!fresh || !PDFOps::carryAnnotations(page, fresh, -origin))
         return nullptr;
     fresh->setRotation(rotation);
@@ -253,42 +326,50 @@ namespace {
 // Pages rendered and recognised on worker threads, each from its own copy
 // of the page. The caller plans pages and takes the recognised lines back in
 // page order, redrawing and replacing the pages itself (so the new pages are
-// made in the document's own store and share its text font); the number of
-// pages handed out and not yet taken back is bounded.
+// made in the document's own store and share its text font). Threads (each
+// with its own engine) are started only as work needs them, up to a limit.
 class Pipeline {
 public:
     struct Slot {
         int index = 0;
         enum class Kind { Work, Skipped, Missing } kind = Kind::Work;
         PdfPagePtr copy;        // free-standing; the worker's until done
+        double dpi = 0;         // read at
+        double cost = 0;        // expected memory while it is read
+        bool submitted = false;
         // Results, written by the worker.
         bool done = false;
         std::optional<QList<TextRecognizer::Line>> lines; // none: not rendered
         std::exception_ptr error;
     };
 
-    Pipeline(const Options& options, int workers) : m_options(options)
-    {
-        m_languages = availableLanguages(options.languages);
-        m_threads.reserve(size_t(workers));
-        // With one engine per core, the engines' own worker threads would
-        // only compete for the same cores.
-        const bool single = workers > 1;
-        for (int i = 0; i < workers; ++i)
-            m_threads.emplace_back([this, single] {
-                if (single)
-                    TextRecognizer::runSingleThreadedOnThisThread();
-                work();
-            });
-    }
+    Pipeline(int maxWorkers) : m_maxWorkers(std::max(1, maxWorkers)) {}
 
     ~Pipeline() { stop(); }
 
     void submit(const std::shared_ptr<Slot>& slot)
     {
+        bool spawn = false;
         {
             std::lock_guard lock(m_mutex);
             m_queue.push_back(slot);
+            spawn = qsizetype(m_queue.size()) > m_idle && int(m_threads.size()) < m_maxWorkers;
+        }
+        slot->submitted = true;
+        if (spawn) {
+            try {
+                // With several engines at once, the engines' own worker
+                // threads would only compete for the same cores.
+                const bool single = m_maxWorkers > 1;
+                m_threads.emplace_back([this, single] {
+                    if (single)
+                        TextRecognizer::runSingleThreadedOnThisThread();
+                    work();
+                });
+            } catch (const std::system_error&) {
+                if (m_threads.empty())
+                    throw; // nobody would ever read the page
+            }
         }
         m_wake.notify_one();
     }
@@ -316,6 +397,9 @@ public:
         m_threads.clear();
     }
 
+    void setLanguages(const QStringList& languages) { m_languages = languages; }
+    void setAskedDpi(double dpi) { m_askedDpi = dpi; }
+
 private:
     void work()
     {
@@ -325,7 +409,9 @@ private:
             std::shared_ptr<Slot> slot;
             {
                 std::unique_lock lock(m_mutex);
+                ++m_idle;
                 m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                --m_idle;
                 if (m_stopping)
                     break;
                 slot = m_queue.front();
@@ -341,7 +427,7 @@ private:
                         throw RecognitionError(QString::fromUtf8(e.what()));
                     }
                 }
-                lines = recognizeDisplayed(*slot->copy, m_options, *recognizer, aborted);
+                lines = recognizeDisplayed(*slot->copy, slot->dpi, m_askedDpi, *recognizer, aborted);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -358,15 +444,17 @@ private:
         }
     }
 
-    const Options m_options;
+    const int m_maxWorkers;
     QStringList m_languages;
+    double m_askedDpi = 250;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_doneSignal;
     std::deque<std::shared_ptr<Slot>> m_queue;
+    qsizetype m_idle = 0;
     bool m_stopping = false;
     std::atomic<bool> m_abort{false};
-    std::vector<std::thread> m_threads;
+    std::vector<std::thread> m_threads; // touched by the caller's thread only
 };
 
 } // namespace
@@ -379,15 +467,21 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
         throw PDFOps::OpError::empty();
 
     Result result;
-    // A bounded number of pages in flight: one per core at work, as many
-    // again recognised or waiting.
+    // At most one page per core at work, and only as many at once as the
+    // memory budget holds (always at least one); as many again planned
+    // ahead.
     const int workers = std::clamp(QThread::idealThreadCount(), 1, count);
     const int window = 2 * workers;
-    Pipeline pipeline(options, workers);
+    const double budget = memoryBudget();
+    Pipeline pipeline(workers);
+    pipeline.setLanguages(availableLanguages(options.languages));
+    pipeline.setAskedDpi(options.dpi);
 
-    std::deque<std::shared_ptr<Pipeline::Slot>> planned; // in page order
+    std::deque<std::shared_ptr<Pipeline::Slot>> planned; // in page order, not yet taken back
     int nextToPlan = 0;
-    int inFlight = 0; // planned work not yet taken back
+    int working = 0;      // planned work not yet taken back
+    double reserved = 0;  // expected memory of the submitted pages not yet taken back
+    int submittedOut = 0; // submitted and not yet taken back
 
     auto plan = [&] {
         auto slot = std::make_shared<Pipeline::Slot>();
@@ -402,33 +496,53 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             slot->kind = Pipeline::Slot::Kind::Skipped;
             return;
         }
+        slot->dpi = readingResolution(*page, options.dpi);
+        slot->cost = readingCost(*page, slot->dpi);
         slot->copy = page->copy();
         if (!slot->copy) {
             slot->kind = Pipeline::Slot::Kind::Missing; // cannot be rendered: left as it is
             return;
         }
-        ++inFlight;
-        pipeline.submit(slot);
+        ++working;
+    };
+    // Hands planned pages to the workers in page order while the budget
+    // holds them; the first one waiting always goes when nothing else is out.
+    auto submitWhatFits = [&] {
+        for (const auto& slot : planned) {
+            if (slot->kind != Pipeline::Slot::Kind::Work || slot->submitted)
+                continue;
+            if (submittedOut > 0 && reserved + slot->cost > budget)
+                break;
+            pipeline.submit(slot);
+            reserved += slot->cost;
+            ++submittedOut;
+        }
     };
 
     for (int i = 0; i < count; ++i) {
         if (cancelled && cancelled())
             break;
-        while (nextToPlan < count && (inFlight < window || planned.empty()))
+        while (nextToPlan < count && (working < window || planned.empty()))
             plan();
+        submitWhatFits();
         const std::shared_ptr<Pipeline::Slot> slot = planned.front();
         planned.pop_front();
         if (slot->kind == Pipeline::Slot::Kind::Skipped) {
             ++result.skippedPages;
         } else if (slot->kind == Pipeline::Slot::Kind::Work) {
             pipeline.wait(slot);
-            --inFlight;
+            --working;
+            --submittedOut;
+            reserved -= slot->cost;
+            submitWhatFits();
             if (slot->error) {
                 pipeline.stop();
                 std::rethrow_exception(slot->error);
             }
             PdfPagePtr original = doc.page(i);
-            if (slot->lines && original) {
+            // A page on which nothing was read is left as it is: it has
+            // not been made searchable.
+            if (slot->lines && anyText(*slot->lines) && original) {
                 int chars = 0;
                 const int rotation = original->rotation();
                 const QPointF origin = original->mediaBox().topLeft();

@@ -186,6 +186,7 @@ private slots:
     void skipRule_data();
     void skipRule();
     void blankPage();
+    void fineScanOnSmallPage();
     void keepsLookAndNote_data();
     void keepsLookAndNote();
     void recognizeOnePage();
@@ -519,6 +520,8 @@ void TestOcr::skipRule()
         QCOMPARE(r.characters, 0);
 }
 
+// A page on which nothing is read is not reported as recognised, and stays
+// as it was (with its note).
 void TestOcr::blankPage()
 {
     QImage white(595 * kDpi / 72, 400 * kDpi / 72, QImage::Format_RGB32);
@@ -526,11 +529,33 @@ void TestOcr::blankPage()
     auto doc = scanDocument({white});
     QVERIFY(doc);
     const PdfPagePtr page = doc->page(0);
+    auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(500, 350, 20, 20));
+    page->addAnnotation(note);
     const OCR::Result r = OCR::run(*doc, OCR::Options{});
-    QCOMPARE(r, (OCR::Result{1, 0, 0}));
-    QVERIFY(doc->page(0) != page); // replaced by a redrawn page
-    QVERIFY(doc->page(0)->text().trimmed().isEmpty());
-    QCOMPARE(doc->page(0)->mediaBox(), page->mediaBox());
+    QCOMPARE(r, (OCR::Result{0, 0, 0}));
+    QCOMPARE(doc->page(0), page);
+    QCOMPARE(page->annotations(), QList<PdfAnnotationPtr>{note});
+    int chars = 0;
+    QVERIFY(!OCR::recognize(page, OCR::Options{}, chars));
+    QCOMPARE(chars, 0);
+    QCOMPARE(page->annotations(), QList<PdfAnnotationPtr>{note});
+}
+
+// A physically small page holding a fine scan (a 300 dpi scan of a page,
+// shrunk to 2400 ppi) is read from the scan's own pixels, not from a
+// thumbnail of it at the resolution asked for.
+void TestOcr::fineScanOnSmallPage()
+{
+    const QImage scan = fixtures::textImage({kScanLines[0], kScanLines[1]}, 300, {595, 240});
+    auto doc = PdfDocument::open(fixtures::imagePdf({scan}, 2400));
+    QVERIFY(doc);
+    QVERIFY(qAbs(doc->page(0)->mediaBox().width() - 74.375) < 0.01);
+    QVERIFY(qAbs(doc->page(0)->imageResolution(0.05) - 2400) < 1);
+    const OCR::Result r = OCR::run(*doc, OCR::Options{});
+    QCOMPARE(r.recognizedPages, 1);
+    QVERIFY(r.characters >= TextRecognizer::characterCount(kScanLines[0] + kScanLines[1]) - 4);
+    const QString text = doc->page(0)->text().simplified();
+    QVERIFY2(text.contains(kScanLines[0]) && text.contains(kScanLines[1]), qPrintable(text));
 }
 
 void TestOcr::keepsLookAndNote_data()
@@ -657,7 +682,7 @@ void TestOcr::severalPagesInOrder()
 
     QList<double> seen;
     const OCR::Result r = OCR::run(*doc, OCR::Options{}, [&](double f) { seen << f; });
-    QCOMPARE(r.recognizedPages, 6);
+    QCOMPARE(r.recognizedPages, 5); // the blank page gave nothing to add
     QCOMPARE(r.skippedPages, 1);
     QList<double> want;
     for (int i = 1; i <= 7; ++i)

@@ -68,6 +68,10 @@ public:
     PdfPagePtr copy() const;
 
     QString text() const;                 // lines separated by line breaks
+    // The finest resolution (pixels per inch) at which a picture is drawn on
+    // the page, among the pictures that cover at least `share` (0..1) of
+    // the media box; 0 when there is none.
+    double imageResolution(double share = 0) const;
     PdfTextPage textPage() const;         // text with positions
 
     // A picture of the page; a null image when it cannot be made (empty box,
