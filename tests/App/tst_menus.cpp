@@ -1,0 +1,390 @@
+// The menu bar: titles, order, separators and shortcuts; enabled states
+// with no document, an untitled one and a saved one; what the items do;
+// the recent-documents submenu and its list across processes.
+
+#include "AppTestSupport.h"
+
+#include "App/Menus.h"
+#include "App/Sheets.h"
+#include "App/WindowManager.h"
+#include "Document/RecentDocuments.h"
+#include "Platform/Defaults/Defaults.h"
+#include "Platform/Workspace/Workspace.h"
+#include "Signatures/Signatures.h"
+#include "UiKit/Brand.h"
+
+#include "support/Fixtures.h"
+#include "support/Isolation.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+class RecordingWorkspace : public Workspace {
+public:
+    QList<QUrl> opened;
+    QList<QStringList> revealed;
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool openFile(const QString&) override { return true; }
+    bool reveal(const QStringList& paths) override
+    {
+        revealed.append(paths);
+        return true;
+    }
+    QList<App> appsFor(const QString&) override { return {}; }
+    bool openWith(const QString&, const QStringList&) override { return true; }
+    bool mailAttachment(const QString&) override { return true; }
+    bool canMail() override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_three;
+
+    struct Fixture {
+        apptest::ScriptedPrompts prompts;
+        ScopedPrompts scopedPrompts{&prompts};
+        RecordingWorkspace workspace;
+        ScopedWorkspace scopedWorkspace{&workspace};
+        std::unique_ptr<WindowManager> wm = std::make_unique<WindowManager>();
+        std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
+        Fixture()
+        {
+            WindowRegistry::setInstance(wm.get());
+            wm->setMenus(menus.get());
+        }
+        ~Fixture()
+        {
+            for (DocWindow* w : wm->documentWindows()) {
+                w->model()->setDirty(false);
+                delete w;
+            }
+            for (QWidget* w : wm->auxWindows())
+                delete w;
+            delete wm->home();
+            settle();
+            menus.reset();
+            wm.reset();
+        }
+        QAction* a(const char* id) const { return menus->action(QString::fromLatin1(id)); }
+    };
+
+    // "title|keys" rows of one menu, separators as "-".
+    static QStringList rows(const MenuController& m, const QString& menu)
+    {
+        QStringList out;
+        for (const auto& mm : m.menus()) {
+            if (mm.id != menu)
+                continue;
+            for (const auto& item : mm.items) {
+                if (item.title.isEmpty()) {
+                    out.append(QStringLiteral("-"));
+                    continue;
+                }
+                QStringList keys;
+                for (const QKeySequence& k : item.keys)
+                    keys.append(k.toString(QKeySequence::PortableText));
+                out.append(item.title + QLatin1Char('|') + keys.join(QLatin1Char(',')));
+            }
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_three = fixtures::write(fixtures::labelled({"A", "B", "C"}), m_dir.filePath("uc.pdf"));
+    }
+
+    void table_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("file") << "file"
+                              << QStringList{"Başlangıç Penceresi|Ctrl+N", "Aç…|Ctrl+O", "Son Açılanlar|", "-",
+                                             "Kapat|Ctrl+W", "Kaydet|Ctrl+S", "Farklı Kaydet…|Ctrl+Shift+S", "-",
+                                             "Paylaş…|", "Dosya Yöneticisinde Göster|Ctrl+Alt+R", "-",
+                                             "Yazdır…|Ctrl+P"};
+        QTest::newRow("edit") << "edit"
+                              << QStringList{"Geri Al|Ctrl+Z", "Yinele|Ctrl+Shift+Z,Ctrl+Y", "-", "Kes|Ctrl+X",
+                                             "Kopyala|Ctrl+C", "Yapıştır|Ctrl+V", "Tümünü Seç|Ctrl+A", "-",
+                                             "Bul…|Ctrl+F", "Sonrakini Bul|Ctrl+G", "Öncekini Bul|Ctrl+Shift+G"};
+        QTest::newRow("view") << "view"
+                              << QStringList{"Sayfa Kenar Çubuğu|Meta+Ctrl+S,F9", "-", "Yakınlaştır|Ctrl++,Ctrl+=",
+                                             "Uzaklaştır|Ctrl+-", "Sayfaya Sığdır|Ctrl+0", "Gerçek Boyut|Ctrl+1",
+                                             "-", "Tek Sayfa|", "İki Sayfa|"};
+        QTest::newRow("page") << "page"
+                              << QStringList{"Sola Döndür|Ctrl+L", "Sağa Döndür|Ctrl+R", "Sayfayı Sil|Ctrl+Del", "-",
+                                             "Başka PDF'ten Sayfa Ekle…|Ctrl+Alt+I",
+                                             "Seçili Sayfaları Ayrı PDF Olarak Kaydet…|", "-",
+                                             "Önceki Sayfa|Ctrl+Alt+Up,Ctrl+PgUp",
+                                             "Sonraki Sayfa|Ctrl+Alt+Down,Ctrl+PgDown"};
+        QTest::newRow("tools") << "tools"
+                               << QStringList{"Seç|", "Vurgula|", "Not|", "Metin|", "İmza|", "Karart|",
+                                              "İmzaları Yönet…|", "-", "Metni Tanı (OCR)|Ctrl+Shift+T",
+                                              "Hassas Bilgileri Bul ve Karart…|", "-", "Birleştir…|", "Böl…|",
+                                              "Sıkıştır…|", "Resimden PDF'e…|", "PDF'ten Resme…|",
+                                              "Metni Tanı (OCR)…|", "Parola Koy…|", "Parolayı Kaldır…|",
+                                              "Filigran…|", "Toplu İşlem…|"};
+        QTest::newRow("help") << "help" << QStringList{"Kivora Web Sayfası|"};
+    }
+
+    void table()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, expected);
+        Fixture f;
+        QCOMPARE(rows(*f.menus, menu), expected);
+    }
+
+    void menuOrderAndEveryWindowHasABar()
+    {
+        Fixture f;
+        QStringList ids;
+        for (const auto& m : f.menus->menus())
+            ids.append(m.id);
+        QCOMPARE(ids, (QStringList{"app", "file", "edit", "view", "page", "tools", "help"}));
+        f.wm->ensureHome();
+        auto* home = qobject_cast<QMainWindow*>(f.wm->home());
+        QVERIFY(home->menuBar());
+        QCOMPARE(home->menuBar()->actions().size(), 7);
+        f.wm->open({m_three});
+        QCOMPARE(f.wm->documentWindows().first()->menuBar()->actions().size(), 7);
+    }
+
+    void enabledStates_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        const QStringList always{"file.home", "file.open", "file.close", "tools.signatures", "tools.ocr",
+                                 "tools.kind.merge", "tools.kind.batch", "help.page", "app.updates"};
+        const QStringList key{"file.save", "file.saveAs", "file.print", "edit.find", "view.sidebar",
+                              "view.zoomIn", "page.rotateLeft", "page.next", "tools.sign", "tools.redactFind"};
+        const QStringList saved{"file.share", "file.reveal"};
+        QTest::newRow("start window only") << "none" << always << key + saved;
+        QTest::newRow("untitled document") << "untitled" << always + key << saved;
+        QTest::newRow("saved document") << "saved" << always + key + saved << QStringList{};
+    }
+
+    void enabledStates()
+    {
+        QFETCH(QString, context);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        Fixture f;
+        f.wm->ensureHome();
+        if (context != QLatin1String("none")) {
+            f.wm->open({m_three});
+            DocModel* m = f.wm->key();
+            QVERIFY(m);
+            if (context == QLatin1String("untitled")) {
+                m->setUrl(QString());
+                m->markDirty();
+            }
+        }
+        for (const QString& id : enabled)
+            QVERIFY2(f.menus->action(id)->isEnabled(), qPrintable(id));
+        for (const QString& id : disabled)
+            QVERIFY2(!f.menus->action(id)->isEnabled(), qPrintable(id));
+    }
+
+    void firstSaveEnablesFileItems()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        m->setUrl(QString());
+        QVERIFY(!f.a("file.share")->isEnabled());
+        m->setUrl(m_three);
+        QVERIFY(f.a("file.share")->isEnabled());
+        QVERIFY(f.a("file.reveal")->isEnabled());
+    }
+
+    void pageSteppingClamps()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        f.a("page.previous")->trigger();
+        QCOMPARE(m->currentPage(), 0);
+        f.a("page.next")->trigger();
+        f.a("page.next")->trigger();
+        f.a("page.next")->trigger();
+        QCOMPARE(m->currentPage(), 2);
+    }
+
+    void pageCommandsActOnTargetPages()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        m->setSelection({0, 2});
+        f.a("page.rotateRight")->trigger();
+        QCOMPARE(m->doc()->page(0)->rotation(), 90);
+        QCOMPARE(m->doc()->page(1)->rotation(), 0);
+        QCOMPARE(m->doc()->page(2)->rotation(), 90);
+        f.a("page.delete")->trigger();
+        QCOMPARE(m->doc()->pageCount(), 1);
+    }
+
+    void signToolWithAndWithoutSignatures()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        Signatures::shared().reload();
+        QVERIFY(Signatures::shared().items().isEmpty());
+        f.a("tools.sign")->trigger();
+        QCOMPARE(m->tool(), Tool::select);
+        QVERIFY(f.wm->documentWindows().first()->hasSheet());
+        QCOMPARE(WindowManager::kindOf(f.wm->documentWindows().first()->sheets().current()),
+                 QStringLiteral("signature"));
+        f.wm->documentWindows().first()->sheets().current()->reject();
+        settle();
+        QImage ink(40, 20, QImage::Format_ARGB32);
+        ink.fill(Qt::black);
+        QVERIFY(Signatures::shared().save(ink));
+        f.a("tools.sign")->trigger();
+        QCOMPARE(m->tool(), Tool::sign);
+        f.a("tools.highlight")->trigger();
+        QCOMPARE(m->tool(), Tool::highlight);
+    }
+
+    void toolWindowItems()
+    {
+        Fixture f;
+        // Without a document: a stand-alone text-recognition tool.
+        f.a("tools.ocr")->trigger();
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QCOMPARE(f.wm->auxWindows().first()->windowTitle(), QStringLiteral("Metni Tanı (OCR)"));
+        f.wm->open({m_three});
+        DocWindow* w = f.wm->documentWindows().first();
+        // Split gets the document: a sheet on its window.
+        f.a("tools.kind.split")->trigger();
+        QVERIFY(w->hasSheet());
+        w->sheets().current()->reject();
+        settle();
+        // Merge never does: a window of its own.
+        f.a("tools.kind.merge")->trigger();
+        QVERIFY(!w->hasSheet());
+        QCOMPARE(f.wm->auxWindows().size(), 2);
+    }
+
+    void helpAndReveal()
+    {
+        Fixture f;
+        f.a("help.page")->trigger();
+        QCOMPARE(f.workspace.opened, QList<QUrl>{Brand::page()});
+        f.wm->open({m_three});
+        f.a("file.reveal")->trigger();
+        QCOMPARE(f.workspace.revealed, QList<QStringList>{{m_three}});
+        // Without a file it does nothing even if triggered.
+        f.wm->key()->setUrl(QString());
+        f.a("file.reveal")->trigger();
+        QCOMPARE(f.workspace.revealed.size(), 1);
+    }
+
+    void sidebarToggle()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        const bool before = m->showSidebar();
+        f.a("view.sidebar")->trigger();
+        QCOMPARE(m->showSidebar(), !before);
+    }
+
+    void recentSubmenu()
+    {
+        Fixture f;
+        RecentDocuments::clear();
+        QTemporaryDir other;
+        const QString a1 = fixtures::write(fixtures::labelled({"X"}), m_dir.filePath("ayni.pdf"));
+        const QString a2 = fixtures::write(fixtures::labelled({"Y"}), other.filePath("ayni.pdf"));
+        f.wm->open({a1, a2});
+        QMenu menu;
+        f.menus->fillRecent(&menu);
+        QStringList titles;
+        for (QAction* a : menu.actions())
+            titles.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(titles, (QStringList{"ayni.pdf", "ayni.pdf", "-", "Listeyi Temizle"}));
+        // Newest first, each opening its own file.
+        QCOMPARE(menu.actions().at(0)->data().toString(), a2);
+        QCOMPARE(menu.actions().at(1)->data().toString(), a1);
+        // An open document is raised, not opened twice.
+        menu.actions().at(1)->trigger();
+        QCOMPARE(f.wm->documentWindows().size(), 2);
+        menu.actions().last()->trigger();
+        f.menus->fillRecent(&menu);
+        QCOMPARE(menu.actions().size(), 2);
+        QVERIFY(RecentDocuments::urls().isEmpty());
+    }
+
+    void recentListOrderCapAndRestart()
+    {
+        RecentDocuments::clear();
+        for (int i = 0; i < 12; ++i)
+            RecentDocuments::note(m_dir.filePath(QStringLiteral("b%1.pdf").arg(i)));
+        RecentDocuments::note(m_dir.path() + QStringLiteral("/x/../b3.pdf"));
+        QStringList expected{m_dir.filePath("b3.pdf")};
+        for (int i = 11; i >= 0 && expected.size() < 10; --i)
+            if (i != 3)
+                expected.append(m_dir.filePath(QStringLiteral("b%1.pdf").arg(i)));
+        QCOMPARE(RecentDocuments::urls(), expected);
+        Defaults::shared().sync();
+        // A new process reads the same list.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--recent"});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), expected);
+        // One entry is read back as a plain string; still a list of one.
+        RecentDocuments::clear();
+        RecentDocuments::note(m_three);
+        Defaults::shared().sync();
+        child.start(QCoreApplication::applicationFilePath(), {"--recent"});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), m_three);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && QByteArray(argv[1]) == "--recent") {
+        QCoreApplication app(argc, argv);
+        for (const QString& p : RecentDocuments::urls())
+            std::printf("%s\n", p.toUtf8().constData());
+        return 0;
+    }
+    isolation::setUp();
+    QApplication app(argc, argv);
+    TestMenus tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_menus.moc"
