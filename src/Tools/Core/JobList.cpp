@@ -214,6 +214,10 @@ void JobList::run(const QStringList& items, Work work)
     auto body = [items, ids, work = std::move(work), token, itemLock = m_itemLock, list, generation,
                  worker]() mutable {
         for (int i = 0; i < items.size(); ++i) {
+            // A replaced run stops here, before waiting for the item lock
+            // that the run replacing it may hold for a long item.
+            if (token->cancel.load())
+                break;
             std::unique_lock lock(*itemLock);
             if (token->cancel.load())
                 break;
