@@ -6,8 +6,10 @@
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@ private slots:
     void modelFileCopiesAnEditedDocument();
     void modelFileOfTwoUntitledDocuments();
     void modelFileWithoutDocument();
+    void copiesGoWhenTheApplicationEnds();
     void outputFolderHint();
 };
 
@@ -177,5 +180,46 @@ void TestSources::outputFolderHint()
     QCOMPARE(ToolSources::outputFolderHint(nullptr, {}), downloads);
 }
 
-QTEST_MAIN(TestSources)
+// Child process: writes a copy of an untitled document and a result beside
+// it, prints the copy's path and ends.
+static int copyChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    DocModel model(PdfDocument::open(fixtures::build(fixtures::labelled({"A"}))));
+    const QString copy = ToolSources::modelFile(&model);
+    tools::writeFile(QFileInfo(copy).absolutePath() + QStringLiteral("/Adsız-kucuk.pdf"), "x");
+    const QString alone = ToolSources::modelFile(&model);
+    std::printf("%s\n%s\n", QFile::encodeName(copy).constData(), QFile::encodeName(alone).constData());
+    return 0;
+}
+
+void TestSources::copiesGoWhenTheApplicationEnds()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SOURCES_COPY_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList paths = QFile::decodeName(child.readAllStandardOutput().trimmed()).split(QLatin1Char('\n'));
+    QCOMPARE(paths.size(), 2);
+    const QString copy = paths[0];
+    QVERIFY(copy.endsWith(QStringLiteral("/Adsız.pdf")));
+    // A folder left empty goes too.
+    QVERIFY(!QFileInfo::exists(QFileInfo(paths[1]).absolutePath()));
+    const QString folder = QFileInfo(copy).absolutePath();
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Adsız-kucuk.pdf")));
+    QDir(folder).removeRecursively();
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("SOURCES_COPY_CHILD"))
+        return copyChild(argc, argv);
+    QApplication app(argc, argv);
+    TestSources test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sources.moc"

@@ -1,7 +1,11 @@
 #include "Sources.h"
 
+#include "JobList.h"
+
 #include "Document/DocModel.h"
 #include "Operations/Core.h"
+
+#include <QCoreApplication>
 
 #include <QCollator>
 #include <QDir>
@@ -11,7 +15,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ToolSources {
 
@@ -35,6 +41,43 @@ void walk(const QDir& dir, bool deep, QStringList& out)
         } else if (isPdf(info)) {
             out.append(info.filePath());
         }
+    }
+}
+
+// The copies modelFile() wrote, removed when the application ends (after
+// the jobs that may read them). Results written beside a copy stay.
+struct Copies {
+    std::mutex mutex;
+    QStringList paths;
+    bool hooked = false;
+};
+
+Copies& copies()
+{
+    static Copies* c = new Copies;
+    return *c;
+}
+
+void removeCopies()
+{
+    JobList::stopAll(JobList::quitWaitMilliseconds());
+    Copies& c = copies();
+    std::lock_guard lock(c.mutex);
+    for (const QString& path : std::as_const(c.paths)) {
+        QFile::remove(path);
+        ::rmdir(QFile::encodeName(QFileInfo(path).absolutePath()).constData());   // only when empty
+    }
+    c.paths.clear();
+}
+
+void remember(const QString& path)
+{
+    Copies& c = copies();
+    std::lock_guard lock(c.mutex);
+    c.paths.append(path);
+    if (!c.hooked && QCoreApplication::instance()) {
+        c.hooked = true;
+        qAddPostRoutine(removeCopies);
     }
 }
 
@@ -90,6 +133,7 @@ QString modelFile(const DocModel* model)
         dir.remove();
         throw;
     }
+    remember(path);
     return path;
 }
 
