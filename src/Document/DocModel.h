@@ -22,6 +22,12 @@
 #include <optional>
 
 class UndoManager;
+class QPrinter;
+class QWidget;
+
+namespace PDFOps {
+struct Watermark;
+}
 
 // What changed for the views of a document since they last heard (see
 // DocModel::pagesChanged()): the pages whose picture changed, by id, and
@@ -190,6 +196,51 @@ public:
     void notePageChanged(const PdfPagePtr& page);
     void noteLayoutChanged();
 
+    // --- saving ---
+    // Saves the document to `path`: with pending black-out marks only after
+    // the user confirms (a sheet on the window), then bakes and writes.
+    // `done`, when given, runs exactly once with the outcome (false when the
+    // user declined); the file is written whether or not it is given.
+    void write(const QString& path, std::function<void(bool)> done = {});
+    // Bakes, then writes; on success the document is clean, has `path` as
+    // its file and no undo history. False on failure, after an alert.
+    bool commit(const QString& path);
+    // Makes pending marks final (each marked page becomes a black-out
+    // picture with a recognised text layer) and burns signature stamps into
+    // the pages without marks. A black-out that fails replaces nothing and
+    // returns false, the marks staying pending. Between pages the window is
+    // repainted and shows the progress.
+    bool bake();
+    // A save (bake and write) is under way.
+    bool isSaving() const;
+    // The toast shown when pages with pending marks leave the document
+    // unbaked (extracted, exported): the marks become final only on saving.
+    static QString pendingMarksNotice();
+
+    // --- taking the document out ---
+    // Writes the listed pages (sorted, each once) to a new file the user
+    // names; the document itself is not changed.
+    void extract(const QList<int>& pages);
+    // Offers the document's file to other programs (saving it first when it
+    // has changes), in a menu below `anchor` or on the window.
+    void share(QWidget* anchor = nullptr);
+    // The print dialog; each page scaled to fit the paper, turned to suit
+    // it, with its annotations.
+    void print();
+    // Asks for a file and saves there; `done` gets false on a cancel.
+    void saveAs(std::function<void(bool)> done = {});
+    // Draws the pages `printer` asks for (its range, copies and order).
+    static void printPages(const PdfDocument& doc, QPrinter& printer);
+
+    // --- text recognition and watermark ---
+    // Recognises the text of the scanned pages in the background (on a
+    // copy) and swaps the recognised pages in; ignored while busy.
+    void runOCR();
+    // Stops a running recognition; the document stays as it is.
+    void cancelOCR();
+    // Stamps a watermark on every page (no undo step).
+    void applyWatermark(const PDFOps::Watermark& mark);
+
 signals:
     void urlChanged();
     void docChanged();
@@ -241,6 +292,14 @@ private:
     // stack.
     void failed();
     void deliverChanges();
+
+    // Saving and background recognition (Saving.cpp, DocOCR.cpp).
+    struct Work;
+    struct OcrRun;
+    std::shared_ptr<Work> m_work;
+    Work& work();
+    QWidget* sheetParent() const;
+    void finishOCR(const std::shared_ptr<OcrRun>& run);
 
     QString m_url;
     PdfDocumentPtr m_doc;

@@ -41,6 +41,10 @@ public:
         ++editedCalls;
     }
     QWidget* dialogParent() override { return parent; }
+
+    QStringList representedFiles, titles;
+    void setRepresentedFile(const QString& path) override { representedFiles << path; }
+    void setTitle(const QString& title) override { titles << title; }
 };
 
 class FakeView : public QObject, public PageView {
@@ -76,8 +80,50 @@ public:
         passwordWrong.append(wrong);
         return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
     }
+    // Questions and alerts: what was asked, and the answers by button index
+    // in order (none left: the Escape button).
+    QList<ConfirmSpec> questions;
+    QList<int> answers;
+    QStringList alerts;
+    // The save panel: the names it offered; its answer (none: cancel).
+    QStringList savedNames;
+    std::optional<QString> saveAnswer;
+    // Print: set up the printer the dialog would hand over; none: cancel.
+    std::function<void(QPrinter&)> printSetup;
+    QList<int> printPageCounts;
+    // Share: the paths offered and where.
+    QStringList sharedPaths;
+    QList<QWidget*> shareAnchors;
+
+    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
+    {
+        questions << spec;
+        const int answer = answers.isEmpty() ? spec.escapeIndex() : answers.takeFirst();
+        if (done)
+            done(answer);
+    }
+    void alert(const QString& message, const QString&, QWidget*) override { alerts << message; }
+    void savePdf(const QString& name, QWidget* w, std::function<void(const QString&)> done) override
+    {
+        savePdfOrCancel(name, w, [done](std::optional<QString> p) {
+            if (p && done)
+                done(*p);
+        });
+    }
+    void savePdfOrCancel(const QString& name, QWidget*, std::function<void(std::optional<QString>)> done) override
+    {
+        savedNames << name;
+        if (done)
+            done(saveAnswer);
+    }
+    void print(int pageCount, QWidget*, std::function<void(QPrinter&)> done) override;
+    void share(const QString& path, QWidget* anchor) override
+    {
+        sharedPaths << path;
+        shareAnchors << anchor;
+    }
+
     std::optional<QString> text(const QString&, const QString&, const QString&, bool) override { return {}; }
-    void savePdf(const QString&, QWidget*, std::function<void(const QString&)>) override {}
     void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
     void openFiles(const QString& message, const QString& prompt, const QStringList& types, QWidget*,
                    std::function<void(const QStringList&)> done) override
@@ -90,6 +136,22 @@ public:
             done(*openAnswer);
     }
 };
+
+} // namespace doctest
+
+#include <QPrinter>
+
+namespace doctest {
+
+inline void ScriptedPrompts::print(int pageCount, QWidget*, std::function<void(QPrinter&)> done)
+{
+    printPageCounts << pageCount;
+    if (!printSetup || !done)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printSetup(printer);
+    done(printer);
+}
 
 // Records what is asked of the desktop instead of starting programs.
 class RecordingWorkspace : public Workspace {

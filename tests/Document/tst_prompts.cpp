@@ -514,13 +514,28 @@ void TestPrompts::savePanelReportsCancel()
     window.findChild<QFileDialog*>()->reject();
     QCOMPARE(answers, (QList<std::optional<QString>>{std::nullopt}));
 
-    // A service that only knows the old panel still answers a confirmed
-    // choice through it.
-    ScriptedPrompts scripted;
-    ScopedPrompts installed(&scripted);
+    // A service that only knows the old panel answers a confirmed choice
+    // through it (and cannot tell of a cancel).
+    struct OldPanel : Prompts {
+        std::optional<QString> answer;
+        std::optional<QString> password(const QString&, bool) override { return {}; }
+        std::optional<QString> text(const QString&, const QString&, const QString&, bool) override { return {}; }
+        void savePdf(const QString&, QWidget*, std::function<void(const QString&)> done) override
+        {
+            if (answer && done)
+                done(*answer);
+        }
+        void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
+        void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
+                       std::function<void(const QStringList&)>) override {}
+    } old;
+    ScopedPrompts installed(&old);
     answers.clear();
     SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), nullptr, [&](std::optional<QString> p) { answers << p; });
     QVERIFY(answers.isEmpty());
+    old.answer = QStringLiteral("/tmp/y.pdf");
+    SavePanel::pdfOrCancel(QStringLiteral("x.pdf"), nullptr, [&](std::optional<QString> p) { answers << p; });
+    QCOMPARE(answers, (QList<std::optional<QString>>{QStringLiteral("/tmp/y.pdf")}));
 }
 
 void TestPrompts::shareMenu()
