@@ -1,17 +1,51 @@
 #include "DocCommands.h"
 
 #include "Document/DocModel.h"
+#include "Document/PageView.h"
 
-// The save, export and view commands reach the document model and the page
-// canvas here.
 namespace DocCommands {
 
-void save(DocModel*) {}
-void saveAs(DocModel*) {}
-void share(DocModel*) {}
-void print(DocModel*) {}
-void extract(DocModel*, const QList<int>&) {}
-void runOCR(DocModel*) {}
+void save(DocModel* model)
+{
+    if (!model)
+        return;
+    if (model->url().isEmpty())
+        model->saveAs();
+    else
+        model->write(model->url());
+}
+
+void saveAs(DocModel* model)
+{
+    if (model)
+        model->saveAs();
+}
+
+void share(DocModel* model)
+{
+    if (model)
+        model->share();
+}
+
+void print(DocModel* model)
+{
+    if (model)
+        model->print();
+}
+
+void extract(DocModel* model, const QList<int>& pages)
+{
+    if (model)
+        model->extract(pages);
+}
+
+void runOCR(DocModel* model)
+{
+    if (model)
+        model->runOCR();
+}
+
+// The page canvas is reached through the model's page view.
 void zoomIn(DocModel*) {}
 void zoomOut(DocModel*) {}
 void fitToWindow(DocModel*) {}

@@ -71,18 +71,6 @@ void saveFrame(QWidget* w, const QString& name)
     Defaults::shared().setValue(name, w->saveGeometry());
 }
 
-// Saving a document from the close question; the document model's own save
-// commands take its place once they exist.
-void saveForClose(DocModel* model, std::function<void(bool)> done)
-{
-    if (model->url().isEmpty()) {
-        Prompts::instance().savePdfOrCancel(model->title() + QStringLiteral(".pdf"), nullptr,
-                                            [done](std::optional<QString>) { done(false); });
-        return;
-    }
-    done(false);
-}
-
 } // namespace
 
 // --- DocWindow ---
@@ -504,7 +492,12 @@ void WindowManager::confirmClose(DocModel* model, std::function<void(bool)> done
             return;
         }
         if (answer == 0) {
-            saveForClose(weak, done);
+            // The save's outcome is the answer: false when the panel or the
+            // black-out question was cancelled, or writing failed.
+            if (weak->url().isEmpty())
+                weak->saveAs(done);
+            else
+                weak->write(weak->url(), done);
         } else if (answer == 2) {
             done(true);
         } else {

@@ -15,6 +15,7 @@
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
+#include "support/Tools.h"
 
 #include <QAction>
 #include <QMenu>
@@ -307,6 +308,46 @@ private slots:
         f.wm->key()->setUrl(QString());
         f.a("file.reveal")->trigger();
         QCOMPARE(f.workspace.revealed.size(), 1);
+    }
+
+    void saveItem()
+    {
+        Fixture f;
+        const QString copy = m_dir.filePath("menukaydet.pdf");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_three, copy));
+        f.wm->open({copy});
+        DocModel* m = f.wm->key();
+        // Saved document: written to its file, no panel.
+        m->rotate({1}, 90);
+        f.a("file.save")->trigger();
+        QVERIFY(!m->isDirty());
+        QCOMPARE(f.prompts.savePanels, 0);
+        QVERIFY(tools::pdfinfo(copy, {"-f", "2", "-l", "2"}).contains(QLatin1String("rot:   90")));
+        // Untitled: the panel first.
+        m->setUrl(QString());
+        m->markDirty();
+        f.a("file.save")->trigger();
+        QCOMPARE(f.prompts.savePanels, 1);
+    }
+
+    void saveShortcutFromAToolWindow()
+    {
+        Fixture f;
+        const QString copy = m_dir.filePath("kisayol.pdf");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_three, copy));
+        f.wm->open({copy});
+        DocModel* m = f.wm->key();
+        m->deletePages({2});
+        f.wm->showTool(ToolKind::merge, nullptr, {});
+        QWidget* tool = f.wm->auxWindows().last();
+        tool->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), tool);
+        QCOMPARE(f.wm->key(), m);
+        QTest::keyClick(tool, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!m->isDirty());
+        QCOMPARE(tools::pageSizes(copy).size(), 2);
     }
 
     void sidebarToggle()

@@ -12,6 +12,7 @@
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
+#include "support/Tools.h"
 #include "support/Screens.h"
 
 #include <QDialog>
@@ -195,6 +196,26 @@ private slots:
         QTest::newRow("dirty, Vazgeç stays") << true << 1 << false << 0;
         QTest::newRow("dirty, Kaydetme closes") << true << 2 << true << 0;
         QTest::newRow("dirty untitled, Kaydet, panel cancelled stays") << true << 0 << false << 1;
+    }
+
+    void closingSavesToItsFile()
+    {
+        Fixture f;
+        const QString copy = m_dir.filePath("kaydet.pdf");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_three, copy));
+        f.wm->open({copy});
+        DocWindow* w = f.wm->documentWindows().first();
+        QPointer<DocWindow> guard(w);
+        w->model()->deletePages({0});
+        QVERIFY(w->model()->isDirty());
+        f.prompts.confirmAnswers = {0};   // Kaydet
+        w->close();
+        settle();
+        QVERIFY(guard.isNull());
+        QCOMPARE(f.prompts.savePanels, 0);
+        QCOMPARE(tools::pageSizes(copy).size(), 2);
+        QVERIFY(tools::qpdfCheck(copy));
     }
 
     void closing()
