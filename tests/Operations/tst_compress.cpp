@@ -236,6 +236,8 @@ private slots:
     void textStaysText();
     void copiesOfOneFontBecomeOne();
     void greyPass();
+    void greyEverywhere_data();
+    void greyEverywhere();
     void passwords();
     void errorsLeaveNoTemporaryFile();
     void failedFilteredWrite_data();
@@ -831,6 +833,155 @@ void TestCompress::greyPass()
     // The colour result is bigger than the grey one.
     const QString colour = m_dir.filePath("grey-colour.pdf");
     QVERIFY(compress(in, CompressLevel::balanced, false, std::nullopt, colour).after > r.after);
+}
+
+// Content the grey pass must reach beyond plain colours and images: what
+// `mutool draw -c rgb` shows of the grey file is grey all over, each probe
+// with the grey of its colour (BT.601 luma; L* for Lab).
+struct GreyProbe {
+    QPointF at;     // page space
+    int grey;       // expected 0..255
+};
+using GreyProbes = QList<GreyProbe>;
+Q_DECLARE_METATYPE(GreyProbes)
+
+void TestCompress::greyEverywhere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<GreyProbes>("probes");
+    // Blue (29) hatching through an uncoloured pattern beside a red (76) block.
+    QTest::newRow("uncoloured tiling pattern") << "pattern" << GreyProbes{{{26, 26}, 29}, {{30, 30}, 255}, {{200, 100}, 76}};
+    // Red, green, blue, white pixels, each 50 points square.
+    const GreyProbes quads{{{75, 575}, 76}, {{125, 575}, 150}, {{75, 525}, 29}, {{125, 525}, 255}};
+    QTest::newRow("inline image") << "inline" << quads;
+    QTest::newRow("inline image, compressed") << "inline-flate" << quads;
+    // The white pixel is keyed out: the green (150) behind it shows.
+    QTest::newRow("colour-key masked image") << "colorkey"
+                                             << GreyProbes{{{75, 575}, 76}, {{125, 575}, 150}, {{75, 525}, 29},
+                                                           {{125, 525}, 150}};
+    QTest::newRow("1-bit indexed image") << "indexed1" << GreyProbes{{{75, 550}, 76}, {{125, 550}, 29}};
+    // Axial shadings from left to right, probed near both ends: a red and
+    // a green in Lab, a spot colour from none to full red, two inks from
+    // red to blue.
+    QTest::newRow("Lab shading") << "lab" << GreyProbes{{{105, 400}, 70}, {{495, 400}, 205}};
+    QTest::newRow("Separation shading") << "separation" << GreyProbes{{{105, 400}, 255}, {{495, 400}, 76}};
+    QTest::newRow("DeviceN shading") << "devicen" << GreyProbes{{{105, 400}, 76}, {{495, 400}, 29}};
+    QTest::newRow("Lab triangle mesh") << "labmesh" << GreyProbes{{{120, 110}, 85}, {{300, 380}, 119}};
+}
+
+void TestCompress::greyEverywhere()
+{
+    QFETCH(QString, kind);
+    QFETCH(GreyProbes, probes);
+    RawPdf pdf;
+    QByteArray content, resources;
+    // Red, green, blue, white.
+    const QByteArray quad("\xff\x00\x00\x00\xff\x00\x00\x00\xff\xff\xff\xff", 12);
+    if (kind == "pattern") {
+        const int pat = pdf.addStream("/PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 8 8] /XStep 8 /YStep 8 "
+                                      "/Resources << >>",
+                                      "0 0 4 4 re f");
+        resources = "<< /ColorSpace << /Cs1 [/Pattern /DeviceRGB] >> /Pattern << /P1 " + QByteArray::number(pat) +
+                    " 0 R >> >>";
+        content = "/Cs1 cs 0 0 1 /P1 scn 20 20 120 160 re f 1 0 0 rg 160 20 120 160 re f";
+    } else if (kind == "inline") {
+        content = "q 100 0 0 100 50 500 cm BI /W 2 /H 2 /CS /RGB /BPC 8 ID " + quad + " EI Q";
+        resources = "<< >>";
+    } else if (kind == "inline-flate") {
+        content = "q 100 0 0 100 50 500 cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /Fl ID " + flate(quad) + " EI Q";
+        resources = "<< >>";
+    } else if (kind == "colorkey") {
+        const int im = pdf.addStream(imageDict(2, 2, "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                                                     "/Mask [250 255 250 255 250 255]"),
+                                     quad);
+        content = "0 1 0 rg 50 500 100 100 re f q 100 0 0 100 50 500 cm /Im0 Do Q";
+        resources = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
+    } else if (kind == "indexed1") {
+        const int im = pdf.addStream(imageDict(2, 1, "/ColorSpace [/Indexed /DeviceRGB 1 <FF00000000FF>] "
+                                                     "/BitsPerComponent 1"),
+                                     QByteArray("\x40", 1));
+        content = "q 100 0 0 100 50 500 cm /Im0 Do Q";
+        resources = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
+    } else if (kind == "lab" || kind == "separation" || kind == "devicen") {
+        QByteArray cs, fn;
+        if (kind == "lab") {
+            cs = "[/Lab << /WhitePoint [0.9505 1 1.089] /Range [-128 127 -128 127] >>]";
+            fn = "<< /FunctionType 2 /Domain [0 1] /C0 [50 80 60] /C1 [90 -50 40] /N 1 >>";
+        } else if (kind == "separation") {
+            // A spot colour whose full tint is red.
+            cs = "[/Separation /Rot /DeviceRGB << /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [1 0 0] /N 1 >>]";
+            fn = "<< /FunctionType 2 /Domain [0 1] /C0 [0] /C1 [1] /N 1 >>";
+        } else {
+            // Two inks: the first red, the second blue; red to blue.
+            const int tint = pdf.addStream("/FunctionType 4 /Domain [0 1 0 1] /Range [0 1 0 1 0 1]",
+                                           "{ 0 exch }");
+            cs = "[/DeviceN [/Bir /Iki] /DeviceRGB " + QByteArray::number(tint) + " 0 R]";
+            fn = "<< /FunctionType 2 /Domain [0 1] /C0 [1 0] /C1 [0 1] /N 1 >>";
+        }
+        const int sh = pdf.add("<< /ShadingType 2 /ColorSpace " + cs + " /Coords [100 0 500 0] /Function " + fn +
+                               " /Extend [true true] >>");
+        content = "q 100 300 400 200 re W n /Sh0 sh Q";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(sh) + " 0 R >> >>";
+    } else if (kind == "labmesh") {
+        // One triangle, all three corners at L* 50 (a, b varying), probed near
+        // two of them (renderers blend a mesh differently inside).
+        QByteArray data;
+        auto vertex = [&](int x, int y, int l, int a, int b) {
+            data.append('\0');
+            data.append(char(x >> 8)).append(char(x & 0xff)).append(char(y >> 8)).append(char(y & 0xff));
+            data.append(char(l)).append(char(a)).append(char(b));
+        };
+        vertex(100, 100, 127, 255, 0);
+        vertex(500, 100, 127, 0, 255);
+        vertex(300, 400, 127, 128, 128);
+        const int sh = pdf.addStream("/ShadingType 4 /ColorSpace [/Lab << /WhitePoint [0.9505 1 1.089] "
+                                     "/Range [-128 127 -128 127] >>] /BitsPerCoordinate 16 /BitsPerComponent 8 "
+                                     "/BitsPerFlag 8 /Decode [0 65535 0 65535 0 100 -128 127 -128 127]",
+                                     data);
+        content = "/Sh0 sh";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(sh) + " 0 R >> >>";
+    }
+    const QString in = m_dir.filePath("grey-" + kind + ".pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{content, resources}})));
+    QVERIFY(tools::qpdfCheck(in));
+    // Through the grey filter alone: compression would keep the colour
+    // original of a file this small.
+    const QString out = m_dir.filePath("grey-" + kind + "-out.pdf");
+    PdfWriteOptions options;
+    options.filters.push_back(grayFilter());
+    write(*load(in), out, options);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+
+    // Drawn by MuPDF's and by poppler's renderer.
+    for (const QString& file : {in, out, out}) {
+        const bool poppler = file == out && QFileInfo::exists(out + ".png");
+        const QString png = file + (poppler ? "-poppler" : "") + ".png";
+        const auto r = poppler ? tools::run("pdftoppm", {"-r", "72", "-png", "-singlefile", file, png.chopped(4)})
+                               : tools::run("mutool", {"draw", "-q", "-c", "rgb", "-r", "72", "-o", png, file});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QImage shown(png);
+        QVERIFY(!shown.isNull());
+        shown = shown.convertToFormat(QImage::Format_RGB888);
+        if (file == in) {
+            QVERIFY2(!isGrey(shown), "the source itself must show colour");
+            // The probes hold what the colours' luma is.
+            for (const GreyProbe& p : probes) {
+                const QColor c = shown.pixelColor(int(p.at.x()), int(792 - p.at.y()));
+                const int luma = qRound(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue());
+                QVERIFY2(std::abs(luma - p.grey) <= 12, qPrintable(QString::number(luma)));
+            }
+            continue;
+        }
+        QVERIFY2(isGrey(shown), qPrintable(kind + (poppler ? " (poppler)" : " (mupdf)")));
+        for (const GreyProbe& p : probes) {
+            const QColor c = shown.pixelColor(int(p.at.x()), int(792 - p.at.y()));
+            QVERIFY2(std::abs(c.red() - p.grey) <= 12,
+                     qPrintable(QStringLiteral("(%1, %2): %3, not %4%5")
+                                    .arg(p.at.x()).arg(p.at.y()).arg(c.red()).arg(p.grey)
+                                    .arg(poppler ? " (poppler)" : "")));
+        }
+    }
 }
 
 void TestCompress::passwords()

@@ -7,7 +7,10 @@
 #include "Platform/Pdf/MuPdf.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -35,17 +38,23 @@ struct Side {
     fz_colorspace* pending;   // set by cs/CS and not yet written out (kept)
     char pendingName[256];
     bool hasPending;
+    bool greyPattern;         // the space written out is the grey pattern space
 };
 
 struct GreyProcessor {
     pdf_processor super;
     pdf_processor* chain;
+    pdf_document* doc;
+    pdf_obj* resources;       // of the content being rewritten (not kept)
     Side fill, stroke;
     int depth;
     fz_colorspace* savedFill[kDepth];
     fz_colorspace* savedStroke[kDepth];
     bool savedFillPattern[kDepth];
     bool savedStrokePattern[kDepth];
+    bool savedFillGreyPattern[kDepth];
+    bool savedStrokeGreyPattern[kDepth];
+    char greyPatternName[32]; // its resource name, once made
 };
 
 GreyProcessor* self(pdf_processor* proc)
@@ -96,6 +105,7 @@ float initialGrey(fz_context* ctx, fz_colorspace* cs)
 
 void setCurrent(fz_context* ctx, Side& side, fz_colorspace* cs, bool pattern)
 {
+    side.greyPattern = false;
     fz_colorspace* old = side.current;
     side.current = cs ? fz_keep_colorspace(ctx, cs) : nullptr;
     side.currentIsPattern = pattern;
@@ -573,12 +583,74 @@ void fw_op_d1(fz_context* ctx, pdf_processor* proc, float wx, float wy, float ll
         g->chain->op_d1(ctx, g->chain, wx, wy, llx, lly, urx, ury);
 }
 
+// An inline picture in grey, stored as zlib data or raw (whichever is
+// smaller); nullptr when it is grey already or keeps transparency (a
+// colour key) that grey samples could not carry. Throws through MuPDF.
+fz_image* greyInlineImage(fz_context* ctx, fz_image* image)
+{
+    if (!image || image->imagemask || !image->colorspace || fz_colorspace_is_gray(ctx, image->colorspace))
+        return nullptr;
+    fz_pixmap* pix = fz_get_pixmap_from_image(ctx, image, nullptr, nullptr, nullptr, nullptr);
+    fz_pixmap* grey = nullptr;
+    fz_buffer* raw = nullptr;
+    fz_image* out = nullptr;
+    fz_var(grey);
+    fz_var(raw);
+    fz_try(ctx)
+    {
+        if (!fz_pixmap_alpha(ctx, pix)) {
+            grey = fz_convert_pixmap(ctx, pix, fz_device_gray(ctx), nullptr, nullptr, fz_default_color_params, 0);
+            const int w = fz_pixmap_width(ctx, grey), h = fz_pixmap_height(ctx, grey);
+            const int stride = fz_pixmap_stride(ctx, grey);
+            const unsigned char* samples = fz_pixmap_samples(ctx, grey);
+            raw = fz_new_buffer(ctx, size_t(w) * size_t(h));
+            for (int y = 0; y < h; ++y)
+                fz_append_data(ctx, raw, samples + size_t(y) * size_t(stride), size_t(w));
+            unsigned char* rawData = nullptr;
+            const size_t rawSize = fz_buffer_storage(ctx, raw, &rawData);
+            size_t packedSize = 0;
+            unsigned char* packed = fz_new_deflated_data(ctx, &packedSize, rawData, rawSize, FZ_DEFLATE_BEST);
+            fz_compressed_buffer* cbuf = fz_malloc_struct(ctx, fz_compressed_buffer);
+            if (packedSize < rawSize) {
+                cbuf->params.type = FZ_IMAGE_FLATE;
+                cbuf->params.u.flate.columns = w;
+                cbuf->params.u.flate.colors = 1;
+                cbuf->params.u.flate.predictor = 1;
+                cbuf->params.u.flate.bpc = 8;
+                cbuf->buffer = fz_new_buffer_from_data(ctx, packed, packedSize);
+            } else {
+                fz_free(ctx, packed);
+                cbuf->params.type = FZ_IMAGE_RAW;
+                cbuf->buffer = fz_keep_buffer(ctx, raw);
+            }
+            out = fz_new_image_from_compressed_buffer(ctx, w, h, 8, fz_device_gray(ctx), image->xres, image->yres,
+                                                      image->interpolate, 0, nullptr, nullptr, cbuf, nullptr);
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, raw);
+        fz_drop_pixmap(ctx, grey);
+        fz_drop_pixmap(ctx, pix);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+    return out;
+}
+
 void fw_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char *colorspace_name)
 {
     GreyProcessor* g = self(proc);
     flush(ctx, g);
-    if (g->chain->op_BI)
+    if (!g->chain->op_BI)
+        return;
+    fz_image* grey = greyInlineImage(ctx, image);
+    if (!grey) {
         g->chain->op_BI(ctx, g->chain, image, colorspace_name);
+        return;
+    }
+    fz_try(ctx) { g->chain->op_BI(ctx, g->chain, grey, "DeviceGray"); }
+    fz_always(ctx) { fz_drop_image(ctx, grey); }
+    fz_catch(ctx) { fz_rethrow(ctx); }
 }
 
 void fw_op_sh(fz_context* ctx, pdf_processor* proc, const char *name, fz_shade *shade)
@@ -761,22 +833,89 @@ void gr_op_sc_color(fz_context* ctx, pdf_processor* proc, int n, float* color)
     setColor(ctx, self(proc), false, n, color);
 }
 
+// The name of a colour space [/Pattern /DeviceGray] in the resources of
+// the content being rewritten, added when missing; nullptr when there are
+// no resources to add it to. Throws through MuPDF.
+const char* greyPatternSpace(fz_context* ctx, GreyProcessor* g)
+{
+    if (g->greyPatternName[0])
+        return g->greyPatternName;
+    if (!pdf_is_dict(ctx, g->resources))
+        return nullptr;
+    pdf_obj* spaces = pdf_dict_get(ctx, g->resources, PDF_NAME(ColorSpace));
+    if (!pdf_is_dict(ctx, spaces))
+        spaces = pdf_dict_put_dict(ctx, g->resources, PDF_NAME(ColorSpace), 1);
+    for (int i = 1; i < 100; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, i == 1 ? "KivoraGreyPattern" : "KivoraGreyPattern%d", i);
+        pdf_obj* existing = pdf_dict_gets(ctx, spaces, name);
+        const bool ours = pdf_array_len(ctx, existing) == 2 &&
+                          pdf_name_eq(ctx, pdf_array_get(ctx, existing, 0), PDF_NAME(Pattern)) &&
+                          pdf_name_eq(ctx, pdf_array_get(ctx, existing, 1), PDF_NAME(DeviceGray));
+        if (existing && !ours)
+            continue;
+        if (!existing) {
+            pdf_obj* arr = pdf_new_array(ctx, g->doc, 2);
+            fz_try(ctx)
+            {
+                pdf_array_push(ctx, arr, PDF_NAME(Pattern));
+                pdf_array_push(ctx, arr, PDF_NAME(DeviceGray));
+                pdf_dict_puts(ctx, spaces, name, arr);
+            }
+            fz_always(ctx) { pdf_drop_obj(ctx, arr); }
+            fz_catch(ctx) { fz_rethrow(ctx); }
+        }
+        std::strcpy(g->greyPatternName, name);
+        return g->greyPatternName;
+    }
+    return nullptr;
+}
+
+// A pattern as a colour. An uncoloured tiling pattern takes its colour from
+// the components given with it, in the pattern space's base colour space:
+// the pattern is shown through a grey pattern space instead, with the grey
+// of that colour.
+void patternColor(fz_context* ctx, GreyProcessor* g, bool stroke, const char* name, pdf_pattern* pat, int n,
+                  float* color)
+{
+    Side& side = stroke ? g->stroke : g->fill;
+    settle(ctx, g, !stroke);
+    auto op = stroke ? g->chain->op_SC_pattern : g->chain->op_sc_pattern;
+    fz_colorspace* base = side.hasPending ? side.pending : side.currentIsPattern ? side.current : nullptr;
+    const bool uncoloured = pat && pat->ismask && n > 0 && base && !fz_colorspace_is_gray(ctx, base);
+    const char* greyName = uncoloured && (side.greyPattern || side.hasPending || side.currentIsPattern)
+                               ? greyPatternSpace(ctx, g)
+                               : nullptr;
+    if (!greyName) {
+        keepPendingSpace(ctx, g, stroke);
+        if (op)
+            op(ctx, g->chain, name, pat, n, color);
+        return;
+    }
+    const float grey = greyOf(ctx, base, n, color);
+    if (!side.greyPattern) {
+        auto space = stroke ? g->chain->op_CS : g->chain->op_cs;
+        if (space)
+            space(ctx, g->chain, greyName, nullptr);
+        if (side.hasPending) {
+            setCurrent(ctx, side, side.pending, true);
+            clearPending(ctx, side);
+        }
+        side.greyPattern = true;
+    }
+    float value = grey;
+    if (op)
+        op(ctx, g->chain, name, pat, 1, &value);
+}
+
 void gr_op_SC_pattern(fz_context* ctx, pdf_processor* proc, const char* name, pdf_pattern* pat, int n, float* color)
 {
-    GreyProcessor* g = self(proc);
-    settle(ctx, g, false);
-    keepPendingSpace(ctx, g, true);
-    if (g->chain->op_SC_pattern)
-        g->chain->op_SC_pattern(ctx, g->chain, name, pat, n, color);
+    patternColor(ctx, self(proc), true, name, pat, n, color);
 }
 
 void gr_op_sc_pattern(fz_context* ctx, pdf_processor* proc, const char* name, pdf_pattern* pat, int n, float* color)
 {
-    GreyProcessor* g = self(proc);
-    settle(ctx, g, true);
-    keepPendingSpace(ctx, g, false);
-    if (g->chain->op_sc_pattern)
-        g->chain->op_sc_pattern(ctx, g->chain, name, pat, n, color);
+    patternColor(ctx, self(proc), false, name, pat, n, color);
 }
 
 void gr_op_SC_shade(fz_context* ctx, pdf_processor* proc, const char* name, fz_shade* shade)
@@ -843,6 +982,8 @@ void gr_op_q(fz_context* ctx, pdf_processor* proc)
         g->savedStroke[g->depth] = g->stroke.current ? fz_keep_colorspace(ctx, g->stroke.current) : nullptr;
         g->savedFillPattern[g->depth] = g->fill.currentIsPattern;
         g->savedStrokePattern[g->depth] = g->stroke.currentIsPattern;
+        g->savedFillGreyPattern[g->depth] = g->fill.greyPattern;
+        g->savedStrokeGreyPattern[g->depth] = g->stroke.greyPattern;
     }
     ++g->depth;
     if (g->chain->op_q)
@@ -858,6 +999,8 @@ void gr_op_Q(fz_context* ctx, pdf_processor* proc)
         if (g->depth < kDepth) {
             setCurrent(ctx, g->fill, g->savedFill[g->depth], g->savedFillPattern[g->depth]);
             setCurrent(ctx, g->stroke, g->savedStroke[g->depth], g->savedStrokePattern[g->depth]);
+            g->fill.greyPattern = g->savedFillGreyPattern[g->depth];
+            g->stroke.greyPattern = g->savedStrokeGreyPattern[g->depth];
             fz_drop_colorspace(ctx, g->savedFill[g->depth]);
             fz_drop_colorspace(ctx, g->savedStroke[g->depth]);
         }
@@ -895,7 +1038,7 @@ void gr_drop(fz_context* ctx, pdf_processor* proc)
 }
 
 // Takes over `chain` (dropped with the new processor). Throws through MuPDF.
-pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain)
+pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain, pdf_document* doc, pdf_obj* resources)
 {
     GreyProcessor* p = nullptr;
     fz_var(p);
@@ -906,6 +1049,8 @@ pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain)
         fz_rethrow(ctx);
     }
     p->chain = chain;
+    p->doc = doc;
+    p->resources = resources;
     p->super.close_processor = gr_close;
     p->super.drop_processor = gr_drop;
     p->super.op_END = gr_op_END;
@@ -1003,7 +1148,7 @@ fz_buffer* greyContentOf(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_o
     fz_var(proc);
     fz_try(ctx)
     {
-        proc = newGreyProcessor(ctx, pdf_new_buffer_processor(ctx, buf, 0));
+        proc = newGreyProcessor(ctx, pdf_new_buffer_processor(ctx, buf, 0), doc, res);
         pdf_process_contents(ctx, proc, doc, res, contents, nullptr);
         pdf_close_processor(ctx, proc);
     }
@@ -1049,6 +1194,8 @@ void greyStream(fz_context* ctx, pdf_document* doc, int num)
             res = empty = pdf_new_dict(ctx, doc, 0);
         buf = greyContentOf(ctx, doc, res, ref);
         pdf_update_stream(ctx, doc, ref, buf, 0);
+        if (empty && pdf_dict_len(ctx, empty) > 0)
+            pdf_dict_put(ctx, ref, PDF_NAME(Resources), empty);
     }
     fz_always(ctx)
     {
@@ -1172,13 +1319,223 @@ int processSpace(fz_context* ctx, pdf_obj* cs)
     return 0;
 }
 
+// Where the grey of a shading's colours comes from, for sampling: each
+// input u (0..1, or a function's domain) is mapped to a colour of `cs`,
+// through `fns` when the shading has functions, else through `ranges`.
+// Plain values only: it lives inside MuPDF's error handling.
+struct ColourSource {
+    fz_colorspace* cs = nullptr;       // the shading's colour space (kept)
+    int components = 0;
+    pdf_function* fns[FZ_MAX_COLORS] = {};
+    int functions = 0;                 // 0: the inputs are the colour itself
+    float ranges[2 * FZ_MAX_COLORS] = {};
+};
+
+float sourceGrey(fz_context* ctx, const ColourSource& src, const float* in, int inputs)
+{
+    float colour[FZ_MAX_COLORS] = {0};
+    if (src.functions == 1) {
+        pdf_eval_function(ctx, src.fns[0], in, inputs, colour, src.components);
+    } else if (src.functions > 1) {
+        for (int i = 0; i < src.functions && i < src.components; ++i)
+            pdf_eval_function(ctx, src.fns[i], in, inputs, colour + i, 1);
+    } else {
+        for (int i = 0; i < src.components && i < inputs; ++i)
+            colour[i] = src.ranges[2 * i] + in[i] * (src.ranges[2 * i + 1] - src.ranges[2 * i]);
+    }
+    return greyOf(ctx, src.cs, src.components, colour);
+}
+
+// Samples a grid over `domain` (pairs, `inputs` of them) per input: fine for
+// one input, coarser as inputs are added (the grid stays below ten thousand
+// points). 0 when there are too many inputs to sample.
+int samplesPerInput(int inputs)
+{
+    static const int sizes[] = {0, 256, 64, 17, 9, 6, 4, 3, 3, 2, 2, 2, 2};
+    return inputs >= 1 && inputs < int(std::size(sizes)) ? sizes[inputs] : 0;
+}
+
+// A sampled function (type 0) from `domain` to the grey of `src` there.
+// Throws through MuPDF.
+pdf_obj* greySampled(fz_context* ctx, pdf_document* doc, const ColourSource& src, int inputs, const float* domain)
+{
+    const int size = samplesPerInput(inputs);
+    size_t total = 1;
+    for (int i = 0; i < inputs; ++i)
+        total *= size_t(size);
+    pdf_obj* dict = pdf_new_dict(ctx, doc, 6);
+    fz_buffer* buf = nullptr;
+    pdf_obj* fn = nullptr;
+    fz_var(buf);
+    fz_try(ctx)
+    {
+        pdf_dict_put_int(ctx, dict, PDF_NAME(FunctionType), 0);
+        pdf_obj* d = pdf_dict_put_array(ctx, dict, PDF_NAME(Domain), 2 * inputs);
+        pdf_obj* sz = pdf_dict_put_array(ctx, dict, PDF_NAME(Size), inputs);
+        for (int i = 0; i < inputs; ++i) {
+            pdf_array_push_real(ctx, d, domain[2 * i]);
+            pdf_array_push_real(ctx, d, domain[2 * i + 1]);
+            pdf_array_push_int(ctx, sz, size);
+        }
+        pdf_obj* range = pdf_dict_put_array(ctx, dict, PDF_NAME(Range), 2);
+        pdf_array_push_real(ctx, range, 0);
+        pdf_array_push_real(ctx, range, 1);
+        pdf_dict_put_int(ctx, dict, PDF_NAME(BitsPerSample), 16);
+        buf = fz_new_buffer(ctx, 2 * total);
+        for (size_t k = 0; k < total; ++k) {
+            float in[FZ_MAX_COLORS] = {0};
+            size_t rest = k; // the first input varies fastest
+            for (int i = 0; i < inputs; ++i) {
+                const float t = float(rest % size_t(size)) / float(size - 1);
+                rest /= size_t(size);
+                in[i] = domain[2 * i] + t * (domain[2 * i + 1] - domain[2 * i]);
+            }
+            const int v = int(std::lround(65535 * std::clamp(sourceGrey(ctx, src, in, inputs), 0.f, 1.f)));
+            fz_append_byte(ctx, buf, v >> 8);
+            fz_append_byte(ctx, buf, v & 0xff);
+        }
+        fn = pdf_add_stream(ctx, doc, buf, dict, 0);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, buf);
+        pdf_drop_obj(ctx, dict);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+    return fn;
+}
+
+// A DeviceN space of `components` inks no device has, drawn through its
+// alternate DeviceGray with the grey of `src`. Throws through MuPDF.
+pdf_obj* greyInks(fz_context* ctx, pdf_document* doc, const ColourSource& src)
+{
+    float domain[2 * FZ_MAX_COLORS];
+    for (int i = 0; i < src.components; ++i) {
+        domain[2 * i] = 0;
+        domain[2 * i + 1] = 1;
+    }
+    pdf_obj* fn = greySampled(ctx, doc, src, src.components, domain);
+    pdf_obj* arr = nullptr;
+    fz_var(arr);
+    fz_try(ctx)
+    {
+        arr = pdf_new_array(ctx, doc, 4);
+        pdf_array_push(ctx, arr, PDF_NAME(DeviceN));
+        pdf_obj* names = pdf_array_push_array(ctx, arr, src.components);
+        for (int i = 0; i < src.components; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "KivoraGrey%d", i + 1);
+            pdf_array_push_name(ctx, names, name);
+        }
+        pdf_array_push(ctx, arr, PDF_NAME(DeviceGray));
+        pdf_array_push(ctx, arr, fn);
+    }
+    fz_always(ctx) { pdf_drop_obj(ctx, fn); }
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, arr);
+        fz_rethrow(ctx);
+    }
+    return arr;
+}
+
+// Shadings in spaces a calculator cannot turn grey directly (Lab, spot
+// colours, several inks): spot colours and inks are drawn through a grey
+// DeviceN of as many inks; Lab, whose values lie outside 0..1, gets grey
+// functions (or, in a mesh without functions, grey inks fed by its colour
+// ranges). Throws through MuPDF.
+void greyOtherShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading)
+{
+    pdf_obj* csObj = pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace));
+    pdf_obj* family = pdf_is_array(ctx, csObj) ? pdf_array_get(ctx, csObj, 0) : csObj;
+    const bool inks = pdf_name_eq(ctx, family, PDF_NAME(Separation)) || pdf_name_eq(ctx, family, PDF_NAME(DeviceN));
+    const bool lab = pdf_name_eq(ctx, family, PDF_NAME(Lab));
+    if (!inks && !lab)
+        return;
+    if (inks) {
+        // Inks already drawn through grey (this pass's own among them), and
+        // the ink that paints nothing, stay.
+        pdf_obj* alternate = pdf_array_get(ctx, csObj, 2);
+        if (pdf_name_eq(ctx, alternate, PDF_NAME(DeviceGray)) || pdf_name_eq(ctx, alternate, PDF_NAME(G)) ||
+            pdf_name_eq(ctx, pdf_array_get(ctx, csObj, 1), PDF_NAME(None)))
+            return;
+    }
+    const int type = pdf_dict_get_int(ctx, shading, PDF_NAME(ShadingType));
+    pdf_obj* function = pdf_dict_get(ctx, shading, PDF_NAME(Function));
+    ColourSource src;
+    pdf_obj* replacement = nullptr;
+    fz_var(replacement);
+    fz_try(ctx)
+    {
+        src.cs = pdf_load_colorspace(ctx, csObj);
+        src.components = fz_colorspace_n(ctx, src.cs);
+        if (inks) {
+            if (samplesPerInput(src.components) > 0) {
+                for (int i = 0; i < src.components; ++i) {
+                    src.ranges[2 * i] = 0;
+                    src.ranges[2 * i + 1] = 1;
+                }
+                replacement = greyInks(ctx, doc, src);
+                pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), replacement);
+                pdf_dict_del(ctx, shading, PDF_NAME(Background));
+            }
+        } else if (function) {
+            // Lab through functions of one input (axial, radial, meshes) or
+            // two (function-based): the functions become one grey one.
+            const int inputs = type == 1 ? 2 : 1;
+            float domain[4] = {0, 1, 0, 1};
+            pdf_obj* first = pdf_is_array(ctx, function) ? pdf_array_get(ctx, function, 0) : function;
+            pdf_obj* fnDomain = pdf_dict_get(ctx, first, PDF_NAME(Domain));
+            for (int i = 0; i < 2 * inputs && i < pdf_array_len(ctx, fnDomain); ++i)
+                domain[i] = pdf_array_get_real(ctx, fnDomain, i);
+            if (pdf_is_array(ctx, function)) {
+                src.functions = std::min(pdf_array_len(ctx, function), src.components);
+                for (int i = 0; i < src.functions; ++i)
+                    src.fns[i] = pdf_load_function(ctx, pdf_array_get(ctx, function, i), inputs, 1);
+            } else {
+                src.functions = 1;
+                src.fns[0] = pdf_load_function(ctx, function, inputs, src.components);
+            }
+            replacement = greySampled(ctx, doc, src, inputs, domain);
+            pdf_dict_put(ctx, shading, PDF_NAME(Function), replacement);
+            pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
+            pdf_dict_del(ctx, shading, PDF_NAME(Background));
+        } else if (type >= 4 && type <= 7) {
+            // Colours stored with each vertex, read through /Decode: the
+            // colour ranges become 0..1, and the grey inks map them back.
+            pdf_obj* decode = pdf_dict_get(ctx, shading, PDF_NAME(Decode));
+            if (pdf_array_len(ctx, decode) >= 4 + 2 * src.components) {
+                for (int i = 0; i < 2 * src.components; ++i)
+                    src.ranges[i] = pdf_array_get_real(ctx, decode, 4 + i);
+                replacement = greyInks(ctx, doc, src);
+                for (int i = 0; i < src.components; ++i) {
+                    pdf_array_put_drop(ctx, decode, 4 + 2 * i, pdf_new_real(ctx, 0));
+                    pdf_array_put_drop(ctx, decode, 4 + 2 * i + 1, pdf_new_real(ctx, 1));
+                }
+                pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), replacement);
+                pdf_dict_del(ctx, shading, PDF_NAME(Background));
+            }
+        }
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, replacement);
+        for (int i = 0; i < src.functions; ++i)
+            pdf_drop_function(ctx, src.fns[i]);
+        fz_drop_colorspace(ctx, src.cs);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
 void greyShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading, GreySpaces* spaces)
 {
     if (!pdf_is_dict(ctx, shading) || !pdf_dict_get(ctx, shading, PDF_NAME(ShadingType)))
         return;
     const int n = processSpace(ctx, pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace)));
-    if (!n)
+    if (!n) {
+        greyOtherShading(ctx, doc, shading);
         return;
+    }
     pdf_obj*& space = n == 3 ? spaces->rgb : spaces->cmyk;
     if (!space)
         space = greySpace(ctx, doc, n == 4);
@@ -1203,7 +1560,68 @@ void greyShadingObject(fz_context* ctx, pdf_document* doc, int num, GreySpaces* 
     fz_catch(ctx) { fz_rethrow(ctx); }
 }
 
+// The palette of an indexed picture in grey: the samples stay as they
+// are. Throws through MuPDF.
+void greyPalette(fz_context* ctx, pdf_document* doc, int num)
+{
+    if (!pdf_obj_num_is_stream(ctx, doc, num))
+        return;
+    pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+    fz_colorspace* cs = nullptr;
+    pdf_obj* space = nullptr;
+    fz_var(cs);
+    fz_var(space);
+    fz_try(ctx)
+    {
+        pdf_obj* indexed = pdf_dict_get(ctx, ref, PDF_NAME(ColorSpace));
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Image)) &&
+            pdf_is_array(ctx, indexed) &&
+            (pdf_name_eq(ctx, pdf_array_get(ctx, indexed, 0), PDF_NAME(Indexed)) ||
+             pdf_name_eq(ctx, pdf_array_get(ctx, indexed, 0), PDF_NAME(I)))) {
+            cs = pdf_load_colorspace(ctx, indexed);
+            fz_colorspace* base = fz_colorspace_is_indexed(ctx, cs) ? cs->u.indexed.base : nullptr;
+            if (base && !fz_colorspace_is_gray(ctx, base)) {
+                const int high = cs->u.indexed.high;
+                const int n = fz_colorspace_n(ctx, base);
+                const bool lab = fz_colorspace_is_lab(ctx, base);
+                std::vector<unsigned char> grey(size_t(high) + 1);
+                for (int i = 0; i <= high; ++i) {
+                    float v[FZ_MAX_COLORS] = {0};
+                    for (int k = 0; k < n && k < FZ_MAX_COLORS; ++k) {
+                        const float b = cs->u.indexed.lookup[size_t(i) * size_t(n) + size_t(k)];
+                        v[k] = lab ? (k == 0 ? b * 100 / 255 : b - 128) : b / 255;
+                    }
+                    grey[size_t(i)] = (unsigned char)std::lround(255 * greyOf(ctx, base, n, v));
+                }
+                space = pdf_new_array(ctx, doc, 4);
+                pdf_array_push(ctx, space, PDF_NAME(Indexed));
+                pdf_array_push(ctx, space, PDF_NAME(DeviceGray));
+                pdf_array_push_int(ctx, space, high);
+                pdf_array_push_drop(ctx, space,
+                                    pdf_new_string(ctx, reinterpret_cast<const char*>(grey.data()), grey.size()));
+                pdf_dict_put(ctx, ref, PDF_NAME(ColorSpace), space);
+            }
+        }
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, space);
+        fz_drop_colorspace(ctx, cs);
+        pdf_drop_obj(ctx, ref);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
 } // namespace
+
+void greyPalettes(pdf_document* doc)
+{
+    int count = 0;
+    if (!mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); }))
+        return;
+    for (int num = 1; num < count; ++num)
+        mu::attempt([&](fz_context* ctx) { greyPalette(ctx, doc, num); });
+}
 
 bool greyContent(pdf_document* doc)
 {

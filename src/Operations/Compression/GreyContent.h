@@ -12,4 +12,7 @@ namespace PDFOps::compression {
 // only when the document could not be changed consistently.
 bool greyContent(pdf_document* doc);
 
+// Gives every indexed picture a grey palette; the samples are not touched.
+void greyPalettes(pdf_document* doc);
+
 } // namespace PDFOps::compression

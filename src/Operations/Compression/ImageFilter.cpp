@@ -43,6 +43,7 @@ struct ImageInfo {
     int smask = 0;              // object number of the soft mask stream
     int mask = 0;               // object number of an explicit stencil mask
     bool smaskMatte = false;
+    bool colorKey = false;      // transparent where the samples fall in /Mask's ranges
     qint64 length = 0;          // stored stream bytes
 };
 
@@ -139,7 +140,8 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
             if (pdf_is_stream(c, mask))
                 info->mask = pdf_to_num(c, mask);
             info->length = pdf_dict_get_int(c, ref, PDF_NAME(Length));
-            info->usable = !bitonal && !faxLike && !colorKey && !alphaInData && !info->smaskMatte &&
+            info->colorKey = colorKey;
+            info->usable = !bitonal && !faxLike && !alphaInData && !info->smaskMatte &&
                            pdf_dict_get_int(c, ref, PDF_NAME(Width)) > 0 &&
                            pdf_dict_get_int(c, ref, PDF_NAME(Height)) > 0;
         }
@@ -231,7 +233,7 @@ Samples samplesOf(fz_context* c, fz_pixmap* pix)
 
 // Decodes an image (at reduced scale where the codec allows it) into grey
 // or RGB samples. Runs on a worker.
-fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace)
+fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace, bool alpha = false)
 {
     fz_pixmap* pix = nullptr;
     const bool ok = mu::attempt([&](fz_context* c) {
@@ -239,7 +241,7 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
         // pixels above the size asked for; ask for two less.
         fz_matrix m = fz_scale(float(std::max(1, w - 2)), float(std::max(1, h - 2)));
         pix = fz_get_pixmap_from_image(c, image, nullptr, &m, nullptr, nullptr);
-        if (fz_pixmap_alpha(c, pix)) {
+        if (fz_pixmap_alpha(c, pix) != (alpha ? 1 : 0)) {
             fz_drop_pixmap(c, pix);
             pix = nullptr;
             return;
@@ -251,7 +253,7 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
         *keptColorSpace = type == want;
         if (type != want) {
             fz_pixmap* conv = fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c),
-                                                nullptr, nullptr, fz_default_color_params, 0);
+                                                nullptr, nullptr, fz_default_color_params, alpha ? 1 : 0);
             fz_drop_pixmap(c, pix);
             pix = conv;
         }
@@ -264,9 +266,52 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
     return pix;
 }
 
+// A picture with a colour key in grey: its grey samples and, in place of
+// the key (which named colours that grey samples no longer have), a soft
+// mask of where it showed. Runs on a worker.
+void processKeyed(Job& job)
+{
+    fz_context* c = mu::ctx();
+    if (qint64(job.image->w) * job.image->h * 4 > kMaxDecodedBytes)
+        return;
+    bool kept = false;
+    fz_pixmap* pix = decode(job.image, job.image->w, job.image->h, true, &kept, true);
+    if (!pix)
+        return;
+    const Samples s = samplesOf(c, pix);
+    QByteArray grey(qsizetype(s.width) * s.height, Qt::Uninitialized), alpha(grey.size(), Qt::Uninitialized);
+    for (int y = 0; y < s.height; ++y) {
+        const std::uint8_t* row = s.data + size_t(y) * s.stride;
+        for (int x = 0; x < s.width; ++x) {
+            const int a = row[2 * x + 1];
+            // Premultiplied: back to the sample's own grey where it shows.
+            grey[qsizetype(y) * s.width + x] = char(a ? std::min(255, row[2 * x] * 255 / a) : 255);
+            alpha[qsizetype(y) * s.width + x] = char(a);
+        }
+    }
+    job.outW = s.width;
+    job.outH = s.height;
+    fz_drop_pixmap(c, pix);
+    job.data = deflate(grey);
+    job.maskData = deflate(alpha);
+    if (job.data.isEmpty() || job.maskData.isEmpty())
+        return;
+    job.maskW = job.outW;
+    job.maskH = job.outH;
+    job.dct = false;
+    job.comps = 1;
+    job.keepColorSpace = false;
+    job.ok = true;
+}
+
 void process(Job& job, Mode mode, const ImageSettings& settings)
 {
     fz_context* c = mu::ctx();
+    if (job.info.colorKey) {
+        if (mode == Mode::Grey)
+            processKeyed(job);
+        return;
+    }
     if (mode == Mode::Grey && !job.rawJpeg.isEmpty()) {
         if (auto grey = jpegToGrey(job.rawJpeg)) {
             job.data = *grey;
@@ -381,6 +426,38 @@ void replaceStream(fz_context* c, pdf_document* doc, int num, const unsigned cha
     fz_catch(c) { fz_rethrow(c); }
 }
 
+// Gives the picture `num` a new soft mask of zlib data in place of its
+// colour key. Throws through MuPDF.
+void addSoftMask(fz_context* c, pdf_document* doc, int num, const unsigned char* data, size_t size, int w, int h)
+{
+    pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
+    pdf_obj* dict = nullptr;
+    fz_buffer* buf = nullptr;
+    fz_var(dict);
+    fz_var(buf);
+    fz_try(c)
+    {
+        dict = pdf_new_dict(c, doc, 8);
+        pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+        pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Image));
+        pdf_dict_put_int(c, dict, PDF_NAME(Width), w);
+        pdf_dict_put_int(c, dict, PDF_NAME(Height), h);
+        pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), 8);
+        pdf_dict_put(c, dict, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
+        pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode));
+        buf = fz_new_buffer_from_copied_data(c, data, size);
+        pdf_dict_put_drop(c, ref, PDF_NAME(SMask), pdf_add_stream(c, doc, buf, dict, 1));
+        pdf_dict_del(c, ref, PDF_NAME(Mask));
+    }
+    fz_always(c)
+    {
+        fz_drop_buffer(c, buf);
+        pdf_drop_obj(c, dict);
+        pdf_drop_obj(c, ref);
+    }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
 class ImageFilter : public PdfWriteFilter {
 public:
     ImageFilter(Mode mode, ImageSettings settings) : m_mode(mode), m_settings(settings) {}
@@ -390,6 +467,8 @@ public:
         pdf_document* doc = outgoing.store()->doc;
         if (!doc)
             return false;
+        if (m_mode == Mode::Grey)
+            greyPalettes(doc);
         bool ok = recompressImages(doc);
         if (ok && m_mode == Mode::Grey)
             ok = greyContent(doc);
@@ -505,8 +584,13 @@ bool ImageFilter::recompressImages(pdf_document* doc)
     for (Job& j : jobs) {
         if (m_mode == Mode::Compress && !j.seen)
             continue; // drawn nowhere that counts: left alone
-        if (m_mode == Mode::Grey && j.image->colorspace && fz_colorspace_is_gray(mu::ctx(), j.image->colorspace))
-            continue; // grey already
+        if (m_mode == Mode::Compress && j.info.colorKey)
+            continue; // re-encoding would move colours off the key
+        fz_colorspace* cs = j.image->colorspace;
+        if (m_mode == Mode::Grey && cs &&
+            (fz_colorspace_is_gray(mu::ctx(), cs) ||
+             (fz_colorspace_is_indexed(mu::ctx(), cs) && fz_colorspace_is_gray(mu::ctx(), cs->u.indexed.base))))
+            continue; // grey already (or its palette is)
         plan(j);
         if (m_mode == Mode::Grey && j.info.plainJpeg) {
             const int num = j.info.num;
@@ -569,7 +653,13 @@ bool ImageFilter::recompressImages(pdf_document* doc)
                 const bool keep = j.keepColorSpace;
                 if (!mu::attempt([&](fz_context* c) { replaceStream(c, doc, num, d, n, dct, w, h, comps, keep); }))
                     ok = false;
-                if (ok && !j.maskData.isEmpty() && j.maskData.size() < j.maskLength) {
+                if (ok && j.info.colorKey) {
+                    const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
+                    const size_t mn = size_t(j.maskData.size());
+                    const int mw = j.maskW, mh = j.maskH;
+                    if (!mu::attempt([&](fz_context* c) { addSoftMask(c, doc, num, md, mn, mw, mh); }))
+                        ok = false;
+                } else if (ok && !j.maskData.isEmpty() && j.maskData.size() < j.maskLength) {
                     const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
                     const size_t mn = size_t(j.maskData.size());
                     const int mnum = j.info.smask, mw = j.maskW, mh = j.maskH;
