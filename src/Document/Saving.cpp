@@ -16,6 +16,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // The model went away while the window was repainted between two pages.
@@ -138,14 +142,33 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
         } catch (const std::exception&) {
         }
         if (placed) {
+            // On a worker, so that the window keeps being repainted while
+            // the pages are read; nothing else knows the holder meanwhile.
             OCR::Options options;
             options.skipPagesWithText = false;
+            std::atomic<int> recognised{0};
+            std::atomic<bool> finished{false}, stop{false};
+            std::thread worker([&] {
+                try {
+                    OCR::run(
+                        *holder, options, [&](double) { ++recognised; }, [&] { return stop.load(); });
+                } catch (const std::exception&) {
+                }
+                finished = true;
+            });
             try {
-                OCR::run(*holder, options, [&](double) { step(); });
-            } catch (const ModelGone&) {
+                const int base = done;
+                while (!finished) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                    done = base + recognised;
+                    pause(double(done) / double(std::max(steps, 1)));
+                }
+            } catch (...) {
+                stop = true;
+                worker.join();
                 throw;
-            } catch (const std::exception&) {
             }
+            worker.join();
             for (qsizetype i = 0; i < marked.size(); ++i)
                 if (PdfPagePtr p = holder->page(int(i)))
                     marked[i].result = p;
