@@ -422,8 +422,13 @@ void DialogPrompts::share(const QString& path, QWidget* anchor)
             c->setText(path);
     });
 
-    // Below the anchor, from its leading edge.
-    menu->popup(anchor->mapToGlobal(QPoint(anchor->isRightToLeft() ? anchor->width() : 0, anchor->height())));
+    // Below the anchor, from its leading edge (right to left: the menu's
+    // right edge on the anchor's).
+    const bool rtl = anchor->isRightToLeft();
+    QPoint at = anchor->mapToGlobal(QPoint(rtl ? anchor->width() : 0, anchor->height()));
+    if (rtl)
+        at.rx() -= menu->sizeHint().width();
+    menu->popup(at);
 }
 
 // --- what a service need not answer itself ---

@@ -3,6 +3,8 @@
 
 #include "DocTestSupport.h"
 
+#include "support/Screens.h"
+
 #include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -561,12 +563,14 @@ void TestPrompts::shareMenu()
     auto* anchor = new QPushButton(QStringLiteral("Paylaş"), &window);
     anchor->setGeometry(100, 40, 60, 24);
     window.resize(400, 300);
+    window.move(300, 100); // room on both sides of the anchor
     window.show();
     for (const Case& c : cases) {
         ws.calls.clear();
         Prompts::instance().share(path, anchor);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        screens::save(menu, QStringLiteral("share-menu"));
         QStringList titles;
         for (QAction* a : menu->actions())
             titles << a->text();
@@ -597,6 +601,19 @@ void TestPrompts::shareMenu()
             QCOMPARE(ws.calls, QStringList{c.call});
         }
     }
+    // Right to left: below the anchor, from its right edge.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    Prompts::instance().share(path, anchor);
+    if (QMenu* rtl = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QVERIFY(rtl->isRightToLeft());
+        QCOMPARE(rtl->geometry().right() + 1, anchor->mapToGlobal(QPoint(anchor->width(), 0)).x());
+        QCOMPARE(rtl->geometry().top(), anchor->mapToGlobal(QPoint(0, anchor->height())).y());
+        rtl->close();
+    } else {
+        QFAIL("no menu");
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+
     // Without an e-mail program the item is not offered.
     ws.mail = false;
     ws.apps.clear();

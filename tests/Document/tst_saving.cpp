@@ -9,6 +9,7 @@
 #include "Platform/Defaults/Defaults.h"
 
 #include "support/Isolation.h"
+#include "support/Screens.h"
 #include "support/Tools.h"
 
 #include <QFile>
@@ -301,6 +302,7 @@ void TestSaving::realDialogReturnDoesNotConfirm()
     bool openAfterReturn = false, isDefault = true, autoDefault = true;
     QString info;
     whenModal([&](QWidget* w) {
+        screens::save(w, QStringLiteral("blackout-confirm"));
         info = w->findChild<QLabel*>(QStringLiteral("informative"))->text();
         for (auto* b : w->findChildren<QPushButton*>()) {
             if (b->text() == QLatin1String("Karart ve Kaydet")) {
