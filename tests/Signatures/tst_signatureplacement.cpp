@@ -1,6 +1,7 @@
 // A saved signature placed on a document and saved: burnt into a page with
 // its transparency kept as a soft mask; on a page that is also blacked out
-// it stays an annotation over the redrawn page. Checked with pdfimages,
+// it stays an annotation over the redrawn page. Through the engine's page
+// operations and through the document's own save; checked with pdfimages,
 // qpdf and pdftotext.
 
 #include "SignatureTestSupport.h"
@@ -154,6 +155,55 @@ private slots:
         QCOMPARE(tools::pdftotext(out, 1, 1).trimmed(), QString("A"));
         QCOMPARE(tools::pdftotext(out, 3, 3).trimmed(), QString("C"));
         QVERIFY(annotationSubtypes(json, 0).isEmpty());
+    }
+
+    // The same through the document's own save, black-out confirmed.
+    void savedByTheDocument_data()
+    {
+        QTest::addColumn<bool>("blackOut");
+        QTest::newRow("signature only: burnt in") << false;
+        QTest::newRow("signature and black-out mark: stays an annotation") << true;
+    }
+
+    void savedByTheDocument()
+    {
+        QFETCH(bool, blackOut);
+        const QString tag = blackOut ? "belge-karartma" : "belge-imza";
+        Store store(m_root.path(), tag);
+        QVERIFY(store->save(SignatureRendering::render(scribble(), QColor(13, 38, 115), 2.6)));
+        const QImage picture = store->current()->image;
+
+        doctest::Setup s({"A", "B"});
+        const PdfPagePtr page = s.doc().page(0);
+        const double h = picture.height() * 150.0 / std::max(picture.width(), 1);
+        s.model->add(StampAnnotation::create(picture, QRectF(300, 200, 150, h)), page);
+        if (blackOut)
+            s.model->add(RedactionMark::create(QRectF(60, 700, 120, 40)), page);
+
+        doctest::ScriptedPrompts prompts;
+        prompts.answers = {0}; // "Karart ve Kaydet"
+        ScopedPrompts scoped(&prompts);
+        const QString out = m_root.path() + "/" + tag + ".pdf";
+        std::optional<bool> saved;
+        s.model->write(out, [&](bool ok) { saved = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(saved.has_value(), 300000);
+        QVERIFY(*saved);
+        QCOMPARE(prompts.questions.size(), blackOut ? 1 : 0);
+        QVERIFY(prompts.alerts.isEmpty());
+
+        QString message;
+        QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+        const QpdfJson json = QpdfJson::load(out);
+        bool stampImage = false, stampMask = false;
+        for (const ImageRow& r : images(out)) {
+            QCOMPARE(r.page, 1);
+            stampImage = stampImage || (r.type == "image" && QSize(r.width, r.height) == picture.size());
+            stampMask = stampMask || (r.type == "smask" && QSize(r.width, r.height) == picture.size());
+        }
+        QVERIFY(stampImage);
+        QVERIFY(stampMask);
+        QCOMPARE(annotationSubtypes(json, 0), blackOut ? QStringList{"/Stamp"} : QStringList{});
+        QCOMPARE(tools::pdftotext(out, 2, 2).trimmed(), QString("B"));
     }
 };
 
