@@ -1,6 +1,7 @@
 #include "Contents.h"
 
 #include "Document/DocModel.h"
+#include "Document/DocView.h"
 #include "Document/WindowRegistry.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
@@ -74,13 +75,7 @@ QWidget* home()
 
 QWidget* document(DocModel* model, DocWindow*)
 {
-    auto* w = new QWidget;
-    auto* layout = new QVBoxLayout(w);
-    auto* label = new QLabel(model->title(), w);
-    label->setFont(Theme::font(13, QFont::DemiBold));
-    layout->addWidget(label);
-    layout->addStretch(1);
-    return w;
+    return new DocView(model);
 }
 
 QDialog* tool(ToolKind kind, DocModel*, const QStringList&, std::function<void()> close)

@@ -1,0 +1,515 @@
+#include "Chips.h"
+
+#include "DocActions.h"
+#include "DocModel.h"
+
+#include "Platform/Pdf/PdfAnnotation.h"
+#include "UiKit/Symbol.h"
+#include "UiKit/Theme.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ChipParts {
+
+// --- WrapText ---
+
+WrapText::WrapText(QWidget* parent) : QWidget(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void WrapText::setText(const QString& text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+int WrapText::flags() const
+{
+    return int(Qt::TextWordWrap | Qt::AlignLeading | Qt::AlignVCenter);
+}
+
+QSize WrapText::sizeHint() const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), flags(), m_text);
+    return {r.width() + 1, std::max(r.height(), fontMetrics().height())};
+}
+
+QSize WrapText::minimumSizeHint() const
+{
+    // Narrow enough to wrap in a small window; one line high.
+    return {std::min(sizeHint().width(), 60), fontMetrics().height()};
+}
+
+int WrapText::heightForWidth(int width) const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), 100000), flags(), m_text);
+    return std::max(r.height(), fontMetrics().height());
+}
+
+void WrapText::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    // Drawn as plain text: messages may quote file names.
+    p.drawText(rect(), flags(), m_text);
+}
+
+// --- SymbolView ---
+
+SymbolView::SymbolView(const QString& symbol, const QColor& color, int size, QWidget* parent)
+    : QWidget(parent), m_symbol(symbol), m_color(color), m_size(size)
+{
+    setFixedSize(size, size);
+}
+
+void SymbolView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Symbol::paint(p, m_symbol, QRectF(rect()), m_color, Symbol::Weight::Medium);
+}
+
+// --- ChipButton ---
+
+ChipButton::ChipButton(const QString& text, const QString& symbol, bool destructive, QWidget* parent)
+    : QPushButton(symbol.isEmpty() ? text : QString(), parent), m_symbol(symbol), m_destructive(destructive)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::TabFocus);
+    setFont(Theme::font(11));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (!symbol.isEmpty())
+        setToolTip(text);
+}
+
+QSize ChipButton::sizeHint() const
+{
+    if (!m_symbol.isEmpty())
+        return {26, 20};
+    return {std::max(fontMetrics().horizontalAdvance(text()) + 2 * 8, 36), 20};
+}
+
+void ChipButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 5, 5);
+    p.fillPath(shape, palette().color(QPalette::Base));
+    if (isDown())
+        p.fillPath(shape, Theme::primary(0.12, palette()));
+    p.setPen(QPen(hasFocus() ? Theme::withAlpha(Theme::blue(), 0.8) : Theme::primary(0.18, palette()),
+                  hasFocus() ? 1.5 : 1.0));
+    p.drawPath(shape);
+    QColor ink = m_destructive ? Theme::red() : palette().color(QPalette::ButtonText);
+    if (!isEnabled())
+        ink = Theme::primary(0.3, palette());
+    if (!m_symbol.isEmpty()) {
+        const double g = 13;
+        Symbol::paint(p, m_symbol, QRectF(r.center().x() - g / 2, r.center().y() - g / 2, g, g), ink,
+                      Symbol::Weight::Medium);
+        return;
+    }
+    p.setPen(ink);
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+} // namespace ChipParts
+
+using namespace ChipParts;
+
+// --- Chip ---
+
+Chip::Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* parent)
+    : QWidget(parent), m_shadow(shadow)
+{
+    if (shadow) {
+        // The blurred picture reaches twice the radius past its shape, which
+        // sits `offset` lower than the capsule.
+        const int blur = int(std::ceil(shadow->radius * 2));
+        const int dx = int(std::ceil(std::abs(shadow->offset.x())));
+        m_margins = QMargins(blur + dx, std::clamp(blur - int(shadow->offset.y()), 0, 8), blur + dx,
+                             blur + int(std::ceil(std::max(0.0, shadow->offset.y()))));
+    }
+    m_row = new QHBoxLayout(this);
+    m_row->setSpacing(8);
+    m_row->setContentsMargins(m_margins.left() + padH, m_margins.top() + padV, m_margins.right() + padH,
+                              m_margins.bottom() + padV);
+    m_row->setSizeConstraint(QLayout::SetNoConstraint);
+    m_fade = new QGraphicsOpacityEffect(this);
+    m_fade->setOpacity(1.0);
+    setGraphicsEffect(m_fade);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QRect Chip::capsuleRect() const
+{
+    return rect().marginsRemoved(m_margins);
+}
+
+QRect Chip::capsuleGeometry() const
+{
+    return geometry().marginsRemoved(m_margins);
+}
+
+QSize Chip::sizeForWidth(int maxCapsuleWidth) const
+{
+    const QSize hint = m_row->sizeHint();
+    const int extra = m_margins.left() + m_margins.right();
+    const int least = m_row->minimumSize().width();
+    const int w = std::max(std::min(hint.width(), maxCapsuleWidth + extra), least);
+    const int h = m_row->hasHeightForWidth() ? m_row->heightForWidth(w) : hint.height();
+    return {w, std::max(h, hint.height())};
+}
+
+double Chip::cornerRadius() const
+{
+    const int oneLine = m_row->sizeHint().height() - m_margins.top() - m_margins.bottom();
+    return std::min(capsuleRect().height(), oneLine) / 2.0;
+}
+
+void Chip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF capsule = QRectF(capsuleRect());
+    const double radius = cornerRadius();
+    if (m_shadow)
+        Shadow::paint(p, capsule, radius, *m_shadow);
+    // A light, slightly see-through material with a hairline edge.
+    QPainterPath shape;
+    shape.addRoundedRect(capsule, radius, radius);
+    p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.94));
+    p.setPen(QPen(Theme::primary(0.10, palette()), 0.8));
+    p.drawPath(shape);
+}
+
+// --- Toast ---
+
+Toast::Toast(QWidget* parent) : Chip(Shadow::Style{0.15, 6, {0, 2}}, 14, 8, parent)
+{
+    setObjectName(QStringLiteral("toast"));
+    m_text = new WrapText(this);
+    m_text->setObjectName(QStringLiteral("toastText"));
+    m_text->setFont(Theme::font(12.5, QFont::Medium));
+    row()->addWidget(m_text, 1);
+}
+
+QString Toast::text() const
+{
+    return m_text->text();
+}
+
+void Toast::setText(const QString& text)
+{
+    m_text->setText(text);
+}
+
+// --- HintChip ---
+
+HintChip::HintChip(std::function<void()> done, QWidget* parent) : Chip(Shadow::Style{0.12, 5, {0, 2}}, 12, 6, parent)
+{
+    setObjectName(QStringLiteral("hintChip"));
+    row()->addWidget(new SymbolView(QStringLiteral("hand.point.up.left"), Theme::blue(), 15, this), 0,
+                     Qt::AlignVCenter);
+    m_text = new WrapText(this);
+    m_text->setObjectName(QStringLiteral("hintText"));
+    m_text->setFont(Theme::font(12));
+    row()->addWidget(m_text, 1);
+    m_done = new ChipButton(tr("Bitti"), {}, false, this);
+    m_done->setObjectName(QStringLiteral("hintDone"));
+    connect(m_done, &QAbstractButton::clicked, this, [done = std::move(done)] {
+        if (done)
+            done();
+    });
+    row()->addWidget(m_done, 0, Qt::AlignVCenter);
+}
+
+QString HintChip::text() const
+{
+    return m_text->text();
+}
+
+void HintChip::setText(const QString& text)
+{
+    m_text->setText(text);
+}
+
+// --- AnnotationChip ---
+
+QString AnnotationChip::kindLabel(const PdfAnnotation& a)
+{
+    if (dynamic_cast<const StampAnnotation*>(&a))
+        return tr("İmza");
+    if (dynamic_cast<const RedactionMark*>(&a))
+        return tr("Karartma alanı");
+    return tr("Eklenti");
+}
+
+bool AnnotationChip::resizable(const PdfAnnotation& a)
+{
+    return dynamic_cast<const StampAnnotation*>(&a) || a.subtype() == QLatin1String("FreeText");
+}
+
+AnnotationChip::AnnotationChip(DocModel* model, QWidget* parent)
+    : Chip(Shadow::Style{0.12, 5, {0, 2}}, 12, 6, parent), m_model(model)
+{
+    setObjectName(QStringLiteral("annotationChip"));
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("annotationKind"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setFont(Theme::font(12, QFont::DemiBold));
+    row()->addWidget(m_label, 0, Qt::AlignVCenter);
+    m_shrink = new ChipButton(tr("Küçült"), QStringLiteral("minus"), false, this);
+    m_shrink->setObjectName(QStringLiteral("annotationShrink"));
+    m_grow = new ChipButton(tr("Büyüt"), QStringLiteral("plus"), false, this);
+    m_grow->setObjectName(QStringLiteral("annotationGrow"));
+    m_remove = new ChipButton(tr("Sil"), QStringLiteral("trash"), true, this);
+    m_remove->setObjectName(QStringLiteral("annotationRemove"));
+    for (QPushButton* b : {static_cast<QPushButton*>(m_shrink), static_cast<QPushButton*>(m_grow),
+                           static_cast<QPushButton*>(m_remove)})
+        row()->addWidget(b, 0, Qt::AlignVCenter);
+    // The model's selected annotation is this chip's whenever it shows.
+    connect(m_shrink, &QAbstractButton::clicked, this, [this] { m_model->resizeSelected(shrinkFactor); });
+    connect(m_grow, &QAbstractButton::clicked, this, [this] { m_model->resizeSelected(growFactor); });
+    connect(m_remove, &QAbstractButton::clicked, this, [this] {
+        if (const PdfAnnotationPtr a = m_annotation)
+            m_model->remove(a);
+    });
+}
+
+void AnnotationChip::setAnnotation(const PdfAnnotationPtr& annotation)
+{
+    m_annotation = annotation;
+    if (!annotation)
+        return;
+    m_label->setText(kindLabel(*annotation));
+    const bool sizes = resizable(*annotation);
+    m_shrink->setVisible(sizes);
+    m_grow->setVisible(sizes);
+    row()->invalidate();
+}
+
+QString AnnotationChip::label() const
+{
+    return m_label->text();
+}
+
+// --- RedactionChip ---
+
+QString RedactionChip::sentence(int count)
+{
+    return tr("%1 alan karartılacak; kaydedince kalıcı olur.").arg(count);
+}
+
+RedactionChip::RedactionChip(DocModel* model, QWidget* parent) : Chip(std::nullopt, 12, 6, parent), m_model(model)
+{
+    setObjectName(QStringLiteral("redactionChip"));
+    row()->addWidget(new SymbolView(QStringLiteral("eye.slash.fill"), Theme::red(), 15, this), 0, Qt::AlignVCenter);
+    m_text = new WrapText(this);
+    m_text->setObjectName(QStringLiteral("redactionText"));
+    m_text->setFont(Theme::font(12));
+    row()->addWidget(m_text, 1);
+    m_save = new ChipButton(tr("Kaydet"), {}, false, this);
+    m_save->setObjectName(QStringLiteral("redactionSave"));
+    connect(m_save, &QAbstractButton::clicked, this, [this] { DocActions::saveDocument(m_model); });
+    row()->addWidget(m_save, 0, Qt::AlignVCenter);
+}
+
+void RedactionChip::setCount(int count)
+{
+    m_text->setText(sentence(count));
+}
+
+QString RedactionChip::text() const
+{
+    return m_text->text();
+}
+
+// --- Spinner ---
+
+Spinner::Spinner(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("spinner"));
+    setFixedSize(sizeHint());
+    m_timer->setInterval(40);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 24) % 360;
+        update();
+    });
+}
+
+bool Spinner::isSpinning() const
+{
+    return m_timer->isActive();
+}
+
+void Spinner::showEvent(QShowEvent*)
+{
+    m_timer->start();
+}
+
+void Spinner::hideEvent(QHideEvent*)
+{
+    m_timer->stop();
+}
+
+void Spinner::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = 3.0;
+    const QRectF r = QRectF(rect()).adjusted(w, w, -w, -w);
+    p.setPen(QPen(Theme::primary(0.12, palette()), w, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(r);
+    p.setPen(QPen(Theme::primary(0.6, palette()), w, Qt::SolidLine, Qt::RoundCap));
+    // Qt's angles run counter-clockwise in sixteenths of a degree.
+    p.drawArc(r, -m_angle * 16, 100 * 16);
+}
+
+// --- BusyOverlay ---
+
+namespace {
+
+class BusyCard : public QWidget {
+public:
+    explicit BusyCard(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+        p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.96));
+        p.setPen(QPen(Theme::primary(0.10, palette()), 0.8));
+        p.drawPath(shape);
+    }
+};
+
+} // namespace
+
+BusyOverlay::BusyOverlay(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("busyOverlay"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Takes the pointer: nothing beneath it (the canvas, the chips) is
+    // reachable while it shows.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_card = new BusyCard(this);
+    m_card->setObjectName(QStringLiteral("busyCard"));
+    auto* column = new QVBoxLayout(m_card);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+    m_spinner = new Spinner(m_card);
+    column->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    m_bar = new QProgressBar(m_card);
+    m_bar->setObjectName(QStringLiteral("busyProgress"));
+    m_bar->setRange(0, barSteps);
+    m_bar->setTextVisible(false);
+    m_bar->setFixedWidth(220);
+    m_bar->setFixedHeight(6);
+    m_bar->hide();
+    column->addWidget(m_bar, 0, Qt::AlignHCenter);
+    m_text = new QLabel(m_card);
+    m_text->setObjectName(QStringLiteral("busyText"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setFont(Theme::font(13, QFont::Medium));
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setWordWrap(true);
+    column->addWidget(m_text, 0, Qt::AlignHCenter);
+}
+
+void BusyOverlay::setText(const QString& text)
+{
+    m_text->setText(text);
+    placeCard();
+}
+
+QString BusyOverlay::text() const
+{
+    return m_text->text();
+}
+
+void BusyOverlay::setProgress(std::optional<double> progress)
+{
+    if (progress) {
+        const double v = std::isfinite(*progress) ? std::clamp(*progress, 0.0, 1.0) : 0.0;
+        m_bar->setValue(int(std::lround(v * barSteps)));
+        m_spinner->hide();
+        m_bar->show();
+    } else {
+        m_bar->hide();
+        m_spinner->show();
+    }
+    placeCard();
+}
+
+void BusyOverlay::placeCard()
+{
+    m_card->layout()->activate();
+    QSize s = m_card->sizeHint();
+    const int room = std::max(0, width() - 32);
+    if (s.width() > room && room > 0) {
+        s.setWidth(room);
+        if (m_card->layout()->hasHeightForWidth())
+            s.setHeight(m_card->layout()->heightForWidth(room));
+    }
+    m_card->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, s, rect()));
+}
+
+void BusyOverlay::resizeEvent(QResizeEvent*)
+{
+    placeCard();
+}
+
+void BusyOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.18f));
+}
+
+bool BusyOverlay::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        // Swallowed: never handed on to the canvas's parent either.
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}

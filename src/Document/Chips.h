@@ -1,0 +1,244 @@
+#pragma once
+
+#include "Platform/Pdf/PdfTypes.h"
+#include "UiKit/Shadow.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DocModel;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace ChipParts {
+
+// A text that wraps inside the width it is given (no line limit); its
+// natural width is that of its longest line.
+class WrapText : public QWidget {
+    Q_OBJECT
+public:
+    explicit WrapText(QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int flags() const;
+    QString m_text;
+};
+
+// A symbol drawn as a small picture in a colour.
+class SymbolView : public QWidget {
+    Q_OBJECT
+public:
+    SymbolView(const QString& symbol, const QColor& color, int size, QWidget* parent = nullptr);
+    QString symbol() const { return m_symbol; }
+    QSize sizeHint() const override { return {m_size, m_size}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_symbol;
+    QColor m_color;
+    int m_size;
+};
+
+// The small push button of the chips: a title or a symbol on a light
+// rounded bezel; destructive ones draw in red.
+class ChipButton : public QPushButton {
+    Q_OBJECT
+public:
+    // With a symbol the button shows only it (and `text` is its tooltip).
+    ChipButton(const QString& text, const QString& symbol = {}, bool destructive = false,
+               QWidget* parent = nullptr);
+    QString symbol() const { return m_symbol; }
+    bool isDestructive() const { return m_destructive; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_symbol;
+    bool m_destructive;
+};
+
+} // namespace ChipParts
+
+// A floating capsule over the page canvas: a row of items inside its own
+// padding, on a light translucent capsule with an optional painted shadow.
+// The widget reaches past the capsule by the shadow's reach on every side;
+// its one graphics effect is the opacity used for fading.
+class Chip : public QWidget {
+    Q_OBJECT
+public:
+    // The capsule, in the parent's coordinates.
+    QRect capsuleGeometry() const;
+    // The capsule, in the chip's own coordinates.
+    QRect capsuleRect() const;
+    // How far the widget reaches past the capsule for the shadow. The top
+    // stays within the chips' gap of 8, so that a chip never covers the
+    // capsule of the one above it.
+    QMargins shadowMargins() const { return m_margins; }
+    // The widget's size when the capsule may be at most `maxCapsuleWidth`
+    // wide (texts wrap to fit).
+    QSize sizeForWidth(int maxCapsuleWidth) const;
+    QGraphicsOpacityEffect* fade() const { return m_fade; }
+    // The chip's corner radius for its current height: half the height of
+    // a one-line chip, so a wrapped text never runs out of the shape.
+    double cornerRadius() const;
+
+protected:
+    Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* parent);
+    QHBoxLayout* row() const { return m_row; }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<Shadow::Style> m_shadow;
+    QMargins m_margins;
+    QHBoxLayout* m_row;
+    QGraphicsOpacityEffect* m_fade;
+};
+
+// The model's short message.
+class Toast : public Chip {
+    Q_OBJECT
+public:
+    explicit Toast(QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+
+private:
+    ChipParts::WrapText* m_text;
+};
+
+// How to use the active tool, with "Bitti" to leave it.
+class HintChip : public Chip {
+    Q_OBJECT
+public:
+    HintChip(std::function<void()> done, QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+    QPushButton* doneButton() const { return m_done; }
+
+private:
+    ChipParts::WrapText* m_text;
+    ChipParts::ChipButton* m_done;
+};
+
+// The annotation selected on the canvas: its kind, shrink and enlarge (for
+// signatures and free text) and delete.
+class AnnotationChip : public Chip {
+    Q_OBJECT
+public:
+    explicit AnnotationChip(DocModel* model, QWidget* parent = nullptr);
+    PdfAnnotationPtr annotation() const { return m_annotation; }
+    void setAnnotation(const PdfAnnotationPtr& annotation);
+
+    QString label() const;
+    QPushButton* shrinkButton() const { return m_shrink; }
+    QPushButton* growButton() const { return m_grow; }
+    QPushButton* removeButton() const { return m_remove; }
+
+    // "İmza", "Karartma alanı" or "Eklenti", tested in that order.
+    static QString kindLabel(const PdfAnnotation& annotation);
+    // Signatures and free text can be resized from the chip.
+    static bool resizable(const PdfAnnotation& annotation);
+
+    static constexpr double shrinkFactor = 0.85;
+    static constexpr double growFactor = 1.18;
+
+private:
+    DocModel* m_model;
+    PdfAnnotationPtr m_annotation;
+    QLabel* m_label;
+    ChipParts::ChipButton* m_shrink;
+    ChipParts::ChipButton* m_grow;
+    ChipParts::ChipButton* m_remove;
+};
+
+// Pending black-out areas, with a save button that makes them final.
+class RedactionChip : public Chip {
+    Q_OBJECT
+public:
+    explicit RedactionChip(DocModel* model, QWidget* parent = nullptr);
+    void setCount(int count);
+    QString text() const;
+    QPushButton* saveButton() const { return m_save; }
+
+    // The sentence for `count` areas.
+    static QString sentence(int count);
+
+private:
+    DocModel* m_model;
+    ChipParts::WrapText* m_text;
+    ChipParts::ChipButton* m_save;
+};
+
+// An arc turning on a timer while shown: the indeterminate progress sign.
+class Spinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit Spinner(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {32, 32}; }
+    bool isSpinning() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+
+private:
+    QTimer* m_timer;
+    int m_angle = 0;
+};
+
+// Dims the canvas while a long operation runs and takes every pointer
+// event meant for it; a card in the middle shows a spinner or a progress
+// bar and what is being done.
+class BusyOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit BusyOverlay(QWidget* parent = nullptr);
+    void setText(const QString& text);
+    QString text() const;
+    // None: indeterminate (the spinner); else 0..1 on the bar.
+    void setProgress(std::optional<double> progress);
+
+    QProgressBar* progressBar() const { return m_bar; }
+    Spinner* spinner() const { return m_spinner; }
+    QWidget* card() const { return m_card; }
+
+    static constexpr int barSteps = 1000;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool event(QEvent* event) override;
+
+private:
+    void placeCard();
+
+    QWidget* m_card;
+    Spinner* m_spinner;
+    QProgressBar* m_bar;
+    QLabel* m_text;
+};

@@ -1,0 +1,397 @@
+#include "DocView.h"
+
+#include "Chips.h"
+#include "DocModel.h"
+#include "TopBar.h"
+
+#include "UiKit/Refresh.h"
+#include "UiKit/Theme.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+enum Bits : quint32 {
+    SidebarBit = 1u << 0,
+    AnnotationBit = 1u << 1,
+    ToolBit = 1u << 2,
+    VersionBit = 1u << 3,
+    MessageBit = 1u << 4,
+    BusyBit = 1u << 5,
+    TitleBit = 1u << 6,
+    AllBits = 0xffu,
+};
+
+// A motion of no duration: sets the value at once (and stops a running one).
+Anim::Spec instant()
+{
+    return {QEasingCurve(), 0};
+}
+
+} // namespace
+
+namespace DocViewParts {
+
+// --- Divider ---
+
+Divider::Divider(Qt::Orientation orientation, QWidget* parent) : QWidget(parent)
+{
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+}
+
+void Divider::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Theme::primary(0.14, palette()));
+}
+
+// --- SidebarSlot ---
+
+SidebarSlot::SidebarSlot(QWidget* parent) : QWidget(parent), m_divider(new Divider(Qt::Vertical, this))
+{
+    setObjectName(QStringLiteral("sidebarSlot"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setFixedWidth(0);
+}
+
+int SidebarSlot::fullWidth() const
+{
+    return DocView::sidebarWidth + 1;
+}
+
+void SidebarSlot::setSlotWidth(int width)
+{
+    m_width = std::clamp(width, 0, fullWidth());
+    setFixedWidth(m_width);
+    place();
+}
+
+void SidebarSlot::setSidebar(QWidget* sidebar)
+{
+    if (m_sidebar == sidebar)
+        return;
+    delete m_sidebar.data();
+    m_sidebar = sidebar;
+    if (sidebar) {
+        sidebar->setParent(this);
+        sidebar->show();
+    }
+    place();
+}
+
+void SidebarSlot::place()
+{
+    // The sidebar keeps its width while the slot slides; it stays attached
+    // to the canvas side, so it moves in from the window's leading edge.
+    const int w = width(), h = height();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int sidebarX = rtl ? 1 : w - fullWidth();
+    const int dividerX = rtl ? w - fullWidth() + DocView::sidebarWidth : w - 1;
+    if (m_sidebar)
+        m_sidebar->setGeometry(rtl ? w - fullWidth() + 1 : sidebarX, 0, DocView::sidebarWidth, h);
+    m_divider->setGeometry(rtl ? 0 : dividerX, 0, 1, h);
+    m_divider->setVisible(w > 0);
+}
+
+void SidebarSlot::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void SidebarSlot::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        place();
+    QWidget::changeEvent(event);
+}
+
+// --- CanvasArea ---
+
+CanvasArea::CanvasArea(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("canvasArea"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CanvasArea::setCanvas(QWidget* canvas)
+{
+    m_canvas = canvas;
+    canvas->setParent(this);
+    canvas->setGeometry(rect());
+    canvas->lower();
+}
+
+void CanvasArea::resizeEvent(QResizeEvent*)
+{
+    if (m_canvas)
+        m_canvas->setGeometry(rect());
+    if (m_overlay)
+        m_overlay->setGeometry(rect());
+    if (m_onResize)
+        m_onResize();
+}
+
+} // namespace DocViewParts
+
+using namespace DocViewParts;
+
+// --- DocView ---
+
+DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("docView"));
+    setMinimumSize(minimumWidth, minimumHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Highlight, Theme::blue());
+    setPalette(pal);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_topBar = new TopBar(model, this);
+    column->addWidget(m_topBar);
+    column->addWidget(new Divider(Qt::Horizontal, this));
+
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_slot = new SidebarSlot(body);
+    row->addWidget(m_slot);
+    m_area = new CanvasArea(body);
+    row->addWidget(m_area, 1);
+    column->addWidget(body, 1);
+
+    // Stacking order, bottom up: the canvas, the chips from the top one to
+    // the bottom one (a lower chip lies over the shadow margin of the one
+    // above), the busy overlay.
+    m_area->setCanvas(makeCanvas());
+    m_annotationChip = new AnnotationChip(model, m_area);
+    m_hintChip = new HintChip([this] { m_model->setTool(Tool::select); }, m_area);
+    m_redactionChip = new RedactionChip(model, m_area);
+    m_toast = new Toast(m_area);
+    for (Chip* c : {static_cast<Chip*>(m_annotationChip), static_cast<Chip*>(m_hintChip),
+                    static_cast<Chip*>(m_redactionChip), static_cast<Chip*>(m_toast)}) {
+        c->hide();
+        m_chips.append(ChipState{c, false, {}});
+    }
+    m_busy = new BusyOverlay(m_area);
+    m_busy->hide();
+    m_area->setOverlay(m_busy);
+    m_area->setOnResize([this] { placeChips(false); });
+
+    m_refresh = new Coalescer([this](quint32 bits) { refresh(bits); }, this);
+    // The motion of a sidebar toggle is the one current when it happens
+    // (the top bar's button animates, the menu bar's command does not).
+    connect(model, &DocModel::showSidebarChanged, this, [this] {
+        m_sidebarMotion = Anim::current();
+        m_refresh->mark(SidebarBit);
+    });
+    m_refresh->watch(model, &DocModel::selectedAnnotationChanged, AnnotationBit);
+    m_refresh->watch(model, &DocModel::toolChanged, ToolBit);
+    m_refresh->watch(model, &DocModel::versionChanged, VersionBit);
+    m_refresh->watch(model, &DocModel::docChanged, VersionBit);
+    m_refresh->watch(model, &DocModel::messageChanged, MessageBit);
+    m_refresh->watch(model, &DocModel::busyChanged, BusyBit);
+    m_refresh->watch(model, &DocModel::progressChanged, BusyBit);
+    m_refresh->watch(model, &DocModel::urlChanged, TitleBit);
+    refresh(AllBits & ~TitleBit);
+}
+
+DocView::~DocView() = default;
+
+QWidget* DocView::sidebar() const
+{
+    return m_slot->sidebar();
+}
+
+QWidget* DocView::sidebarSlot() const
+{
+    return m_slot;
+}
+
+QWidget* DocView::canvasArea() const
+{
+    return m_area;
+}
+
+QWidget* DocView::canvas() const
+{
+    return m_area->canvas();
+}
+
+QList<Chip*> DocView::chips() const
+{
+    QList<Chip*> out;
+    for (const ChipState& s : m_chips)
+        if (s.present)
+            out.append(s.chip);
+    return out;
+}
+
+QWidget* DocView::makeSidebar()
+{
+    // The page sidebar's place, made afresh on every show.
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("pageSidebar"));
+    return w;
+}
+
+QWidget* DocView::makeCanvas()
+{
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("canvas"));
+    return w;
+}
+
+void DocView::refresh(quint32 bits)
+{
+    if (bits & SidebarBit) {
+        setSidebarShown(m_model->showSidebar(), m_sidebarMotion);
+        m_sidebarMotion.reset();
+    }
+    if (bits & (AnnotationBit | ToolBit | VersionBit | MessageBit))
+        // Only a new message or a new tool moves the chips with the spring.
+        updateChips((bits & (MessageBit | ToolBit)) && Anim::enabled());
+    if (bits & BusyBit) {
+        if (const std::optional<QString> busy = m_model->busy()) {
+            m_busy->setText(*busy);
+            m_busy->setProgress(m_model->progress());
+            m_busy->setGeometry(m_area->rect());
+            m_busy->raise();
+            m_busy->show();
+        } else {
+            m_busy->hide();
+        }
+    }
+    if (bits & TitleBit)
+        if (DocWindowHost* w = m_model->window()) {
+            w->setTitle(m_model->title());
+            w->setRepresentedFile(m_model->url());
+        }
+}
+
+void DocView::setSidebarShown(bool shown, std::optional<Anim::Spec> motion)
+{
+    const int target = shown ? m_slot->fullWidth() : 0;
+    if (shown)
+        // A new sidebar each time: its drop target and anchor start afresh.
+        m_slot->setSidebar(makeSidebar());
+    QVariantAnimation* a = Anim::animate(m_slot, "slotWidth", target, motion ? *motion : instant());
+    if (shown)
+        return;
+    QPointer<SidebarSlot> slot(m_slot);
+    auto drop = [this, slot] {
+        if (slot && !m_model->showSidebar())
+            slot->setSidebar(nullptr);
+    };
+    if (a)
+        connect(a, &QAbstractAnimation::finished, this, drop);
+    else
+        drop();
+}
+
+void DocView::updateChips(bool animated)
+{
+    const PdfAnnotationPtr selected = m_model->selectedAnnotation();
+    if (selected)
+        m_annotationChip->setAnnotation(selected);
+    const Tool tool = m_model->tool();
+    if (tool != Tool::select)
+        m_hintChip->setText(hint(tool));
+    const int marks = m_model->redactionCount();
+    if (marks >= 1)
+        m_redactionChip->setCount(marks);
+    const std::optional<QString> message = m_model->message();
+    if (message)
+        m_toast->setText(*message);
+
+    const bool present[] = {bool(selected), tool != Tool::select, marks >= 1, bool(message)};
+    for (int i = 0; i < m_chips.size(); ++i)
+        setPresent(m_chips[i], present[i], animated);
+    placeChips(animated);
+}
+
+void DocView::setPresent(ChipState& s, bool present, bool animated)
+{
+    if (s.present == present)
+        return;
+    s.present = present;
+    Chip* chip = s.chip;
+    const Anim::Spec motion = animated ? Anim::spring() : instant();
+    if (present) {
+        if (!chip->isVisible()) {
+            // Placed by placeChips(); fading in.
+            s.entering = true;
+            chip->fade()->setOpacity(animated ? 0.0 : 1.0);
+            chip->show();
+        }
+        Anim::animate(chip->fade(), "opacity", 1.0, motion);
+        return;
+    }
+    // Out: a fade (the toast also sinks below the area), then hidden.
+    QVariantAnimation* a = Anim::animate(chip->fade(), "opacity", 0.0, motion);
+    if (chip == m_toast)
+        s.move = Anim::animate(chip, "pos", QPoint(chip->x(), m_area->height()), motion);
+    QPointer<Chip> guard(chip);
+    auto hideIt = [this, guard] {
+        for (const ChipState& st : std::as_const(m_chips))
+            if (st.chip == guard && !st.present)
+                guard->hide();
+    };
+    if (a)
+        connect(a, &QAbstractAnimation::finished, this, hideIt);
+    else
+        hideIt();
+}
+
+void DocView::placeChips(bool animated)
+{
+    const int w = m_area->width(), h = m_area->height();
+    const int room = std::max(0, w - 2 * chipBottom);
+    int bottom = h - chipBottom;
+    for (int i = int(m_chips.size()) - 1; i >= 0; --i) {
+        ChipState& s = m_chips[i];
+        if (!s.present)
+            continue;
+        const QSize size = s.chip->sizeForWidth(room);
+        const QMargins m = s.chip->shadowMargins();
+        const int capsuleW = size.width() - m.left() - m.right();
+        const int capsuleH = size.height() - m.top() - m.bottom();
+        const int capsuleTop = bottom - capsuleH;
+        const QPoint target((w - capsuleW) / 2 - m.left(), capsuleTop - m.top());
+        bottom = capsuleTop - chipSpacing;
+
+        s.chip->resize(size);
+        if (s.entering) {
+            // A chip fades in where it stands; the toast also rises from
+            // below the area.
+            s.entering = false;
+            s.chip->move(animated && s.chip == m_toast ? QPoint(target.x(), h) : target);
+            if (!(animated && s.chip == m_toast))
+                continue;
+        }
+        if (animated) {
+            s.move = Anim::animate(s.chip, "pos", target, Anim::spring());
+        } else if (s.move) {
+            // Moving already: carry on, towards where it now belongs.
+            s.move = Anim::animate(s.chip, "pos", target, Anim::spring());
+        } else {
+            s.chip->move(target);
+        }
+    }
+}
