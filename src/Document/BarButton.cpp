@@ -11,7 +11,9 @@
 
 BarButton::BarButton(const QString& symbol, QWidget* parent) : QAbstractButton(parent), m_symbol(symbol)
 {
-    setFocusPolicy(Qt::TabFocus);
+    // Never takes the keyboard focus from the canvas (its keys edit the
+    // selected annotation).
+    setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover, false);
 }
@@ -45,8 +47,14 @@ QSize BarButton::sizeHint() const
     return {std::max(minWidth, label + 10), minHeight};
 }
 
+void BarButton::setMirroredRightToLeft(bool mirrored)
+{
+    m_mirrorRtl = mirrored;
+    update();
+}
+
 void BarButton::paintBar(QPainter& p, const QWidget& w, const QRectF& rect, const QString& symbol, bool active,
-                         bool pressed)
+                         bool pressed, bool mirrored)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -64,18 +72,16 @@ void BarButton::paintBar(QPainter& p, const QWidget& w, const QRectF& rect, cons
     if (!w.isEnabled())
         ink = Theme::primary(0.3, w.palette());
     const QRectF box(rect.center().x() - glyphSize / 2, rect.center().y() - glyphSize / 2, glyphSize, glyphSize);
-    Symbol::paint(p, symbol, box, ink, Symbol::Weight::Medium);
-    if (w.hasFocus() && !active) {
-        // Keyboard focus: a thin accent ring (the mouse never gives focus).
-        p.setPen(QPen(Theme::withAlpha(Theme::blue(), 0.7), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(rect.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+    if (mirrored) {
+        p.translate(box.center().x() * 2, 0);
+        p.scale(-1, 1);
     }
+    Symbol::paint(p, symbol, box, ink, Symbol::Weight::Medium);
     p.restore();
 }
 
 void BarButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintBar(p, *this, QRectF(rect()), m_symbol, m_active, isDown());
+    paintBar(p, *this, QRectF(rect()), m_symbol, m_active, isDown(), m_mirrorRtl && isRightToLeft());
 }

@@ -21,6 +21,9 @@ public:
     // The width given to the symbol (the frame grows with it); 0: the
     // symbol's own size.
     void setLabelWidth(int width);
+    // Draws the symbol mirrored when the layout runs right to left (for
+    // symbols that point at a side of the window).
+    void setMirroredRightToLeft(bool mirrored);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,7 +31,7 @@ public:
     // The drawing, shared with buttons that are not BarButtons (the tools
     // menu): background and symbol of a bar button in `rect`.
     static void paintBar(QPainter& painter, const QWidget& widget, const QRectF& rect, const QString& symbol,
-                         bool active, bool pressed);
+                         bool active, bool pressed, bool mirrored = false);
 
     static constexpr int minWidth = 28;
     static constexpr int minHeight = 26;
@@ -43,4 +46,5 @@ private:
     QString m_symbol;
     bool m_active = false;
     int m_labelWidth = 0;
+    bool m_mirrorRtl = false;
 };

@@ -5,6 +5,7 @@
 
 #include "Platform/Pdf/PdfAnnotation.h"
 #include "UiKit/Symbol.h"
+#include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
 #include <QBoxLayout>
@@ -42,7 +43,7 @@ void WrapText::setText(const QString& text)
 
 int WrapText::flags() const
 {
-    return int(Qt::TextWordWrap | Qt::AlignLeading | Qt::AlignVCenter);
+    return int(Qt::TextWordWrap | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter));
 }
 
 QSize WrapText::sizeHint() const
@@ -71,20 +72,6 @@ void WrapText::paintEvent(QPaintEvent*)
     p.drawText(rect(), flags(), m_text);
 }
 
-// --- SymbolView ---
-
-SymbolView::SymbolView(const QString& symbol, const QColor& color, int size, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_color(color), m_size(size)
-{
-    setFixedSize(size, size);
-}
-
-void SymbolView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    Symbol::paint(p, m_symbol, QRectF(rect()), m_color, Symbol::Weight::Medium);
-}
-
 // --- ChipButton ---
 
 ChipButton::ChipButton(const QString& text, const QString& symbol, bool destructive, QWidget* parent)
@@ -92,7 +79,9 @@ ChipButton::ChipButton(const QString& text, const QString& symbol, bool destruct
 {
     setAutoDefault(false);
     setDefault(false);
-    setFocusPolicy(Qt::TabFocus);
+    // Never takes the keyboard focus from the canvas (its keys edit the
+    // selected annotation).
+    setFocusPolicy(Qt::NoFocus);
     setFont(Theme::font(11));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (!symbol.isEmpty())
@@ -116,8 +105,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     p.fillPath(shape, palette().color(QPalette::Base));
     if (isDown())
         p.fillPath(shape, Theme::primary(0.12, palette()));
-    p.setPen(QPen(hasFocus() ? Theme::withAlpha(Theme::blue(), 0.8) : Theme::primary(0.18, palette()),
-                  hasFocus() ? 1.5 : 1.0));
+    p.setPen(QPen(Theme::primary(0.18, palette()), 1.0));
     p.drawPath(shape);
     QColor ink = m_destructive ? Theme::red() : palette().color(QPalette::ButtonText);
     if (!isEnabled())
@@ -228,8 +216,9 @@ void Toast::setText(const QString& text)
 HintChip::HintChip(std::function<void()> done, QWidget* parent) : Chip(Shadow::Style{0.12, 5, {0, 2}}, 12, 6, parent)
 {
     setObjectName(QStringLiteral("hintChip"));
-    row()->addWidget(new SymbolView(QStringLiteral("hand.point.up.left"), Theme::blue(), 15, this), 0,
-                     Qt::AlignVCenter);
+    auto* hand = new SymbolView(QStringLiteral("hand.point.up.left"), 15, Theme::blue(), this);
+    hand->setWeight(Symbol::Weight::Medium);
+    row()->addWidget(hand, 0, Qt::AlignVCenter);
     m_text = new WrapText(this);
     m_text->setObjectName(QStringLiteral("hintText"));
     m_text->setFont(Theme::font(12));
@@ -323,7 +312,7 @@ QString RedactionChip::sentence(int count)
 RedactionChip::RedactionChip(DocModel* model, QWidget* parent) : Chip(std::nullopt, 12, 6, parent), m_model(model)
 {
     setObjectName(QStringLiteral("redactionChip"));
-    row()->addWidget(new SymbolView(QStringLiteral("eye.slash.fill"), Theme::red(), 15, this), 0, Qt::AlignVCenter);
+    row()->addWidget(new SymbolView(QStringLiteral("eye.slash.fill"), 15, Theme::red(), this), 0, Qt::AlignVCenter);
     m_text = new WrapText(this);
     m_text->setObjectName(QStringLiteral("redactionText"));
     m_text->setFont(Theme::font(12));

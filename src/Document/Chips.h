@@ -43,23 +43,6 @@ private:
     QString m_text;
 };
 
-// A symbol drawn as a small picture in a colour.
-class SymbolView : public QWidget {
-    Q_OBJECT
-public:
-    SymbolView(const QString& symbol, const QColor& color, int size, QWidget* parent = nullptr);
-    QString symbol() const { return m_symbol; }
-    QSize sizeHint() const override { return {m_size, m_size}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString m_symbol;
-    QColor m_color;
-    int m_size;
-};
-
 // The small push button of the chips: a title or a symbol on a light
 // rounded bezel; destructive ones draw in red.
 class ChipButton : public QPushButton {

@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -120,7 +120,8 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     // Plain text, never markup: a file name is whatever the user chose.
-    p.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine), shownText());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter);
+    p.drawText(rect(), int(align | Qt::TextSingleLine), shownText());
 }
 
 void ElidedLabel::changeEvent(QEvent* event)
@@ -137,7 +138,9 @@ ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushBu
     setAutoDefault(false);
     setDefault(false);
     setFont(Theme::font(12, QFont::DemiBold));
-    setFocusPolicy(Qt::TabFocus);
+    // Never takes the keyboard focus from the canvas (its keys edit the
+    // selected annotation).
+    setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -162,10 +165,6 @@ void ProminentButton::paintEvent(QPaintEvent*)
         fill = fill.darker(118);
     }
     p.fillPath(shape, fill);
-    if (hasFocus()) {
-        p.setPen(QPen(Theme::withAlpha(Theme::blue(), 0.5), 2));
-        p.drawPath(shape);
-    }
     p.setPen(ink);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -178,7 +177,9 @@ ToolsMenu::ToolsMenu(DocModel* model, QWidget* parent) : QToolButton(parent), m_
     setObjectName(QStringLiteral("toolsMenu"));
     setToolTip(tr("Araçlar"));
     setPopupMode(QToolButton::InstantPopup);
-    setFocusPolicy(Qt::TabFocus);
+    // Never takes the keyboard focus from the canvas (its keys edit the
+    // selected annotation).
+    setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* menu = new QMenu(this);
@@ -257,6 +258,8 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     // decorations outside of it.
 
     m_sidebar = new BarButton(QStringLiteral("sidebar.left"), this);
+    // The panel in the symbol is on the side the sidebar opens.
+    m_sidebar->setMirroredRightToLeft(true);
     m_sidebar->setObjectName(QStringLiteral("sidebarToggle"));
     m_sidebar->setToolTip(tr("Sayfa kenar çubuğu"));
     connect(m_sidebar, &QAbstractButton::clicked, this, [this] {
@@ -284,20 +287,16 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     titleRow->addWidget(m_dot, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
     block->addLayout(titleRow);
-    m_counter = new QLabel(m_titleBlock);
+    m_counter = new ElidedLabel(m_titleBlock);
     m_counter->setObjectName(QStringLiteral("pageCounter"));
-    m_counter->setTextFormat(Qt::PlainText);
     m_counter->setFont(Theme::font(10.5));
     {
         QPalette pal = m_counter->palette();
         pal.setColor(QPalette::WindowText, Theme::secondary(palette()));
         m_counter->setPalette(pal);
     }
-    m_counter->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    // Cut rather than widen the bar when the block is at its narrowest.
-    m_counter->setMinimumWidth(1);
     block->addWidget(m_counter);
-    row->addWidget(m_titleBlock);
+    row->addWidget(m_titleBlock, 0, Qt::AlignVCenter);
 
     row->addSpacerItem(new QSpacerItem(8, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
 
@@ -323,7 +322,7 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
         m_tools.insert(t, b);
     }
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    row->addWidget(group);
+    row->addWidget(group, 0, Qt::AlignVCenter);
 
     row->addSpacerItem(new QSpacerItem(8, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
 

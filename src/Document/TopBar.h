@@ -97,7 +97,7 @@ public:
     QPushButton* saveButton() const { return m_save; }
     ElidedLabel* titleLabel() const { return m_title; }
     QWidget* dirtyDot() const { return m_dot; }
-    QLabel* pageCounter() const { return m_counter; }
+    ElidedLabel* pageCounter() const { return m_counter; }
     QWidget* titleBlock() const { return m_titleBlock; }
 
     // The context menu of a tool button (nullptr for tools without one),
@@ -117,7 +117,7 @@ private:
     QWidget* m_titleBlock;
     ElidedLabel* m_title;
     QWidget* m_dot;
-    QLabel* m_counter;
+    ElidedLabel* m_counter;
     QHash<Tool, BarButton*> m_tools;
     BarButton* m_zoomOut;
     BarButton* m_zoomIn;

@@ -165,11 +165,10 @@ bool paint(QPainter& painter, const QString& name, const QRectF& box, const QCol
         const QRect cover = dev.toAlignedRect();
         const QImage layer = render(g, name, cover.size(), dev.topLeft() - QPointF(cover.topLeft()),
                                     std::min(dev.width(), dev.height()), color, weight);
-        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        painter.setViewTransformEnabled(false);
-        painter.setWorldTransform(QTransform());
-        painter.drawImage(QRectF(cover.x() / dpr, cover.y() / dpr, cover.width() / dpr, cover.height() / dpr),
-                          layer);
+        // Drawn where those device pixels lie in the painter's own
+        // coordinates: the device transform also holds offsets that are not
+        // the painter's to reset (a child widget's place in its window).
+        painter.drawImage(toDevice.inverted().mapRect(QRectF(cover)), layer);
     } else {
         // Turned or sheared: a layer at the device's resolution, transformed.
         const double scale = std::sqrt(std::abs(toDevice.determinant()));
