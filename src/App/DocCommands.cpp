@@ -1,18 +1,15 @@
 #include "DocCommands.h"
 
+#include "Document/DocActions.h"
 #include "Document/DocModel.h"
 #include "Document/PageView.h"
 
 namespace DocCommands {
 
+// The one save action, the same as the window's "Kaydet".
 void save(DocModel* model)
 {
-    if (!model)
-        return;
-    if (model->url().isEmpty())
-        model->saveAs();
-    else
-        model->write(model->url());
+    DocActions::saveDocument(model);
 }
 
 void saveAs(DocModel* model)

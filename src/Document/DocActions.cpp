@@ -8,32 +8,34 @@ void saveDocument(DocModel* model)
 {
     if (!model)
         return;
+    if (model->url().isEmpty())
+        model->saveAs();
+    else
+        model->write(model->url());
 }
 
 void share(DocModel* model, QWidget* anchor)
 {
-    if (!model)
-        return;
-    (void)anchor;
+    if (model)
+        model->share(anchor);
 }
 
 void extract(DocModel* model, const QList<int>& pages)
 {
-    if (!model)
-        return;
-    (void)pages;
+    if (model && !pages.isEmpty())
+        model->extract(pages);
 }
 
 void print(DocModel* model)
 {
-    if (!model)
-        return;
+    if (model)
+        model->print();
 }
 
 void runOCR(DocModel* model)
 {
-    if (!model)
-        return;
+    if (model)
+        model->runOCR();
 }
 
 void zoomIn(DocModel* model)

@@ -12,12 +12,15 @@
 #include "Document/WindowRegistry.h"
 #include "Platform/Pdf/PdfAnnotation.h"
 #include "Platform/Pdf/PdfPage.h"
+#include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
@@ -210,10 +213,22 @@ private slots:
     void longTitleIsCut();
     void zoomWithoutCanvas();
 
+    void saveButton_data();
+    void saveButton();
+    void redactionChipSaves_data();
+    void redactionChipSaves();
+    void share_data();
+    void share();
+    void mailArguments();
+    void keyboardFocusStaysOnCanvas();
+
     // tools menu
     void toolsMenuStructure();
     void toolsMenuCalls_data();
     void toolsMenuCalls();
+    void toolsMenuExtractsTargetPages_data();
+    void toolsMenuExtractsTargetPages();
+    void toolsMenuPrintsAndRecognises();
 
     // chips
     void chipStack_data();
@@ -555,6 +570,163 @@ void TestDocView::zoomWithoutCanvas()
     QCOMPARE(w.bar().zoomOutButton()->toolTip(), QStringLiteral("Uzaklaştır"));
 }
 
+
+void TestDocView::saveButton_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::newRow("with a file: written there") << true;
+    QTest::newRow("without one: the save panel") << false;
+}
+
+void TestDocView::saveButton()
+{
+    QFETCH(bool, file);
+    Window w(3, file);
+    w.model->rotate({0}, 90);
+    QVERIFY(w.model->isDirty());
+    w.settle();
+    const QString target = file ? w.model->url() : QDir(w.dir.path()).filePath(QStringLiteral("Yeni.pdf"));
+    m_prompts.savedNames.clear();
+    m_prompts.saveAnswer = target;
+    QTest::mouseClick(w.bar().saveButton(), Qt::LeftButton);
+    w.settle();
+    QCOMPARE(m_prompts.savedNames, file ? QStringList() : QStringList{QStringLiteral("Adsız.pdf")});
+    QVERIFY(!w.model->isDirty());
+    QCOMPARE(w.model->url(), target);
+    QCOMPARE(PdfDocument::open(target)->page(0)->rotation(), 90);
+    // Saved: nothing left to save, the dot gone, the title the file's.
+    QVERIFY(!w.bar().saveButton()->isEnabled());
+    QVERIFY(!w.bar().dirtyDot()->isVisible());
+    QCOMPARE(w.bar().titleLabel()->text(), QFileInfo(target).completeBaseName());
+}
+
+void TestDocView::redactionChipSaves_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::newRow("with a file: write, which asks first") << true;
+    QTest::newRow("without one: the save panel") << false;
+}
+
+void TestDocView::redactionChipSaves()
+{
+    QFETCH(bool, file);
+    Window w(3, file);
+    place(w, QStringLiteral("mark"));
+    w.settle();
+    m_prompts.savedNames.clear();
+    m_prompts.saveAnswer.reset();
+    m_prompts.questions.clear();
+    m_prompts.answers.clear();
+    QTest::mouseClick(w.view->redactionChip()->saveButton(), Qt::LeftButton);
+    w.settle();
+    // Declined (the panel cancelled, the black-out question escaped):
+    // nothing written, the mark still pending.
+    QCOMPARE(m_prompts.savedNames, file ? QStringList() : QStringList{QStringLiteral("Adsız.pdf")});
+    QCOMPARE(m_prompts.questions.size(), file ? 1 : 0);
+    QCOMPARE(w.model->redactionCount(), 1);
+    QVERIFY(w.model->isDirty());
+}
+
+void TestDocView::share_data()
+{
+    QTest::addColumn<QString>("state");     // "no file", "clean", "dirty", "dirty, unwritable"
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("no file") << "no file" << false << "Paylaşmadan önce kaydet.";
+    QTest::newRow("clean") << "clean" << true << "";
+    QTest::newRow("dirty: saved first") << "dirty" << true << "Kaydedildi";
+    QTest::newRow("dirty, the save fails") << "dirty, unwritable" << false << "";
+}
+
+void TestDocView::share()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, offered);
+    QFETCH(QString, toast);
+    Window w(3, state != QLatin1String("no file"));
+    QString path = w.model->url();
+    if (state.startsWith(QLatin1String("dirty"))) {
+        w.model->rotate({1}, 90);
+        if (state.endsWith(QLatin1String("unwritable"))) {
+            path = QDir(w.dir.path()).filePath(QStringLiteral("yok/klasör/Rapor.pdf"));
+            w.model->setUrl(path);
+        }
+    }
+    w.settle();
+    m_prompts.sharedPaths.clear();
+    m_prompts.shareAnchors.clear();
+    m_prompts.alerts.clear();
+    QTest::mouseClick(w.bar().shareButton(), Qt::LeftButton);
+    w.settle();
+    QCOMPARE(m_prompts.sharedPaths, offered ? QStringList{path} : QStringList());
+    if (offered) {
+        // Below the share button, and the file on disk is what shows.
+        QCOMPARE(m_prompts.shareAnchors.first(), w.bar().shareButton());
+        QVERIFY(!w.model->isDirty());
+        if (state == QLatin1String("dirty"))
+            QCOMPARE(PdfDocument::open(path)->page(1)->rotation(), 90);
+    }
+    QCOMPARE(w.model->message().value_or(QString()), toast);
+    if (state.endsWith(QLatin1String("unwritable"))) {
+        QVERIFY(w.model->isDirty());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+}
+
+void TestDocView::mailArguments()
+{
+    // A stand-in e-mail program first on the PATH writes down what it got.
+    QTemporaryDir bin;
+    const QString log = bin.filePath(QStringLiteral("args.txt"));
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-email")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"%1.part\"\n"
+                                    "mv \"%1.part\" \"%1\"\n")
+                         .arg(log)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath);
+    // A name a shell would take apart.
+    QTemporaryDir docs;
+    const QString file = writeLabelled(QDir(docs.path()), QStringLiteral("a b;$(echo x)'\"ç.pdf"), {"A"});
+    DesktopWorkspace ws;
+    QVERIFY(ws.canMail());
+    QVERIFY(ws.mailAttachment(file));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), 20000);
+    qputenv("PATH", savedPath);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(args, (QStringList{QStringLiteral("--attach"), QFileInfo(file).absoluteFilePath()}));
+}
+
+void TestDocView::keyboardFocusStaysOnCanvas()
+{
+    setSignatures(false);
+    Window w;
+    QWidget* canvas = w.view->canvas();
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    w.view->activateWindow();
+    canvas->setFocus();
+    QCOMPARE(QApplication::focusWidget(), canvas);
+    w.model->setTool(Tool::note);
+    w.settle();
+    for (QWidget* b : {static_cast<QWidget*>(w.bar().toolButton(Tool::highlight)),
+                       static_cast<QWidget*>(w.bar().sidebarToggle()), static_cast<QWidget*>(w.bar().zoomInButton())}) {
+        const QPoint at = b->mapTo(w.view.get(), b->rect().center());
+        QTest::mouseClick(w.view->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(QApplication::focusWidget(), canvas);
+    }
+    w.settle();
+    QWidget* done = w.view->hintChip()->doneButton();
+    QTest::mouseClick(w.view->windowHandle(), Qt::LeftButton, {}, done->mapTo(w.view.get(), done->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), canvas);
+}
+
 // --- tools menu ---
 
 void TestDocView::toolsMenuStructure()
@@ -627,6 +799,57 @@ void TestDocView::toolsMenuCalls()
     QCOMPARE(m_registry.names(), QStringList{call});
     QCOMPARE(m_registry.calls.first().model, w.model.get());
     QCOMPARE(m_registry.calls.first().files, QStringList());
+}
+
+
+void TestDocView::toolsMenuExtractsTargetPages_data()
+{
+    QTest::addColumn<QList<int>>("selection");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("pages 3 and 5 selected") << QList<int>{2, 4} << 0 << "Rapor (3-5).pdf" << QStringList{"3", "5"};
+    QTest::newRow("nothing selected") << QList<int>() << 3 << "Rapor (4).pdf" << QStringList{"4"};
+}
+
+void TestDocView::toolsMenuExtractsTargetPages()
+{
+    QFETCH(QList<int>, selection);
+    QFETCH(int, current);
+    QFETCH(QString, name);
+    QFETCH(QStringList, pages);
+    Window w(6);
+    w.model->setSelection(QSet<int>(selection.begin(), selection.end()));
+    w.model->setCurrentPage(current);
+    const QString out = QDir(w.dir.path()).filePath(QStringLiteral("parça.pdf"));
+    m_prompts.savedNames.clear();
+    m_prompts.saveAnswer = out;
+    w.bar().toolsMenu()->menu()->findChild<QAction*>(QStringLiteral("extract"))->trigger();
+    w.settle();
+    QCOMPARE(m_prompts.savedNames, QStringList{name});
+    QCOMPARE(labels(*PdfDocument::open(out)), pages);
+    // The open document is not changed.
+    QVERIFY(!w.model->isDirty());
+    QCOMPARE(w.model->doc()->pageCount(), 6);
+}
+
+void TestDocView::toolsMenuPrintsAndRecognises()
+{
+    Window w(4);
+    m_prompts.printPageCounts.clear();
+    QMenu* menu = w.bar().toolsMenu()->menu();
+    menu->findChild<QAction*>(QStringLiteral("print"))->trigger();
+    QCOMPARE(m_prompts.printPageCounts, QList<int>{4});
+    // Recognition starts in the background, behind the busy overlay.
+    menu->findChild<QAction*>(QStringLiteral("ocr"))->trigger();
+    QVERIFY(w.model->busy().has_value());
+    w.settle();
+    QVERIFY(w.view->busyOverlay()->isVisible());
+    // The pages have text already: it ends without changing them.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.model->busy().has_value(), 60000);
+    w.settle();
+    QVERIFY(!w.view->busyOverlay()->isVisible());
+    QCOMPARE(labels(*w.model->doc()), (QStringList{"1", "2", "3", "4"}));
 }
 
 // --- chips ---
