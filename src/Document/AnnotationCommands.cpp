@@ -169,7 +169,7 @@ void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& te
     const QString old = annotation->contents();
     auto write = [](const PdfAnnotationPtr& a, const QString& t) {
         a->setContents(t);
-        a->updateAppearance();
+        a->redraw();
     };
     try {
         write(annotation, text);

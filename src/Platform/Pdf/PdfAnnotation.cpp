@@ -608,6 +608,95 @@ void PdfAnnotation::updateAppearance()
 {
     if (!m_synthesise)
         return;
+    if (kind() == Kind::FreeText) {
+        drawFreeText();
+        return;
+    }
+    synthesise();
+}
+
+void PdfAnnotation::redraw()
+{
+    if (m_ownAppearance)
+        updateAppearance();
+    else if (kind() == Kind::FreeText)
+        drawFreeText();
+    else
+        synthesise();
+}
+
+QColor PdfAnnotation::fontColor() const
+{
+    pdf_obj* da = nullptr;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
+    const QString s = toQString(da);
+    static const QRegularExpression rgb(QStringLiteral("([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+rg"));
+    static const QRegularExpression grey(QStringLiteral("(?:^|\\s)([0-9.]+)\\s+g(?:\\s|$)"));
+    if (const auto m = rgb.match(s); m.hasMatch())
+        return QColor::fromRgbF(std::clamp(m.captured(1).toDouble(), 0.0, 1.0),
+                                std::clamp(m.captured(2).toDouble(), 0.0, 1.0),
+                                std::clamp(m.captured(3).toDouble(), 0.0, 1.0));
+    if (const auto m = grey.match(s); m.hasMatch()) {
+        const double v = std::clamp(m.captured(1).toDouble(), 0.0, 1.0);
+        return QColor::fromRgbF(v, v, v);
+    }
+    return QColor(Qt::black);
+}
+
+void PdfAnnotation::drawFreeText()
+{
+    const QRectF b = bounds();
+    if (b.isEmpty())
+        return;
+    double size = fontSize();
+    if (!(size > 0))
+        size = 12;
+    const auto font = PdfCanvas::Font::Regular;
+    const QStringList lines =
+        PdfCanvas::wrapText(contents(), font, size, std::max(1.0, b.width() - 2 * freeTextPaddingX));
+    PdfCanvas canvas(store()->doc, store().get());
+    const QColor fill = color();
+    if (fill.isValid() && fill.alpha() > 0) {
+        canvas.save();
+        canvas.setFillColor(fill);
+        canvas.fillRect(QRectF(0, 0, b.width(), b.height()));
+        canvas.restore();
+    }
+    const PdfBorder edge = border();
+    const QColor ink = fontColor();
+    canvas.save();
+    canvas.raw("0 0 " + QByteArray::number(b.width(), 'f', 3) + ' ' + QByteArray::number(b.height(), 'f', 3) +
+               " re W n\n");
+    canvas.setFillColor(ink);
+    const double ascent = PdfCanvas::ascender(font), descent = PdfCanvas::descender(font);
+    double baseline = b.height() - freeTextPaddingY - size * ascent;
+    for (const QString& line : lines) {
+        canvas.showText(line, font, size, QTransform::fromTranslate(freeTextPaddingX, baseline));
+        baseline -= size * (ascent - descent);
+    }
+    canvas.restore();
+    if (edge.width > 0 && hasBorder()) {
+        canvas.save();
+        canvas.setStrokeColor(ink);
+        canvas.setLineWidth(edge.width);
+        const double h = edge.width / 2;
+        canvas.strokeRect(QRectF(h, h, std::max(0.0, b.width() - edge.width), std::max(0.0, b.height() - edge.width)));
+        canvas.restore();
+    }
+    setAppearance(canvas.content(), canvas.resources());
+}
+
+bool PdfAnnotation::hasBorder() const
+{
+    int has = 0;
+    pdf_obj* o = m_obj;
+    attempt([&](fz_context* c) { has = pdf_dict_get(c, o, PDF_NAME(BS)) || pdf_dict_get(c, o, PDF_NAME(Border)); });
+    return has != 0;
+}
+
+void PdfAnnotation::synthesise()
+{
     auto p = page();
     if (!p)
         return;

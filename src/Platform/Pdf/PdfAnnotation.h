@@ -65,6 +65,18 @@ public:
 
     // Redraws the appearance stream after a change, where the layer knows how.
     virtual void updateAppearance();
+    // Draws the appearance again from the annotation's properties, also for
+    // notes and free text that came with the file: free text in the
+    // layer's font (which has the Turkish letters MuPDF's Helvetica lacks),
+    // wrapped into the bounds; other kinds as MuPDF draws them.
+    void redraw();
+    // The free text's colour from its default appearance (/DA); black when
+    // it names none.
+    QColor fontColor() const;
+    // The padding of free text drawn by the layer, in points: left and right,
+    // and top and bottom.
+    static constexpr double freeTextPaddingX = 6;
+    static constexpr double freeTextPaddingY = 4;
 
     // --- for the layer's own use ---
     const mu::StorePtr& store() const { return m_store; }
@@ -88,6 +100,9 @@ public:
 protected:
     // Raises the revision of the page it is on.
     void changed();
+    void drawFreeText();
+    void synthesise();
+    bool hasBorder() const;
     PdfAnnotation() = default;
     void initNew(const char* subtype, const QRectF& bounds);
     bool m_ownAppearance = false;            // the layer draws it, MuPDF must not

@@ -445,3 +445,48 @@ double PdfCanvas::descender(Font font)
     attempt([&](fz_context* c) { d = fz_font_descender(c, f); });
     return d;
 }
+
+QStringList PdfCanvas::wrapText(const QString& text, Font font, double size, double width)
+{
+    QStringList out;
+    auto fits = [&](const QString& s) { return textWidth(s, font, size) <= width; };
+    for (const QString& hard : text.split(QLatin1Char('\n'))) {
+        QString line;
+        const QStringList words = hard.split(QLatin1Char(' '));
+        for (int w = 0; w < words.size(); ++w) {
+            const QString candidate = w == 0 ? words[w] : line + QLatin1Char(' ') + words[w];
+            if (fits(candidate) || (w == 0 && words[w].isEmpty())) {
+                line = candidate;
+                continue;
+            }
+            if (w > 0 && fits(words[w])) {
+                out.append(line);
+                line = words[w];
+                continue;
+            }
+            // A word wider than a line: as much as fits on each line.
+            QString rest = words[w];
+            if (w > 0) {
+                out.append(line);
+                line.clear();
+            }
+            while (!rest.isEmpty()) {
+                int n = rest[0].isHighSurrogate() && rest.size() > 1 ? 2 : 1;
+                while (n < rest.size()) {
+                    const int step = rest[n].isHighSurrogate() && n + 1 < rest.size() ? 2 : 1;
+                    if (!fits(rest.left(n + step)))
+                        break;
+                    n += step;
+                }
+                if (n >= rest.size()) {
+                    line = rest;
+                    break;
+                }
+                out.append(rest.left(n));
+                rest = rest.mid(n);
+            }
+        }
+        out.append(line);
+    }
+    return out;
+}

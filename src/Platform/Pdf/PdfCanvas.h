@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 extern "C" {
@@ -45,6 +46,10 @@ public:
     static double textWidth(const QString& text, Font font, double size);
     static double ascender(Font font);       // per point of size
     static double descender(Font font);      // per point of size, negative
+    // `text` in lines no wider than `width` at `size`: line breaks kept,
+    // words wrapped at blanks, a word wider than a line broken between its
+    // characters.
+    static QStringList wrapText(const QString& text, Font font, double size, double width);
 
     // Appends raw content-stream operators.
     void raw(const QByteArray& ops);
