@@ -299,6 +299,7 @@ private slots:
     void iconIsDrawnForEverySizeAndState();
     void namesAreSortedAndAddedGlyphsResolve();
     void symbolViewShowsOneSymbol();
+    void symbolsInsideOtherWidgetsStayInPlace();
     void contactSheet();
 };
 
@@ -617,6 +618,39 @@ void TestSymbols::symbolViewShowsOneSymbol()
     ink = inkOf(img, Theme::red());
     QCOMPARE(ink.offColour, 0);
     QVERIFY(ink.bounds.width() > 3 * ink.bounds.height());
+}
+
+// A symbol widget two levels down, grabbed with its window: the glyph is
+// where the widget is, not shifted by the widget's offset a second time.
+void TestSymbols::symbolsInsideOtherWidgetsStayInPlace()
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    window.resize(200, 120);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(40, 30, 150, 80);
+    auto* v = new SymbolView(QStringLiteral("capsule.fill"), 20, Theme::red(), panel);
+    v->setGeometry(60, 25, 20, 20);
+    auto* badge = new IconBadge(QStringLiteral("doc.text.fill"), Theme::blue(), 28, &window);
+    badge->move(5, 80);
+    window.show();
+    const QRect where(100, 55, 20, 20);   // the view in the window
+    for (const QImage& img : {window.grab().toImage(), window.grab(QRect(0, 0, 200, 120)).toImage()}) {
+        const Ink ink = inkOf(img, Theme::red(), QRect(0, 0, 200, 78));
+        QVERIFY(ink.painted > 0);
+        QVERIFY2(where.contains(ink.bounds), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                            .arg(QString::number(ink.bounds.x()), QString::number(ink.bounds.y()),
+                                                                 QString::number(ink.bounds.width()),
+                                                                 QString::number(ink.bounds.height()))));
+        // The badge's white glyph sits in the badge's middle.
+        const QImage b = img.copy(badge->geometry()).convertToFormat(QImage::Format_ARGB32);
+        int white = 0;
+        for (int y = 7; y < 21; ++y)
+            for (int x = 7; x < 21; ++x)
+                if (qRed(b.pixel(x, y)) > 230 && qGreen(b.pixel(x, y)) > 230 && qBlue(b.pixel(x, y)) > 230)
+                    ++white;
+        QVERIFY2(white > 20, qPrintable(QString::number(white)));
+    }
 }
 
 void TestSymbols::contactSheet()
