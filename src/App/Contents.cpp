@@ -3,6 +3,7 @@
 #include "Document/DocModel.h"
 #include "Document/DocView.h"
 #include "Document/WindowRegistry.h"
+#include "Tools/Ui/JobsWindowView.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
 
@@ -84,9 +85,9 @@ QDialog* tool(ToolKind kind, DocModel*, const QStringList&, std::function<void()
                         ToolKinds::detail(kind), std::move(close));
 }
 
-QDialog* jobs(const QString& title, const QStringList&, JobWork, std::function<void()> close)
+QDialog* jobs(const QString& title, const QStringList& items, JobWork work, std::function<void()> close)
 {
-    return simpleDialog(QStringLiteral("doc.on.doc"), Theme::blue(), title, QString(), std::move(close));
+    return makeJobsWindow(title, items, std::move(work), std::move(close));
 }
 
 QDialog* signaturePad(DocModel*, std::function<void()> close)

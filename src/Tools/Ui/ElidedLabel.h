@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+// One line of plain text, shortened with "…" (in the middle by default) when
+// it does not fit. It sits at the leading edge of its space in either
+// direction; its own direction follows the text, so a Latin file name reads
+// left to right inside a right-to-left window.
+class ElidedLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    Qt::TextElideMode elideMode() const { return m_mode; }
+    void setElideMode(Qt::TextElideMode mode);
+    // The colour of the text; an invalid colour uses the palette's text.
+    void setColor(const QColor& color);
+    QColor color() const { return m_color; }
+
+    // The text as it is drawn at the current width.
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_text;
+    Qt::TextElideMode m_mode = Qt::ElideMiddle;
+    QColor m_color;
+};
+
+// Plain text that wraps onto as many lines as it needs and starts at the
+// leading edge in either direction: a Latin text in a right-to-left window
+// stands at the right, as the rest of the window's content does (a wrapping
+// label would otherwise follow its text's own direction).
+class WrappingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappingLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void align();
+};
