@@ -1,16 +1,16 @@
-#include "ElidedLabel.h"
+#include "FileNameLabel.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextOption>
 
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
+FileNameLabel::FileNameLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void ElidedLabel::setText(const QString& text)
+void FileNameLabel::setText(const QString& text)
 {
     if (text == m_text)
         return;
@@ -19,43 +19,43 @@ void ElidedLabel::setText(const QString& text)
     update();
 }
 
-void ElidedLabel::setElideMode(Qt::TextElideMode mode)
+void FileNameLabel::setElideMode(Qt::TextElideMode mode)
 {
     m_mode = mode;
     update();
 }
 
-void ElidedLabel::setColor(const QColor& color)
+void FileNameLabel::setColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-QString ElidedLabel::shownText() const
+QString FileNameLabel::shownText() const
 {
     return fontMetrics().elidedText(m_text, m_mode, width());
 }
 
-QSize ElidedLabel::sizeHint() const
+QSize FileNameLabel::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
     return {fm.horizontalAdvance(m_text) + 1, fm.height()};
 }
 
-QSize ElidedLabel::minimumSizeHint() const
+QSize FileNameLabel::minimumSizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
     return {std::min(fm.horizontalAdvance(m_text) + 1, fm.horizontalAdvance(QStringLiteral("W…W"))), fm.height()};
 }
 
-void ElidedLabel::changeEvent(QEvent* event)
+void FileNameLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         updateGeometry();
     QWidget::changeEvent(event);
 }
 
-void ElidedLabel::paintEvent(QPaintEvent*)
+void FileNameLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));

@@ -4,14 +4,14 @@
 #include <QString>
 #include <QWidget>
 
-// One line of plain text, shortened with "…" (in the middle by default) when
-// it does not fit. It sits at the leading edge of its space in either
-// direction; its own direction follows the text, so a Latin file name reads
-// left to right inside a right-to-left window.
-class ElidedLabel : public QWidget {
+// One line of plain text (a file name, a folder), shortened with "…" (in
+// the middle by default) when it does not fit. It sits at the leading edge
+// of its space in either direction; its own direction follows the text, so
+// a Latin file name reads left to right inside a right-to-left window.
+class FileNameLabel : public QWidget {
     Q_OBJECT
 public:
-    explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit FileNameLabel(const QString& text = {}, QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString& text);
