@@ -71,6 +71,7 @@ private slots:
     void badgeGeometry();
     void badgePaintsRoundedGradientWithWhiteGlyph();
     void badgeFollowsSymbolAndColour();
+    void badgeInsideAnotherWidget();
 
     void emptyCardFillsItsColumn();
     void cardStacksItsContent();
@@ -215,6 +216,23 @@ void TestUiKit::badgePaintsRoundedGradientWithWhiteGlyph()
     QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
     QVERIFY(qAlpha(img.pixel(19, 0)) > 200);
     screens::save(&b, QStringLiteral("iconbadge"));
+}
+
+void TestUiKit::badgeInsideAnotherWidget()
+{
+    // A badge placed inside a window is painted through the window's
+    // backing store with an offset: its glyph must land in the badge.
+    QWidget window;
+    window.resize(200, 120);
+    auto* b = new IconBadge(QStringLiteral("plus"), Theme::blue(), 38, &window);
+    b->move(70, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage img = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(whiteish(img.pixel(70 + 19, 40 + 19)), qPrintable(QColor(img.pixel(89, 59)).name()));
+    // And nowhere outside it.
+    for (const QPoint p : {QPoint(19, 19), QPoint(150, 19), QPoint(89, 100)})
+        QVERIFY(!whiteish(img.pixel(p)) || QColor(img.pixel(p)) == window.palette().color(QPalette::Window));
 }
 
 void TestUiKit::badgeFollowsSymbolAndColour()
