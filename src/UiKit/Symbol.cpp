@@ -156,9 +156,7 @@ bool paint(QPainter& painter, const QString& name, const QRectF& box, const QCol
     if (side <= 0 || !color.isValid() || color.alpha() == 0)
         return found != nullptr;
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    // Logical to device pixels, without the offset of a child widget inside
-    // its window: that offset is added again when the layer is drawn.
-    const QTransform toDevice = painter.combinedTransform();
+    const QTransform toDevice = painter.deviceTransform();
     painter.save();
     painter.setOpacity(painter.opacity() * color.alphaF());
     if (toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0) {
