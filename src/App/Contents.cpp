@@ -4,11 +4,14 @@
 #include "Document/DocView.h"
 #include "Document/WindowRegistry.h"
 #include "Tools/Ui/JobsWindowView.h"
+#include "Signatures/SignaturePad.h"
+#include "Signatures/Signatures.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -90,10 +93,21 @@ QDialog* jobs(const QString& title, const QStringList& items, JobWork work, std:
     return makeJobsWindow(title, items, std::move(work), std::move(close));
 }
 
-QDialog* signaturePad(DocModel*, std::function<void()> close)
+QDialog* signaturePad(DocModel* model, std::function<void()> close)
 {
-    return simpleDialog(QStringLiteral("signature"), Theme::blue(), QCoreApplication::translate("Contents", "İmza"),
-                        QString(), std::move(close));
+    auto* d = new QDialog;
+    auto* layout = new QVBoxLayout(d);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The pad grows and shrinks with its saved signatures.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QPointer<QDialog> dialog(d);
+    layout->addWidget(new SignaturePad(Signatures::shared(), model, [dialog, close] {
+        if (close)
+            close();
+        else if (dialog)
+            dialog->reject();
+    }, d));
+    return d;
 }
 
 } // namespace Contents

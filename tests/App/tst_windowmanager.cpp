@@ -412,6 +412,14 @@ private slots:
         f.wm->showSignaturePad(w->model());
         QVERIFY(w->hasSheet());
         QVERIFY(f.wm->auxWindows().isEmpty());
+        // The pad itself, at its own width; Escape ends the sheet.
+        QDialog* pad = w->sheets().current();
+        QTRY_VERIFY(pad->isVisible());
+        QCOMPARE(pad->width(), 564);
+        screens::save(pad, QStringLiteral("shell-signature-sheet"));
+        QTest::keyClick(pad, Qt::Key_Escape);
+        settle();
+        QVERIFY(!w->hasSheet());
     }
 
     void jobsWindow()
