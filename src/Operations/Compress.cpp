@@ -206,6 +206,7 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     PdfWriteOptions options;
     if (auto filter = quartzFilter(level))
         options.filters.push_back(filter);
+    options.filters.push_back(compression::unusedResourcesFilter());
     if (!doc->write(temp, options))
         throw OpError::write(outName);
     doc.reset();

@@ -235,6 +235,7 @@ private slots:
     void colourSpaces();
     void textStaysText();
     void copiesOfOneFontBecomeOne();
+    void unusedResourcesGo();
     void greyPass();
     void greyEverywhere_data();
     void greyEverywhere();
@@ -802,6 +803,41 @@ void TestCompress::copiesOfOneFontBecomeOne()
     QCOMPARE(images.size(), 3);
     QCOMPARE(images[1].object, images[0].object);
     QCOMPARE(images[2].object, images[0].object);
+}
+
+// Resources a page lists but no content names go; what a form without
+// resources of its own draws with the page's stays.
+void TestCompress::unusedResourcesGo()
+{
+    RawPdf pdf;
+    const QByteArray noise = rgbSamples(photo(600, 600, 5));
+    const int unused = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceRGB /BitsPerComponent 8"), noise);
+    const int used = pdf.addStream(imageDict(60, 60, "/ColorSpace /DeviceRGB /BitsPerComponent 8"),
+                                   rgbSamples(photo(60, 60, 6)));
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int unusedFont = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>");
+    const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792]",
+                                   "BT /F1 12 Tf 72 700 Td (Formdaki metin) Tj ET q 100 0 0 100 72 500 cm /Used Do Q");
+    const QByteArray res = "<< /XObject << /Used " + QByteArray::number(used) + " 0 R /Unused " +
+                           QByteArray::number(unused) + " 0 R /Fm0 " + QByteArray::number(form) +
+                           " 0 R >> /Font << /F1 " + QByteArray::number(font) + " 0 R /F2 " +
+                           QByteArray::number(unusedFont) + " 0 R >> >>";
+    const int shared = pdf.add(res);
+    const QByteArray ref = QByteArray::number(shared) + " 0 R";
+    const QString in = m_dir.filePath("unused.pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{"/Fm0 Do", ref}, {"BT /F1 12 Tf 72 700 Td (Ikinci sayfa) Tj ET", ref}})));
+    const QString out = m_dir.filePath("unused-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::qpdfCheck(out));
+    QVERIFY2(r.after < 20'000, qPrintable(QString::number(r.after)));
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].width, 60);
+    const QString text = tools::pdftotext(out);
+    QVERIFY(text.contains("Formdaki metin") && text.contains("Ikinci sayfa"));
+    QVERIFY(!tools::run("pdffonts", {out}).out.contains("Courier"));
+    QVERIFY(meanDifference(renderFirst(in), renderFirst(out)) < 3);
 }
 
 void TestCompress::greyPass()

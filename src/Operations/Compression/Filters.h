@@ -36,4 +36,9 @@ std::shared_ptr<PdfWriteFilter> imageFilter(const ImageSettings& settings);
 // and shadings into grey tones.
 std::shared_ptr<PdfWriteFilter> greyFilter();
 
+// Drops the entries of resource dictionaries (fonts, pictures, graphics
+// states, colour spaces, patterns, shadings, properties) that no content
+// drawing with them names.
+std::shared_ptr<PdfWriteFilter> unusedResourcesFilter();
+
 } // namespace PDFOps::compression
