@@ -207,6 +207,7 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     if (auto filter = quartzFilter(level))
         options.filters.push_back(filter);
     options.filters.push_back(compression::unusedResourcesFilter());
+    options.objectStreams = true;
     if (!doc->write(temp, options))
         throw OpError::write(outName);
     doc.reset();
@@ -218,6 +219,7 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
                 temps.paths << greyPath;
                 PdfWriteOptions greyOptions;
                 greyOptions.filters.push_back(grey);
+                greyOptions.objectStreams = true;
                 const bool written = colour->write(greyPath, greyOptions);
                 colour.reset();
                 if (written) {

@@ -45,7 +45,8 @@ public:
                "\nendstream";
     }
     // Pages are given as (content stream, resources dictionary) pairs.
-    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys = {})
+    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys = {},
+                     const QByteArray& catalogKeys = {})
     {
         const int pagesNum = reserve();
         QByteArray kids;
@@ -57,7 +58,7 @@ public:
             kids += QByteArray::number(p) + " 0 R ";
         }
         set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
-        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R >>");
+        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R " + catalogKeys + " >>");
         QByteArray out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
         QList<qsizetype> offsets;
         for (int i = 0; i < m_objects.size(); ++i) {
@@ -236,10 +237,13 @@ private slots:
     void textStaysText();
     void copiesOfOneFontBecomeOne();
     void unusedResourcesGo();
+    void objectStreams_data();
+    void objectStreams();
     void greyPass();
     void greyEverywhere_data();
     void greyEverywhere();
     void passwords();
+    void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
     void failedFilteredWrite_data();
     void failedFilteredWrite();
@@ -433,7 +437,12 @@ void TestCompress::scanAtEachLevel()
 
 void TestCompress::textOnlyKeepsTheOriginal()
 {
-    const QString in = fixtures::write(fixtures::labelled({"A", "B"}), m_dir.filePath("text.pdf"));
+    // Text only, its objects already packed as tightly as qpdf can.
+    const QString plain = fixtures::write(fixtures::labelled({"A", "B"}), m_dir.filePath("text-plain.pdf"));
+    const QString in = m_dir.filePath("text.pdf");
+    QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, in})
+                 .exitCode,
+             0);
     const QString out = m_dir.filePath("text-kucuk.pdf");
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(r.keptOriginal);
@@ -840,6 +849,56 @@ void TestCompress::unusedResourcesGo()
     QVERIFY(meanDifference(renderFirst(in), renderFirst(out)) < 3);
 }
 
+// Objects go into compressed object streams, except in PDF/A-1 files,
+// which may not have them; the output intent PDF/A files rely on stays.
+void TestCompress::objectStreams_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("not PDF/A") << QByteArray() << true;
+    QTest::newRow("PDF/A-1b") << QByteArray("1") << false;
+    QTest::newRow("PDF/A-2b") << QByteArray("2") << true;
+}
+
+void TestCompress::objectStreams()
+{
+    QFETCH(QByteArray, part);
+    QFETCH(bool, packed);
+    RawPdf pdf;
+    QByteArray catalogExtra;
+    if (!part.isEmpty()) {
+        const int icc = pdf.addStream("/N 3", QByteArray(600, 'p'));
+        const QByteArray xmp = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" pdfaid:part=\"" +
+                               part + "\" pdfaid:conformance=\"B\"/></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+        const int metadata = pdf.addStream("/Type /Metadata /Subtype /XML", xmp);
+        catalogExtra = " /Metadata " + QByteArray::number(metadata) +
+                       " 0 R /OutputIntents [<< /Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier (sRGB) "
+                       "/DestOutputProfile " + QByteArray::number(icc) + " 0 R >>]";
+    }
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    QList<std::pair<QByteArray, QByteArray>> pages;
+    for (int i = 0; i < 20; ++i)
+        pages.append({"BT /F1 12 Tf 72 700 Td (Sayfa " + QByteArray::number(i + 1) + ") Tj ET",
+                      "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> >>"});
+    const QByteArray bytes = pdf.build(pages, {}, catalogExtra);
+    const QString in = m_dir.filePath("objstm-" + part + ".pdf");
+    QVERIFY(tools::writeFile(in, bytes));
+    QVERIFY(tools::qpdfCheck(in));
+    const QString out = m_dir.filePath("objstm-" + part + "-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QVERIFY(tools::qpdfCheck(out));
+    const QByteArray xref = tools::run("qpdf", {"--show-xref", out}).out;
+    QCOMPARE(xref.contains("compressed; stream ="), packed);
+    QCOMPARE(tools::pdftotext(out).count("Sayfa"), 20);
+    const QByteArray qdf = tools::run("qpdf", {"--qdf", "--object-streams=disable", out, "-"}).out;
+    QCOMPARE(qdf.contains("/OutputIntents"), !part.isEmpty());
+    QCOMPARE(qdf.contains("pdfaid:part=\"" + part + "\""), !part.isEmpty());
+}
+
 void TestCompress::greyPass()
 {
     const QString in = m_dir.filePath("grey-in.pdf");
@@ -1046,6 +1105,43 @@ void TestCompress::passwords()
     QVERIFY(!r.keptOriginal);
     QVERIFY(tools::pdfinfo(out).contains(QRegularExpression("Encrypted:\\s+no")));
 }
+
+// A protected file that compression cannot make smaller is copied as it
+// is: the copy keeps its passwords and permissions.
+void TestCompress::protectedOriginalStaysProtected()
+{
+    // The grey copy of a coarse JPEG (one that names its decoding, so it is
+    // decoded and stored again in grey, finely) is bigger than the colour
+    // original: nothing is gained.
+    RawPdf pdf;
+    QImage noise(400, 400, QImage::Format_RGB888);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256))));
+    const int im = pdf.addStream(imageDict(400, 400, "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                                                     "/Decode [0 1 0 1 0 1] /Filter /DCTDecode"),
+                                 jpegData(noise, 10));
+    const QString plain = m_dir.filePath("korumasiz.pdf");
+    QVERIFY(tools::writeFile(plain, pdf.build({{"q 288 0 0 288 72 400 cm /Im0 Do Q",
+                                                "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}})));
+    const QString in = m_dir.filePath("korumali.pdf");
+    QCOMPARE(tools::run("qpdf", {"--encrypt", "açılış", "sahip", "256", "--print=full", "--modify=none",
+                                 "--extract=n", "--annotate=n", "--form=n", "--assemble=n", "--", plain, in})
+                 .exitCode,
+             0);
+    const QString out = m_dir.filePath("korumali-kucuk.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, true, QStringLiteral("açılış"), out);
+    QVERIFY(r.keptOriginal);
+    QCOMPARE(tools::readFile(out), tools::readFile(in));
+    QCOMPARE(codeOf([&] { load(out); }), OpError::Code::Locked);
+    QCOMPARE(load(out, QStringLiteral("açılış"))->pageCount(), 1);
+    const auto shown = tools::run("qpdf", {"--show-encryption", "--password=açılış", out});
+    QVERIFY2(shown.out.contains("R = 6") && shown.out.contains("extract for any purpose: not allowed") &&
+                 shown.out.contains("print high resolution: allowed"),
+             shown.out.constData());
+}
+
 
 void TestCompress::errorsLeaveNoTemporaryFile()
 {

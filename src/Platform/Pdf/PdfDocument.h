@@ -44,6 +44,10 @@ struct PdfWriteOptions {
     std::optional<QString> ownerPassword;
     std::optional<unsigned> access;          // PdfAccess bits; all when absent
     std::vector<std::shared_ptr<PdfWriteFilter>> filters; // run in order
+    // Objects packed into compressed object streams where that makes the
+    // file smaller (not for encrypted files, nor PDF/A-1, which may not
+    // have them).
+    bool objectStreams = false;
 };
 
 // Document information entries.

@@ -382,5 +382,10 @@ std::optional<QByteArray> writeDocument(const PdfDocument& doc, const PdfWriteOp
     } else {
         opts.do_encrypt = PDF_ENCRYPT_NONE;
     }
-    return writeStore(d, opts, error);
+    std::optional<QByteArray> written = writeStore(d, opts, error);
+    if (written && options.objectStreams && opts.do_encrypt == PDF_ENCRYPT_NONE)
+        if (std::optional<QByteArray> packed = packObjectStreams(*written))
+            if (packed->size() < written->size())
+                written = std::move(packed);
+    return written;
 }
