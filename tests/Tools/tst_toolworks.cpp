@@ -248,7 +248,13 @@ void TestToolWorks::compressScan()
 void TestToolWorks::compressKeepsATextOnlySource()
 {
     QTemporaryDir dir;
-    const QString src = textPdf(dir.filePath("metin.pdf"), {"A", "B"});
+    // Text only, its objects already packed as tightly as qpdf can: there
+    // is nothing left to gain.
+    const QString plain = textPdf(dir.filePath("metin-duz.pdf"), {"A", "B"});
+    const QString src = dir.filePath("metin.pdf");
+    QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, src})
+                 .exitCode,
+             0);
     const auto [text, output] = call(ToolWorks::compress(std::nullopt, PDFOps::CompressLevel::smallest, true), src);
     QCOMPARE(output, std::optional<QString>(dir.filePath("metin-kucuk.pdf")));
     QCOMPARE(tools::readFile(*output), tools::readFile(src));
