@@ -15,6 +15,7 @@
 #include "support/Isolation.h"
 #include "support/Screens.h"
 #include "support/Tools.h"
+#include "UiKit/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -143,6 +144,166 @@ QString str(const QRectF& r)
 
 bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
+// Answers text prompts and questions from scripts, recording what was asked.
+class CanvasPrompts : public Prompts {
+public:
+    struct Asked {
+        QString title, info, initial;
+    };
+    QList<std::optional<QString>> answers; // none left: cancel
+    QList<Asked> asked;
+    QList<ConfirmSpec> questions;
+    int answer = 0;                        // the button a question gets
+
+    std::optional<QString> password(const QString&, bool) override { return {}; }
+    std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool) override
+    {
+        asked.append({title, info, initial});
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+    void savePdf(const QString&, QWidget*, std::function<void(const QString&)>) override {}
+    void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
+    void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
+                   std::function<void(const QStringList&)>) override
+    {
+    }
+    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
+    {
+        questions.append(spec);
+        if (done)
+            done(answer);
+    }
+};
+
+class LinkWorkspace : public Workspace {
+public:
+    QList<QUrl> opened;
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool openFile(const QString&) override { return false; }
+    bool reveal(const QStringList&) override { return false; }
+    QList<App> appsFor(const QString&) override { return {}; }
+    bool openWith(const QString&, const QStringList&) override { return false; }
+    bool mailAttachment(const QString&) override { return false; }
+    bool canMail() override { return false; }
+};
+
+class RecordingRegistry : public WindowRegistry {
+public:
+    QList<DocModel*> pads;
+    DocModel* key() const override { return nullptr; }
+    void ensureHome() override {}
+    void openPanel() override {}
+    void open(const QStringList&) override {}
+    void showTool(ToolKind, DocModel*, const QStringList&) override {}
+    void showJobs(const QString&, const QStringList&, JobWork) override {}
+    void showSignaturePad(DocModel* model) override { pads.append(model); }
+};
+
+// A document of four pages with links on the first: to page 3, to the web,
+// to a job URL and to a program, each a 100x30 box down the left.
+PdfDocumentPtr linkDocument()
+{
+    auto link = [](int n, const QByteArray& target) {
+        const int y = 700 - 50 * n;
+        return "<< /Type /Annot /Subtype /Link /Rect [50 " + QByteArray::number(y) + " 150 " +
+               QByteArray::number(y + 30) + "] /Border [0 0 0] " + target + " >>";
+    };
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [7 0 R 8 0 R 9 0 R 10 0 R] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+        link(0, "/Dest [5 0 R /Fit]"),
+        link(1, "/A << /S /URI /URI (https://example.com/belge) >>"),
+        link(2, "/A << /S /URI /URI (kivora://islem?tur=sikistir&dosya=/tmp/x.pdf) >>"),
+        link(3, "/A << /S /Launch /F (/usr/bin/xterm) >>"),
+    };
+    QByteArray out = "%PDF-1.7\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << out.size();
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype off : offsets)
+        out += QByteArray::number(off).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return PdfDocument::open(out);
+}
+
+// One page with a text field "alan" and a check box "kutu" (with its two
+// appearances).
+PdfDocumentPtr formDocument()
+{
+    const QByteArray on = "q 0 0 1 rg 2 2 12 12 re f Q";
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R] /DA (/Helv 0 Tf 0 g) >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R 5 0 R] >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (alan) /Rect [100 700 400 730] /F 4 "
+        "/DA (/Helv 14 Tf 0 g) /MK << /BC [0 0 0] /BG [0.95 0.95 1] >> >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Btn /T (kutu) /Rect [100 640 116 656] /F 4 /V /Off /AS /Off "
+        "/MK << /BC [0 0 0] >> /AP << /N << /Yes 6 0 R /Off 7 0 R >> >> >>",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 16 16] /Length " + QByteArray::number(on.size()) +
+            " >>\nstream\n" + on + "\nendstream",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 16 16] /Length 0 >>\nstream\n\nendstream",
+    };
+    QByteArray out = "%PDF-1.7\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << out.size();
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype off : offsets)
+        out += QByteArray::number(off).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return PdfDocument::open(out);
+}
+
+// Counts pixels of `match` in a grab.
+template <class F>
+int countPixels(const QImage& image, const QRect& area, F&& match)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (match(image.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+// Typing as the keyboard does it, letters outside ASCII too.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// The accent colour, also where a thin line leaves it blended with white.
+bool isAccent(const QColor& c)
+{
+    const QColor a = Theme::blue();
+    const double t = c.red() < 250 ? double(255 - c.red()) / std::max(1, 255 - a.red()) : 0;
+    auto expect = [t](int accent) { return 255 - t * (255 - accent); };
+    return t > 0.25 && std::abs(c.green() - expect(a.green())) < 30 && std::abs(c.blue() - expect(a.blue())) < 30;
+}
+
 } // namespace
 
 class TestCanvas : public QObject {
@@ -152,6 +313,26 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void layoutAndScale();
+    void redactDrag_data();
+    void redactDrag();
+    void lostReleaseLeavesNoMark();
+    void notePlaced();
+    void noteCancelled_data();
+    void noteCancelled();
+    void freeTextPlaced();
+    void signPlaced();
+    void signWithoutSignature();
+    void moveStamp();
+    void doubleClick_data();
+    void doubleClick();
+    void deleteKey();
+    void highlightAcrossPages();
+    void textSelection();
+    void links_data();
+    void links();
+    void formFilling();
+    void outline();
+    void changedPageDrawnAgain();
 };
 
 void TestCanvas::roundTrip_data()
@@ -243,6 +424,525 @@ void TestCanvas::layoutAndScale()
     QVERIFY(near(left.top(), right.top(), 1e-6));
     QVERIFY(near(right.left() - left.right(), 2 * PageCanvas::pageMargin, 1.0));
     screens::save(c.grab(), QStringLiteral("canvas-two-up"));
+}
+
+
+void TestCanvas::redactDrag_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("3 x 40 is too thin") << QPointF(200, 400) << QPointF(203, 440) << false;
+    QTest::newRow("3.5 x 3.5") << QPointF(200, 400) << QPointF(203.5, 403.5) << true;
+    QTest::newRow("3.5 x 3.5 the other way") << QPointF(203.5, 403.5) << QPointF(200, 400) << true;
+    QTest::newRow("a larger one upwards") << QPointF(300, 300) << QPointF(150, 420) << true;
+}
+
+void TestCanvas::redactDrag()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, marked);
+    Canvas c(pages(2));
+    c.model->setTool(Tool::redact);
+    c.press(c.at(0, from));
+    QVERIFY(c.view->rubber());
+    QVERIFY(!c.model->isDirty()); // the provisional mark changes nothing
+    for (int k = 1; k <= 5; ++k)
+        c.move(c.at(0, from + (to - from) * (k / 5.0)));
+    const QRectF expected(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                          QSizeF(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+    QVERIFY2(nearRect(c.view->rubber()->bounds(), expected, 1e-6), qPrintable(str(c.view->rubber()->bounds())));
+    QCOMPARE(c.window.undo.undoCount(), 0);
+    c.release(c.at(0, to));
+    QVERIFY(!c.view->rubber());
+    QVERIFY(!c.view->dragStart());
+    QCOMPARE(c.model->redactionCount(), marked ? 1 : 0);
+    QCOMPARE(c.window.undo.undoCount(), marked ? 1 : 0);
+    QCOMPARE(c.model->isDirty(), marked);
+    if (marked) {
+        const auto mark = std::dynamic_pointer_cast<RedactionMark>(c.page(0)->annotations().value(0));
+        QVERIFY(mark);
+        QVERIFY2(nearRect(mark->bounds(), expected, 1e-6), qPrintable(str(mark->bounds())));
+        if (expected.width() > 100) {
+            c.view->verticalScrollBar()->setValue(int(c.at(0, expected.center()).y()) - 200);
+            screens::save(c.grab(), QStringLiteral("canvas-black-out-mark"));
+        }
+    }
+}
+
+void TestCanvas::lostReleaseLeavesNoMark()
+{
+    Canvas c(pages(1));
+    c.model->setTool(Tool::redact);
+    c.view->setFocus();
+    c.press(c.at(0, QPointF(100, 100)));
+    c.move(c.at(0, QPointF(200, 200)));
+    QVERIFY(c.view->rubber());
+    QCOMPARE(c.model->redactionCount(), 1); // drawn as a mark while dragging
+    // The release never comes: the focus goes elsewhere.
+    QLineEdit elsewhere(&c.frame);
+    elsewhere.show();
+    elsewhere.setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(c.view, &out);
+    QVERIFY(!c.view->rubber());
+    QCOMPARE(c.model->redactionCount(), 0);
+    QVERIFY(!c.model->isDirty());
+    // Or the next press comes first.
+    c.press(c.at(0, QPointF(100, 100)));
+    c.move(c.at(0, QPointF(200, 200)));
+    c.press(c.at(0, QPointF(300, 300)));
+    QCOMPARE(c.model->redactionCount(), 1); // only the new one being drawn
+    c.release(c.at(0, QPointF(300, 300)));
+    QCOMPARE(c.model->redactionCount(), 0);
+    QCOMPARE(c.window.undo.undoCount(), 0);
+}
+
+void TestCanvas::notePlaced()
+{
+    CanvasPrompts prompts;
+    ScopedPrompts scoped(&prompts);
+    prompts.answers = {QStringLiteral("abc")};
+    Canvas c(pages(2));
+    c.model->setTool(Tool::note);
+    c.click(c.at(1, QPointF(100, 200)));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked[0].title, QStringLiteral("Not ekle"));
+    QCOMPARE(prompts.asked[0].info,
+             QStringLiteral("Not, sayfada küçük bir simge olarak görünür; üstüne gelince okunur."));
+    QCOMPARE(prompts.asked[0].initial, QString());
+    const auto annots = c.page(1)->annotations();
+    QCOMPARE(annots.size(), 1);
+    const auto note = annots[0];
+    QCOMPARE(note->kind(), PdfAnnotation::Kind::Text);
+    QVERIFY2(nearRect(note->bounds(), QRectF(90, 190, 22, 22), 1e-4), qPrintable(str(note->bounds())));
+    QCOMPARE(note->contents(), QStringLiteral("abc"));
+    QCOMPARE(note->iconName(), QStringLiteral("Comment"));
+    QCOMPARE(c.model->tool(), Tool::select);
+    QVERIFY(!c.model->selectedAnnotation());
+    QCOMPARE(c.window.undo.undoCount(), 1);
+    c.view->verticalScrollBar()->setValue(int(c.at(1, QPointF(100, 200)).y()) - 300);
+    screens::save(c.grab(), QStringLiteral("canvas-note"));
+}
+
+void TestCanvas::noteCancelled_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("empty") << false;
+}
+
+void TestCanvas::noteCancelled()
+{
+    QFETCH(bool, cancel);
+    CanvasPrompts prompts;
+    ScopedPrompts scoped(&prompts);
+    if (!cancel)
+        prompts.answers = {QString(QLatin1String(""))};
+    Canvas c(pages(1));
+    c.model->setTool(Tool::note);
+    c.click(c.at(0, QPointF(100, 200)));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.size(), 1);
+    QVERIFY(c.page(0)->annotations().isEmpty());
+    QCOMPARE(c.model->tool(), Tool::note);
+    QVERIFY(!c.model->isDirty());
+}
+
+void TestCanvas::freeTextPlaced()
+{
+    CanvasPrompts prompts;
+    ScopedPrompts scoped(&prompts);
+    const QString longLine = QStringLiteral(
+        "Şirketimizin çağrı merkezi ığdır'daki ofisinden hizmet verir; uzun satır sarılır ve kutuya sığar.");
+    prompts.answers = {QStringLiteral("Kısa satır\n") + longLine};
+    Canvas c(pages(1));
+    c.model->setTool(Tool::text);
+    c.click(c.at(0, QPointF(100, 600)));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Metin ekle"));
+    QCOMPARE(prompts.asked.value(0).info, QStringLiteral("Sayfaya yazılacak metin."));
+    const auto annots = c.page(0)->annotations();
+    QCOMPARE(annots.size(), 1);
+    const auto free = annots[0];
+    QCOMPARE(free->kind(), PdfAnnotation::Kind::FreeText);
+    QCOMPARE(c.model->selectedAnnotation(), free);
+    QCOMPARE(c.model->tool(), Tool::select);
+    QCOMPARE(free->fontSize(), 13.0);
+    // Measured in the font it is drawn with: the long line wraps at 360,
+    // so the box is at most 372 wide; its left edge at the click, its top
+    // 4 above it, 8 higher than the lines.
+    const QRectF b = free->bounds();
+    const auto font = PdfCanvas::Font::Regular;
+    const QStringList lines = PdfCanvas::wrapText(free->contents(), font, 13, 360);
+    QVERIFY(lines.size() >= 3);
+    double widest = 0;
+    for (const QString& l : lines)
+        widest = std::max(widest, PdfCanvas::textWidth(l, font, 13));
+    QVERIFY(widest <= 360);
+    const double h = lines.size() * 13 * (PdfCanvas::ascender(font) - PdfCanvas::descender(font));
+    QVERIFY2(nearRect(b, QRectF(100, 600 - h - 4, widest + 12, h + 8), 1e-3), qPrintable(str(b)));
+    QVERIFY(near(b.top() + b.height(), 604, 1e-6));
+    // The Turkish letters are written in the page's text.
+    QTemporaryDir dir;
+    const QString out = dir.filePath("metin.pdf");
+    PDFOps::write(*c.model->doc(), out);
+    const QString text = tools::run("mutool", {"draw", "-F", "txt", "-o", "-", out, "1"}).out;
+    QVERIFY2(text.contains(QStringLiteral("Şirketimizin çağrı")), qPrintable(text));
+    c.view->verticalScrollBar()->setValue(int(c.at(0, b.center()).y()) - 300);
+    screens::save(c.grab(), QStringLiteral("canvas-free-text-selected"));
+}
+
+void TestCanvas::signPlaced()
+{
+    Signatures::resetShared();
+    QVERIFY(Signatures::shared().save(solid(300, 100, QColor(0, 0, 180))));
+    Canvas c(pages(1));
+    c.model->setTool(Tool::sign);
+    c.click(c.at(0, QPointF(200, 300)));
+    const auto annots = c.page(0)->annotations();
+    QCOMPARE(annots.size(), 1);
+    const auto stamp = std::dynamic_pointer_cast<StampAnnotation>(annots[0]);
+    QVERIFY(stamp);
+    QVERIFY2(nearRect(stamp->bounds(), QRectF(125, 275, 150, 50), 1e-4), qPrintable(str(stamp->bounds())));
+    QCOMPARE(c.model->selectedAnnotation(), PdfAnnotationPtr(stamp));
+    QCOMPARE(c.view->outlined(), PdfAnnotationPtr(stamp));
+    QCOMPARE(c.model->tool(), Tool::select);
+    for (const auto& item : Signatures::shared().items())
+        Signatures::shared().remove(item);
+    Signatures::resetShared();
+}
+
+void TestCanvas::signWithoutSignature()
+{
+    Signatures::resetShared();
+    QVERIFY(!Signatures::shared().current());
+    RecordingRegistry registry;
+    ScopedWindowRegistry scoped(&registry);
+    Canvas c(pages(1));
+    c.model->setTool(Tool::sign);
+    c.click(c.at(0, QPointF(200, 300)));
+    QCOMPARE(registry.pads.size(), 1);
+    QCOMPARE(registry.pads[0], c.model.get());
+    QVERIFY(c.page(0)->annotations().isEmpty());
+    QCOMPARE(c.model->tool(), Tool::sign);
+}
+
+void TestCanvas::moveStamp()
+{
+    Canvas c(pages(1));
+    const QRectF origin(200, 300, 120, 60);
+    const auto stamp = StampAnnotation::create(solid(120, 60, QColor(230, 0, 0)), origin);
+    c.model->add(stamp, c.page(0));
+    c.window.undo.removeAllActions();
+    c.model->setDirty(false);
+    // A press and release without moving only selects.
+    c.click(c.at(0, origin.center()));
+    QCOMPARE(c.model->selectedAnnotation(), PdfAnnotationPtr(stamp));
+    QCOMPARE(c.window.undo.undoCount(), 0);
+    QVERIFY(!c.model->isDirty());
+    // A drag moves it by the way the mouse went, in one step.
+    c.drag(c.at(0, origin.center()), c.at(0, origin.center() + QPointF(10, 5)), 8);
+    QVERIFY2(nearRect(stamp->bounds(), origin.translated(10, 5), 1e-6), qPrintable(str(stamp->bounds())));
+    QCOMPARE(c.window.undo.undoCount(), 1);
+    QCOMPARE(c.window.undo.undoActionName(), QStringLiteral("Taşı"));
+    QVERIFY(c.model->isDirty());
+    // Drawn where it went.
+    c.view->verticalScrollBar()->setValue(int(c.at(0, origin.center()).y()) - 300);
+    QVERIFY(isRed(c.grab().pixelColor(c.at(0, origin.translated(10, 5).center()).toPoint())));
+    c.model->setDirty(false);
+    c.window.undo.undo();
+    QVERIFY(nearRect(stamp->bounds(), origin, 1e-6));
+    QVERIFY(c.model->isDirty());
+    QVERIFY(!c.window.undo.canRedo());
+}
+
+void TestCanvas::doubleClick_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("edits");
+    QTest::newRow("stamp") << "stamp" << false;
+    QTest::newRow("black-out mark") << "mark" << false;
+    QTest::newRow("highlight") << "highlight" << false;
+    QTest::newRow("note") << "note" << true;
+    QTest::newRow("free text") << "free" << true;
+}
+
+void TestCanvas::doubleClick()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, edits);
+    CanvasPrompts prompts;
+    ScopedPrompts scoped(&prompts);
+    prompts.answers = {QStringLiteral("yeni metin")};
+    Canvas c(pages(1));
+    const QRectF box(200, 300, 100, 40);
+    PdfAnnotationPtr a;
+    if (kind == "stamp")
+        a = StampAnnotation::create(solid(10, 4, Qt::red), box);
+    else if (kind == "mark")
+        a = RedactionMark::create(box);
+    else if (kind == "highlight")
+        a = PdfAnnotation::create(PdfAnnotation::Kind::Highlight, box);
+    else if (kind == "note")
+        a = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(200, 300, 22, 22));
+    else
+        a = PdfAnnotation::create(PdfAnnotation::Kind::FreeText, box);
+    a->setContents(QStringLiteral("eski metin"));
+    c.model->add(a, c.page(0));
+    c.window.undo.removeAllActions();
+    c.doubleClick(c.at(0, a->bounds().center()));
+    QCoreApplication::processEvents();
+    QCOMPARE(c.model->selectedAnnotation(), a);
+    QCOMPARE(prompts.asked.size(), edits ? 1 : 0);
+    if (!edits) {
+        QCOMPARE(c.window.undo.undoCount(), 0);
+        return;
+    }
+    QCOMPARE(prompts.asked[0].title, QStringLiteral("Düzenle"));
+    QCOMPARE(prompts.asked[0].info, QString());
+    QCOMPARE(prompts.asked[0].initial, QStringLiteral("eski metin"));
+    QCOMPARE(a->contents(), QStringLiteral("yeni metin"));
+    QCOMPARE(c.window.undo.undoCount(), 1);
+    c.window.undo.undo();
+    QCOMPARE(a->contents(), QStringLiteral("eski metin"));
+}
+
+void TestCanvas::deleteKey()
+{
+    Canvas c(pages(1));
+    const auto stamp = StampAnnotation::create(solid(10, 10, Qt::red), QRectF(200, 300, 100, 100));
+    c.model->add(stamp, c.page(0));
+    c.view->setFocus();
+    // Nothing selected: the key goes on to the view (which scrolls nothing
+    // away and deletes nothing).
+    QTest::keyClick(c.view, Qt::Key_Delete);
+    QCOMPARE(c.page(0)->annotations().size(), 1);
+    c.click(c.at(0, QPointF(250, 350)));
+    QCOMPARE(c.model->selectedAnnotation(), PdfAnnotationPtr(stamp));
+    QTest::keyClick(c.view, Qt::Key_Backspace);
+    QVERIFY(c.page(0)->annotations().isEmpty());
+    QVERIFY(!c.model->selectedAnnotation());
+    c.window.undo.undo();
+    QCOMPARE(c.page(0)->annotations().size(), 1);
+    c.click(c.at(0, QPointF(250, 350)));
+    QTest::keyClick(c.view, Qt::Key_Delete);
+    QVERIFY(c.page(0)->annotations().isEmpty());
+}
+
+void TestCanvas::highlightAcrossPages()
+{
+    Canvas c(pages(2));
+    c.view->setScaleFactor(0.3); // both pages in the view
+    c.model->setTool(Tool::highlight);
+    // From the start of the third line of page 1 to the end of the second
+    // of page 2: that line there; the label and two lines here.
+    const PdfTextPage t0 = c.page(0)->textPage(), t1 = c.page(1)->textPage();
+    const QRectF third = t0.lineRects(0, int(t0.text().size())).value(3);
+    const QRectF second = t1.lineRects(0, int(t1.text().size())).value(2);
+    QVERIFY(!third.isEmpty() && !second.isEmpty());
+    const QPointF from = c.at(0, QPointF(third.left() + 0.5, third.center().y()));
+    const QPointF to = c.at(1, QPointF(second.right() - 0.5, second.center().y()));
+    c.press(from);
+    c.move((from + to) / 2);
+    c.move(to);
+    QVERIFY(!c.view->currentSelection().isEmpty());
+    c.release(to);
+    QCoreApplication::processEvents();
+    const auto h0 = c.page(0)->annotations(), h1 = c.page(1)->annotations();
+    QCOMPARE(h0.size(), 1);
+    QCOMPARE(h1.size(), 3);
+    for (const auto& a : h0 + h1) {
+        QCOMPARE(a->kind(), PdfAnnotation::Kind::Highlight);
+        QVERIFY(std::abs(a->color().alphaF() - 0.45) < 0.01);
+    }
+    QCOMPARE(c.window.undo.undoCount(), 4);
+    QVERIFY(c.view->currentSelection().isEmpty());
+}
+
+void TestCanvas::textSelection()
+{
+    Canvas c(pages(2));
+    const PdfTextPage t = c.page(0)->textPage();
+    const QList<QRectF> lines = t.lineRects(0, int(t.text().size()));
+    QCOMPARE(lines.size(), 4); // the page's label, then three lines
+    // A drag over the first line selects it...
+    c.drag(c.at(0, QPointF(lines[1].left() + 0.3, lines[1].center().y())),
+           c.at(0, QPointF(lines[1].right() - 0.3, lines[1].center().y())));
+    QCOMPARE(c.view->currentSelection().string(), QStringLiteral("Birinci satir burada"));
+    c.view->setFocus();
+    QTest::keySequence(c.view, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Birinci satir burada"));
+    screens::save(c.grab(), QStringLiteral("canvas-text-selection"));
+    // ... a double click a word, a third click its line.
+    const int satir = int(t.text().indexOf(QStringLiteral("satir"), t.text().indexOf(QStringLiteral("Ikinci"))));
+    const QPointF word = c.at(0, t.chars()[size_t(satir + 2)].box.center());
+    c.doubleClick(word);
+    QCOMPARE(c.view->currentSelection().string(), QStringLiteral("satir"));
+    c.click(word);
+    QCOMPARE(c.view->currentSelection().string(), QStringLiteral("Ikinci satir da burada"));
+    // Across pages: the rest of page 1, the start of page 2.
+    c.view->setScaleFactor(0.3); // both pages in the view
+    c.drag(c.at(0, QPointF(lines[3].left() + 0.3, lines[3].center().y())),
+           c.at(1, QPointF(lines[1].right() - 0.3, lines[1].center().y())));
+    QCOMPARE(c.view->currentSelection().string(),
+             QStringLiteral("Ucuncu satir sonuncu\n2\nBirinci satir burada"));
+}
+
+void TestCanvas::links_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("to page 3") << 0 << 0 << 2 << 0 << 0;
+    QTest::newRow("web, opened") << 1 << 0 << 0 << 1 << 1;
+    QTest::newRow("web, declined") << 1 << 1 << 0 << 1 << 0;
+    QTest::newRow("job url") << 2 << 0 << 0 << 0 << 0;
+    QTest::newRow("program") << 3 << 0 << 0 << 0 << 0;
+}
+
+void TestCanvas::links()
+{
+    QFETCH(int, link);
+    QFETCH(int, answer);
+    QFETCH(int, page);
+    QFETCH(int, questions);
+    QFETCH(int, opened);
+    CanvasPrompts prompts;
+    prompts.answer = answer;
+    ScopedPrompts scoped(&prompts);
+    LinkWorkspace workspace;
+    ScopedWorkspace scopedWorkspace(&workspace);
+    Canvas c(linkDocument());
+    const QPointF at = c.at(0, QPointF(100, 700 - 50 * link + 15));
+    c.click(at);
+    QCOMPARE(c.model->currentPage(), page);
+    QVERIFY(c.model->isDirty()); // a click on a link counts as a change
+    QCOMPARE(prompts.questions.size(), questions);
+    if (questions) {
+        QCOMPARE(prompts.questions[0].message, QStringLiteral("Bu bağlantı açılsın mı?"));
+        QCOMPARE(prompts.questions[0].info, QStringLiteral("https://example.com/belge"));
+        QCOMPARE(prompts.questions[0].buttons.value(0).title, QStringLiteral("Aç"));
+        QCOMPARE(prompts.questions[0].buttons.value(1).title, QStringLiteral("Vazgeç"));
+    }
+    QCOMPARE(workspace.opened.size(), opened);
+    if (opened)
+        QCOMPARE(workspace.opened[0], QUrl(QStringLiteral("https://example.com/belge")));
+    // A drag that starts on a link follows nothing.
+    c.model->go(0);
+    c.drag(at, at + QPointF(60, 0));
+    QCOMPARE(c.model->currentPage(), 0);
+    QCOMPARE(workspace.opened.size(), opened);
+}
+
+void TestCanvas::formFilling()
+{
+    Canvas c(formDocument());
+    // Type into the text field: an editor over it, committed on Return.
+    c.click(c.at(0, QPointF(250, 715)));
+    QVERIFY(c.model->isDirty());
+    auto* editor = c.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->geometry().contains(c.at(0, QPointF(250, 715)).toPoint()));
+    typeText(editor, QString::fromUtf8("Ayşe"));
+    screens::save(c.view->viewport(), QStringLiteral("canvas-form-typing"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.page(0)->formFields().value(0).value, QString::fromUtf8("Ayşe"));
+    // Escape leaves the value as it was.
+    c.click(c.at(0, QPointF(250, 715)));
+    editor = c.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    typeText(editor, QStringLiteral(" Yılmaz"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.page(0)->formFields().value(0).value, QString::fromUtf8("Ayşe"));
+    // Tick the box.
+    c.click(c.at(0, QPointF(108, 648)));
+    QVERIFY(c.page(0)->formFields().value(1).on);
+    const QImage shot = c.grab();
+    QCOMPARE(shot.pixelColor(c.at(0, QPointF(108, 648)).toPoint()).blue(), 255);
+    screens::save(shot, QStringLiteral("canvas-form-filled"));
+    QCOMPARE(c.window.undo.undoCount(), 0);
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath("form.pdf");
+    PDFOps::write(*c.model->doc(), out);
+    QVERIFY(tools::qpdfCheck(out));
+    const QString field = tools::run("mutool", {"show", out, "4"}).out;
+    QVERIFY2(field.contains(QStringLiteral("/V <FEFF0041007900690065>")) ||
+                 field.contains(QStringLiteral("/V <FEFF0041007901" "5F0065>")),
+             qPrintable(field));
+    const QString box = tools::run("mutool", {"show", out, "5"}).out;
+    QVERIFY2(box.contains(QStringLiteral("/V /Yes")) && box.contains(QStringLiteral("/AS /Yes")), qPrintable(box));
+}
+
+void TestCanvas::outline()
+{
+    Canvas c(pages(1));
+    const QRectF box(200, 600, 100, 60);
+    const auto stamp = StampAnnotation::create(solid(10, 10, QColor(230, 0, 0)), box);
+    c.model->add(stamp, c.page(0));
+    c.click(c.at(0, box.center()));
+    QCOMPARE(c.view->outlined(), PdfAnnotationPtr(stamp));
+    for (double zoom : {1.0, 2.0}) {
+        c.view->setScaleFactor(zoom);
+        c.view->verticalScrollBar()->setValue(c.view->verticalScrollBar()->value() +
+                                              int(c.at(0, box.center()).y()) - 300);
+        c.view->horizontalScrollBar()->setValue(c.view->horizontalScrollBar()->value() +
+                                                int(c.at(0, box.center()).x()) - 400);
+        const QImage shot = c.grab();
+        screens::save(shot, QStringLiteral("canvas-outline-%1x").arg(zoom));
+        // Dashes in the accent colour 3 points outside the top edge, and
+        // nowhere further out.
+        const QPointF a = c.at(0, QPointF(box.left(), box.bottom() + 3));
+        const QPointF b = c.at(0, QPointF(box.right(), box.bottom() + 3));
+        const QRect edge = QRectF(a, b).normalized().adjusted(0, -1, 0, 1).toAlignedRect();
+        const int accent = countPixels(shot, edge, isAccent);
+        const int length = edge.width();
+        QVERIFY2(accent > length / 3 && accent < length * 2, qPrintable(QString::number(accent)));
+        const QRect outside = edge.translated(0, -int(6 * zoom));
+        QCOMPARE(countPixels(shot, outside, isAccent), 0);
+    }
+    // Another tool drops the selection, and the outline with it.
+    c.model->setTool(Tool::note);
+    const QImage after = c.grab();
+    const QRect edge = QRectF(c.at(0, QPointF(box.left(), box.bottom() + 3)),
+                              c.at(0, QPointF(box.right(), box.bottom() + 3)))
+                           .normalized()
+                           .adjusted(0, -1, 0, 1)
+                           .toAlignedRect();
+    QCOMPARE(countPixels(after, edge, isAccent), 0);
+}
+
+void TestCanvas::changedPageDrawnAgain()
+{
+    Canvas c(pages(3));
+    const QImage before = c.grab();
+    const QPointF at = c.at(0, QPointF(300, 400));
+    QCOMPARE(before.pixelColor(at.toPoint()), QColor(Qt::white));
+    // A change through the model: only that page is drawn again, and it is.
+    const auto mark = RedactionMark::create(QRectF(250, 350, 100, 100));
+    c.model->add(mark, c.page(0));
+    QCoreApplication::processEvents();
+    QVERIFY(c.grab().pixelColor(at.toPoint()).red() < 200);
+    c.window.undo.undo();
+    QCoreApplication::processEvents();
+    QCOMPARE(c.grab().pixelColor(at.toPoint()), QColor(Qt::white));
+    // The page order changed: the canvas follows.
+    c.model->move({0}, 3);
+    QCoreApplication::processEvents();
+    QVERIFY(c.view->currentSelection().isEmpty());
+    const PdfTextPage first = c.page(0)->textPage();
+    QVERIFY(first.text().contains(QStringLiteral("2")));
+    c.model->rotate({0}, 90);
+    QCoreApplication::processEvents();
+    QVERIFY(c.view->pageRect(0).width() > c.view->pageRect(0).height());
 }
 
 KIVORA_TEST_MAIN(TestCanvas)

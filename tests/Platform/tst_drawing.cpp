@@ -322,6 +322,10 @@ private slots:
         QVERIFY(doc->write(path));
         QVERIFY(tools::qpdfCheck(path));
         QVERIFY(show(path, "4").contains("/V <" + hexUtf16(QString::fromUtf8("Ayşe Öztürk")) + ">"));
+        // Drawn in a font that has the Turkish letters: the page's text
+        // reads them back.
+        const QString shown = QString::fromUtf8(tools::run("mutool", {"draw", "-F", "txt", "-o", "-", path, "1"}).out);
+        QVERIFY2(shown.contains(QString::fromUtf8("Ayşe Öztürk")), qPrintable(shown));
         const QString box = show(path, "5");
         QVERIFY2(box.contains("/V /Yes") && box.contains("/AS /Yes"), qPrintable(box));
         QVERIFY(show(path, "8").contains("/V (Van)"));

@@ -560,13 +560,11 @@ struct PageCanvas::Impl {
         if (f.multiline) {
             auto* block = new FieldBlock(q->viewport());
             block->setPlainText(f.value);
-            block->setFrameStyle(QFrame::NoFrame);
             block->done = [this](bool commit) { closeEditor(commit); };
             editor = block;
         } else {
             auto* line = new FieldLine(q->viewport());
             line->setText(f.value);
-            line->setFrame(false);
             if (f.maxLength > 0)
                 line->setMaxLength(f.maxLength);
             line->done = [this](bool commit) { closeEditor(commit); };

@@ -702,6 +702,10 @@ void PdfAnnotation::synthesise()
         return;
     // MuPDF draws the appearance of the page's annotation with this number.
     int num = pdf_to_num(ctx(), m_obj);
+    // MuPDF gives notes a box of its own size; the note keeps the one it
+    // was given, its icon drawn into it.
+    const bool keepBox = kind() == Kind::Text;
+    const QRectF box = bounds();
     // A page outside any page tree cannot be loaded: drawn once it is in
     // one again.
     m_appearancePending = !p->withMuPage(
@@ -714,6 +718,11 @@ void PdfAnnotation::synthesise()
                 }
         },
         &num);
+    if (keepBox && !box.isEmpty() && bounds() != box) {
+        pdf_obj* o = m_obj;
+        pdf_document* d = m_store->doc;
+        attempt([&](fz_context* c) { pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, box)); });
+    }
     changed();
 }
 

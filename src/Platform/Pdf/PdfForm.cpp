@@ -5,10 +5,14 @@
 
 #include "MuPdf.h"
 #include "PdfAnnotation.h"
+#include "PdfCanvas.h"
 #include "PdfDocument.h"
 #include "PdfPage.h"
 
+#include <QColor>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <unordered_map>
 
@@ -227,6 +231,102 @@ QList<PdfFormField> PdfPage::formFields() const
 
 namespace {
 
+QColor colourOf(fz_context* c, pdf_obj* arr)
+{
+    const int n = pdf_array_len(c, arr);
+    float v[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n && i < 4; ++i)
+        v[i] = pdf_array_get_real(c, arr, i);
+    switch (n) {
+    case 1: return QColor::fromRgbF(v[0], v[0], v[0]);
+    case 3: return QColor::fromRgbF(v[0], v[1], v[2]);
+    case 4: return QColor::fromCmykF(v[0], v[1], v[2], v[3]).toRgb();
+    default: return {};
+    }
+}
+
+// The text colour a default appearance string names; black without one.
+QColor inkOf(const QString& da)
+{
+    static const QRegularExpression rgb(QStringLiteral("([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+rg"));
+    static const QRegularExpression grey(QStringLiteral("(?:^|\\s)([0-9.]+)\\s+g(?:\\s|$)"));
+    if (const auto m = rgb.match(da); m.hasMatch())
+        return QColor::fromRgbF(std::clamp(m.captured(1).toDouble(), 0.0, 1.0),
+                                std::clamp(m.captured(2).toDouble(), 0.0, 1.0),
+                                std::clamp(m.captured(3).toDouble(), 0.0, 1.0));
+    if (const auto m = grey.match(da); m.hasMatch()) {
+        const double v = std::clamp(m.captured(1).toDouble(), 0.0, 1.0);
+        return QColor::fromRgbF(v, v, v);
+    }
+    return QColor(Qt::black);
+}
+
+} // namespace
+
+void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text)
+{
+    const QRectF b = widget.bounds();
+    if (b.isEmpty())
+        return;
+    pdf_obj* o = widget.object();
+    QColor background, edge;
+    double edgeWidth = 1;
+    int align = 0;
+    const char* da = nullptr;
+    attempt([&](fz_context* c) {
+        pdf_obj* mk = pdf_dict_get(c, o, PDF_NAME(MK));
+        background = colourOf(c, pdf_dict_get(c, mk, PDF_NAME(BG)));
+        edge = colourOf(c, pdf_dict_get(c, mk, PDF_NAME(BC)));
+        if (pdf_obj* w = pdf_dict_getl(c, o, PDF_NAME(BS), PDF_NAME(W), NULL))
+            edgeWidth = pdf_to_real(c, w);
+        align = pdf_to_int(c, pdf_dict_get_inheritable(c, o, PDF_NAME(Q)));
+        da = pdf_to_str_buf(c, pdf_dict_get_inheritable(c, o, PDF_NAME(DA)));
+    });
+    const QColor ink = inkOf(QString::fromLatin1(da ? da : ""));
+    const auto font = PdfCanvas::Font::Regular;
+    const double ascent = PdfCanvas::ascender(font), descent = PdfCanvas::descender(font);
+    const double pad = 2 + (edge.isValid() ? edgeWidth : 0);
+    double size = field.fontSize;
+    if (!(size > 0)) // "fit the box", as MuPDF does it
+        size = field.multiline ? 12 : std::clamp((b.height() - 2 * pad) / (ascent - descent), 1.0, 12.0);
+    PdfCanvas canvas(m_store->doc, m_store.get());
+    if (background.isValid()) {
+        canvas.save();
+        canvas.setFillColor(background);
+        canvas.fillRect(QRectF(0, 0, b.width(), b.height()));
+        canvas.restore();
+    }
+    if (edge.isValid() && edgeWidth > 0) {
+        canvas.save();
+        canvas.setStrokeColor(edge);
+        canvas.setLineWidth(edgeWidth);
+        const double h = edgeWidth / 2;
+        canvas.strokeRect(QRectF(h, h, std::max(0.0, b.width() - edgeWidth), std::max(0.0, b.height() - edgeWidth)));
+        canvas.restore();
+    }
+    const double room = std::max(1.0, b.width() - 2 * pad);
+    const QStringList lines = field.multiline ? PdfCanvas::wrapText(text, font, size, room) : QStringList{text};
+    canvas.save();
+    canvas.raw("/Tx BMC\n");
+    canvas.raw(QByteArray::number(pad, 'f', 3) + ' ' + QByteArray::number(pad, 'f', 3) + ' ' +
+               QByteArray::number(room, 'f', 3) + ' ' + QByteArray::number(std::max(1.0, b.height() - 2 * pad), 'f', 3) +
+               " re W n\n");
+    canvas.setFillColor(ink);
+    double baseline = field.multiline ? b.height() - pad - size * ascent
+                                      : b.height() / 2 - size * (ascent + descent) / 2;
+    for (const QString& line : lines) {
+        const double w = PdfCanvas::textWidth(line, font, size);
+        const double x = align == 1 ? (b.width() - w) / 2 : align == 2 ? b.width() - pad - w : pad;
+        canvas.showText(line, font, size, QTransform::fromTranslate(x, baseline));
+        baseline -= size * (ascent - descent);
+    }
+    canvas.raw("EMC\n");
+    canvas.restore();
+    widget.setAppearance(canvas.content(), canvas.resources());
+}
+
+namespace {
+
 bool changeField(const PdfPage& page, int num, int (*op)(fz_context*, pdf_annot*, void*), void* data)
 {
     WidgetOp w{num, op, data, 0};
@@ -248,9 +348,17 @@ bool PdfPage::setFieldText(const PdfFormField& field, const QString& text)
             return pdf_set_text_field_value(c, a, static_cast<QByteArray*>(v)->constData());
         },
         &value);
-    if (ok)
-        touch();
-    return ok;
+    if (!ok)
+        return false;
+    // MuPDF draws field text in the font the field names, which is almost
+    // always Helvetica without the Turkish letters (ş comes out as a dot):
+    // such text is drawn again in the layer's font.
+    if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
+        for (const auto& a : annotations())
+            if (pdf_to_num(ctx(), a->object()) == field.widget)
+                drawFieldText(*a, field, text);
+    touch();
+    return true;
 }
 
 bool PdfPage::toggleField(const PdfFormField& field)

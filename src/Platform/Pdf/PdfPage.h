@@ -133,6 +133,7 @@ private:
     static PdfPagePtr make(mu::StorePtr store, pdf_obj* obj);
     void loadAnnotations() const;
     fz_display_list* recordAnnotations() const;
+    void drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text);
 
     const quint64 m_id;
     quint64 m_revision;
