@@ -124,67 +124,123 @@ void ChipButton::paintEvent(QPaintEvent*)
 
 using namespace ChipParts;
 
+// --- ChipShadow ---
+
+namespace ChipParts {
+
+ChipShadow::ChipShadow(Chip& chip, const Shadow::Style& style)
+    : QWidget(chip.parentWidget()), m_chip(chip), m_style(style)
+{
+    setObjectName(chip.objectName() + QStringLiteral("Shadow"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The blurred picture reaches twice the radius past its shape, which
+    // sits `offset` away from the capsule.
+    const double blur = style.radius * 2;
+    const int dx = int(std::ceil(blur + std::abs(style.offset.x())));
+    m_reach = QMargins(dx, int(std::ceil(std::max(0.0, blur - style.offset.y()))), dx,
+                       int(std::ceil(blur + std::max(0.0, style.offset.y()))));
+    m_fade = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(m_fade);
+    connect(chip.fade(), &QGraphicsOpacityEffect::opacityChanged, this, [this](qreal o) { m_fade->setOpacity(o); });
+    follow();
+}
+
+void ChipShadow::follow()
+{
+    if (parentWidget() != m_chip.parentWidget())
+        setParent(m_chip.parentWidget());
+    setGeometry(m_chip.geometry().marginsAdded(m_reach));
+    m_fade->setOpacity(m_chip.fade()->opacity());
+    setVisible(m_chip.isVisibleTo(m_chip.parentWidget()) && m_chip.parentWidget());
+    stackUnder(&m_chip);
+    update();
+}
+
+void ChipShadow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    Shadow::paint(p, QRectF(rect().marginsRemoved(m_reach)), m_chip.cornerRadius(), m_style);
+}
+
+} // namespace ChipParts
+
 // --- Chip ---
 
 Chip::Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* parent)
-    : QWidget(parent), m_shadow(shadow)
+    : QWidget(parent), m_shadowStyle(shadow)
 {
-    if (shadow) {
-        // The blurred picture reaches twice the radius past its shape, which
-        // sits `offset` lower than the capsule.
-        const int blur = int(std::ceil(shadow->radius * 2));
-        const int dx = int(std::ceil(std::abs(shadow->offset.x())));
-        m_margins = QMargins(blur + dx, std::clamp(blur - int(shadow->offset.y()), 0, 8), blur + dx,
-                             blur + int(std::ceil(std::max(0.0, shadow->offset.y()))));
-    }
     m_row = new QHBoxLayout(this);
     m_row->setSpacing(8);
-    m_row->setContentsMargins(m_margins.left() + padH, m_margins.top() + padV, m_margins.right() + padH,
-                              m_margins.bottom() + padV);
+    m_row->setContentsMargins(padH, padV, padH, padV);
     m_row->setSizeConstraint(QLayout::SetNoConstraint);
     m_fade = new QGraphicsOpacityEffect(this);
     m_fade->setOpacity(1.0);
     setGraphicsEffect(m_fade);
     setAttribute(Qt::WA_TranslucentBackground);
+    makeShadow();
 }
 
-QRect Chip::capsuleRect() const
+Chip::~Chip()
 {
-    return rect().marginsRemoved(m_margins);
+    delete m_shadow.data();
 }
 
-QRect Chip::capsuleGeometry() const
+QWidget* Chip::shadow() const
 {
-    return geometry().marginsRemoved(m_margins);
+    return m_shadow;
 }
 
-QSize Chip::sizeForWidth(int maxCapsuleWidth) const
+void Chip::makeShadow()
+{
+    if (m_shadowStyle && !m_shadow && parentWidget())
+        m_shadow = new ChipShadow(*this, *m_shadowStyle);
+}
+
+bool Chip::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        makeShadow();
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        if (m_shadow)
+            m_shadow->follow();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+QSize Chip::sizeForWidth(int maxWidth) const
 {
     const QSize hint = m_row->sizeHint();
-    const int extra = m_margins.left() + m_margins.right();
     const int least = m_row->minimumSize().width();
-    const int w = std::max(std::min(hint.width(), maxCapsuleWidth + extra), least);
+    const int w = std::max(std::min(hint.width(), maxWidth), least);
     const int h = m_row->hasHeightForWidth() ? m_row->heightForWidth(w) : hint.height();
     return {w, std::max(h, hint.height())};
 }
 
 double Chip::cornerRadius() const
 {
-    const int oneLine = m_row->sizeHint().height() - m_margins.top() - m_margins.bottom();
-    return std::min(capsuleRect().height(), oneLine) / 2.0;
+    return std::min(height(), m_row->sizeHint().height()) / 2.0;
 }
 
 void Chip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = QRectF(capsuleRect());
     const double radius = cornerRadius();
-    if (m_shadow)
-        Shadow::paint(p, capsule, radius, *m_shadow);
     // A light, slightly see-through material with a hairline edge.
     QPainterPath shape;
-    shape.addRoundedRect(capsule, radius, radius);
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4), radius, radius);
     p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.94));
     p.setPen(QPen(Theme::primary(0.10, palette()), 0.8));
     p.drawPath(shape);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -66,37 +67,62 @@ private:
 
 } // namespace ChipParts
 
+class Chip;
+
+namespace ChipParts {
+
+// The shadow of a chip: a sibling just below it that lets every click
+// through to whatever lies beneath (the page canvas), moving, showing and
+// fading with its chip.
+class ChipShadow : public QWidget {
+    Q_OBJECT
+public:
+    ChipShadow(Chip& chip, const Shadow::Style& style);
+    // How far it reaches past the chip on each side.
+    QMargins reach() const { return m_reach; }
+    void follow();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Chip& m_chip;
+    Shadow::Style m_style;
+    QMargins m_reach;
+    QGraphicsOpacityEffect* m_fade;
+};
+
+} // namespace ChipParts
+
 // A floating capsule over the page canvas: a row of items inside its own
-// padding, on a light translucent capsule with an optional painted shadow.
-// The widget reaches past the capsule by the shadow's reach on every side;
-// its one graphics effect is the opacity used for fading.
+// padding, on a light translucent capsule, with an optional painted shadow
+// (a sibling widget, so that the shadow takes no clicks). The widget is the
+// capsule; its one graphics effect is the opacity used for fading.
 class Chip : public QWidget {
     Q_OBJECT
 public:
-    // The capsule, in the parent's coordinates.
-    QRect capsuleGeometry() const;
-    // The capsule, in the chip's own coordinates.
-    QRect capsuleRect() const;
-    // How far the widget reaches past the capsule for the shadow. The top
-    // stays within the chips' gap of 8, so that a chip never covers the
-    // capsule of the one above it.
-    QMargins shadowMargins() const { return m_margins; }
-    // The widget's size when the capsule may be at most `maxCapsuleWidth`
-    // wide (texts wrap to fit).
-    QSize sizeForWidth(int maxCapsuleWidth) const;
+    ~Chip() override;
+    // The chip's size when it may be at most `maxWidth` wide (texts wrap
+    // to fit).
+    QSize sizeForWidth(int maxWidth) const;
     QGraphicsOpacityEffect* fade() const { return m_fade; }
-    // The chip's corner radius for its current height: half the height of
-    // a one-line chip, so a wrapped text never runs out of the shape.
+    // The corner radius for the current height: half the height of a
+    // one-line chip, so a wrapped text never runs out of the shape.
     double cornerRadius() const;
+    // The shadow beneath the chip; nullptr for a chip without one.
+    QWidget* shadow() const;
 
 protected:
     Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* parent);
     QHBoxLayout* row() const { return m_row; }
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* event) override;
 
 private:
-    std::optional<Shadow::Style> m_shadow;
-    QMargins m_margins;
+    void makeShadow();
+
+    std::optional<Shadow::Style> m_shadowStyle;
+    QPointer<ChipParts::ChipShadow> m_shadow;
     QHBoxLayout* m_row;
     QGraphicsOpacityEffect* m_fade;
 };

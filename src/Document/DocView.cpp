@@ -176,9 +176,8 @@ DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mo
     row->addWidget(m_area, 1);
     column->addWidget(body, 1);
 
-    // Stacking order, bottom up: the canvas, the chips from the top one to
-    // the bottom one (a lower chip lies over the shadow margin of the one
-    // above), the busy overlay.
+    // Stacking order, bottom up: the canvas, the chips (each just above its
+    // shadow), the busy overlay.
     m_area->setCanvas(makeCanvas());
     m_annotationChip = new AnnotationChip(model, m_area);
     m_hintChip = new HintChip([this] { m_model->setTool(Tool::select); }, m_area);
@@ -369,12 +368,9 @@ void DocView::placeChips(bool animated)
         if (!s.present)
             continue;
         const QSize size = s.chip->sizeForWidth(room);
-        const QMargins m = s.chip->shadowMargins();
-        const int capsuleW = size.width() - m.left() - m.right();
-        const int capsuleH = size.height() - m.top() - m.bottom();
-        const int capsuleTop = bottom - capsuleH;
-        const QPoint target((w - capsuleW) / 2 - m.left(), capsuleTop - m.top());
-        bottom = capsuleTop - chipSpacing;
+        const int top = bottom - size.height();
+        const QPoint target((w - size.width()) / 2, top);
+        bottom = top - chipSpacing;
 
         s.chip->resize(size);
         if (s.entering) {
@@ -387,7 +383,7 @@ void DocView::placeChips(bool animated)
         }
         if (animated) {
             s.move = Anim::animate(s.chip, "pos", target, Anim::spring());
-        } else if (s.move) {
+        } else if (s.move && s.move->state() != QAbstractAnimation::Stopped) {
             // Moving already: carry on, towards where it now belongs.
             s.move = Anim::animate(s.chip, "pos", target, Anim::spring());
         } else {

@@ -185,6 +185,30 @@ QStringList overlapping(TopBar& bar)
 
 } // namespace
 
+namespace {
+
+// Counts the pointer events that reach a widget.
+class PointerCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 class TestDocView : public QObject {
     Q_OBJECT
 
@@ -241,6 +265,7 @@ private slots:
     void redactionSentence_data();
     void redactionSentence();
     void toastWrapsInNarrowArea();
+    void chipShadowsLetClicksThrough();
 
     // busy overlay
     void busyProgress_data();
@@ -897,7 +922,7 @@ void TestDocView::chipStack()
         QVERIFY(c->isVisible());
         QCOMPARE(c->parentWidget(), area);
         QCOMPARE(c->fade()->opacity(), 1.0);
-        const QRect r = c->capsuleGeometry();
+        const QRect r = c->geometry();
         // Centred, inside the area.
         QVERIFY2(std::abs(r.center().x() - area->width() / 2) <= 1, qPrintable(c->objectName()));
         QVERIFY(area->rect().contains(r));
@@ -921,10 +946,10 @@ void TestDocView::chipsFollowResize()
     w.view->resize(800, 900);
     w.settle();
     QWidget* area = w.view->canvasArea();
-    const QRect toast = w.view->toast()->capsuleGeometry();
+    const QRect toast = w.view->toast()->geometry();
     QCOMPARE(toast.top() + toast.height(), area->height() - 16);
     QVERIFY(std::abs(toast.center().x() - area->width() / 2) <= 1);
-    const QRect hint = w.view->hintChip()->capsuleGeometry();
+    const QRect hint = w.view->hintChip()->geometry();
     QCOMPARE(toast.top() - (hint.top() + hint.height()), 8);
 }
 
@@ -977,7 +1002,7 @@ void TestDocView::annotationChip()
     QVERIFY(chip->removeButton()->isVisible());
     QCOMPARE(chip->removeButton()->toolTip(), QStringLiteral("Sil"));
     // Buttons sit inside the capsule, side by side.
-    const QRect capsule = chip->capsuleRect();
+    const QRect capsule = chip->rect();
     for (QPushButton* b : chip->findChildren<QPushButton*>())
         if (b->isVisible())
             QVERIFY2(capsule.contains(b->geometry()), qPrintable(b->objectName()));
@@ -1042,13 +1067,38 @@ void TestDocView::toastWrapsInNarrowArea()
     w.settle();
     Toast* toast = w.view->toast();
     QWidget* area = w.view->canvasArea();
-    const QRect r = toast->capsuleGeometry();
+    const QRect r = toast->geometry();
     QVERIFY(area->rect().contains(r));
     QVERIFY(r.width() <= area->width());
     const int oneLine = QFontMetrics(toast->findChild<QWidget*>(QStringLiteral("toastText"))->font()).height();
     QVERIFY2(r.height() > 2 * oneLine, qPrintable(QString::number(r.height())));
     QCOMPARE(r.top() + r.height(), area->height() - 16);
     screens::save(w.view.get(), QStringLiteral("docwindow-long-toast"));
+}
+
+void TestDocView::chipShadowsLetClicksThrough()
+{
+    Window w;
+    w.model->setMessage(QStringLiteral("Kaydedildi"));
+    w.settle();
+    Toast* toast = w.view->toast();
+    QWidget* shadow = toast->shadow();
+    QVERIFY(shadow && shadow->isVisible());
+    QVERIFY(shadow->geometry().contains(toast->geometry()));
+    // Painted: a little darker just below the capsule than far away.
+    const QImage img = w.view->grab().toImage();
+    const QPoint below = w.inView(toast, QPoint(toast->width() / 2, toast->height() + 3));
+    const QPoint far = w.inView(toast, QPoint(toast->width() / 2, -60));
+    QVERIFY(qGray(img.pixel(below)) < qGray(img.pixel(far)));
+    // A click there lands on the canvas.
+    PointerCounter canvasEvents;
+    w.view->canvas()->installEventFilter(&canvasEvents);
+    QTest::mouseClick(w.view->windowHandle(), Qt::LeftButton, {}, below);
+    QCOMPARE(canvasEvents.count, 2);
+    // The shadow goes with its chip.
+    w.model->setMessage(std::nullopt);
+    w.settle();
+    QVERIFY(!shadow->isVisible());
 }
 
 // --- busy overlay ---
@@ -1112,29 +1162,6 @@ void TestDocView::busyOverlayCoversCanvasOnly()
     QVERIFY(!isOverlay(w.view->childAt(w.inView(sidebar, sidebar->rect().center()))));
 }
 
-namespace {
-
-// Counts the pointer events that reach a widget.
-class PointerCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            ++count;
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void TestDocView::busyOverlayTakesClicks()
 {
