@@ -152,7 +152,9 @@ void ChipShadow::follow()
         setParent(m_chip.parentWidget());
     setGeometry(m_chip.geometry().marginsAdded(m_reach));
     m_fade->setOpacity(m_chip.fade()->opacity());
-    setVisible(m_chip.isVisibleTo(m_chip.parentWidget()) && m_chip.parentWidget());
+    // Shown exactly while its chip is not hidden (also before the window
+    // itself shows).
+    setVisible(!m_chip.isHidden() && m_chip.parentWidget());
     stackUnder(&m_chip);
     update();
 }
@@ -190,6 +192,13 @@ Chip::~Chip()
 QWidget* Chip::shadow() const
 {
     return m_shadow;
+}
+
+void Chip::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (m_shadow)
+        m_shadow->follow();
 }
 
 void Chip::makeShadow()
@@ -241,7 +250,7 @@ void Chip::paintEvent(QPaintEvent*)
     // A light, slightly see-through material with a hairline edge.
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4), radius, radius);
-    p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.94));
+    p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.975));
     p.setPen(QPen(Theme::primary(0.10, palette()), 0.8));
     p.drawPath(shape);
 }
@@ -445,7 +454,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.96));
+        p.fillPath(shape, Theme::withAlpha(palette().color(QPalette::Window).lighter(104), 0.975));
         p.setPen(QPen(Theme::primary(0.10, palette()), 0.8));
         p.drawPath(shape);
     }

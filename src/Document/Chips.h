@@ -111,6 +111,7 @@ public:
     double cornerRadius() const;
     // The shadow beneath the chip; nullptr for a chip without one.
     QWidget* shadow() const;
+    void setVisible(bool visible) override;
 
 protected:
     Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* parent);

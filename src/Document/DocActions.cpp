@@ -2,6 +2,8 @@
 
 #include "DocModel.h"
 
+#include "Canvas/PageCanvas.h"
+
 namespace DocActions {
 
 void saveDocument(DocModel* model)
@@ -40,14 +42,14 @@ void runOCR(DocModel* model)
 
 void zoomIn(DocModel* model)
 {
-    if (!model)
-        return;
+    if (auto* canvas = model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr)
+        canvas->zoomIn();
 }
 
 void zoomOut(DocModel* model)
 {
-    if (!model)
-        return;
+    if (auto* canvas = model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr)
+        canvas->zoomOut();
 }
 
 }

@@ -4,6 +4,9 @@
 #include "DocModel.h"
 #include "TopBar.h"
 
+#include "Canvas/CanvasBinding.h"
+#include "Canvas/PageCanvas.h"
+
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
 
@@ -252,9 +255,13 @@ QWidget* DocView::makeSidebar()
 
 QWidget* DocView::makeCanvas()
 {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("canvas"));
-    return w;
+    // The binding makes the canvas, links it as the model's page view and
+    // keeps it showing the model's pages.
+    auto* binding = new CanvasBinding(m_model, m_area);
+    binding->setParent(this);
+    PageCanvas* canvas = binding->canvas();
+    canvas->setObjectName(QStringLiteral("canvas"));
+    return canvas;
 }
 
 void DocView::refresh(quint32 bits)

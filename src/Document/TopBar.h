@@ -79,7 +79,7 @@ public:
 
     static constexpr int barHeight = 52;
     // The narrowest the title block gets (the text is cut below its width).
-    static constexpr int titleMinWidth = 100;
+    static constexpr int titleMinWidth = 120;
 
     // The colours of the highlight button's menu, in order.
     struct HighlightColor {

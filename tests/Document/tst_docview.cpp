@@ -6,6 +6,7 @@
 #include "DocTestSupport.h"
 
 #include "Document/BarButton.h"
+#include "Document/Canvas/PageCanvas.h"
 #include "Document/Chips.h"
 #include "Document/DocView.h"
 #include "Document/TopBar.h"
@@ -18,6 +19,7 @@
 #include "support/Isolation.h"
 #include "support/Screens.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,10 +95,14 @@ struct Window {
 
     explicit Window(int pages = 5, bool withFile = true, QSize size = {1000, 700},
                     Qt::LayoutDirection direction = Qt::LeftToRight)
+        : Window(fixtures::labelled(pageLabels(pages)), withFile, size, direction)
     {
-        const QString path = withFile ? writeLabelled(QDir(dir.path()), QStringLiteral("Rapor.pdf"), pageLabels(pages))
+    }
+    Window(const fixtures::Document& fixture, bool withFile, QSize size, Qt::LayoutDirection direction)
+    {
+        const QString path = withFile ? fixtures::write(fixture, QDir(dir.path()).filePath(QStringLiteral("Rapor.pdf")))
                                       : QString();
-        PdfDocumentPtr doc = withFile ? PdfDocument::open(path) : labelledDoc(pageLabels(pages));
+        PdfDocumentPtr doc = withFile ? PdfDocument::open(path) : PdfDocument::open(fixtures::build(fixture));
         model = std::make_unique<DocModel>(doc, path);
         model->setWindow(&host);
         model->setPdfView(&pageView);
@@ -111,6 +117,16 @@ struct Window {
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
+    }
+    // Waits until the canvas has drawn every page it shows (review
+    // pictures only).
+    void drawn()
+    {
+        settle();
+        auto* canvas = qobject_cast<PageCanvas*>(view->canvas());
+        QVERIFY(canvas);
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->pendingRenders() == 0, 20000);
+        settle();
     }
     TopBar& bar() { return *view->topBar(); }
     // A point of the canvas area in the view's coordinates.
@@ -142,6 +158,14 @@ PdfAnnotationPtr place(Window& w, const QString& kind, QRectF rect = {100, 100, 
         a = PdfAnnotation::create(PdfAnnotation::Kind::Highlight, rect);
     w.model->add(a, w.page(0));
     return a;
+}
+
+// Where the canvas takes the pointer (a scroll area's viewport).
+QWidget* pointerTarget(QWidget* canvas)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(canvas))
+        return area->viewport();
+    return canvas;
 }
 
 QStringList chipNames(const DocView& v)
@@ -235,6 +259,7 @@ private slots:
     void highlightColours();
     void signatureMenu();
     void longTitleIsCut();
+    void zoomButtons();
     void zoomWithoutCanvas();
 
     void saveButton_data();
@@ -273,6 +298,8 @@ private slots:
     void busyOverlayCoversCanvasOnly();
     void busyOverlayTakesClicks();
 
+    void pagesNotMirrored_data();
+    void pagesNotMirrored();
     void screenshots();
 
 private:
@@ -330,7 +357,7 @@ void TestDocView::topBarFitsNarrowWindow()
         w.model->markDirty();
     w.settle();
     QCOMPARE(w.view->width(), 640);
-    QVERIFY(w.bar().minimumSizeHint().width() <= 640);
+    QVERIFY2(w.bar().minimumSizeHint().width() <= 640, qPrintable(QString::number(w.bar().minimumSizeHint().width())));
     // Every control keeps its size and none covers another.
     QCOMPARE(overlapping(w.bar()), QStringList());
     for (QWidget* b : {static_cast<QWidget*>(w.bar().sidebarToggle()), static_cast<QWidget*>(w.bar().shareButton()),
@@ -583,6 +610,21 @@ void TestDocView::longTitleIsCut()
     QVERIFY(view.topBar()->titleBlock()->width() >= TopBar::titleMinWidth);
     QVERIFY(view.topBar()->minimumSizeHint().width() <= 640);
     screens::save(&view, QStringLiteral("docwindow-long-title"));
+}
+
+void TestDocView::zoomButtons()
+{
+    Window w;
+    auto* canvas = qobject_cast<PageCanvas*>(w.view->canvas());
+    QVERIFY(canvas);
+    QCOMPARE(w.model->pdfView(), static_cast<PageView*>(canvas));
+    const double fitted = canvas->scaleFactor();
+    QTest::mouseClick(w.bar().zoomInButton(), Qt::LeftButton);
+    QVERIFY(!canvas->autoScales());
+    QVERIFY(canvas->scaleFactor() > fitted * 1.2);
+    QTest::mouseClick(w.bar().zoomOutButton(), Qt::LeftButton);
+    QTest::mouseClick(w.bar().zoomOutButton(), Qt::LeftButton);
+    QVERIFY(canvas->scaleFactor() < fitted * 0.9);
 }
 
 void TestDocView::zoomWithoutCanvas()
@@ -933,8 +975,11 @@ void TestDocView::chipStack()
     if (!shown.isEmpty())
         QCOMPARE(lastBottom, area->height() - DocView::chipBottom);
     // Nothing else floats over the canvas.
-    for (Chip* c : area->findChildren<Chip*>())
+    for (Chip* c : area->findChildren<Chip*>()) {
         QCOMPARE(c->isVisible(), shown.contains(c));
+        if (c->shadow())
+            QCOMPARE(c->shadow()->isVisible(), shown.contains(c));
+    }
 }
 
 void TestDocView::chipsFollowResize()
@@ -1092,7 +1137,7 @@ void TestDocView::chipShadowsLetClicksThrough()
     QVERIFY(qGray(img.pixel(below)) < qGray(img.pixel(far)));
     // A click there lands on the canvas.
     PointerCounter canvasEvents;
-    w.view->canvas()->installEventFilter(&canvasEvents);
+    pointerTarget(w.view->canvas())->installEventFilter(&canvasEvents);
     QTest::mouseClick(w.view->windowHandle(), Qt::LeftButton, {}, below);
     QCOMPARE(canvasEvents.count, 2);
     // The shadow goes with its chip.
@@ -1167,7 +1212,7 @@ void TestDocView::busyOverlayTakesClicks()
 {
     Window w;
     PointerCounter canvasEvents, areaEvents;
-    w.view->canvas()->installEventFilter(&canvasEvents);
+    pointerTarget(w.view->canvas())->installEventFilter(&canvasEvents);
     w.view->canvasArea()->installEventFilter(&areaEvents);
     const QPoint at = w.inView(w.view->canvas(), QPoint(100, 100));
     // Without the overlay the canvas gets the click ...
@@ -1188,6 +1233,44 @@ void TestDocView::busyOverlayTakesClicks()
     QCOMPARE(areaEvents.count, 0);
 }
 
+// --- right to left ---
+
+void TestDocView::pagesNotMirrored_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestDocView::pagesNotMirrored()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    fixtures::Document fixture;
+    fixtures::Page page;
+    page.text = QStringLiteral("Birinci satir burada\nIkinci satir da burada");
+    fixture.pages = {page};
+    Window w(fixture, true, {1000, 700}, direction);
+    w.drawn();
+    auto* canvas = qobject_cast<PageCanvas*>(w.view->canvas());
+    const QRect r = canvas->pageRect(0).toRect();
+    QVERIFY(r.width() > 300);
+    const QImage img = canvas->viewport()->grab().toImage();
+    // The lines start near the page's left edge, whichever way the window
+    // runs: ink in the top band's left third, none in its right third.
+    auto ink = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = r.top(); y < r.top() + r.height() / 6; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    ++n;
+        return n;
+    };
+    QVERIFY(ink(r.left(), r.left() + r.width() / 3) > 50);
+    QCOMPARE(ink(r.right() - r.width() / 3, r.right()), 0);
+    if (direction == Qt::RightToLeft)
+        screens::save(w.view.get(), QStringLiteral("docwindow-arabic-text"));
+}
+
 // --- review pictures ---
 
 void TestDocView::screenshots()
@@ -1197,6 +1280,9 @@ void TestDocView::screenshots()
     setSignatures(false);
     {
         Window w(12, true, {1120, 800});
+        QTest::mouseClick(w.bar().zoomOutButton(), Qt::LeftButton);
+        QTest::mouseClick(w.bar().zoomOutButton(), Qt::LeftButton);
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-plain"));
         w.model->markDirty();
         PdfAnnotationPtr stamp = place(w, QStringLiteral("stamp"));
@@ -1204,18 +1290,18 @@ void TestDocView::screenshots()
         place(w, QStringLiteral("mark"), QRectF(40, 140, 60, 30));
         w.model->setSelectedAnnotation(stamp);
         w.model->setMessage(QStringLiteral("Kaydedildi: Rapor.pdf"));
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-chips"));
         w.model->setSelectedAnnotation(nullptr);
         w.model->setTool(Tool::redact);
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-chips-hint"));
         w.model->setBusy(QStringLiteral("Metin tanınıyor…"));
         w.model->setProgress(0.42);
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-busy-progress"));
         w.model->setProgress(std::nullopt);
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-busy"));
         std::unique_ptr<QMenu> menu(w.bar().toolsMenu()->menu());
         w.bar().toolsMenu()->setMenu(nullptr);
@@ -1228,10 +1314,10 @@ void TestDocView::screenshots()
         w.model->setTool(Tool::sign);
         w.model->markDirty();
         w.model->setMessage(QStringLiteral("İmzanın duracağı yere tıkla"));
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-narrow"));
         w.model->setShowSidebar(false);
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-narrow-nosidebar"));
     }
     {
@@ -1240,7 +1326,7 @@ void TestDocView::screenshots()
         place(w, QStringLiteral("mark"));
         w.model->setTool(Tool::highlight);
         w.model->setMessage(QStringLiteral("Kaydedildi"));
-        w.settle();
+        w.drawn();
         screens::save(w.view.get(), QStringLiteral("docwindow-arabic"));
     }
 }
