@@ -3,6 +3,7 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/Theme.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,6 +79,14 @@ void BarButton::paintBar(QPainter& p, const QWidget& w, const QRectF& rect, cons
     }
     Symbol::paint(p, symbol, box, ink, Symbol::Weight::Medium);
     p.restore();
+}
+
+bool BarButton::event(QEvent* event)
+{
+    // A symbol says nothing to a screen reader: the hint is its name.
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(event);
 }
 
 void BarButton::paintEvent(QPaintEvent*)

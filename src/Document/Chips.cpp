@@ -84,8 +84,10 @@ ChipButton::ChipButton(const QString& text, const QString& symbol, bool destruct
     setFocusPolicy(Qt::NoFocus);
     setFont(Theme::font(11));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (!symbol.isEmpty())
+    if (!symbol.isEmpty()) {
         setToolTip(text);
+        setAccessibleName(text);
+    }
 }
 
 QSize ChipButton::sizeHint() const

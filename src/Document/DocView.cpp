@@ -338,6 +338,9 @@ void DocView::setPresent(ChipState& s, bool present, bool animated)
         return;
     s.present = present;
     Chip* chip = s.chip;
+    // A chip on its way out takes no more clicks (its annotation may be
+    // gone or no longer selected).
+    chip->setAttribute(Qt::WA_TransparentForMouseEvents, !present);
     const Anim::Spec motion = animated ? Anim::spring() : instant();
     if (present) {
         if (!chip->isVisible()) {

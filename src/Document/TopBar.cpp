@@ -176,6 +176,7 @@ ToolsMenu::ToolsMenu(DocModel* model, QWidget* parent) : QToolButton(parent), m_
 {
     setObjectName(QStringLiteral("toolsMenu"));
     setToolTip(tr("Araçlar"));
+    setAccessibleName(toolTip());
     setPopupMode(QToolButton::InstantPopup);
     // Never takes the keyboard focus from the canvas (its keys edit the
     // selected annotation).

@@ -478,6 +478,7 @@ void TestDocView::toolButtons()
     for (Tool t : allTools())
         QCOMPARE(w.bar().toolButton(t)->isActive(), t == after);
     QCOMPARE(w.bar().toolButton(clicked)->toolTip(), title(clicked));
+    QCOMPARE(w.bar().toolButton(clicked)->accessibleName(), title(clicked));
 }
 
 void TestDocView::enabledStates_data()
@@ -635,6 +636,8 @@ void TestDocView::zoomWithoutCanvas()
     QTest::mouseClick(w.bar().zoomOutButton(), Qt::LeftButton);
     QCOMPARE(w.bar().zoomInButton()->toolTip(), QStringLiteral("Yakınlaştır"));
     QCOMPARE(w.bar().zoomOutButton()->toolTip(), QStringLiteral("Uzaklaştır"));
+    QCOMPARE(w.bar().shareButton()->accessibleName(), QStringLiteral("Paylaş"));
+    QCOMPARE(w.bar().sidebarToggle()->accessibleName(), QStringLiteral("Sayfa kenar çubuğu"));
 }
 
 

@@ -13,6 +13,7 @@
 #include "Platform/Pdf/PdfPage.h"
 
 #include "support/Isolation.h"
+#include "support/Screens.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -94,6 +95,8 @@ void TestDocViewMotion::sidebarSlidesFromTheTopBar()
     QCOMPARE(a->duration(), 200);
     // Half way (ease-in-out: half the width), the sidebar still there.
     a->setCurrentTime(100);
+    settle();
+    screens::save(&v.view, QStringLiteral("docwindow-sidebar-sliding"));
     QVERIFY2(std::abs(v.slot()->width() - 88) <= 2, qPrintable(QString::number(v.slot()->width())));
     QVERIFY(v.view.sidebar());
     QCOMPARE(v.view.sidebar()->width(), 176);
@@ -228,6 +231,10 @@ void TestDocViewMotion::toastLeaves()
     QPropertyAnimation* sink = motion(toast, "pos");
     QVERIFY(fade && sink);
     QCOMPARE(sink->endValue().toPoint().y(), v.view.canvasArea()->height());
+    // Clicks go through it to the canvas meanwhile.
+    QVERIFY(toast->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QWidget* hit = v.view.childAt(toast->mapTo(&v.view, toast->rect().center()));
+    QVERIFY(hit && hit != toast && !toast->isAncestorOf(hit));
     finish(sink);
     finish(fade);
     QVERIFY(!toast->isVisible());
