@@ -3,6 +3,7 @@
 #include "Document/DocModel.h"
 #include "Document/DocView.h"
 #include "Document/WindowRegistry.h"
+#include "Tools/Ui/HomeView.h"
 #include "Tools/Ui/JobsWindowView.h"
 #include "Signatures/SignaturePad.h"
 #include "Signatures/Signatures.h"
@@ -61,20 +62,7 @@ namespace Contents {
 
 QWidget* home()
 {
-    auto* w = new QWidget;
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(24, 24, 24, 24);
-    auto* title = new QLabel(QStringLiteral("Kivora"), w);
-    title->setFont(Theme::font(20, QFont::Bold));
-    layout->addWidget(title);
-    auto* open = new QPushButton(QCoreApplication::translate("Contents", "Aç…"), w);
-    QObject::connect(open, &QPushButton::clicked, w, [] {
-        if (WindowRegistry* r = WindowRegistry::instance())
-            r->openPanel();
-    });
-    layout->addWidget(open, 0, Qt::AlignLeading);
-    layout->addStretch(1);
-    return w;
+    return new HomeView;
 }
 
 QWidget* document(DocModel* model, DocWindow*)

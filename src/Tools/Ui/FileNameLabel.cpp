@@ -25,6 +25,12 @@ void FileNameLabel::setElideMode(Qt::TextElideMode mode)
     update();
 }
 
+void FileNameLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 void FileNameLabel::setColor(const QColor& color)
 {
     m_color = color;
@@ -59,28 +65,28 @@ void FileNameLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
-    QTextOption option(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter));
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), m_alignment | Qt::AlignVCenter));
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     p.drawText(QRectF(rect()), shownText(), option);
 }
 
-WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+LeadingLabel::LeadingLabel(const QString& text, QWidget* parent, bool wrap) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
+    setWordWrap(wrap);
     align();
 }
 
-void WrappingLabel::changeEvent(QEvent* event)
+void LeadingLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LayoutDirectionChange)
         align();
     QLabel::changeEvent(event);
 }
 
-void WrappingLabel::align()
+void LeadingLabel::align()
 {
     const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    setAlignment(side | Qt::AlignAbsolute | Qt::AlignTop);
+    setAlignment(side | Qt::AlignAbsolute | (wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
 }

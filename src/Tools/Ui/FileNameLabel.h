@@ -17,6 +17,10 @@ public:
     void setText(const QString& text);
     Qt::TextElideMode elideMode() const { return m_mode; }
     void setElideMode(Qt::TextElideMode mode);
+    // Where the text stands in a wider space: Qt::AlignLeading (the
+    // default) or Qt::AlignTrailing, mirrored right to left.
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
     // The colour of the text; an invalid colour uses the palette's text.
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
@@ -34,17 +38,18 @@ protected:
 private:
     QString m_text;
     Qt::TextElideMode m_mode = Qt::ElideMiddle;
+    Qt::Alignment m_alignment = Qt::AlignLeading;
     QColor m_color;
 };
 
-// Plain text that wraps onto as many lines as it needs and starts at the
-// leading edge in either direction: a Latin text in a right-to-left window
-// stands at the right, as the rest of the window's content does (a wrapping
-// label would otherwise follow its text's own direction).
-class WrappingLabel : public QLabel {
+// Plain text that starts at the leading edge in either direction: a Latin
+// text in a right-to-left window stands at the right, as the rest of the
+// window's content does (a label would otherwise follow its text's own
+// direction). It wraps onto as many lines as it needs unless told not to.
+class LeadingLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit WrappingLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit LeadingLabel(const QString& text = {}, QWidget* parent = nullptr, bool wrap = true);
 
 protected:
     void changeEvent(QEvent* event) override;

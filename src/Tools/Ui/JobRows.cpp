@@ -70,7 +70,7 @@ JobRowLine::JobRowLine(QWidget* parent)
       m_spinner(new ActivityIndicator(16, m_status)),
       m_name(new FileNameLabel({}, this)),
       m_bar(new QProgressBar(this)),
-      m_message(new WrappingLabel({}, this)),
+      m_message(new LeadingLabel({}, this)),
       m_open(new QPushButton(tr("Aç"), this)),
       m_reveal(symbolButton(QStringLiteral("magnifyingglass"), tr("Dosya yöneticisinde göster"), this)),
       m_sibling(symbolButton(QStringLiteral("folder"), QString(), this))
