@@ -151,10 +151,14 @@ void AppDelegate::sweepSettings()
 
 bool AppDelegate::anyWindowVisible() const
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow() && !(w->windowFlags() & Qt::ToolTip) &&
-            w->windowType() != Qt::Popup)
+    // Tooltips and menus do not count. (The window type is compared whole:
+    // its bits overlap, every window has the bit a tooltip's type starts
+    // with.)
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && w->isWindow() && type != Qt::ToolTip && type != Qt::Popup)
             return true;
+    }
     return false;
 }
 

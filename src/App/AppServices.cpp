@@ -1,5 +1,7 @@
 #include "AppServices.h"
 
+#include "QuickActions.h"
+
 #include "Document/WindowRegistry.h"
 
 #include <QFileInfo>
@@ -78,10 +80,9 @@ bool DefaultAppServices::installQuickActions()
     return false;
 }
 
-void DefaultAppServices::handleJobUrl(const QString&)
+void DefaultAppServices::handleJobUrl(const QString& rawUrl)
 {
-    if (WindowRegistry* r = WindowRegistry::instance())
-        r->ensureHome();
+    QuickActions::handle(rawUrl);
 }
 
 void DefaultAppServices::scheduleUpdateChecks() {}

@@ -4,6 +4,7 @@
 #include "AppLanguage.h"
 #include "AppServices.h"
 #include "Menus.h"
+#include "QuickActions.h"
 #include "QuitPath.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -27,12 +28,27 @@
 
 namespace Kivora {
 
-Launch parseArguments(const QStringList& arguments)
+Launch parseArguments(const QStringList& arguments, const QString& workingDirectory)
 {
     Launch l;
     bool options = true;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
+        if (options && a == QLatin1String("--job") && i + 1 < arguments.size()) {
+            const QString tur = arguments[++i];
+            const QDir base(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
+            QStringList files;
+            for (int j = i + 1; j < arguments.size(); ++j) {
+                if (j == i + 1 && arguments[j] == QLatin1String("--"))
+                    continue;
+                if (arguments[j].isEmpty())
+                    continue;
+                files.append(QDir::isAbsolutePath(arguments[j]) ? arguments[j]
+                                                                 : QDir::cleanPath(base.absoluteFilePath(arguments[j])));
+            }
+            l.items.append(QuickActions::requestUrl(tur, files));
+            break;
+        }
         if (options && a == QLatin1String("--")) {
             options = false;
         } else if (options && a == QLatin1String("--open-panel")) {

@@ -15,7 +15,11 @@ struct Launch {
     bool openPanel = false;   // --open-panel (the desktop entry's "Aç…")
     qint64 afterPid = 0;      // --after-pid N: wait for that process to end first
 };
-Launch parseArguments(const QStringList& arguments);
+// "--job <action> [--] FILES…" (what the file managers' actions run) adds
+// the job request for those files to `items`, relative names resolved
+// against `workingDirectory` (the current folder when empty); everything
+// after the action counts as a file.
+Launch parseArguments(const QStringList& arguments, const QString& workingDirectory = {});
 
 // Extra set-up for the process tests (a query on the channel).
 using Setup = std::function<void(SingleInstance& channel, WindowManager& windows)>;

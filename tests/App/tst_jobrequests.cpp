@@ -1,0 +1,179 @@
+// The whole application on job requests: started with a request URL it
+// writes the result beside the source; a running instance takes the
+// requests "kivora --job …" hands it and runs each in a jobs window. The
+// real test build runs offscreen in a home of its own; results are judged
+// by qpdf and pdftotext.
+#include "ProcessSupport.h"
+
+#include "App/QuickActions.h"
+#include "Platform/Defaults/Defaults.h"
+
+#include "support/Fixtures.h"
+#include "support/Isolation.h"
+#include "support/Tools.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <QUrl>
+
+#include <csignal>
+
+namespace {
+
+QString labelledPdf(const QString& path, const QStringList& labels)
+{
+    return fixtures::write(fixtures::labelled(labels), path);
+}
+
+QStringList pageTexts(const QString& pdf)
+{
+    QStringList pages = tools::pdftotext(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& p : pages)
+        p = p.trimmed();
+    return pages;
+}
+
+// The titles of the visible windows of one kind.
+QStringList titles(const QJsonObject& answer, const QString& kind)
+{
+    QStringList out;
+    for (const QJsonValue& v : answer.value("windows").toArray())
+        if (v.toObject().value("kind").toString() == kind)
+            out << v.toObject().value("title").toString();
+    return out;
+}
+
+} // namespace
+
+class TestJobRequests : public QObject {
+    Q_OBJECT
+
+    const QString binary = QStringLiteral(KIVORA_TESTING_BINARY);
+
+    // Settings every launch of the application gets: no update checks.
+    static void prepare(const proc::Home& home)
+    {
+        tools::writeFile(home.dir.filePath("config/" + Defaults::appId() + ".conf"),
+                         "[General]\nguncellemeOtomatik=false\n");
+    }
+
+    QProcess* start(const proc::Home& home, const QStringList& args, const QString& folder = {})
+    {
+        auto* p = new QProcess(this);
+        p->setProcessEnvironment(home.environment());
+        p->setWorkingDirectory(folder.isEmpty() ? home.dir.path() : folder);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(binary, args);
+        return p;
+    }
+
+    // Ends the instance by its process id.
+    static void stop(QProcess* p)
+    {
+        if (p->state() != QProcess::NotRunning) {
+            ::kill(pid_t(p->processId()), SIGKILL);
+            p->waitForFinished(5000);
+        }
+    }
+
+private slots:
+    // Started by a request URL: the compressed file appears beside the
+    // source (renamed into place whole, so its existence means it is done).
+    void launchedWithARequest()
+    {
+        proc::Home home;
+        prepare(home);
+        const QString x = labelledPdf(home.dir.filePath("home/x.pdf"), {"Bir", "Üç"});
+        const QString url = "kivora://islem?tur=sikistir&dosya=" + QString::fromLatin1(QUrl::toPercentEncoding(x, "/+"));
+        QProcess* app = start(home, {url});
+        QVERIFY(app->waitForStarted());
+        const QString result = home.dir.filePath("home/x-kucuk.pdf");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(result), 30000);
+        QVERIFY(tools::qpdfCheck(result));
+        QCOMPARE(pageTexts(result), (QStringList{"Bir", "Üç"}));
+        const QJsonObject answer = proc::waitForAnswer(home.channel(Defaults::appId()));
+        QCOMPARE(titles(answer, "jobs"), QStringList{"Kivora · Sıkıştırılıyor"});
+        // A job request is no reason for the start window.
+        QVERIFY2(!proc::kinds(answer).contains("home"), qPrintable(proc::kinds(answer).join(",")));
+        stop(app);
+    }
+
+    // Started with a document: its window, and no start window behind it.
+    void launchedWithADocument()
+    {
+        proc::Home home;
+        prepare(home);
+        const QString a = labelledPdf(home.dir.filePath("home/a.pdf"), {"A"});
+        QProcess* app = start(home, {a});
+        QVERIFY(app->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(home.channel(Defaults::appId()))),
+                                  QStringList{"document"}, 10000);
+        stop(app);
+    }
+
+    // "kivora --job" from the file managers, handed to the running
+    // instance: relative names are resolved in the launcher's folder; a text
+    // file and a missing file are dropped.
+    void jobsHandedToTheRunningInstance()
+    {
+        proc::Home home;
+        prepare(home);
+        const QString dir = home.dir.filePath("home/Belgeler");
+        QDir().mkpath(dir);
+        labelledPdf(dir + "/b.pdf", {"B"});
+        labelledPdf(dir + "/a10.pdf", {"A10"});
+        labelledPdf(dir + "/a2.pdf", {"A2"});
+        tools::writeFile(dir + "/notlar.txt", "metin");
+        tools::writeFile(dir + "/tarama.pdf",
+                         fixtures::imagePdf({fixtures::textImage({"Merhaba Kivora", "Taranmış dilekçe"}, 200,
+                                                                 QSize(320, 110))},
+                                            200));
+        const QString channel = home.channel(Defaults::appId());
+
+        QProcess* app = start(home, {});
+        QVERIFY(app->waitForStarted());
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+
+        QProcess* merge = start(home, {"--job", "birlestir", "--", "b.pdf", "a10.pdf", "notlar.txt", "yok.pdf", "a2.pdf"},
+                                dir);
+        QVERIFY(merge->waitForFinished(10000));
+        QCOMPARE(merge->exitCode(), 0);
+        const QString merged = dir + "/a2-birlesik.pdf";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(merged), 30000);
+        QVERIFY(tools::qpdfCheck(merged));
+        QCOMPARE(pageTexts(merged), (QStringList{"A2", "A10", "B"}));
+
+        QProcess* ocr = start(home, {"--job", "ocr", "--", dir + "/tarama.pdf"});
+        QVERIFY(ocr->waitForFinished(10000));
+        QCOMPARE(ocr->exitCode(), 0);
+        const QString recognised = dir + "/tarama-ocr.pdf";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recognised), 60000);
+        QVERIFY(tools::qpdfCheck(recognised));
+        const QString words = tools::pdftotext(recognised);
+        QVERIFY2(words.contains("Merhaba") && words.contains("Kivora"), qPrintable(words));
+
+        QProcess* compress = start(home, {"--job", "sikistir", "--", dir + "/b.pdf"});
+        QVERIFY(compress->waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir + "/b-kucuk.pdf"), 30000);
+        QVERIFY(tools::qpdfCheck(dir + "/b-kucuk.pdf"));
+
+        const QJsonObject answer = proc::waitForAnswer(channel);
+        QCOMPARE(titles(answer, "jobs"),
+                 (QStringList{"Kivora · Birleştiriliyor", "Kivora · Metin tanınıyor", "Kivora · Sıkıştırılıyor"}));
+        // Nothing else was written beside the sources.
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 8);
+        stop(app);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    isolation::setUp();
+    QApplication app(argc, argv);
+    TestJobRequests tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_jobrequests.moc"
