@@ -36,8 +36,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Inset like the rows' text, so that the last one keeps clear of the
+        // rounded corners of the panel.
         QPainter p(this);
-        p.fillRect(rect(), Theme::primary(0.1, palette()));
+        p.fillRect(rect().adjusted(10, 0, -10, 0), Theme::primary(0.1, palette()));
     }
 };
 

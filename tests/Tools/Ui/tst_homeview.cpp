@@ -79,6 +79,19 @@ private slots:
         view.show();
         QTest::mouseClick(tiles[2], Qt::LeftButton);
         QCOMPARE(reg.calls, QStringList{"showTool compress "});
+
+        // The pointer over a tile darkens it a little; leaving undoes it.
+        const QPoint inside = tiles[4]->rect().center();
+        auto fillAt = [&] { return tiles[4]->grab().toImage().pixelColor(inside.x(), 4); };
+        const QColor resting = fillAt();
+        QEnterEvent enter{QPointF(inside), QPointF(inside), QPointF(tiles[4]->mapToGlobal(inside))};
+        QCoreApplication::sendEvent(tiles[4], &enter);
+        QVERIFY(tiles[4]->hover());
+        QVERIFY(fillAt().lightness() < resting.lightness());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(tiles[4], &leave);
+        QVERIFY(!tiles[4]->hover());
+        QCOMPARE(fillAt(), resting);
         QTest::mouseClick(view.dropZone(), Qt::LeftButton);
         QCOMPARE(reg.calls.last(), QStringLiteral("openPanel"));
     }
