@@ -127,11 +127,13 @@ void AppDelegate::didFinishLaunching()
     auto* timer = new QTimer(this);
     timer->setInterval(100);
     auto ticks = std::make_shared<int>(0);
-    connect(timer, &QTimer::timeout, this, [timer, ticks] {
+    m_sweeping = true;
+    connect(timer, &QTimer::timeout, this, [this, timer, ticks] {
         sweepSettings();
         if (++*ticks >= 30) {
             timer->stop();
             timer->deleteLater();
+            m_sweeping = false;
         }
     });
     timer->start();

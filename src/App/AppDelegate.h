@@ -30,6 +30,8 @@ public:
     void handleMessage(const QJsonObject& message);
 
     QStringList pending() const { return m_pending; }
+    // The settings sweep of the first three seconds is still going.
+    bool sweeping() const { return m_sweeping; }
     bool launched() const { return m_launched; }
 
     // Routes a delivery: our URLs first (family requests, job requests),
@@ -61,5 +63,6 @@ private:
     QStringList m_pending;
     bool m_launched = false;
     bool m_routing = false;
+    bool m_sweeping = false;
     QList<QJsonObject> m_queued;
 };

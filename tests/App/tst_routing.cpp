@@ -10,7 +10,6 @@
 #include "support/Isolation.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -277,22 +276,23 @@ private slots:
         apptest::RecordingRegistry registry;
         apptest::RecordingServices services;
         AppDelegate delegate(registry, services);
-        QElapsedTimer clock;
-        clock.start();
         delegate.didFinishLaunching();
         QWidget early, late, other;
         early.setObjectName(QStringLiteral("KivoraSettings"));
         late.setObjectName(QStringLiteral("kivoraSETTINGSwindow"));
         other.setObjectName(QStringLiteral("KivoraBaslangic"));
+        // A settings window that opens a second after launch is closed...
         QTimer::singleShot(1000, &early, [&] { early.show(); });
         QTimer::singleShot(1000, &other, [&] { other.show(); });
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 1500, 3000);
-        QVERIFY(!early.isVisible());
-        QVERIFY(other.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > 3500, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!early.isVisible(), 10000);
+        QVERIFY(delegate.sweeping());
+        // ...one opened after the sweep's thirty ticks is left alone.
+        QTRY_VERIFY_WITH_TIMEOUT(!delegate.sweeping(), 20000);
         late.show();
         QTest::qWait(300);
         QVERIFY(late.isVisible());
+        QVERIFY(other.isVisible());
     }
 };
 

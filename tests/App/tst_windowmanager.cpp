@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 
+#include "App/AppDelegate.h"
 #include "App/AppLanguage.h"
 #include "App/QuitPath.h"
 #include "App/Sheets.h"
@@ -92,6 +93,30 @@ private slots:
         QCOMPARE(f.prompts.alerts,
                  (QStringList{QStringLiteral("“bozuk.pdf” açılamadı; PDF bozuk ya da desteklenmiyor olabilir."),
                               QStringLiteral("“yazi.pdf” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.")}));
+    }
+
+    void launchRoutesPendingFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("home");
+        QTest::newRow("a PDF: its window only") << "bir.pdf" << 1 << false;
+        QTest::newRow("an unreadable file: the start window") << "bozuk.pdf" << 0 << true;
+    }
+
+    void launchRoutesPendingFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, documents);
+        QFETCH(bool, home);
+        Fixture f;
+        apptest::RecordingServices services;
+        AppDelegate delegate(*f.wm, services);
+        delegate.openURLs({m_dir.filePath(file)});
+        delegate.didFinishLaunching();
+        settle();
+        QCOMPARE(f.wm->documentWindows().size(), documents);
+        QCOMPARE(f.wm->home() != nullptr, home);
     }
 
     void lockedFileAsksUntilRight()
