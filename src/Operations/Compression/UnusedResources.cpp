@@ -187,7 +187,9 @@ public:
             });
         if (!complete)
             return true; // not every user could be seen: nothing is pruned
-        for (const auto& [num, used] : usage.names) {
+        for (const auto& entry : usage.names) {
+            const int num = entry.first;
+            const std::set<std::string>& used = entry.second;
             if (usage.keepAll.count(num))
                 continue;
             mu::attempt([&](fz_context* ctx) {
