@@ -2,6 +2,7 @@
 
 #include "Document/DocActions.h"
 #include "Document/DocModel.h"
+#include "Document/Canvas/PageCanvas.h"
 #include "Document/PageView.h"
 
 namespace DocCommands {
@@ -42,11 +43,40 @@ void runOCR(DocModel* model)
         model->runOCR();
 }
 
-// The page canvas is reached through the model's page view.
-void zoomIn(DocModel*) {}
-void zoomOut(DocModel*) {}
-void fitToWindow(DocModel*) {}
-void actualSize(DocModel*) {}
-void setTwoUp(DocModel*, bool) {}
+namespace {
+// The page canvas of the model's window, when it has one.
+PageCanvas* canvasOf(DocModel* model)
+{
+    return model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr;
+}
+}
+
+void zoomIn(DocModel* model)
+{
+    DocActions::zoomIn(model);
+}
+
+void zoomOut(DocModel* model)
+{
+    DocActions::zoomOut(model);
+}
+
+void fitToWindow(DocModel* model)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setAutoScales(true);
+}
+
+void actualSize(DocModel* model)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setScaleFactor(1.0);
+}
+
+void setTwoUp(DocModel* model, bool twoUp)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setDisplayMode(twoUp ? PageCanvas::DisplayMode::TwoUp : PageCanvas::DisplayMode::SinglePage);
+}
 
 }

@@ -7,6 +7,7 @@
 #include "App/Menus.h"
 #include "App/Sheets.h"
 #include "App/WindowManager.h"
+#include "Document/Canvas/PageCanvas.h"
 #include "Document/RecentDocuments.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Platform/Workspace/Workspace.h"
@@ -348,6 +349,29 @@ private slots:
         QTest::keyClick(tool, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!m->isDirty());
         QCOMPARE(tools::pageSizes(copy).size(), 2);
+    }
+
+    void viewCommandsReachTheCanvas()
+    {
+        Fixture f;
+        f.wm->open({m_three});
+        DocModel* m = f.wm->key();
+        auto* canvas = dynamic_cast<PageCanvas*>(m->pdfView());
+        QVERIFY(canvas);
+        QVERIFY(canvas->autoScales());
+        f.a("view.actual")->trigger();
+        QVERIFY(!canvas->autoScales());
+        QCOMPARE(canvas->scaleFactor(), 1.0);
+        f.a("view.zoomIn")->trigger();
+        QVERIFY(qAbs(canvas->scaleFactor() - std::sqrt(2.0)) < 1e-9);
+        f.a("view.zoomOut")->trigger();
+        QVERIFY(qAbs(canvas->scaleFactor() - 1.0) < 1e-9);
+        f.a("view.fit")->trigger();
+        QVERIFY(canvas->autoScales());
+        f.a("view.twoUp")->trigger();
+        QCOMPARE(canvas->displayMode(), PageCanvas::DisplayMode::TwoUp);
+        f.a("view.single")->trigger();
+        QCOMPARE(canvas->displayMode(), PageCanvas::DisplayMode::SinglePage);
     }
 
     void sidebarToggle()
