@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrintDialog>
@@ -444,6 +445,17 @@ void Prompts::savePdfOrCancel(const QString& name, QWidget* window, std::functio
 void Prompts::print(int, QWidget*, std::function<void(QPrinter&)>) {}
 
 void Prompts::share(const QString&, QWidget*) {}
+
+std::optional<QColor> Prompts::color(const QColor&, QWidget*) { return std::nullopt; }
+
+std::optional<QColor> DialogPrompts::color(const QColor& initial, QWidget* window)
+{
+    const QColor chosen = QColorDialog::getColor(initial, window, QString(),
+                                                 QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
 
 void DialogPrompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
                              QWidget* window, std::function<void(const QString&)> done)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,9 @@ public:
     // One existing file of those types. By default the first of openFiles().
     virtual void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
                           QWidget* window, std::function<void(const QString&)> done);
+    // A colour, its opacity editable too; modal, blocks until answered. None
+    // when cancelled. The default answers none.
+    virtual std::optional<QColor> color(const QColor& initial, QWidget* window);
 };
 
 // The real dialogs (QtWidgets).
@@ -101,6 +105,7 @@ public:
     void share(const QString& path, QWidget* anchor) override;
     void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
                   std::function<void(const QString&)> done) override;
+    std::optional<QColor> color(const QColor& initial, QWidget* window) override;
 };
 
 // Keeps `prompts` installed for its lifetime (tests).
