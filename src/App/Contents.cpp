@@ -5,6 +5,7 @@
 #include "Document/WindowRegistry.h"
 #include "Tools/Ui/HomeView.h"
 #include "Tools/Ui/JobsWindowView.h"
+#include "Tools/Ui/ToolWindow.h"
 #include "Signatures/SignaturePad.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/IconBadge.h"
@@ -70,10 +71,9 @@ QWidget* document(DocModel* model, DocWindow*)
     return new DocView(model);
 }
 
-QDialog* tool(ToolKind kind, DocModel*, const QStringList&, std::function<void()> close)
+QDialog* tool(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close)
 {
-    return simpleDialog(ToolKinds::symbol(kind), ToolKinds::color(kind), ToolKinds::title(kind),
-                        ToolKinds::detail(kind), std::move(close));
+    return new ToolWindow(kind, model, files, std::move(close));
 }
 
 QDialog* jobs(const QString& title, const QStringList& items, JobWork work, std::function<void()> close)

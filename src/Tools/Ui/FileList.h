@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+// The chosen files of a tool window, one row each: the file's icon, its
+// name (shortened in the middle) and its size. Rows can be dragged into a
+// new order and removed with Backspace or Delete; while the list is empty a
+// hint sits in its middle.
+class FileList : public QListWidget {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 28;
+
+    explicit FileList(QWidget* parent = nullptr);
+
+    // Shows `files` (nothing when they are what it shows already).
+    void setFiles(const QStringList& files);
+    QStringList files() const;
+    void setPlaceholder(const QString& text);
+    QString placeholder() const { return m_placeholder; }
+    // The height for `count` files: 70 for none, else 28 per file and 12,
+    // at most 200.
+    static int heightFor(int count);
+
+signals:
+    // The user moved rows: the files in their new order.
+    void reordered(const QStringList& files);
+    // The user asked to remove the selected rows.
+    void removeRequested(const QList<int>& rows);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_placeholder;
+    bool m_filling = false;
+};

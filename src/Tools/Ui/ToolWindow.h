@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ToolPanel.h"
+
+#include <QDialog>
+
+// The window of one tool: its panel, at the panel's size (which follows the
+// content as rows and the error line come and go). Return presses the run
+// button while it is enabled; Escape and the window's close button act as
+// the secondary button (the jobs are asked to stop, then the window goes).
+class ToolWindow : public QDialog {
+    Q_OBJECT
+public:
+    ToolWindow(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close,
+               QWidget* parent = nullptr);
+    ToolPanel* panel() const { return m_panel; }
+
+    void reject() override;
+
+private:
+    ToolPanel* m_panel;
+    bool m_rejecting = false;
+};
