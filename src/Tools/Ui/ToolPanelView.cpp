@@ -42,6 +42,8 @@ QLineEdit* field(const QString& placeholder, QWidget* parent, bool secure = fals
     f->setPlaceholderText(placeholder);
     f->setFont(Theme::font(13));
     f->setMinimumHeight(26);
+    // Files dropped anywhere on the window join its sources, also over a field.
+    f->setAcceptDrops(false);
     if (secure) {
         // A password field offers neither copying nor cutting.
         f->setEchoMode(QLineEdit::Password);

@@ -80,6 +80,7 @@ void ToolPanel::startJobs(const QStringList& items, JobWork work, bool exportsDo
     if (exportsDocument && m_model && m_model->redactionCount() > 0)
         m_model->flash(DocModel::pendingMarksNotice());
     m_jobs->run(items, std::move(work));
+    refresh();
 }
 
 void ToolPanel::runMerge()

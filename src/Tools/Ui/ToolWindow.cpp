@@ -10,7 +10,6 @@ ToolWindow::ToolWindow(ToolKind kind, DocModel* model, const QStringList& files,
 {
     setObjectName(QStringLiteral("toolWindow"));
     setWindowTitle(ToolKinds::title(kind));
-    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -97,6 +97,8 @@ private slots:
     void sections_data();
     void sections();
     void returnAndEscape();
+    void closingAFreeStandingWindow();
+    void errorLineRefitsTheWindow();
     void secondaryButtonFollowsTheJobs();
     void levelIsSharedByEveryWindow();
 
@@ -300,6 +302,51 @@ void TestToolPanel::returnAndEscape()
     QCOMPARE(closes, 1);
     QVERIFY(p->jobs().cancelled());
     QVERIFY(!w.isVisible());
+}
+
+void TestToolPanel::closingAFreeStandingWindow()
+{
+    // As the registry makes it: deleted once closed, its close action
+    // closing it. Escape and the window's own close button both stop the
+    // jobs and close it, once.
+    for (const bool escape : {true, false}) {
+        QPointer<ToolWindow> self;
+        int closes = 0;
+        auto* w = new ToolWindow(ToolKind::merge, nullptr, {}, [&self, &closes] {
+            ++closes;
+            if (self)
+                self->close();
+        });
+        self = w;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QSignalSpy cancelled(&w->panel()->jobs(), &JobList::cancelledChanged);
+        if (escape)
+            QTest::keyClick(w, Qt::Key_Escape);
+        else
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!self, escape ? "Escape" : "close button");
+        QCOMPARE(closes, 1);
+        QCOMPARE(cancelled.count(), 1);
+    }
+}
+
+void TestToolPanel::errorLineRefitsTheWindow()
+{
+    ToolWindow w(ToolKind::split, nullptr, {}, {});
+    w.show();
+    ToolPanel* p = w.panel();
+    const int before = w.height();
+    p->edit([](ToolState& s) { s.error = PDFOps::OpError::badRange(QStringLiteral("1-x")).description(); });
+    QCoreApplication::processEvents();
+    QVERIFY(shows(p, "error"));
+    QVERIFY(w.height() > before + 10);
+    QCOMPARE(w.size(), p->size());
+    QCOMPARE(w.width(), 540);
+    p->edit([](ToolState& s) { s.error.reset(); });
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(w.height(), before);
 }
 
 void TestToolPanel::secondaryButtonFollowsTheJobs()
