@@ -1,11 +1,10 @@
 #include "Controls.h"
 
-#include "FileNameLabel.h"
-
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,17 +18,14 @@ namespace ToolControls {
 
 // --- Text ---
 
-Text::Text(const QString& text, double points, QWidget* parent) : QLabel(parent)
+Text::Text(const QString& text, double points, QWidget* parent) : LeadingLabel(text, parent, false)
 {
-    setTextFormat(Qt::PlainText);
-    setText(text);
     setFont(Theme::font(points));
-    align();
 }
 
 QLabel* wrapping(const QString& text, double points, QWidget* parent)
 {
-    auto* label = new WrappingLabel(text, parent);
+    auto* label = new LeadingLabel(text, parent, true);
     label->setFont(Theme::font(points));
     return label;
 }
@@ -39,20 +35,6 @@ void tint(QWidget* label, const QColor& color)
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
-}
-
-void Text::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        align();
-}
-
-void Text::align()
-{
-    const Qt::Alignment lead = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute
-                                                                    : Qt::AlignLeft | Qt::AlignAbsolute;
-    setAlignment(lead | Qt::AlignVCenter);
 }
 
 // --- Segmented ---
@@ -234,6 +216,8 @@ QAbstractButton* smallButton(const QString& title, QWidget* parent)
 {
     auto* b = new QPushButton(title, parent);
     b->setFont(Theme::font(11.5));
+    // Room on both sides of the title.
+    b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(title) + 24);
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileNameLabel.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
@@ -16,20 +18,12 @@ class SymbolView;
 // The small controls of the tool window's options.
 namespace ToolControls {
 
-// One line of the window's text: plain text, at the leading edge of its
-// line in either direction (a label reads its alignment from its own text,
-// so a Turkish text in a right-to-left window would otherwise stay at the
-// left).
-class Text : public QLabel {
+// One line of the window's text, in `points`, at the leading edge of its
+// line in either direction.
+class Text : public LeadingLabel {
     Q_OBJECT
 public:
     Text(const QString& text, double points, QWidget* parent = nullptr);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void align();
 };
 
 // A text that wraps onto as many lines as it needs, in `points`.

@@ -66,7 +66,9 @@ QWidget* labelled(const QString& title, QWidget* control, QWidget* parent, bool 
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    h->addWidget(new Text(title, 13, row));
+    auto* label = new Text(title, 13, row);
+    label->setObjectName(QStringLiteral("label"));
+    h->addWidget(label);
     control->setParent(row);
     h->addWidget(control, stretch ? 1 : 0);
     if (!stretch)
@@ -413,6 +415,16 @@ void ToolPanel::buildOptions(QVBoxLayout* column)
         ui.wmSize = new Slider(24, 140, this);
         add(labelled(tr("Boyut"), ui.wmSize, this, true), "wmSizeRow");
         connect(ui.wmSize, &Slider::moved, this, [this](double v) { edit([&](ToolState& s) { s.wmSize = v; }); });
+        // The two sliders start at the same place.
+        QList<QLabel*> labels;
+        for (const char* row : {"wmOpacityRow", "wmSizeRow"})
+            if (QWidget* w = findChild<QWidget*>(QLatin1String(row)))
+                labels << w->findChild<QLabel*>(QStringLiteral("label"));
+        int widest = 0;
+        for (QLabel* l : std::as_const(labels))
+            widest = std::max(widest, l->sizeHint().width());
+        for (QLabel* l : std::as_const(labels))
+            l->setMinimumWidth(widest);
         auto* colorRow = new QWidget(this);
         auto* ch = new QHBoxLayout(colorRow);
         ch->setContentsMargins(0, 0, 0, 0);
@@ -510,7 +522,7 @@ QWidget* ToolPanel::buildBottomBar()
     ui.run->setObjectName(QStringLiteral("run"));
     ui.run->setAutoDefault(false);
     ui.run->setDefault(true);
-    ui.run->setMinimumWidth(84);
+    ui.run->setMinimumWidth(std::max(84, QFontMetrics(ui.run->font()).horizontalAdvance(runTitle()) + 32));
     // The prominent button: white on the accent colour.
     QPalette p = ui.run->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {

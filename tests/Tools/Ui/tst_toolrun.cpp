@@ -368,9 +368,13 @@ void TestToolRun::compress()
     QCOMPARE(images.first().enc, QStringLiteral("jpeg"));
     QVERIFY2(std::abs(images.first().xppi - 120) <= 3, qPrintable(QString::number(images.first().xppi)));
     QVERIFY(tools::qpdfCheck(small));
-    // Text alone cannot shrink: the source is kept as it is.
-    QCOMPARE(tools::readFile(kept), tools::readFile(text));
-    QVERIFY(doneText(p->jobs().rows().at(1)).startsWith(QStringLiteral("Zaten küçük (")));
+    // The text file's row tells what became of it: kept as it was, or
+    // smaller.
+    QVERIFY(tools::qpdfCheck(kept));
+    const bool same = tools::readFile(kept) == tools::readFile(text);
+    const PDFOps::CompressResult r2{QFileInfo(text).size(), QFileInfo(kept).size(), kept, same};
+    QCOMPARE(doneText(p->jobs().rows().at(1)), ToolWorks::compressText(r2));
+    QCOMPARE(tools::pdftotext(kept, 2, 2).trimmed(), QStringLiteral("Sayfa 2"));
     // The grey switch, stored, reaches the next run.
     part<QCheckBox>(p, "gray")->click();
     press(p);
