@@ -2,6 +2,9 @@
 
 #include "Document/ToolKind.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ToolWindow::ToolWindow(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close,
@@ -29,4 +32,21 @@ void ToolWindow::reject()
     m_rejecting = false;
     if (isVisible())
         QDialog::reject();
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_focused)
+        return;
+    m_focused = true;
+    // The first field to type in, else the run button: the file list would
+    // otherwise take the focus and show its first file as if chosen.
+    for (QLineEdit* field : m_panel->findChildren<QLineEdit*>())
+        if (field->isVisibleTo(m_panel) && field->isEnabled() && !qobject_cast<QAbstractSpinBox*>(field->parentWidget())) {
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    if (auto* run = m_panel->findChild<QPushButton*>(QStringLiteral("run")))
+        run->setFocus(Qt::OtherFocusReason);
 }

@@ -17,7 +17,11 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool m_focused = false;
     ToolPanel* m_panel;
     bool m_rejecting = false;
 };

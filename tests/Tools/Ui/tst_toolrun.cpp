@@ -513,7 +513,7 @@ void TestToolRun::protect_data()
     QTest::newRow("copy, an owner") << "şifre" << "şifre" << "sahip" << false << true;
     // Typed composed once and decomposed once: the same password, kept as
     // it was typed first.
-    QTest::newRow("composed and decomposed") << QStringLiteral("\u00E7ay") << QStringLiteral("c\u0327ay") << ""
+    QTest::newRow("decomposed and composed") << QStringLiteral("c\u0327ay") << QStringLiteral("\u00E7ay") << ""
                                              << true << true;
 }
 
@@ -559,6 +559,12 @@ void TestToolRun::protect()
     if (!owner.isEmpty())
         QVERIFY(QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + owner, out}).out)
                     .contains("Supplied password is owner password"));
+    // As typed first: the composed form of a decomposed password is
+    // another password to the file.
+    const QString composed = pw1.normalized(QString::NormalizationForm_C);
+    if (composed != pw1)
+        QVERIFY(!QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + composed, out}).out)
+                     .contains("Supplied password"));
     // Not trimmed: without the trailing blank it does not open.
     if (pw1.endsWith(QLatin1Char(' ')))
         QVERIFY(!QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + pw1.trimmed(), out}).out)
