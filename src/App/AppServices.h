@@ -42,6 +42,14 @@ public:
     virtual void checkForUpdates() = 0;
     // The automation hook, when switched on.
     virtual void installTestHook() = 0;
+
+    // The settings window; false when there is none to show.
+    virtual bool hasSettings() { return false; }
+    virtual void showSettings() {}
+    // The family's "show in the sibling file manager" action: its title
+    // (empty: not offered) and running it on a file.
+    virtual QString familyRevealTitle() { return {}; }
+    virtual void familyReveal(const QString& path) { (void)path; }
 };
 
 // The application's own services.

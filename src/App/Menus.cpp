@@ -181,6 +181,10 @@ QList<MenuController::Menu> MenuController::table()
     const QKeySequence none;
     QList<Menu> menus;
 
+    Menu app{QStringLiteral("app"), QStringLiteral("Kivora"), {}};
+    if (AppServices::instance().hasSettings())
+        app.items.append({QStringLiteral("app.settings"), tr("Ayarlar…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+                          E::always, [] { AppServices::instance().showSettings(); }});
     menus.append({QStringLiteral("app"), QStringLiteral("Kivora"),
                   {
                       {QStringLiteral("app.updates"), tr("Güncellemeleri Denetle…"), {}, E::always,
@@ -192,6 +196,7 @@ QList<MenuController::Menu> MenuController::table()
                       {QStringLiteral("app.quit"), tr("Kivora'dan Çık"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                        E::always, [] { QuitPath::requestQuit(); }},
                   }});
+    menus.last().items = app.items + menus.last().items;
 
     menus.append({QStringLiteral("file"), tr("Dosya"),
                   {
@@ -219,6 +224,9 @@ QList<MenuController::Menu> MenuController::table()
                       {QStringLiteral("file.reveal"), tr("Dosya Yöneticisinde Göster"),
                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)}, E::savedKeyDocument,
                        withFile([](DocModel* m) { Workspace::instance().reveal({m->url()}); })},
+                      {QStringLiteral("file.family"), AppServices::instance().familyRevealTitle(), {},
+                       E::savedKeyDocument,
+                       withFile([](DocModel* m) { AppServices::instance().familyReveal(m->url()); })},
                       {QStringLiteral("file.sep3"), {}, {}, E::always, {}},
                       {QStringLiteral("file.print"), tr("Yazdır…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                        E::keyDocument, withKey([](DocModel* m) { DocCommands::print(m); })},
@@ -361,5 +369,8 @@ QList<MenuController::Menu> MenuController::table()
                       {QStringLiteral("help.page"), tr("%1 Web Sayfası").arg(QStringLiteral("Kivora")), {}, E::always,
                        [] { Workspace::instance().openUrl(Brand::page()); }},
                   }});
+    // The family's item is there only when the family offers it.
+    for (Menu& m : menus)
+        m.items.removeIf([](const Item& i) { return i.id == QLatin1String("file.family") && i.title.isEmpty(); });
     return menus;
 }
