@@ -68,6 +68,12 @@ struct Canvas {
         QTRY_VERIFY_WITH_TIMEOUT(view->pendingRenders() == 0, 20000);
         QCoreApplication::processEvents();
     }
+    // The whole canvas with its scroll bars, for review pictures.
+    QImage shot()
+    {
+        settle();
+        return view->grab().toImage();
+    }
     QImage grab()
     {
         settle();
@@ -167,9 +173,9 @@ public:
                    std::function<void(const QStringList&)>) override
     {
     }
-    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
+    void confirm(const ConfirmSpec& question, QWidget*, std::function<void(int)> done) override
     {
-        questions.append(spec);
+        questions.append(question);
         if (done)
             done(answer);
     }
@@ -345,13 +351,13 @@ void TestCanvas::roundTrip_data()
 void TestCanvas::roundTrip()
 {
     QFETCH(int, rotation);
-    fixtures::Document spec = fixtures::labelled({"A", "B"});
-    for (auto& p : spec.pages) {
+    fixtures::Document fixture = fixtures::labelled({"A", "B"});
+    for (auto& p : fixture.pages) {
         p.mediaBox = QRectF(100, 50, 595, 842);
         p.cropBox = QRectF(120, 70, 555, 802);
         p.rotation = rotation;
     }
-    Canvas c(PdfDocument::open(fixtures::build(spec)));
+    Canvas c(PdfDocument::open(fixtures::build(fixture)));
     // Every point comes back.
     for (const QPointF p : {QPointF(120, 70), QPointF(675, 872), QPointF(300.25, 455.5), QPointF(600, 100)}) {
         const QPointF v = c.at(0, p);
@@ -390,13 +396,16 @@ void TestCanvas::layoutAndScale()
              qPrintable(QString::number(first.width())));
     QVERIFY(near(first.top(), PageCanvas::pageMargin, 1.0));
     QVERIFY(near(v.pageRect(1).top() - first.bottom(), 2 * PageCanvas::pageMargin, 1.0));
-    screens::save(c.grab(), QStringLiteral("canvas-20-pages-top"));
+    screens::save(c.shot(), QStringLiteral("canvas-20-pages-top"));
 
     // Zoom steps of the square root of two, out of automatic scaling.
     const double fitted = v.scaleFactor();
     v.zoomIn();
     QVERIFY(!v.autoScales());
     QVERIFY(near(v.scaleFactor(), fitted * std::sqrt(2.0), 1e-9));
+    v.horizontalScrollBar()->setValue(0);
+    v.verticalScrollBar()->setValue(0);
+    screens::save(c.shot(), QStringLiteral("canvas-zoomed-in"));
     v.zoomOut();
     v.zoomOut();
     QVERIFY(near(v.scaleFactor(), fitted / std::sqrt(2.0), 1e-9));
@@ -406,7 +415,7 @@ void TestCanvas::layoutAndScale()
     QCOMPARE(v.scaleFactor(), PageCanvas::minimumScale);
     v.setScaleFactor(1.0);
     QVERIFY(near(v.pageRect(0).width(), 595, 1e-9));
-    screens::save(c.grab(), QStringLiteral("canvas-actual-size"));
+    screens::save(c.shot(), QStringLiteral("canvas-actual-size"));
     v.setAutoScales(true);
     QVERIFY(near(v.scaleFactor(), fitted, 1e-9));
 
@@ -416,14 +425,14 @@ void TestCanvas::layoutAndScale()
     QVERIFY(near(v.pageRect(7).top(), PageCanvas::pageMargin, 1.0));
     v.verticalScrollBar()->setValue(v.verticalScrollBar()->value() + int(v.pageRect(7).height() * 0.9));
     QCOMPARE(c.model->currentPage(), 8);
-    screens::save(c.grab(), QStringLiteral("canvas-20-pages-scrolled"));
+    screens::save(c.shot(), QStringLiteral("canvas-20-pages-scrolled"));
 
     // Two pages side by side.
     v.setDisplayMode(PageCanvas::DisplayMode::TwoUp);
     const QRectF left = v.pageRect(8), right = v.pageRect(9);
     QVERIFY(near(left.top(), right.top(), 1e-6));
     QVERIFY(near(right.left() - left.right(), 2 * PageCanvas::pageMargin, 1.0));
-    screens::save(c.grab(), QStringLiteral("canvas-two-up"));
+    screens::save(c.shot(), QStringLiteral("canvas-two-up"));
 }
 
 
@@ -466,7 +475,7 @@ void TestCanvas::redactDrag()
         QVERIFY2(nearRect(mark->bounds(), expected, 1e-6), qPrintable(str(mark->bounds())));
         if (expected.width() > 100) {
             c.view->verticalScrollBar()->setValue(int(c.at(0, expected.center()).y()) - 200);
-            screens::save(c.grab(), QStringLiteral("canvas-black-out-mark"));
+            screens::save(c.shot(), QStringLiteral("canvas-black-out-mark"));
         }
     }
 }
@@ -524,7 +533,7 @@ void TestCanvas::notePlaced()
     QVERIFY(!c.model->selectedAnnotation());
     QCOMPARE(c.window.undo.undoCount(), 1);
     c.view->verticalScrollBar()->setValue(int(c.at(1, QPointF(100, 200)).y()) - 300);
-    screens::save(c.grab(), QStringLiteral("canvas-note"));
+    screens::save(c.shot(), QStringLiteral("canvas-note"));
 }
 
 void TestCanvas::noteCancelled_data()
@@ -592,7 +601,7 @@ void TestCanvas::freeTextPlaced()
     const QString text = tools::run("mutool", {"draw", "-F", "txt", "-o", "-", out, "1"}).out;
     QVERIFY2(text.contains(QStringLiteral("Şirketimizin çağrı")), qPrintable(text));
     c.view->verticalScrollBar()->setValue(int(c.at(0, b.center()).y()) - 300);
-    screens::save(c.grab(), QStringLiteral("canvas-free-text-selected"));
+    screens::save(c.shot(), QStringLiteral("canvas-free-text-selected"));
 }
 
 void TestCanvas::signPlaced()
@@ -775,7 +784,7 @@ void TestCanvas::textSelection()
     c.view->setFocus();
     QTest::keySequence(c.view, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Birinci satir burada"));
-    screens::save(c.grab(), QStringLiteral("canvas-text-selection"));
+    screens::save(c.shot(), QStringLiteral("canvas-text-selection"));
     // ... a double click a word, a third click its line.
     const int satir = int(t.text().indexOf(QStringLiteral("satir"), t.text().indexOf(QStringLiteral("Ikinci"))));
     const QPointF word = c.at(0, t.chars()[size_t(satir + 2)].box.center());

@@ -491,9 +491,9 @@ void TestAnnotations::refreshOncePerTurn()
 
 void TestAnnotations::formFieldsThroughModel()
 {
-    fixtures::Document spec = fixtures::labelled({"A"});
-    spec.pages[0].formField = true;
-    DocModel m(PdfDocument::open(fixtures::build(spec)));
+    fixtures::Document fixture = fixtures::labelled({"A"});
+    fixture.pages[0].formField = true;
+    DocModel m(PdfDocument::open(fixtures::build(fixture)));
     FakeWindow w;
     m.setWindow(&w);
     QSignalSpy refreshes(&m, &DocModel::pagesChanged);

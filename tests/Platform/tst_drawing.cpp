@@ -131,9 +131,9 @@ private slots:
 
     void readingChangesNothing()
     {
-        fixtures::Document spec = fixtures::labelled({"A", "B"});
-        spec.pages[0].note = spec.pages[0].stamp = spec.pages[0].formField = spec.pages[0].linkToFirstPage = true;
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.pages[0].note = fixture.pages[0].stamp = fixture.pages[0].formField = fixture.pages[0].linkToFirstPage = true;
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         const auto written = doc->data();
         QVERIFY(written);
         auto page = doc->page(0);
@@ -168,11 +168,11 @@ private slots:
 
     void drawingOnOtherThreads()
     {
-        fixtures::Document spec = fixtures::labelled({"A", "B"});
-        spec.pages[0].stamp = true;
-        spec.pages[1].rotation = 90;
-        spec.pages[1].cropBox = QRectF(50, 60, 400, 500);
-        auto doc = PdfDocument::open(fixtures::build(spec));
+        fixtures::Document fixture = fixtures::labelled({"A", "B"});
+        fixture.pages[0].stamp = true;
+        fixture.pages[1].rotation = 90;
+        fixture.pages[1].cropBox = QRectF(50, 60, 400, 500);
+        auto doc = PdfDocument::open(fixtures::build(fixture));
         const auto sig = StampAnnotation::create(redSquare(), QRectF(300, 600, 150, 100));
         doc->page(0)->addAnnotation(sig);
         PdfRenderOptions o;
@@ -200,6 +200,12 @@ private slots:
                 QVERIFY(!there[t * drawings.size() + i].isNull());
                 QCOMPARE(there[t * drawings.size() + i], here[i]);
             }
+        // Drawn in Qt's own byte order too, the same picture.
+        QImage native(here[0].size(), QImage::Format_ARGB32_Premultiplied);
+        native.fill(Qt::white);
+        QVERIFY(drawings[0].draw(native, drawings[0].geometry.userToDisplay(drawings[0].geometry.cropBox, o.scale),
+                                 true, true));
+        QCOMPARE(native.convertToFormat(QImage::Format_RGBA8888_Premultiplied), here[0]);
         // Content and annotations are separate recordings.
         PdfRenderOptions bare = o;
         bare.annotations = false;

@@ -9,7 +9,6 @@
 #include "Document/WindowRegistry.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
-#include "UiKit/Shadow.h"
 #include "UiKit/Theme.h"
 
 #include <QApplication>
@@ -41,6 +40,24 @@ QColor backgroundOf(const QPalette& palette)
 {
     const QColor w = palette.color(QPalette::Window);
     return QColor::fromRgbF(w.redF() * 0.94f, w.greenF() * 0.94f, w.blueF() * 0.94f);
+}
+
+// A page's shadow: a soft edge a few pixels wide, a little lower than the
+// page, painted as thin strips (a blurred picture the size of a page would
+// cost more than drawing the page, at every new zoom).
+void paintPageShadow(QPainter& p, const QRectF& page)
+{
+    constexpr int reach = 4;
+    const QRectF r = page.translated(0, 1);
+    for (int k = 1; k <= reach; ++k) {
+        const double alpha = 0.16 * (1.0 - double(k - 1) / reach) * (1.0 - double(k - 1) / reach);
+        const QColor c = QColor::fromRgbF(0, 0, 0, alpha);
+        const QRectF o = r.adjusted(-k, -k, k, k);
+        p.fillRect(QRectF(o.left(), o.top(), o.width(), 1), c);
+        p.fillRect(QRectF(o.left(), o.bottom() - 1, o.width(), 1), c);
+        p.fillRect(QRectF(o.left(), o.top() + 1, 1, o.height() - 2), c);
+        p.fillRect(QRectF(o.right() - 1, o.top() + 1, 1, o.height() - 2), c);
+    }
 }
 
 // The kinds of annotation the canvas selects, moves and deletes.
@@ -165,6 +182,7 @@ struct PageCanvas::Impl {
     QHash<quint64, Text> texts;
     bool requestQueued = false;
     bool goingTo = false;
+    int blank = 0;          // pages the last paint left white
 
     // Text selection under way.
     TextSelection::Caret anchor, focus;
@@ -357,14 +375,18 @@ struct PageCanvas::Impl {
             ready.append({QRectF(page.topLeft() + QPointF(r.topLeft()) * toView, QSizeF(r.size()) * toView), img});
         }
         if (missing) {
+            bool standIn = false;
             for (const auto& [key, img] : renderer.standIns(pages[i]->id(), deviceScale())) {
                 if (img.isNull())
                     continue;
+                standIn = true;
                 const QSize other = PageRenderer::pixelSize(geometry[i], key.scale);
                 const QRect r = PageRenderer::tileRect(other, key.column, key.row);
                 const double f = q->m_scale / PageRenderer::scaleOf(key.scale);
                 p.drawImage(QRectF(page.topLeft() + QPointF(r.topLeft()) * f, QSizeF(r.size()) * f), img);
             }
+            if (!standIn && ready.isEmpty())
+                ++blank;
         }
         for (const auto& [target, img] : ready)
             p.drawImage(target, img);
@@ -514,12 +536,12 @@ struct PageCanvas::Impl {
         const QUrl url(link.uri, QUrl::StrictMode);
         if (!url.isValid())
             return;
-        ConfirmSpec spec;
-        spec.message = PageCanvas::tr("Bu bağlantı açılsın mı?");
-        spec.info = link.uri;
-        spec.buttons = {{PageCanvas::tr("Aç"), ConfirmSpec::Default}, {PageCanvas::tr("Vazgeç"), ConfirmSpec::Escape}};
+        ConfirmSpec question;
+        question.message = PageCanvas::tr("Bu bağlantı açılsın mı?");
+        question.info = link.uri;
+        question.buttons = {{PageCanvas::tr("Aç"), ConfirmSpec::Default}, {PageCanvas::tr("Vazgeç"), ConfirmSpec::Escape}};
         QWidget* parent = m && m->window() ? m->window()->dialogParent() : q->window();
-        Prompts::instance().confirm(spec, parent, [url](int answer) {
+        Prompts::instance().confirm(question, parent, [url](int answer) {
             if (answer == 0)
                 Workspace::instance().openUrl(url);
         });
@@ -841,6 +863,8 @@ std::pair<int, QPointF> PageCanvas::viewToPage(const QPointF& view) const
     return {i, d->toPage(i, view)};
 }
 
+int PageCanvas::blankPagesShown() const { return d->blank; }
+
 int PageCanvas::pendingRenders() const { return d->renderer.inFlight() + (d->requestQueued ? 1 : 0); }
 
 QPointF PageCanvas::scrollOffset() const { return d->scroll(); }
@@ -892,11 +916,11 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     const QRectF dirty = event->rect();
     p.fillRect(dirty, backgroundOf(palette()));
     const QList<int> visible = d->layout.pagesIn(dirty.translated(d->scroll()));
-    const ::Shadow::Style shadow{0.18, 4, QPointF(0, 1)};
     bool missing = false;
+    d->blank = 0;
     for (int i : visible) {
         const QRectF r = d->viewRect(i);
-        ::Shadow::paint(p, r, 0, shadow);
+        paintPageShadow(p, r);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         missing |= d->paintPage(p, i, dirty);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -103,6 +103,8 @@ public:
 
     // Pages waiting for their picture (none: everything shown is drawn).
     int pendingRenders() const;
+    // Pages the last paint showed white for want of any picture of them.
+    int blankPagesShown() const;
 
 signals:
     // The page under the top third of the view changed (not after goTo(),

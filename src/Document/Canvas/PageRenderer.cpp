@@ -14,7 +14,7 @@ int defaultWorkers()
     // Pages are drawn from shared recordings by MuPDF, whose locks make more
     // than a few threads slower, not faster (see bench_canvas).
     const int cores = QThread::idealThreadCount();
-    return std::clamp(cores / 2, 2, 4);
+    return std::clamp(cores / 4, 1, 2);
 }
 
 qint64 bytesOf(const QImage& image) { return qint64(image.sizeInBytes()); }
@@ -85,7 +85,7 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
     const quint64 generation = m_generation;
     QPointer<PageRenderer> self(this);
     m_pool.start([self, key, drawing, rect, generation] {
-        QImage image(rect.size(), QImage::Format_RGBA8888_Premultiplied);
+        QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
         if (!image.isNull()) {
             image.fill(Qt::white);
             const PageGeometry& g = drawing.geometry;

@@ -21,7 +21,7 @@ class PageRenderer : public QObject {
 
 public:
     // Edge of a tile in device pixels.
-    static constexpr int tileSize = 512;
+    static constexpr int tileSize = 1024;
 
     struct Key {
         quint64 page = 0;

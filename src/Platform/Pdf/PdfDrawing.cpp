@@ -2,6 +2,8 @@
 
 #include "MuPdf.h"
 
+#include <QSysInfo>
+
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -267,7 +269,11 @@ PdfDisplayList::PdfDisplayList(fz_display_list* list)
 bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool withAnnotations,
                           bool clipToCrop) const
 {
-    if (content.isNull() || target.isNull() || target.format() != QImage::Format_RGBA8888_Premultiplied)
+    // MuPDF draws in either byte order: RGBA, or BGRA, which is Qt's own
+    // (ARGB32 in memory on little-endian machines) and costs nothing to show.
+    const QImage::Format format = target.format();
+    const bool bgra = format == QImage::Format_ARGB32_Premultiplied && QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if (content.isNull() || target.isNull() || !(format == QImage::Format_RGBA8888_Premultiplied || bgra))
         return false;
     fz_display_list* contentList = content.list();
     fz_display_list* annotationList = withAnnotations ? annotations.list() : nullptr;
@@ -280,7 +286,8 @@ bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool w
     // Only what lands on the target is drawn.
     const fz_rect scissor{0, 0, float(w), float(h)};
     return attempt([&](fz_context* c) {
-        fz_pixmap* pix = fz_new_pixmap_with_data(c, fz_device_rgb(c), w, h, nullptr, 1, stride, bits);
+        fz_pixmap* pix =
+            fz_new_pixmap_with_data(c, bgra ? fz_device_bgr(c) : fz_device_rgb(c), w, h, nullptr, 1, stride, bits);
         fz_device* dev = nullptr;
         fz_path* path = nullptr;
         fz_var(dev);

@@ -56,7 +56,8 @@ struct PdfPageDrawing {
     // memory).
     QImage render(const PdfRenderOptions& options, qint64 maxPixels = 399'999'999) const;
 
-    // Draws onto `target` (Format_RGBA8888_Premultiplied, as it is: the
+    // Draws onto `target` (Format_RGBA8888_Premultiplied, or
+    // Format_ARGB32_Premultiplied, which Qt paints fastest; as it is: the
     // caller clears it) with `userToTarget` mapping page space onto its
     // pixels; with `clipToCrop`, nothing outside the crop box. False when
     // the target has another format or MuPDF failed.

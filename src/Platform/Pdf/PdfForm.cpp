@@ -32,13 +32,13 @@ struct Target {
 };
 
 // The file a file specification names.
-const char* fileName(fz_context* c, pdf_obj* spec)
+const char* fileName(fz_context* c, pdf_obj* named)
 {
-    if (pdf_is_string(c, spec))
-        return pdf_to_text_string(c, spec);
+    if (pdf_is_string(c, named))
+        return pdf_to_text_string(c, named);
     pdf_obj* keys[] = {PDF_NAME(UF), PDF_NAME(F), PDF_NAME(Unix)};
     for (pdf_obj* key : keys)
-        if (pdf_obj* v = pdf_dict_get(c, spec, key); pdf_is_string(c, v))
+        if (pdf_obj* v = pdf_dict_get(c, named, key); pdf_is_string(c, v))
             return pdf_to_text_string(c, v);
     return "";
 }
