@@ -3,9 +3,10 @@
 # (2000 pages by default) opened by each viewer on one Xvfb display, each
 # launched as a process and timed until its first page's text is on the
 # screen (bench_screen_probe polls the screen); and each one's resident
-# memory three seconds after it started. Kivora is the page canvas in a
-# window (bench_canvas --view); the others are qpdfview, evince and MuPDF's
-# own X11 viewer (the engine's limit). Needs scripts/install-deps --bench.
+# memory three seconds after it started. Beside Kivora: qpdfview, evince and MuPDF's
+# own X11 viewer (the engine's limit). Kivora is the application when it is
+# built, the page canvas alone in a window (bench_canvas --view) beside it.
+# Needs scripts/install-deps --bench.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd) || { echo "no build folder" >&2; exit 1; }
@@ -49,7 +50,13 @@ run() {
 }
 
 echo "$pages pages of text, 1280x1024 screen; the best of three starts each"
-run kivora env QT_QPA_PLATFORM=xcb "$build/bench/bench_canvas" --view "$pdf"
+# The application itself when it is built; the canvas alone beside it.
+if [ -x "$build/src/App/kivora" ]; then
+  run kivora env QT_QPA_PLATFORM=xcb "$build/src/App/kivora" "$pdf"
+  run canvas env QT_QPA_PLATFORM=xcb "$build/bench/bench_canvas" --view "$pdf"
+else
+  run kivora env QT_QPA_PLATFORM=xcb "$build/bench/bench_canvas" --view "$pdf"
+fi
 run qpdfview qpdfview "$pdf"
 run evince evince "$pdf"
 run mupdf mupdf "$pdf"

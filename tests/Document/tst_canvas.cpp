@@ -389,6 +389,7 @@ void TestCanvas::layoutAndScale()
     Canvas c(pages(20));
     PageCanvas& v = *c.view;
     QVERIFY(v.autoScales());
+    QVERIFY(!v.horizontalScrollBar()->isVisible()); // nothing to scroll sideways
     // A4 fills the width less the margins (and the scroll bar).
     const double bar = v.verticalScrollBar()->isVisible() ? v.verticalScrollBar()->width() : 0;
     const QRectF first = v.pageRect(0);

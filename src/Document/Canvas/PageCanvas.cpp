@@ -772,7 +772,10 @@ void PageCanvas::relayout(bool keepPosition)
     const auto mode = m_mode == DisplayMode::TwoUp ? PageLayout::Mode::TwoUp : PageLayout::Mode::SinglePage;
     const double full = width() - 2 * frameWidth();
     const double height = this->height() - 2 * frameWidth();
-    const double bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const double bar = std::max(verticalScrollBar()->sizeHint().width(),
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()));
+    // Fitted to the width there is nothing to scroll sideways.
+    setHorizontalScrollBarPolicy(m_autoScales ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     double viewWidth = full;
     if (m_autoScales) {
         m_scale = fittingScale(full);
