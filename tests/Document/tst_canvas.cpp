@@ -339,6 +339,7 @@ private slots:
     void formFilling();
     void outline();
     void changedPageDrawnAgain();
+    void emptyDocument();
 };
 
 void TestCanvas::roundTrip_data()
@@ -516,7 +517,11 @@ void TestCanvas::notePlaced()
     prompts.answers = {QStringLiteral("abc")};
     Canvas c(pages(2));
     c.model->setTool(Tool::note);
-    c.click(c.at(1, QPointF(100, 200)));
+    // The prompt waits until the press is over (a dialog's event loop must
+    // not run while the mouse is held).
+    c.press(c.at(1, QPointF(100, 200)));
+    QCOMPARE(prompts.asked.size(), 0);
+    c.release(c.at(1, QPointF(100, 200)));
     QCoreApplication::processEvents();
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked[0].title, QStringLiteral("Not ekle"));
@@ -953,6 +958,27 @@ void TestCanvas::changedPageDrawnAgain()
     c.model->rotate({0}, 90);
     QCoreApplication::processEvents();
     QVERIFY(c.view->pageRect(0).width() > c.view->pageRect(0).height());
+}
+
+void TestCanvas::emptyDocument()
+{
+    // A document without pages: nothing to show, nothing to hit.
+    Canvas c(PdfDocument::create());
+    QCOMPARE(c.view->viewToPage(QPointF(100, 100)).first, -1);
+    c.model->setTool(Tool::redact);
+    c.drag(QPointF(100, 100), QPointF(200, 200));
+    c.model->setTool(Tool::select);
+    c.click(QPointF(100, 100));
+    c.view->goTo(0);
+    QTest::keyClick(c.view, Qt::Key_End);
+    QCOMPARE(c.grab().pixelColor(400, 300), c.grab().pixelColor(10, 10)); // background only
+    // Pages arriving later are shown.
+    c.model->insert({}, 0);
+    c.model->doc()->insertPage(PdfPage::blank(QRectF(0, 0, 595, 842)), 0);
+    c.model->refresh(nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.view->viewToPage(QPointF(400, 300)).first, 0);
+    QCOMPARE(c.grab().pixelColor(400, 300), QColor(Qt::white));
 }
 
 KIVORA_TEST_MAIN(TestCanvas)

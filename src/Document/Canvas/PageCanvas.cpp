@@ -338,13 +338,16 @@ struct PageCanvas::Impl {
                 renderer.request(key, drawing(i));
             keep.insert(pages[i]->id());
         }
-        // The neighbours, as far as they would show after a screenful of
-        // scrolling.
-        const QRectF around = view.adjusted(0, -view.height(), 0, view.height());
-        for (int i : {first - 1, last + 1}) {
+        // The page before and the page after: whole at the usual sizes;
+        // zoomed far in, as far as a screenful of scrolling would show.
+        const QRectF around = view.adjusted(-view.width(), -view.height(), view.width(), view.height());
+        for (int i : {last + 1, first - 1}) {
             if (i < 0 || i >= pages.size())
                 continue;
-            for (const auto& key : tilesIn(i, around))
+            QList<PageRenderer::Key> keys = tilesIn(i, viewRect(i));
+            if (keys.size() > 8)
+                keys = tilesIn(i, around);
+            for (const auto& key : keys)
                 renderer.request(key, drawing(i));
             keep.insert(pages[i]->id());
         }
