@@ -15,10 +15,12 @@
 #include "support/Isolation.h"
 #include "support/Screens.h"
 #include "support/Tools.h"
+#include "Platform/LayerSupport.h"
 #include "UiKit/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -340,6 +342,7 @@ private slots:
     void outline();
     void changedPageDrawnAgain();
     void emptyDocument();
+    void corpus();
 };
 
 void TestCanvas::roundTrip_data()
@@ -979,6 +982,42 @@ void TestCanvas::emptyDocument()
     QCoreApplication::processEvents();
     QCOMPARE(c.view->viewToPage(QPointF(400, 300)).first, 0);
     QCOMPARE(c.grab().pixelColor(400, 300), QColor(Qt::white));
+}
+
+void TestCanvas::corpus()
+{
+    // Real files from many producers look in the canvas as MuPDF's own
+    // renderer draws them.
+    KIVORA_REQUIRE_CORPUS();
+    QDirIterator it(tools::corpusDir(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    QTemporaryDir dir;
+    int seen = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        PdfDocumentPtr doc = PdfDocument::open(file);
+        if (!doc)
+            continue;
+        QString password;
+        if (doc->isLocked()) {
+            password = QStringLiteral("openpassword");
+            if (!doc->unlock(password))
+                continue;
+        }
+        if (doc->pageCount() == 0)
+            continue;
+        Canvas c(doc);
+        const QImage shot = c.grab();
+        const QRectF r = c.view->pageRect(0);
+        const QRect page = QRect(r.topLeft().toPoint(), QSize(int(r.width()), int(r.height()))).intersected(shot.rect());
+        const QImage ours = shot.copy(page);
+        const QImage theirs = layer::mutoolRender(dir, file, 1, 72 * c.view->scaleFactor(), password);
+        QVERIFY2(!theirs.isNull(), qPrintable(file));
+        const QImage part = theirs.copy(QRect(QPoint(0, 0), ours.size()));
+        const double difference = layer::meanDifference(ours, part);
+        QVERIFY2(difference < 6, qPrintable(QStringLiteral("%1: %2").arg(file).arg(difference)));
+        ++seen;
+    }
+    QVERIFY(seen > 10);
 }
 
 KIVORA_TEST_MAIN(TestCanvas)
