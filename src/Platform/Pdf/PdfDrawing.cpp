@@ -237,6 +237,10 @@ bool annotationIsDrawn(fz_context* c, pdf_obj* annot)
     const int flags = pdf_dict_get_int(c, annot, PDF_NAME(F));
     if (flags & (PDF_ANNOT_IS_INVISIBLE | PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW))
         return false;
+    // Nothing of an annotation without an area shows (a black-out mark in
+    // the moment its drag begins).
+    if (fz_is_empty_rect(pdf_dict_get_rect(c, annot, PDF_NAME(Rect))))
+        return false;
     // Widgets are shown only as parts of a field.
     if (pdf_name_eq(c, subtype, PDF_NAME(Widget)))
         return pdf_dict_get_inheritable(c, annot, PDF_NAME(FT)) && pdf_dict_get_inheritable(c, annot, PDF_NAME(T));
