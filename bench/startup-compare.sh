@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # startup-compare.sh BUILD_DIR: how long each program takes from its start
-# until it shows something, under one Xvfb, in one run:
+# until its first window is on screen, under one Xvfb, in one run:
 #   cold start: Kivora's start window beside qpdfview's and evince's first
 #   window, with no file;
-#   with a file: the first window, and the first page's text on screen
-#   (bench_screenwatch), each opening the same 20-page PDF (mupdf too).
+#   with a file: the first window of each opening the same 20-page PDF.
+# The time to the first page's text on screen is canvas-compare.sh's.
 # Figures are the best of 5 runs in ms, with Kivora's ratio to the faster of
 # qpdfview and evince. Kivora runs in a private home each time (no other
 # instance to hand over to).
@@ -83,31 +83,3 @@ q=-; [ "$(have qpdfview)" ] && { q=$(best qpdfview "$work/belge.pdf") || q=-; }
 e=-; [ "$(have evince)" ] && { e=$(best evince "$work/belge.pdf") || e=-; }
 report "window with a 20-page PDF" "$k" "$q" "$e"
 
-# First page's text on screen, watched the same way for every viewer.
-watch="$build/bench/bench_screenwatch"
-text_ms() {
-  local home
-  home=$(mktemp -d "$work/home.XXXX")
-  mkdir -p "$home/rt" && chmod 700 "$home/rt"
-  HOME=$home XDG_CONFIG_HOME=$home/cfg XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/rt "$watch" -- "$@" 2>/dev/null
-}
-best_text() {
-  local b=
-  for ((r = 0; r < runs; r++)); do
-    local ms
-    ms=$(text_ms "$@") || return 1
-    if [ -z "$b" ] || [ "$ms" -lt "$b" ]; then b=$ms; fi
-  done
-  echo "$b"
-}
-if [ -x "$watch" ]; then
-  k=$(best_text "$kivora" "$work/belge.pdf") || k=-
-  q=-; [ "$(have qpdfview)" ] && { q=$(best_text qpdfview "$work/belge.pdf") || q=-; }
-  e=-; [ "$(have evince)" ] && { e=$(best_text evince "$work/belge.pdf") || e=-; }
-  report "first page's text on screen" "$k" "$q" "$e"
-  if [ "$(have mupdf)" ]; then
-    m=$(best_text mupdf "$work/belge.pdf") || m=-
-    printf '%-28s mupdf  %5s ms\n' "" "$m"
-  fi
-fi
