@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace PDFOps {
 
@@ -46,6 +48,17 @@ const LevelData& data(CompressLevel level)
 }
 
 // Removes the temporary files of one compression whatever happens.
+// Creates `path` empty, readable and writable by its owner only; false when
+// it exists already or cannot be made.
+bool createPrivate(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 struct TempFiles {
     QStringList paths;
     ~TempFiles()
@@ -201,6 +214,10 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
                              .filePath(QStringLiteral("kivora-") +
                                        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
                                        QStringLiteral(".pdf"));
+    // The temporary folder is shared by every user: the copy is made ours
+    // alone (0600) before any of the document goes into it.
+    if (!createPrivate(temp))
+        throw OpError::write(outName);
     temps.paths << temp;
 
     PdfWriteOptions options;
@@ -216,6 +233,8 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
         if (auto grey = grayFilter()) {
             if (PdfDocumentPtr colour = PdfDocument::open(temp)) {
                 const QString greyPath = temp.chopped(4) + QStringLiteral(".g.pdf");
+                if (!createPrivate(greyPath))
+                    throw OpError::write(outName);
                 temps.paths << greyPath;
                 PdfWriteOptions greyOptions;
                 greyOptions.filters.push_back(grey);

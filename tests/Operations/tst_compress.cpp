@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace PDFOps;
 
@@ -245,6 +248,7 @@ private slots:
     void passwords();
     void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
+    void temporaryCopiesArePrivate();
     void failedFilteredWrite_data();
     void failedFilteredWrite();
     void outputIsNeverTheInput();
@@ -254,6 +258,41 @@ private:
     QTemporaryDir m_tmp;       // TMPDIR for the operation's own files
     QTemporaryDir m_dir;       // inputs and outputs
 };
+
+void TestCompress::temporaryCopiesArePrivate()
+{
+    // The shared temporary folder holds the document while it is being
+    // compressed: other users must not be able to read it. Watched from
+    // this thread while the compression runs on another.
+    const QString in = m_dir.filePath("gizli-tarama.pdf");
+    QVERIFY(scanDocument(8)->write(in));
+    const QString out = m_dir.filePath("gizli-tarama-kucuk.pdf");
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        try {
+            compress(in, CompressLevel::balanced, true, std::nullopt, out);
+        } catch (...) {
+        }
+        done = true;
+    });
+    QSet<QString> seen;
+    bool open = false;
+    while (!done) {
+        for (const QString& name : leftovers(m_tmp.path())) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(m_tmp.filePath(name)).constData(), &st) == 0) {
+                seen.insert(name);
+                if (st.st_mode & 077)
+                    open = true;
+            }
+        }
+    }
+    worker.join();
+    QVERIFY(QFileInfo::exists(out));
+    if (seen.isEmpty())
+        QSKIP("the compression ended before its temporary copy could be seen");
+    QVERIFY2(!open, qPrintable(QStringList(seen.values()).join(", ")));
+}
 
 void TestCompress::initTestCase()
 {
