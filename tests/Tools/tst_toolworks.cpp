@@ -162,6 +162,8 @@ private slots:
     void recognize();
     void protect_data();
     void protect();
+    void madeUpOwnerPasswordFits_data();
+    void madeUpOwnerPasswordFits();
     void unlock();
     void watermark();
     void failures_data();
@@ -448,6 +450,28 @@ void TestToolWorks::protect()
     }
     const tools::Result text2 = tools::run("pdftotext", {"-upw", password, out, "-"});
     QVERIFY(QString::fromUtf8(text2.out).contains("BELGE"));   // the copy taken when the work was made
+}
+
+void TestToolWorks::madeUpOwnerPasswordFits_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("short") << QStringLiteral("gizli");
+    QTest::newRow("127 bytes of two-byte letters and one a") << QString(63, QChar(0x015F)) + QLatin1Char('a');
+    QTest::newRow("118 bytes") << QString(118, QLatin1Char('x'));
+}
+
+void TestToolWorks::madeUpOwnerPasswordFits()
+{
+    QFETCH(QString, password);
+    ToolWorks::ProtectOptions o;
+    o.password = password;
+    const PDFOps::WriteOptions w = ToolWorks::protectWriteOptions(o);
+    QCOMPARE(w.userPassword, std::optional<QString>(password));
+    QVERIFY(w.ownerPassword);
+    // Within what the file can hold, and never the user password itself.
+    QVERIFY(w.ownerPassword->toUtf8().size() <= 127);
+    QVERIFY(*w.ownerPassword != password);
+    QVERIFY(w.ownerPassword->size() >= 32 || w.ownerPassword->startsWith(password + QLatin1Char('-')));
 }
 
 void TestToolWorks::unlock()

@@ -126,9 +126,15 @@ PDFOps::WriteOptions protectWriteOptions(const ProtectOptions& options)
     w.userPassword = options.password;
     if (!options.ownerPassword.isEmpty())
         w.ownerPassword = options.ownerPassword;
-    else
-        w.ownerPassword =
-            options.password + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    else {
+        const QString hex = QUuid::createUuid().toString(QUuid::Id128);
+        w.ownerPassword = options.password + QLatin1Char('-') + hex.left(8);
+        // A password near the writer's 127-byte limit leaves no room for the
+        // suffix: then the owner password is made up of random digits only
+        // (still one nobody knows, and not the user password).
+        if (w.ownerPassword->toUtf8().size() > 127)
+            w.ownerPassword = hex;
+    }
     w.access = protectAccess(options.allowPrint, options.allowCopy);
     return w;
 }

@@ -124,12 +124,6 @@ bool ToolPanel::samePassword(const QString& a, const QString& b)
     return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
-int ToolPanel::passwordLimit(bool ownerGiven)
-{
-    // A made-up owner password is the password, "-" and eight hex digits.
-    return ownerGiven ? 127 : 127 - 9;
-}
-
 bool ToolPanel::canRun() const
 {
     const bool doc = m_model != nullptr;

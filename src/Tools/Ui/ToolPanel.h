@@ -94,10 +94,8 @@ public:
     // Password equality as the protect tool checks it: canonically
     // equivalent texts are equal, nothing else is folded or trimmed.
     static bool samePassword(const QString& a, const QString& b);
-    // The longest password, in UTF-8 bytes, the protect tool can put on a
-    // file: 127, less the room the made-up owner password needs when no
-    // owner password is given.
-    static int passwordLimit(bool ownerGiven);
+    // The most bytes of a password the file can hold (UTF-8).
+    static constexpr int maxPasswordBytes = 127;
 
 signals:
     // Something shown changed (state, jobs, settings).

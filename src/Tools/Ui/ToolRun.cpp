@@ -166,12 +166,10 @@ void ToolPanel::runProtect()
     options.allowCopy = m_state.allowCopy;
     // The file keeps at most 127 bytes of a password and would cut the rest
     // off unnoticed.
-    const bool ownerGiven = !options.ownerPassword.isEmpty();
-    const int limit = passwordLimit(ownerGiven);
-    if (options.password.toUtf8().size() > limit || options.ownerPassword.toUtf8().size() > 127)
+    if (options.password.toUtf8().size() > maxPasswordBytes || options.ownerPassword.toUtf8().size() > maxPasswordBytes)
         throw PreparationError(
             tr("Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).")
-                .arg(options.password.toUtf8().size() > limit ? limit : 127));
+                .arg(maxPasswordBytes));
 
     const PdfDocumentPtr source = loadSource();
     QString base;

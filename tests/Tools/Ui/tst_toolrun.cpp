@@ -580,8 +580,8 @@ void TestToolRun::protectPasswordLimits_data()
                                            "sayılır).");
     QTest::newRow("127 with an owner") << 127 << true << QString();
     QTest::newRow("128 with an owner") << 128 << true << tooLong.arg(127);
-    QTest::newRow("118 without an owner") << 118 << false << QString();
-    QTest::newRow("119 without an owner") << 119 << false << tooLong.arg(118);
+    QTest::newRow("127 without an owner") << 127 << false << QString();
+    QTest::newRow("128 without an owner") << 128 << false << tooLong.arg(127);
 }
 
 void TestToolRun::protectPasswordLimits()
