@@ -11,6 +11,7 @@
 #include "WindowManager.h"
 
 #include "Platform/Defaults/Defaults.h"
+#include "Tools/Core/JobList.h"
 #include "UiKit/Theme.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <unistd.h>
 
@@ -148,6 +151,14 @@ int run(int argc, char** argv, const Setup& setup)
     });
     const int code = app.exec();
     WindowRegistry::setInstance(nullptr);
+    // Jobs were stopped and waited for when the event loop ended. One that
+    // is still inside a page must not see the libraries torn down under it:
+    // end the process as it is (results are written under temporary names
+    // and moved into place, so nothing half-written is left as a result).
+    if (JobList::activeWorkers() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }
 
