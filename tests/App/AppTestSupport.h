@@ -4,14 +4,17 @@
 // and scripted prompts for the shell's tests.
 
 #include "App/AppServices.h"
+#include "App/WindowManager.h"
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Document/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace apptest {
@@ -114,6 +117,36 @@ public:
         const int answer = confirmAnswers.isEmpty() ? spec.escapeIndex() : confirmAnswers.takeFirst();
         if (done)
             done(answer);
+    }
+};
+
+// Lets posted events run, deferred deletions included.
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A fresh window registry with scripted prompts; every window it made is
+// gone afterwards (changed documents closed without asking).
+struct Windows {
+    ScriptedPrompts prompts;
+    ScopedPrompts scopedPrompts{&prompts};
+    std::unique_ptr<WindowManager> wm = std::make_unique<WindowManager>();
+    Windows() { WindowRegistry::setInstance(wm.get()); }
+    ~Windows()
+    {
+        for (DocWindow* w : wm->documentWindows()) {
+            w->model()->setDirty(false);
+            delete w;
+        }
+        for (QWidget* w : wm->auxWindows())
+            delete w;
+        delete wm->home();
+        settle();
+        WindowRegistry::setInstance(nullptr);
     }
 };
 

@@ -51,13 +51,7 @@ public:
     bool canMail() override { return true; }
 };
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using apptest::settle;
 
 } // namespace
 
@@ -67,30 +61,15 @@ class TestMenus : public QObject {
     QTemporaryDir m_dir;
     QString m_three;
 
-    struct Fixture {
-        apptest::ScriptedPrompts prompts;
-        ScopedPrompts scopedPrompts{&prompts};
+    struct Fixture : apptest::Windows {
         RecordingWorkspace workspace;
         ScopedWorkspace scopedWorkspace{&workspace};
-        std::unique_ptr<WindowManager> wm = std::make_unique<WindowManager>();
         std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
-        Fixture()
-        {
-            WindowRegistry::setInstance(wm.get());
-            wm->setMenus(menus.get());
-        }
+        Fixture() { wm->setMenus(menus.get()); }
         ~Fixture()
         {
-            for (DocWindow* w : wm->documentWindows()) {
-                w->model()->setDirty(false);
-                delete w;
-            }
-            for (QWidget* w : wm->auxWindows())
-                delete w;
-            delete wm->home();
-            settle();
+            wm->setMenus(nullptr);
             menus.reset();
-            wm.reset();
         }
         QAction* a(const char* id) const { return menus->action(QString::fromLatin1(id)); }
     };

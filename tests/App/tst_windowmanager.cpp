@@ -28,33 +28,8 @@ class TestWindowManager : public QObject {
     QTemporaryDir m_dir;
     QString m_one, m_three, m_locked, m_corrupt, m_text;
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-    // A fresh registry for each test, with scripted prompts.
-    struct Fixture {
-        apptest::ScriptedPrompts prompts;
-        ScopedPrompts scoped{&prompts};
-        std::unique_ptr<WindowManager> wm = std::make_unique<WindowManager>();
-        Fixture() { WindowRegistry::setInstance(wm.get()); }
-        ~Fixture()
-        {
-            for (DocWindow* w : wm->documentWindows()) {
-                w->model()->setDirty(false);
-                delete w;
-            }
-            for (QWidget* w : wm->auxWindows())
-                delete w;
-            delete wm->home();
-            settle();
-            wm.reset();
-        }
-    };
+    static void settle() { apptest::settle(); }
+    using Fixture = apptest::Windows;
 
 private slots:
     void initTestCase()
