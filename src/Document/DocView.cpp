@@ -6,6 +6,8 @@
 
 #include "Canvas/CanvasBinding.h"
 #include "Canvas/PageCanvas.h"
+#include "Sidebar/PageSidebar.h"
+#include "Sidebar/Thumbnails.h"
 
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
@@ -247,10 +249,11 @@ QList<Chip*> DocView::chips() const
 
 QWidget* DocView::makeSidebar()
 {
-    // The page sidebar's place, made afresh on every show.
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("pageSidebar"));
-    return w;
+    // Made afresh on every show; the pictures of the pages stay with the
+    // window, so that showing it again draws nothing twice.
+    if (!m_thumbnails)
+        m_thumbnails = new Thumbnails(this);
+    return new PageSidebar(m_model, m_thumbnails);
 }
 
 QWidget* DocView::makeCanvas()

@@ -17,6 +17,7 @@ class DocModel;
 class HintChip;
 class QVariantAnimation;
 class RedactionChip;
+class Thumbnails;
 class Toast;
 class TopBar;
 
@@ -145,4 +146,5 @@ private:
     BusyOverlay* m_busy;
     QList<ChipState> m_chips;   // top to bottom
     std::optional<Anim::Spec> m_sidebarMotion;
+    Thumbnails* m_thumbnails = nullptr;   // made with the first sidebar
 };

@@ -118,8 +118,10 @@ void PageRenderer::finished(const Key& key, quint64 generation, const QImage& im
         newer = next.key.revision > key.revision;
         start(next.key, next.drawing);
     }
-    if (image.isNull())
+    if (image.isNull()) {
+        emit tileFailed(key.page);
         return;
+    }
     // A picture of an older revision than one already here is of no use.
     for (const Key& k : m_byPage.value(key.page))
         if (k.revision > key.revision && k.scale == key.scale && k.column == key.column && k.row == key.row)

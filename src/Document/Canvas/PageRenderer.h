@@ -72,6 +72,8 @@ public:
 signals:
     // A tile of this page arrived.
     void tileReady(quint64 page);
+    // A tile of this page could not be made (nothing will arrive for it).
+    void tileFailed(quint64 page);
 
 private:
     struct Place {
