@@ -252,6 +252,7 @@ private slots:
     void dragStartIsNoClick();
     void contextMenu_data();
     void contextMenu();
+    void deleteEntryInRed();
     void insertAfterReplacesSelection();
     void footBar_data();
     void footBar();
@@ -464,6 +465,26 @@ void TestPageSidebar::contextMenu()
     } else {
         QCOMPARE(joined(b.doc()), left);
     }
+}
+
+void TestPageSidebar::deleteEntryInRed()
+{
+    Bench b;
+    std::unique_ptr<QMenu> menu(b.sidebar->contextMenu(1));
+    menu->popup(b.sidebar->mapToGlobal(b.centreOf(1)));
+    b.settle();
+    const QImage shot = menu->grab().toImage();
+    auto reddish = [&](const QString& title) {
+        const QRect r = menu->actionGeometry(entry(*menu, title));
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                n += near(shot.pixelColor(x, y), Theme::red(), 60) ? 1 : 0;
+        return n;
+    };
+    QVERIFY(reddish("Sil") > 10);
+    QCOMPARE(reddish("Sola Döndür"), 0);
+    menu->close();
 }
 
 void TestPageSidebar::insertAfterReplacesSelection()
@@ -1099,6 +1120,12 @@ void TestPageSidebar::screensForReview()
     b.settle();
     screens::save(b.grab(), QStringLiteral("sidebar-drop-indicator"));
     drag.leave();
+
+    std::unique_ptr<QMenu> menu(b.sidebar->contextMenu(1));
+    menu->popup(b.sidebar->mapToGlobal(b.centreOf(1)));
+    b.settle();
+    screens::save(menu.get(), QStringLiteral("sidebar-menu"));
+    menu->close();
 
     Bench one({"A"}, 500);
     one.drawn();
