@@ -224,6 +224,7 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     if (auto filter = quartzFilter(level))
         options.filters.push_back(filter);
     options.filters.push_back(compression::unusedResourcesFilter());
+    options.filters.push_back(compression::fontFilter());
     options.objectStreams = true;
     if (!doc->write(temp, options))
         throw OpError::write(outName);

@@ -41,4 +41,9 @@ std::shared_ptr<PdfWriteFilter> greyFilter();
 // drawing with them names.
 std::shared_ptr<PdfWriteFilter> unusedResourcesFilter();
 
+// Makes the embedded fonts smaller where nothing they draw changes: Type 1
+// programs rewritten as CFF, whole TrueType programs cut down to the glyphs
+// the document shows (form fields' fonts stay whole).
+std::shared_ptr<PdfWriteFilter> fontFilter();
+
 } // namespace PDFOps::compression

@@ -1,0 +1,180 @@
+// Font programs compared the way renderers see them: FreeType (which MuPDF
+// and poppler draw glyphs with) loads both, and every glyph's advance and
+// outline must agree.
+#include "Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace PDFOps::compression {
+
+namespace {
+
+struct Library {
+    FT_Library lib = nullptr;
+    Library() { FT_Init_FreeType(&lib); }
+    ~Library()
+    {
+        if (lib)
+            FT_Done_FreeType(lib);
+    }
+};
+
+struct Face {
+    FT_Face face = nullptr;
+    Face(FT_Library lib, const QByteArray& data)
+    {
+        if (lib && !data.isEmpty())
+            FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(data.constData()), FT_Long(data.size()), 0,
+                               &face);
+    }
+    ~Face()
+    {
+        if (face)
+            FT_Done_Face(face);
+    }
+};
+
+struct Point {
+    FT_Pos x, y;
+    int tag;
+};
+using Contour = std::vector<Point>;
+
+// The glyph's advance and contours, unscaled and unhinted. False when it
+// does not load.
+bool load(FT_Face face, FT_UInt gid, FT_Pos& advance, std::vector<Contour>& contours)
+{
+    contours.clear();
+    if (FT_Load_Glyph(face, gid, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return false;
+    advance = face->glyph->metrics.horiAdvance;
+    if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return face->glyph->format == FT_GLYPH_FORMAT_NONE;
+    const FT_Outline& o = face->glyph->outline;
+    int start = 0;
+    for (int c = 0; c < o.n_contours; ++c) {
+        Contour contour;
+        for (int p = start; p <= o.contours[c] && p < o.n_points; ++p)
+            contour.push_back({o.points[p].x, o.points[p].y, FT_CURVE_TAG(o.tags[p])});
+        start = o.contours[c] + 1;
+        contours.push_back(std::move(contour));
+    }
+    return true;
+}
+
+bool sameContour(const Contour& a, const Contour& b, double tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].tag != b[i].tag || std::fabs(double(a[i].x - b[i].x)) > tolerance ||
+            std::fabs(double(a[i].y - b[i].y)) > tolerance)
+            return false;
+    return true;
+}
+
+// Contour by contour, in any order (an accented letter's parts may come in
+// either order).
+bool sameOutline(const std::vector<Contour>& a, const std::vector<Contour>& b, double tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    bool inOrder = true;
+    for (size_t i = 0; i < a.size() && inOrder; ++i)
+        inOrder = sameContour(a[i], b[i], tolerance);
+    if (inOrder)
+        return true;
+    std::vector<bool> used(b.size(), false);
+    for (const Contour& c : a) {
+        bool found = false;
+        for (size_t j = 0; j < b.size() && !found; ++j)
+            if (!used[j] && sameContour(c, b[j], tolerance))
+                used[j] = found = true;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+std::map<std::string, FT_UInt> namesOf(FT_Face face)
+{
+    std::map<std::string, FT_UInt> names;
+    if (!FT_HAS_GLYPH_NAMES(face))
+        return names;
+    char buf[256];
+    for (FT_Long g = 0; g < face->num_glyphs; ++g)
+        if (!FT_Get_Glyph_Name(face, FT_UInt(g), buf, sizeof buf))
+            names.emplace(buf, FT_UInt(g)); // the first of duplicates
+    return names;
+}
+
+// The glyph name every code of the built-in (Adobe) encoding reaches; empty
+// where none.
+bool builtInEncoding(FT_Face face, std::vector<std::string>& out)
+{
+    out.assign(256, std::string());
+    FT_CharMap adobe = nullptr;
+    for (int i = 0; i < face->num_charmaps; ++i)
+        if (face->charmaps[i]->platform_id == 7)
+            adobe = face->charmaps[i];
+    if (!adobe || FT_Set_Charmap(face, adobe))
+        return false;
+    char buf[256];
+    for (int code = 0; code < 256; ++code) {
+        const FT_UInt g = FT_Get_Char_Index(face, FT_ULong(code));
+        if (g && !FT_Get_Glyph_Name(face, g, buf, sizeof buf))
+            out[size_t(code)] = buf;
+    }
+    return true;
+}
+
+} // namespace
+
+GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance)
+{
+    GlyphComparison r;
+    Library lib;
+    Face fa(lib.lib, a), fb(lib.lib, b);
+    if (!fa.face || !fb.face)
+        return r;
+    r.loaded = true;
+    const auto namesA = namesOf(fa.face), namesB = namesOf(fb.face);
+    r.sameNames = !namesA.empty() && namesA.size() == namesB.size() &&
+                  std::equal(namesA.begin(), namesA.end(), namesB.begin(),
+                             [](const auto& x, const auto& y) { return x.first == y.first; });
+    std::vector<std::string> encA, encB;
+    const bool hasA = builtInEncoding(fa.face, encA), hasB = builtInEncoding(fb.face, encB);
+    r.sameEncoding = hasA == hasB && encA == encB;
+    if (!r.sameNames)
+        return r;
+    r.sameWidths = r.sameOutlines = true;
+    std::vector<Contour> ca, cb;
+    for (const auto& [name, ga] : namesA) {
+        const FT_UInt gb = namesB.at(name);
+        FT_Pos advA = 0, advB = 0;
+        const bool la = load(fa.face, ga, advA, ca), lb = load(fb.face, gb, advB, cb);
+        if (la != lb) {
+            r.sameOutlines = false;
+            break;
+        }
+        if (!la)
+            continue; // broken in the original too: drawn as nothing either way
+        if (std::fabs(double(advA - advB)) > tolerance)
+            r.sameWidths = false;
+        if (!sameOutline(ca, cb, tolerance))
+            r.sameOutlines = false;
+        if (!r.sameWidths || !r.sameOutlines)
+            break;
+    }
+    return r;
+}
+
+} // namespace PDFOps::compression

@@ -1,0 +1,63 @@
+#pragma once
+
+// Font programs made smaller for compression: Type 1 fonts rewritten as
+// CFF (Type 2 charstrings), whole TrueType fonts cut down to the glyphs a
+// document shows, and the FreeType comparison that decides whether a
+// rewritten program may take the original's place. Plain C++ over bytes,
+// safe to call from any thread.
+#include <QByteArray>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace PDFOps::compression {
+
+// A Type 1 font program as PDF embeds it (clear text, then the
+// eexec-encrypted part in binary or hex; PFB segments are accepted) as a
+// bare CFF font with the same glyph names, built-in encoding, advance
+// widths, hints and outlines: subroutines inlined, flex and hint
+// replacement in their Type 2 forms, accented characters kept as
+// references to their parts. Nothing when the program holds what the
+// rewrite cannot carry over as it is (multiple masters, OtherSubrs other
+// than flex, hint replacement and counter hints, vertical advances, more
+// than 96 hints in a glyph, encodings other than a table or the standard
+// one).
+std::optional<QByteArray> type1ToCff(const QByteArray& program);
+
+// How two font programs compare when FreeType loads both.
+struct GlyphComparison {
+    bool loaded = false;       // both programs load
+    bool sameNames = false;    // the same set of glyph names
+    bool sameEncoding = false; // every code of the built-in encodings names the same glyph
+    bool sameWidths = false;   // each glyph has the same advance width
+    bool sameOutlines = false; // each glyph has the same outline, contour by contour, within `tolerance`
+    bool same() const { return loaded && sameNames && sameEncoding && sameWidths && sameOutlines; }
+};
+
+// Compares the glyphs of two simple-font programs by name (unscaled,
+// unhinted outlines, in font units). With `names` given, only those
+// glyphs' outlines and widths are compared (they must be in both).
+GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance = 1.0);
+
+// The glyph ids of a TrueType program that `codes` reach through any of its
+// character maps, read every way a PDF reader may read a simple font's
+// codes: the code itself, the code in the symbol area (0xF000 + code), and
+// the Unicode values given (from the font's encoding). Composite glyphs'
+// parts are added by the subsetter.
+std::set<unsigned> trueTypeGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
+                                     const std::set<unsigned>& unicodes);
+
+// A TrueType program reduced to `glyphs` (glyph 0 is always kept), every
+// glyph keeping its id, so that character maps, /CIDToGIDMap and codes
+// reach the same glyphs as before; the tables PDF readers do not use for
+// drawing (layout, kerning) are dropped, the character maps kept whole.
+// Nothing when the subsetter refuses the program.
+std::optional<QByteArray> subsetTrueType(const QByteArray& program, const std::set<unsigned>& glyphs);
+
+// Whether two TrueType programs draw `glyphs` alike: same advance widths
+// and outlines (FreeType, unscaled, unhinted), and every code reaches the
+// same glyph id through each character map the original has.
+bool sameTrueTypeGlyphs(const QByteArray& original, const QByteArray& subset, const std::set<unsigned>& glyphs);
+
+} // namespace PDFOps::compression

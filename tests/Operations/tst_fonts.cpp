@@ -1,0 +1,680 @@
+// Fonts in compression: Type 1 programs rewritten as CFF, TrueType programs
+// cut down to the glyphs shown, and the rule that a font is replaced only
+// when nothing it draws changes. Fonts are made here (a small Type 1
+// assembler, DejaVu from the system) or come from real pdfTeX files; the
+// judges are FreeType, pdffonts, pdftotext, qpdf and renderings by poppler
+// and MuPDF's own tool.
+#include "Operations/Compress.h"
+#include "Operations/Compression/Fonts.h"
+#include "Operations/Core.h"
+#include "support/Tools.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+using namespace PDFOps;
+using namespace PDFOps::compression;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Type 1 fonts made here
+
+// A Type 1 charstring from its text: numbers and operator names.
+QByteArray charString(const QByteArray& text)
+{
+    static const std::map<QByteArray, std::vector<int>> ops = {
+        {"hstem", {1}},         {"vstem", {3}},        {"vmoveto", {4}},   {"rlineto", {5}},
+        {"hlineto", {6}},       {"vlineto", {7}},      {"rrcurveto", {8}}, {"closepath", {9}},
+        {"callsubr", {10}},     {"return", {11}},      {"hsbw", {13}},     {"endchar", {14}},
+        {"rmoveto", {21}},      {"hmoveto", {22}},     {"vhcurveto", {30}}, {"hvcurveto", {31}},
+        {"dotsection", {12, 0}}, {"vstem3", {12, 1}},  {"hstem3", {12, 2}}, {"seac", {12, 6}},
+        {"sbw", {12, 7}},       {"div", {12, 12}},     {"callothersubr", {12, 16}}, {"pop", {12, 17}},
+        {"setcurrentpoint", {12, 33}},
+    };
+    QByteArray out;
+    for (const QByteArray& word : text.simplified().split(' ')) {
+        bool number = false;
+        const int v = word.toInt(&number);
+        if (!number) {
+            const auto it = ops.find(word);
+            if (it == ops.end())
+                qFatal("unknown charstring operator %s", word.constData());
+            for (int b : it->second)
+                out += char(b);
+        } else if (v >= -107 && v <= 107) {
+            out += char(v + 139);
+        } else if (v >= 108 && v <= 1131) {
+            out += char((v - 108) / 256 + 247);
+            out += char((v - 108) % 256);
+        } else if (v >= -1131 && v <= -108) {
+            out += char((-v - 108) / 256 + 251);
+            out += char((-v - 108) % 256);
+        } else {
+            out += char(255);
+            for (int k = 3; k >= 0; --k)
+                out += char((quint32(v) >> (8 * k)) & 0xFF);
+        }
+    }
+    return out;
+}
+
+QByteArray encrypt(const QByteArray& plain, quint16 r, int prefix)
+{
+    QByteArray in = QByteArray(prefix, '\0') + plain, out;
+    for (char ch : in) {
+        const uchar c = uchar(uchar(ch) ^ (r >> 8));
+        out += char(c);
+        r = quint16((c + r) * 52845u + 22719u);
+    }
+    return out;
+}
+
+struct Type1 {
+    QByteArray name = "KVTest";
+    bool standardEncoding = false;
+    std::map<int, QByteArray> encoding;
+    std::vector<std::pair<QByteArray, QByteArray>> glyphs; // name, charstring text
+    std::vector<QByteArray> subrs;                         // charstring texts
+    QByteArray clearExtra, privateExtra;
+    enum Form { Binary, Hex, Pfb } form = Binary;
+    int lenIV = 4;
+};
+
+// The standard flex and hint replacement subroutines, then two hint sets
+// and a piece of path.
+std::vector<QByteArray> standardSubrs()
+{
+    return {"3 0 callothersubr pop pop setcurrentpoint return", "0 1 callothersubr return",
+            "0 2 callothersubr return", "return", "1 3 callothersubr pop callsubr return",
+            "0 60 hstem 80 90 vstem return", "640 60 hstem 520 90 vstem return", "0 120 rlineto return"};
+}
+
+// A font of shapes that use every construct the rewrite has to carry over.
+Type1 testFont()
+{
+    Type1 f;
+    f.subrs = standardSubrs();
+    f.encoding = {{32, "space"}, {65, "A"}, {66, "B"}, {68, "D"}, {69, "E"}, {70, "F"}, {79, "O"}, {100, "d"},
+                  {193, "Aacute"}, {194, "acute"}, {201, "Aacute"}};
+    f.glyphs = {
+        {".notdef", "0 500 hsbw endchar"},
+        {"space", "0 250 hsbw endchar"},
+        // Lines and stems.
+        {"A", "20 640 hsbw 0 60 hstem 0 90 vstem 540 90 vstem 0 0 rmoveto 300 700 rlineto 300 -700 rlineto "
+              "-100 0 rlineto -200 480 rlineto -200 -480 rlineto closepath 200 200 rmoveto 200 0 rlineto "
+              "0 60 rlineto -200 0 rlineto closepath endchar"},
+        // Curves of every form, and hints replaced half way.
+        {"O", "40 720 hsbw 5 4 callsubr 0 350 rmoveto 0 200 150 150 170 0 rrcurveto 170 0 150 -150 0 -200 "
+              "rrcurveto 6 4 callsubr -200 -150 -150 -170 vhcurveto -170 -150 150 200 hvcurveto "
+              "closepath 90 0 rmoveto 0 150 60 90 80 0 rrcurveto 80 0 60 -90 0 -150 rrcurveto "
+              "0 -150 -60 -90 -80 0 rrcurveto -80 0 -60 90 0 150 rrcurveto closepath endchar"},
+        // Flex, through the standard subroutines.
+        {"B", "30 640 hsbw 0 0 rmoveto 0 700 rlineto 200 0 rlineto 1 callsubr 100 0 rmoveto 2 callsubr "
+              "-50 -10 rmoveto 2 callsubr 25 -10 rmoveto 2 callsubr 25 0 rmoveto 2 callsubr 25 0 rmoveto "
+              "2 callsubr 25 10 rmoveto 2 callsubr 50 10 rmoveto 2 callsubr 50 460 700 0 callsubr "
+              "0 -700 rlineto closepath endchar"},
+        // Fractions from div, a side bearing point off the baseline (sbw),
+        // three-stem hints and a subroutine that draws.
+        {"d", "50 560 hsbw 0 0 rmoveto 1000 3 div 0 rlineto 0 500 rlineto 7 callsubr -1000 3 div 0 rlineto "
+              "closepath endchar"},
+        {"E", "60 0 600 0 sbw 0 80 300 80 620 80 hstem3 0 100 200 100 400 100 vstem3 0 -60 rmoveto "
+              "480 0 rlineto 0 80 rlineto -380 0 rlineto 0 230 rlineto 300 0 rlineto 0 80 rlineto -300 0 rlineto "
+              "0 230 rlineto 380 0 rlineto 0 80 rlineto -480 0 rlineto closepath dotsection endchar"},
+        {"F", "60 560 hsbw 0 0 rmoveto 100 hlineto 320 vlineto 250 hlineto 80 vlineto -250 hlineto 220 vlineto "
+              "300 hlineto 80 vlineto -400 hlineto closepath endchar"},
+        {"D", "40 680 hsbw 0 0 rmoveto 250 0 rlineto 200 0 150 150 0 200 rrcurveto 0 200 -150 150 -200 0 "
+              "rrcurveto -250 0 rlineto closepath 100 100 rmoveto 0 500 rlineto 150 0 rlineto 120 0 100 -100 "
+              "0 -150 rrcurveto 0 -150 -100 -100 -120 0 rrcurveto closepath endchar"},
+        // An accented letter made of two others (the accent's side bearing is 100).
+        {"acute", "100 300 hsbw 0 560 rmoveto 100 150 rlineto 50 -25 rlineto -110 -125 rlineto closepath "
+                  "endchar"},
+        {"Aacute", "20 640 hsbw 100 220 150 65 194 seac"},
+    };
+    return f;
+}
+
+QByteArray type1Program(const Type1& f)
+{
+    QByteArray clear = "%!PS-AdobeFont-1.0: " + f.name + " 001.000\n"
+                       "%%Title: " + f.name + "\n"
+                       "FontDirectory/" + f.name + " known{/" + f.name + " findfont dup/UniqueID known{dup\n"
+                       "/UniqueID get 4999999 eq exch/FontType get 1 eq and}{pop false}ifelse\n"
+                       "{save true}{false}ifelse}{false}ifelse\n"
+                       "11 dict begin\n/FontType 1 def\n/FontMatrix [0.001 0 0 0.001 0 0 ]readonly def\n"
+                       "/FontName /" + f.name + " def\n/FontBBox {-20 -200 1000 900 }readonly def\n"
+                       "/PaintType 0 def\n/FontInfo 4 dict dup begin\n/version (001.000) readonly def\n"
+                       "/Notice (Made for a test \\050of compression\\051.) readonly def\n"
+                       "/FullName (Kivora Test) readonly def\n/ItalicAngle 0 def\nend readonly def\n";
+    if (f.standardEncoding) {
+        clear += "/Encoding StandardEncoding def\n";
+    } else {
+        clear += "/Encoding 256 array\n0 1 255 {1 index exch /.notdef put} for\n";
+        for (const auto& [code, name] : f.encoding)
+            clear += "dup " + QByteArray::number(code) + " /" + name + " put\n";
+        clear += "readonly def\n";
+    }
+    clear += f.clearExtra + "currentdict end\ncurrentfile eexec\n";
+
+    const auto cs = [&](const QByteArray& text) {
+        const QByteArray plain = charString(text);
+        return f.lenIV < 0 ? plain : encrypt(plain, 4330, f.lenIV);
+    };
+    QByteArray priv = "dup /Private 10 dict dup begin\n/RD{string currentfile exch readstring pop}executeonly def\n"
+                      "/ND{noaccess def}executeonly def\n/NP{noaccess put}executeonly def\n"
+                      "/BlueValues [-20 0 500 520 700 720 ] def\n/OtherBlues [-220 -200 ] def\n"
+                      "/BlueScale 0.04379 def\n/StdHW [60 ] def\n/StdVW [90 ] def\n/StemSnapH [60 80 ] def\n"
+                      "/ForceBold false def\n/MinFeature{16 16}def\n/password 5839 def\n";
+    if (f.lenIV != 4)
+        priv += "/lenIV " + QByteArray::number(f.lenIV) + " def\n";
+    priv += f.privateExtra;
+    priv += "/Subrs " + QByteArray::number(qsizetype(f.subrs.size())) + " array\n";
+    for (size_t i = 0; i < f.subrs.size(); ++i) {
+        const QByteArray data = cs(f.subrs[i]);
+        priv += "dup " + QByteArray::number(qsizetype(i)) + " " + QByteArray::number(data.size()) + " RD " + data +
+                " NP\n";
+    }
+    priv += "ND\n2 index /CharStrings " + QByteArray::number(qsizetype(f.glyphs.size())) + " dict dup begin\n";
+    for (const auto& [name, text] : f.glyphs) {
+        const QByteArray data = cs(text);
+        priv += "/" + name + " " + QByteArray::number(data.size()) + " RD " + data + " ND\n";
+    }
+    priv += "end\nend\nreadonly put\nnoaccess put\ndup/FontName get exch definefont pop\n"
+            "mark currentfile closefile\n";
+    const QByteArray encrypted = encrypt(priv, 55665, 4);
+    QByteArray trailer;
+    for (int i = 0; i < 8; ++i)
+        trailer += QByteArray(64, '0') + "\n";
+    trailer += "cleartomark\n";
+
+    if (f.form == Type1::Hex) {
+        const QByteArray hex = encrypted.toHex();
+        QByteArray lines;
+        for (qsizetype i = 0; i < hex.size(); i += 64)
+            lines += hex.mid(i, 64) + "\n";
+        return clear + lines + trailer;
+    }
+    if (f.form == Type1::Pfb) {
+        const auto segment = [](int type, const QByteArray& data) {
+            QByteArray s;
+            s += char(0x80);
+            s += char(type);
+            const quint32 n = quint32(data.size());
+            for (int k = 0; k < 4; ++k)
+                s += char((n >> (8 * k)) & 0xFF);
+            return s + data;
+        };
+        return segment(1, clear) + segment(2, encrypted) + segment(1, trailer) + QByteArray("\x80\x03", 2);
+    }
+    return clear + encrypted + trailer;
+}
+
+// ---------------------------------------------------------------------------
+// PDFs written object by object
+
+class RawPdf {
+public:
+    int add(const QByteArray& body)
+    {
+        m_objects.append(body);
+        return int(m_objects.size());
+    }
+    int reserve() { return add({}); }
+    void set(int num, const QByteArray& body) { m_objects[num - 1] = body; }
+    int addStream(const QByteArray& dict, const QByteArray& data)
+    {
+        return add("<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+                   "\nendstream");
+    }
+    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& catalogKeys = {})
+    {
+        const int pagesNum = reserve();
+        QByteArray kids;
+        for (const auto& [content, resources] : pages) {
+            const int c = addStream({}, content);
+            const int p = add("<< /Type /Page /Parent " + QByteArray::number(pagesNum) +
+                              " 0 R /MediaBox [0 0 500 300] /Contents " + QByteArray::number(c) +
+                              " 0 R /Resources " + resources + " >>");
+            kids += QByteArray::number(p) + " 0 R ";
+        }
+        set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
+        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R " + catalogKeys + " >>");
+        QByteArray out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+        QList<qsizetype> offsets;
+        for (int i = 0; i < m_objects.size(); ++i) {
+            offsets << out.size();
+            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
+        }
+        const qsizetype xref = out.size();
+        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype o : offsets)
+            out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
+               QByteArray::number(root) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        return out;
+    }
+
+private:
+    QList<QByteArray> m_objects;
+};
+
+// A page showing `text` in the Type 1 font (no /Encoding: the program's own).
+QByteArray type1Pdf(const Type1& font, const QByteArray& text)
+{
+    RawPdf pdf;
+    const QByteArray program = type1Program(font);
+    const int file = pdf.addStream("/Length1 " + QByteArray::number(program.indexOf("eexec") + 6) +
+                                       " /Length2 " + QByteArray::number(program.size()) + " /Length3 0",
+                                   program);
+    const int fd = pdf.add("<< /Type /FontDescriptor /FontName /" + font.name +
+                           " /Flags 4 /FontBBox [-20 -200 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -200 "
+                           "/CapHeight 700 /StemV 90 /FontFile " + QByteArray::number(file) + " 0 R >>");
+    // Widths as the glyphs give them (code -> advance).
+    std::map<int, int> widths;
+    for (const auto& [code, name] : font.encoding)
+        for (const auto& [gname, cs] : font.glyphs)
+            if (gname == name) {
+                const QList<QByteArray> w = cs.simplified().split(' ');
+                widths[code] = w[1] == "0" && w.size() > 3 && w[4] == "sbw" ? w[2].toInt() : w[1].toInt();
+            }
+    QByteArray ws;
+    for (int c = 32; c <= 255; ++c)
+        ws += QByteArray::number(widths.count(c) ? widths[c] : 500) + " ";
+    const int fontNum = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /" + font.name +
+                                " /FirstChar 32 /LastChar 255 /Widths [" + ws + "] /FontDescriptor " +
+                                QByteArray::number(fd) + " 0 R >>");
+    QByteArray escaped;
+    for (char c : text) {
+        if (c == '(' || c == ')' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    const QByteArray content = "BT /F1 40 Tf 20 200 Td (" + escaped + ") Tj 0 -90 Td 0.6 g 1 Tr (" + escaped +
+                               ") Tj ET";
+    return pdf.build({{content, "<< /Font << /F1 " + QByteArray::number(fontNum) + " 0 R >> >>"}});
+}
+
+// ---------------------------------------------------------------------------
+// Judges
+
+struct ListedFont {
+    QString name, type;
+    bool subset = false;
+};
+
+QList<ListedFont> listFonts(const QString& pdf)
+{
+    const auto r = tools::run("pdffonts", {pdf});
+    QList<ListedFont> fonts;
+    const QStringList lines = QString::fromUtf8(r.out).split('\n');
+    if (r.exitCode != 0 || lines.size() < 2)
+        return fonts;
+    // Column widths from the dashes under the header.
+    QList<int> widths;
+    for (const QString& dashes : lines[1].split(' ', Qt::SkipEmptyParts))
+        widths << int(dashes.size());
+    for (int i = 2; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        if (l.trimmed().isEmpty() || widths.size() < 5)
+            continue;
+        ListedFont f;
+        int at = 0;
+        f.name = l.mid(at, widths[0]).trimmed();
+        at += widths[0] + 1;
+        f.type = l.mid(at, widths[1]).trimmed();
+        at += widths[1] + 1 + widths[2] + 1 + widths[3] + 1;
+        f.subset = l.mid(at, widths[4]).trimmed() == "yes";
+        fonts << f;
+    }
+    return fonts;
+}
+
+QStringList fontTypes(const QString& pdf)
+{
+    QStringList types;
+    for (const ListedFont& f : listFonts(pdf))
+        types << f.type;
+    return types;
+}
+
+// Every page at 150 dpi in grey, by poppler ("pdftoppm") or MuPDF's tool
+// ("mutool").
+QList<QImage> renderPages(const QString& tool, const QString& pdf, const QString& folder)
+{
+    QDir dir(folder);
+    dir.mkpath(".");
+    for (const QString& f : dir.entryList(QDir::Files))
+        dir.remove(f);
+    if (tool == "pdftoppm")
+        tools::run("pdftoppm", {"-r", "150", "-gray", pdf, dir.filePath("p")});
+    else
+        tools::run("mutool", {"draw", "-q", "-r", "150", "-c", "gray", "-o", dir.filePath("p-%04d.pgm"), pdf});
+    QList<QImage> pages;
+    QStringList files = dir.entryList({"p-*.pgm"}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        pages << QImage(dir.filePath(f)).convertToFormat(QImage::Format_Grayscale8);
+    return pages;
+}
+
+// Whether two files render alike: the same pages, and at most one pixel
+// in 10 000 differing by more than 16 levels.
+bool rendersAlike(const QString& a, const QString& b, const QString& work, QString* why)
+{
+    for (const QString tool : {"pdftoppm", "mutool"}) {
+        const QList<QImage> pa = renderPages(tool, a, work + "/a"), pb = renderPages(tool, b, work + "/b");
+        if (pa.isEmpty() || pa.size() != pb.size()) {
+            *why = QStringLiteral("%1: %2 pages against %3").arg(tool).arg(pa.size()).arg(pb.size());
+            return false;
+        }
+        for (int i = 0; i < pa.size(); ++i) {
+            if (pa[i].size() != pb[i].size()) {
+                *why = QStringLiteral("%1: page %2 sizes differ").arg(tool).arg(i + 1);
+                return false;
+            }
+            qint64 off = 0;
+            int worst = 0;
+            for (int y = 0; y < pa[i].height(); ++y) {
+                const uchar* p = pa[i].constScanLine(y);
+                const uchar* q = pb[i].constScanLine(y);
+                for (int x = 0; x < pa[i].width(); ++x) {
+                    const int d = std::abs(int(p[x]) - int(q[x]));
+                    worst = std::max(worst, d);
+                    if (d > 16)
+                        ++off;
+                }
+            }
+            const qint64 pixels = qint64(pa[i].width()) * pa[i].height();
+            if (off * 10000 > pixels) {
+                *why = QStringLiteral("%1: page %2: %3 of %4 pixels differ (by up to %5)")
+                           .arg(tool)
+                           .arg(i + 1)
+                           .arg(off)
+                           .arg(pixels)
+                           .arg(worst);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString text(const QString& pdf)
+{
+    return QString::fromUtf8(tools::run("pdftotext", {pdf, "-"}).out);
+}
+
+} // namespace
+
+class TestFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void type1Converts_data();
+    void type1Converts();
+    void type1Refused_data();
+    void type1Refused();
+    void comparisonSeesChanges_data();
+    void comparisonSeesChanges();
+    void systemType1Fonts();
+    void type1InDocument_data();
+    void type1InDocument();
+    void refusedFontStaysType1();
+    void plainWriteKeepsType1();
+    void pdfTeXCorpus_data();
+    void pdfTeXCorpus();
+
+private:
+    QTemporaryDir m_tmp;
+    QTemporaryDir m_dir;
+};
+
+void TestFonts::initTestCase()
+{
+    QVERIFY(m_tmp.isValid() && m_dir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void TestFonts::type1Converts_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<int>("lenIV");
+    QTest::newRow("binary, own encoding") << int(Type1::Binary) << false << 4;
+    QTest::newRow("hex") << int(Type1::Hex) << false << 4;
+    QTest::newRow("PFB segments") << int(Type1::Pfb) << false << 4;
+    QTest::newRow("standard encoding") << int(Type1::Binary) << true << 4;
+    QTest::newRow("charstrings not encrypted") << int(Type1::Binary) << false << -1;
+    QTest::newRow("longer charstring prefix") << int(Type1::Binary) << false << 0;
+}
+
+void TestFonts::type1Converts()
+{
+    QFETCH(int, form);
+    QFETCH(bool, standard);
+    QFETCH(int, lenIV);
+    Type1 f = testFont();
+    f.form = Type1::Form(form);
+    f.standardEncoding = standard;
+    f.lenIV = lenIV;
+    const QByteArray program = type1Program(f);
+    const std::optional<QByteArray> cff = type1ToCff(program);
+    QVERIFY(cff);
+    QCOMPARE(cff->left(1), QByteArray("\x01", 1)); // CFF major version
+    const GlyphComparison c = compareGlyphs(program, *cff);
+    QVERIFY(c.loaded);
+    QVERIFY(c.sameNames);
+    QVERIFY(c.sameEncoding);
+    QVERIFY(c.sameWidths);
+    QVERIFY(c.sameOutlines);
+    QVERIFY(cff->size() < program.size());
+}
+
+void TestFonts::type1Refused_data()
+{
+    QTest::addColumn<QByteArray>("clearExtra");
+    QTest::addColumn<QByteArray>("privateExtra");
+    QTest::addColumn<QByteArray>("glyph"); // replaces "F"
+    QTest::newRow("multiple masters") << QByteArray("/BlendAxisTypes [/Weight ] def\n") << QByteArray() << QByteArray();
+    QTest::newRow("an OtherSubr of the font's own")
+        << QByteArray() << QByteArray() << QByteArray("60 560 hsbw 10 20 2 25 callothersubr pop pop rmoveto "
+                                                      "100 hlineto 100 vlineto closepath endchar");
+    QTest::newRow("vertical advance") << QByteArray() << QByteArray()
+                                      << QByteArray("60 0 560 -1000 sbw 0 0 rmoveto 100 hlineto 100 vlineto "
+                                                    "closepath endchar");
+    QTest::newRow("charstring that underflows")
+        << QByteArray() << QByteArray() << QByteArray("60 560 hsbw rlineto endchar");
+    QTest::newRow("operands left over") << QByteArray() << QByteArray()
+                                        << QByteArray("60 560 hsbw 0 0 0 rmoveto 100 hlineto closepath endchar");
+    QTest::newRow("no endchar") << QByteArray() << QByteArray() << QByteArray("60 560 hsbw 0 0 rmoveto");
+    QTest::newRow("flex with too few points")
+        << QByteArray() << QByteArray()
+        << QByteArray("60 560 hsbw 0 0 rmoveto 1 callsubr 10 0 rmoveto 2 callsubr 10 0 rmoveto 2 callsubr "
+                      "50 30 0 0 callsubr endchar");
+    QByteArray stems = "60 560 hsbw ";
+    for (int i = 0; i < 97; ++i)
+        stems += QByteArray::number(i * 8) + " 4 hstem ";
+    QTest::newRow("more hints than Type 2 allows") << QByteArray() << QByteArray()
+                                                   << stems + "0 0 rmoveto 100 hlineto 100 vlineto closepath endchar";
+}
+
+void TestFonts::type1Refused()
+{
+    QFETCH(QByteArray, clearExtra);
+    QFETCH(QByteArray, privateExtra);
+    QFETCH(QByteArray, glyph);
+    Type1 f = testFont();
+    f.clearExtra = clearExtra;
+    f.privateExtra = privateExtra;
+    if (!glyph.isEmpty())
+        for (auto& g : f.glyphs)
+            if (g.first == "F")
+                g.second = glyph;
+    QVERIFY(!type1ToCff(type1Program(f)));
+}
+
+void TestFonts::comparisonSeesChanges_data()
+{
+    QTest::addColumn<QByteArray>("glyph"); // "F" as changed
+    QTest::addColumn<int>("code65");       // the glyph code 65 names, 0: as it was
+    QTest::addColumn<QByteArray>("rename"); // "F" renamed to this
+    QTest::addColumn<QString>("differs");   // which check must fail, "" none
+    const QByteArray f = "60 560 hsbw 0 0 rmoveto 100 hlineto 320 vlineto 250 hlineto 80 vlineto -250 hlineto "
+                         "220 vlineto 300 hlineto 80 vlineto -400 hlineto closepath endchar";
+    QTest::newRow("same") << f << 0 << QByteArray() << "";
+    QTest::newRow("a point moved") << QByteArray(f).replace("250 hlineto 80", "253 hlineto 80") << 0 << QByteArray()
+                                   << "outlines";
+    QTest::newRow("another advance") << QByteArray(f).replace("60 560 hsbw", "60 580 hsbw") << 0 << QByteArray()
+                                     << "widths";
+    QTest::newRow("another code") << f << 66 << QByteArray() << "encoding";
+    QTest::newRow("another name") << f << 0 << QByteArray("Fnew") << "names";
+}
+
+void TestFonts::comparisonSeesChanges()
+{
+    QFETCH(QByteArray, glyph);
+    QFETCH(int, code65);
+    QFETCH(QByteArray, rename);
+    QFETCH(QString, differs);
+    const Type1 original = testFont();
+    Type1 changed = original;
+    for (auto& g : changed.glyphs)
+        if (g.first == "F") {
+            g.second = glyph;
+            if (!rename.isEmpty())
+                g.first = rename;
+        }
+    if (!rename.isEmpty())
+        changed.encoding[70] = rename;
+    if (code65)
+        changed.encoding[65] = changed.encoding[code65];
+    const std::optional<QByteArray> cff = type1ToCff(type1Program(changed));
+    QVERIFY(cff);
+    const GlyphComparison c = compareGlyphs(type1Program(original), *cff);
+    QVERIFY(c.loaded);
+    QCOMPARE(c.same(), differs.isEmpty());
+    if (differs == "outlines")
+        QVERIFY(!c.sameOutlines && c.sameWidths && c.sameNames);
+    if (differs == "widths")
+        QVERIFY(!c.sameWidths && c.sameNames);
+    if (differs == "encoding")
+        QVERIFY(!c.sameEncoding && c.sameNames);
+    if (differs == "names")
+        QVERIFY(!c.sameNames);
+}
+
+void TestFonts::systemType1Fonts()
+{
+    // Whole fonts from a real foundry, with every construct real fonts use.
+    const QDir dir("/usr/share/fonts/type1/urw-base35");
+    const QStringList files = dir.entryList({"*.t1"}, QDir::Files);
+    if (files.isEmpty())
+        QSKIP("the URW base 35 Type 1 fonts are not installed (fonts-urw-base35)");
+    for (const QString& name : files) {
+        const QByteArray program = tools::readFile(dir.filePath(name));
+        const std::optional<QByteArray> cff = type1ToCff(program);
+        QVERIFY2(cff, qPrintable(name));
+        const GlyphComparison c = compareGlyphs(program, *cff);
+        QVERIFY2(c.same(), qPrintable(QStringLiteral("%1: names %2 encoding %3 widths %4 outlines %5")
+                                          .arg(name)
+                                          .arg(c.sameNames)
+                                          .arg(c.sameEncoding)
+                                          .arg(c.sameWidths)
+                                          .arg(c.sameOutlines)));
+    }
+}
+
+void TestFonts::type1InDocument_data()
+{
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<int>("level");
+    QTest::newRow("own encoding, balanced") << false << int(CompressLevel::balanced);
+    QTest::newRow("standard encoding, high") << true << int(CompressLevel::high);
+}
+
+void TestFonts::type1InDocument()
+{
+    QFETCH(bool, standard);
+    QFETCH(int, level);
+    Type1 f = testFont();
+    f.standardEncoding = standard;
+    // Standard encoding: É is code 193 nowhere, so the accented letter is
+    // shown only through the program's own encoding.
+    const QByteArray shown = standard ? "ABOdEF D A" : "ABOdEF D \xc1\xc9 A";
+    const QString in = m_dir.filePath("t1.pdf"), out = m_dir.filePath("t1-out.pdf");
+    QVERIFY(tools::writeFile(in, type1Pdf(f, shown)));
+    QCOMPARE(fontTypes(in), QStringList{"Type 1"});
+
+    const CompressResult r = compress(in, CompressLevel(level), false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QCOMPARE(fontTypes(out), QStringList{"Type 1C"});
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(text(out), text(in));
+    QVERIFY(text(in).contains(standard ? "ABOdEF D A" : QString::fromUtf8("ABOdEF D ÁÁ A")));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+}
+
+void TestFonts::refusedFontStaysType1()
+{
+    Type1 f = testFont();
+    for (auto& g : f.glyphs)
+        if (g.first == "F")
+            g.second = "60 560 hsbw 10 20 2 25 callothersubr pop pop rmoveto 100 hlineto 100 vlineto closepath endchar";
+    const QString in = m_dir.filePath("refused.pdf"), out = m_dir.filePath("refused-out.pdf");
+    QVERIFY(tools::writeFile(in, type1Pdf(f, "ABOdEF")));
+    compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QCOMPARE(fontTypes(out), QStringList{"Type 1"});
+    QCOMPARE(text(out), text(in));
+}
+
+void TestFonts::plainWriteKeepsType1()
+{
+    // Saving is not compressing: the font program is written as it was.
+    const QString in = m_dir.filePath("plain.pdf"), out = m_dir.filePath("plain-out.pdf");
+    QVERIFY(tools::writeFile(in, type1Pdf(testFont(), "ABOdEF")));
+    PDFOps::write(*load(in), out);
+    QCOMPARE(fontTypes(out), QStringList{"Type 1"});
+}
+
+void TestFonts::pdfTeXCorpus_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("one font") << "001-trivial/minimal-document.pdf";
+    QTest::newRow("four pages") << "004-pdflatex-4-pages/pdflatex-4-pages.pdf";
+    QTest::newRow("outline") << "006-pdflatex-outline/pdflatex-outline.pdf";
+    QTest::newRow("form") << "010-pdflatex-forms/pdflatex-forms.pdf";
+    QTest::newRow("six fonts") << "026-latex-multicolumn/multicolumn.pdf";
+}
+
+void TestFonts::pdfTeXCorpus()
+{
+    KIVORA_REQUIRE_CORPUS();
+    QFETCH(QString, file);
+    const QString in = QDir(tools::corpusDir()).filePath(file);
+    if (!QFile::exists(in))
+        QSKIP(qPrintable(file + " is not in the corpus"));
+    const QString out = m_dir.filePath("corpus-" + QFileInfo(file).fileName());
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const QStringList before = fontTypes(in), after = fontTypes(out);
+    QVERIFY(!before.isEmpty() && before.count("Type 1") == before.size());
+    QCOMPARE(after.count("Type 1C"), before.size());
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(text(out), text(in));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+    // Most of a pdfTeX file is its fonts: at least a third goes.
+    QVERIFY2(r.after * 3 < r.before * 2, qPrintable(QStringLiteral("%1 -> %2").arg(r.before).arg(r.after)));
+}
+
+QTEST_GUILESS_MAIN(TestFonts)
+#include "tst_fonts.moc"
