@@ -12,12 +12,10 @@
 #include "UiKit/Theme.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 
 #include <cmath>
 
@@ -79,57 +77,6 @@ QString symbolOf(Tool tool)
 }
 
 } // namespace
-
-// --- ElidedLabel ---
-
-ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent)
-{
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void ElidedLabel::setText(const QString& text)
-{
-    if (m_text == text)
-        return;
-    m_text = text;
-    setToolTip(text);
-    updateGeometry();
-    update();
-}
-
-QString ElidedLabel::shownText() const
-{
-    const Qt::TextElideMode mode = Qt::ElideRight;
-    return fontMetrics().elidedText(m_text, mode, width());
-}
-
-QSize ElidedLabel::sizeHint() const
-{
-    const QFontMetrics fm = fontMetrics();
-    return {fm.horizontalAdvance(m_text) + 1, fm.height()};
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    const QFontMetrics fm = fontMetrics();
-    return {std::min(fm.horizontalAdvance(QStringLiteral("…")) + 1, sizeHint().width()), fm.height()};
-}
-
-void ElidedLabel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    // Plain text, never markup: a file name is whatever the user chose.
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter);
-    p.drawText(rect(), int(align | Qt::TextSingleLine), shownText());
-}
-
-void ElidedLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        updateGeometry();
-    QWidget::changeEvent(event);
-}
 
 // --- ProminentButton ---
 
@@ -277,8 +224,10 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     block->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(5);
-    m_title = new ElidedLabel(m_titleBlock);
+    m_title = new ElidedLabel({}, m_titleBlock);
     m_title->setObjectName(QStringLiteral("title"));
+    m_title->setElideMode(Qt::ElideRight);
+    m_title->setShortest(QStringLiteral("…"));
     m_title->setFont(Theme::font(13, QFont::DemiBold));
     titleRow->addWidget(m_title);
     m_dot = new Dot(m_titleBlock);
@@ -288,8 +237,10 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     titleRow->addWidget(m_dot, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
     block->addLayout(titleRow);
-    m_counter = new ElidedLabel(m_titleBlock);
+    m_counter = new ElidedLabel({}, m_titleBlock);
     m_counter->setObjectName(QStringLiteral("pageCounter"));
+    m_counter->setElideMode(Qt::ElideRight);
+    m_counter->setShortest(QStringLiteral("…"));
     m_counter->setFont(Theme::font(10.5));
     {
         QPalette pal = m_counter->palette();
@@ -405,14 +356,18 @@ void TopBar::toolClicked(Tool tool)
 
 void TopBar::refresh(quint32 bits)
 {
-    if (bits & TitleBit)
+    // The labels cut their text; the tooltip shows it whole.
+    if (bits & TitleBit) {
         m_title->setText(m_model->title());
+        m_title->setToolTip(m_title->text());
+    }
     if (bits & DirtyBit)
         m_dot->setVisible(m_model->isDirty());
     if (bits & CounterBit) {
         const int count = m_model->doc() ? m_model->doc()->pageCount() : 0;
         m_counter->setText(tr("Sayfa %1 / %2").arg(QString::number(m_model->currentPage() + 1),
                                                    QString::number(count)));
+        m_counter->setToolTip(m_counter->text());
     }
     if (bits & ToolBit)
         for (auto it = m_tools.cbegin(); it != m_tools.cend(); ++it)

@@ -3,6 +3,8 @@
 #include "BarButton.h"
 #include "Tool.h"
 
+#include "UiKit/Labels.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -15,28 +17,6 @@ class Coalescer;
 class DocModel;
 class QLabel;
 class QMenu;
-
-// One line of text cut with "…" when the room is too small (QLabel never
-// elides). Its minimum width is that of the ellipsis alone.
-class ElidedLabel : public QWidget {
-    Q_OBJECT
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-    QString text() const { return m_text; }
-    void setText(const QString& text);
-    // What is drawn at the current width.
-    QString shownText() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    QString m_text;
-};
 
 // The filled push button of the main action, white text on the accent, at
 // the small control size.

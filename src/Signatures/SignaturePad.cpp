@@ -4,6 +4,7 @@
 #include "Document/Prompts.h"
 #include "Platform/Image/ImageReader.h"
 #include "UiKit/IconBadge.h"
+#include "UiKit/Labels.h"
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
 
@@ -287,10 +288,8 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     connect(escape, &QShortcut::activated, this, &SignaturePad::cancel);
 
     // Why the last save failed.
-    m_error = new QLabel(this);
+    m_error = new LeadingLabel({}, this);
     m_error->setObjectName(QStringLiteral("error"));
-    m_error->setTextFormat(Qt::PlainText);
-    m_error->setWordWrap(true);
     m_error->setFixedWidth(areaSize().width());
     m_error->setFont(Theme::font(11));
     {
@@ -317,7 +316,7 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
         divider->setPalette(line);
     }
     saved->addWidget(divider);
-    auto* heading = new QLabel(m_saved);
+    auto* heading = new LeadingLabel(tr("Kayıtlı imzalar"), m_saved, false);
     heading->setObjectName(QStringLiteral("savedHeading"));
     heading->setFont(Theme::font(12, QFont::DemiBold));
     saved->addWidget(heading);
@@ -340,10 +339,8 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     saved->addWidget(m_scroll);
     column->addWidget(m_saved);
 
-    auto* note = new QLabel(this);
+    auto* note = new LeadingLabel(footnote(), this);
     note->setObjectName(QStringLiteral("footnote"));
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
     note->setFixedWidth(areaSize().width());
     note->setFont(Theme::font(11));
     {
@@ -358,7 +355,6 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     m_refresh->watch(&m_store, &Signatures::currentIDChanged, SavedBit);
 
     m_widthPicker->setCurrentIndex(1);
-    applyDirection();
     refreshControls();
     refreshSaved();
 }
@@ -480,7 +476,7 @@ void SignaturePad::cancel()
 
 QString SignaturePad::errorText() const
 {
-    return m_error->isHidden() ? QString() : m_errorText;
+    return m_error->isHidden() ? QString() : m_error->text();
 }
 
 void SignaturePad::saveImage(const QImage& image)
@@ -511,33 +507,8 @@ void SignaturePad::finish()
 
 void SignaturePad::showError(const QString& text)
 {
-    m_errorText = text;
-    applyDirection();
+    m_error->setText(text);
     m_error->setVisible(!text.isEmpty());
-}
-
-void SignaturePad::applyDirection()
-{
-    // A label aligns by its own text's direction, so Turkish text would
-    // stay on the left in a right-to-left window: align it to the leading
-    // side by hand (a right-to-left mark instead would move the full stop
-    // to the front).
-    const Qt::Alignment lead = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute
-                                                                      : Qt::AlignLeft | Qt::AlignAbsolute;
-    auto* heading = findChild<QLabel*>(QStringLiteral("savedHeading"));
-    auto* note = findChild<QLabel*>(QStringLiteral("footnote"));
-    heading->setText(tr("Kayıtlı imzalar"));
-    note->setText(footnote());
-    m_error->setText(m_errorText);
-    for (QLabel* label : {heading, note, m_error})
-        label->setAlignment(lead | Qt::AlignVCenter);
-}
-
-void SignaturePad::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        applyDirection();
-    QWidget::changeEvent(event);
 }
 
 void SignaturePad::refreshControls()

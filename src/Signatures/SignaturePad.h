@@ -16,6 +16,7 @@
 
 class Coalescer;
 class DocModel;
+class LeadingLabel;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -139,9 +140,6 @@ public:
 signals:
     void strokesChanged();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     friend class SignaturePadParts::DrawingArea;
     void refreshSaved();
@@ -150,7 +148,6 @@ private:
     // hint; then close.
     void finish();
     void showError(const QString& text);
-    void applyDirection();
     void saveImage(const QImage& image);
 
     Signatures& m_store;
@@ -169,8 +166,7 @@ private:
     QPushButton* m_import = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_save = nullptr;
-    QLabel* m_error = nullptr;
-    QString m_errorText;
+    LeadingLabel* m_error = nullptr;
     QWidget* m_saved = nullptr;
     QScrollArea* m_scroll = nullptr;
     QHBoxLayout* m_tiles = nullptr;

@@ -5,6 +5,7 @@
 #include "UiKit/Brand.h"
 #include "UiKit/Card.h"
 #include "UiKit/IconBadge.h"
+#include "UiKit/Labels.h"
 #include "UiKit/Refresh.h"
 #include "UiKit/Shadow.h"
 #include "UiKit/Theme.h"
@@ -77,6 +78,9 @@ private slots:
     void cardStacksItsContent();
 
     void brandPage();
+
+    void elidedLatinTextKeepsItsCutEnd_data();
+    void elidedLatinTextKeepsItsCutEnd();
 
     void motionsAreOffForTests();
     void springCurve();
@@ -355,6 +359,68 @@ void TestUiKit::brandPage()
     QCOMPARE(u.path(), QStringLiteral("/kivora/"));
     QVERIFY(!u.host().isEmpty());
     QVERIFY(!u.hasQuery() && !u.hasFragment() && u.userInfo().isEmpty());
+}
+
+// ---- Labels ----------------------------------------------------------------
+
+void TestUiKit::elidedLatinTextKeepsItsCutEnd_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<Qt::TextElideMode>("mode");
+    QTest::newRow("left to right, cut at the end") << Qt::LeftToRight << Qt::ElideRight;
+    QTest::newRow("right to left, cut at the end") << Qt::RightToLeft << Qt::ElideRight;
+    QTest::newRow("right to left, cut in the middle") << Qt::RightToLeft << Qt::ElideMiddle;
+}
+
+// A Latin name in a window of either direction reads left to right: cut at
+// its end, the "…" is its rightmost part; cut in the middle, both ends are
+// letters. The letters are all "x", so that only the dots of the "…" leave
+// the upper half of the x-height blank.
+void TestUiKit::elidedLatinTextKeepsItsCutEnd()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(Qt::TextElideMode, mode);
+    QWidget host;
+    host.setLayoutDirection(direction);
+    auto* label = new ElidedLabel(QString(60, QLatin1Char('x')) + QStringLiteral(".pdf"), &host);
+    label->setElideMode(mode);
+    label->setFont(Theme::font(13));
+    label->setColor(Qt::black);
+    label->setGeometry(0, 0, 160, label->sizeHint().height());
+    host.resize(160, label->height());
+    QVERIFY(label->shownText().contains(QChar(0x2026)));
+
+    QImage img(label->size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    label->render(&img);
+    const QFontMetrics fm = label->fontMetrics();
+    // Rows of the upper half of the x-height, from the text's vertical
+    // centring.
+    const int baseline = (label->height() - fm.height()) / 2 + fm.ascent();
+    const int top = baseline - fm.xHeight() + 1, bottom = baseline - fm.xHeight() / 2;
+    int left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    QVERIFY(right > left);
+    const auto upperInk = [&](int from, int to) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = from; x <= to; ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const int dots = fm.horizontalAdvance(QChar(0x2026)) / 2;
+    QVERIFY(upperInk(left, left + dots));
+    QCOMPARE(upperInk(right - dots, right), mode != Qt::ElideRight);
+    // At the leading edge of its space.
+    if (direction == Qt::RightToLeft)
+        QVERIFY(right >= img.width() - 4);
+    else
+        QVERIFY(left <= 3);
 }
 
 // ---- Anim ------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileNameLabel.h"
+#include "UiKit/Labels.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

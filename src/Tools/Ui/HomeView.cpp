@@ -1,7 +1,7 @@
 #include "HomeView.h"
 
 #include "AppMark.h"
-#include "FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "LoadUrls.h"
 
 #include "Document/RecentDocuments.h"
@@ -334,8 +334,8 @@ int TileGridLayout::place(const QRect& rect, bool apply) const
 RecentRow::RecentRow(const QString& path, QWidget* parent)
     : QAbstractButton(parent),
       m_path(path),
-      m_name(new FileNameLabel(QFileInfo(path).fileName(), this)),
-      m_folder(new FileNameLabel(HomeView::folderText(path), this))
+      m_name(new ElidedLabel(QFileInfo(path).fileName(), this)),
+      m_folder(new ElidedLabel(HomeView::folderText(path), this))
 {
     setObjectName(QStringLiteral("recentRow"));
     setCursor(Qt::PointingHandCursor);

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class FileNameLabel;
+class ElidedLabel;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -101,8 +101,8 @@ public:
     explicit RecentRow(const QString& path, QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
-    FileNameLabel* nameLabel() const { return m_name; }
-    FileNameLabel* folderLabel() const { return m_folder; }
+    ElidedLabel* nameLabel() const { return m_name; }
+    ElidedLabel* folderLabel() const { return m_folder; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -111,8 +111,8 @@ protected:
 
 private:
     QString m_path;
-    FileNameLabel* m_name;
-    FileNameLabel* m_folder;
+    ElidedLabel* m_name;
+    ElidedLabel* m_folder;
     bool m_hover = false;
 };
 

@@ -1,7 +1,7 @@
 #include "JobRows.h"
 
 #include "ActivityIndicator.h"
-#include "FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "SiblingFileManager.h"
 
 #include "Document/WindowRegistry.h"
@@ -70,7 +70,7 @@ JobRowLine::JobRowLine(QWidget* parent)
       m_status(new QWidget(this)),
       m_symbol(new SymbolView(QStringLiteral("clock"), 16, {}, m_status)),
       m_spinner(new ActivityIndicator(16, m_status)),
-      m_name(new FileNameLabel({}, this)),
+      m_name(new ElidedLabel({}, this)),
       m_bar(new QProgressBar(this)),
       m_message(new LeadingLabel({}, this)),
       m_open(new QPushButton(tr("Aç"), this)),

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class ActivityIndicator;
-class FileNameLabel;
+class ElidedLabel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     // The parts, for the views that host rows and for tests.
     SymbolView* symbol() const { return m_symbol; }
     ActivityIndicator* spinner() const { return m_spinner; }
-    FileNameLabel* name() const { return m_name; }
+    ElidedLabel* name() const { return m_name; }
     QProgressBar* bar() const { return m_bar; }
     QLabel* message() const { return m_message; }
     QPushButton* openButton() const { return m_open; }
@@ -51,7 +51,7 @@ private:
     QWidget* m_status;
     SymbolView* m_symbol;
     ActivityIndicator* m_spinner;
-    FileNameLabel* m_name;
+    ElidedLabel* m_name;
     QProgressBar* m_bar;
     QLabel* m_message;
     QPushButton* m_open;

@@ -20,7 +20,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-class FileNameLabel;
+class ElidedLabel;
 class JobRows;
 class SymbolView;
 
@@ -29,7 +29,7 @@ struct ToolPanel::Ui {
     ToolControls::Text* docTitle = nullptr;
     ToolControls::Text* docPages = nullptr;
     // Folder form
-    FileNameLabel* folderPath = nullptr;
+    ElidedLabel* folderPath = nullptr;
     QAbstractButton* folderButton = nullptr;
     QCheckBox* subfolders = nullptr;
     QLabel* folderCount = nullptr;

@@ -8,7 +8,7 @@
 
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "JobRows.h"
 
 #include "UiKit/IconBadge.h"
@@ -188,7 +188,7 @@ QWidget* ToolPanel::buildSources()
         auto* h = new QHBoxLayout;
         h->setSpacing(8);
         h->addWidget(new SymbolView(QStringLiteral("folder.fill"), 18, Theme::blue(), section));
-        ui.folderPath = new FileNameLabel(QString(), section);
+        ui.folderPath = new ElidedLabel(QString(), section);
         ui.folderPath->setFont(Theme::font(13));
         ui.folderPath->setObjectName(QStringLiteral("folderPath"));
         h->addWidget(ui.folderPath, 1);

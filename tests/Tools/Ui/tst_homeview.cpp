@@ -7,7 +7,7 @@
 #include "Document/RecentDocuments.h"
 #include "Document/ToolKind.h"
 #include "Platform/Defaults/Defaults.h"
-#include "Tools/Ui/FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "Tools/Ui/HomeView.h"
 #include "Tools/Ui/LoadUrls.h"
 

@@ -5,7 +5,7 @@
 
 #include "Tools/Core/JobList.h"
 #include "Tools/Ui/ActivityIndicator.h"
-#include "Tools/Ui/FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "Tools/Ui/JobRows.h"
 #include "Tools/Ui/SiblingFileManager.h"
 #include "UiKit/SymbolView.h"

@@ -12,7 +12,7 @@
 #include "Tools/Core/JobList.h"
 #include "Document/DocModel.h"
 #include "Platform/Defaults/Defaults.h"
-#include "Tools/Ui/FileNameLabel.h"
+#include "UiKit/Labels.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
 
@@ -591,7 +591,7 @@ void TestToolPanel::batchFolderAndItsCount()
     ToolWindow w(ToolKind::batch, nullptr, {}, {});
     w.show();
     ToolPanel* p = w.panel();
-    QCOMPARE(part<FileNameLabel>(p, "folderPath")->text(), QStringLiteral("Klasör seçilmedi"));
+    QCOMPARE(part<ElidedLabel>(p, "folderPath")->text(), QStringLiteral("Klasör seçilmedi"));
     QVERIFY(!shows(p, "folderCount"));
     QVERIFY(!p->canRun());
     // A cancelled folder panel changes nothing.
@@ -601,7 +601,7 @@ void TestToolPanel::batchFolderAndItsCount()
     m_prompts->folderAnswer = root.path();
     click(p, "folderButton");
     QCOMPARE(p->state().batchFolder, std::optional<QString>(root.path()));
-    QCOMPARE(part<FileNameLabel>(p, "folderPath")->text(), QStringLiteral("~/toplu"));
+    QCOMPARE(part<ElidedLabel>(p, "folderPath")->text(), QStringLiteral("~/toplu"));
     QCOMPARE(p->batchCount(), 3);
     QCOMPARE(part<QLabel>(p, "folderCount")->text(),
              QStringLiteral("3 PDF bulundu. Sonuçlar klasördeki “Kivora” alt klasörüne yazılır; özgün dosyalara "

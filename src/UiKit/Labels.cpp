@@ -1,16 +1,16 @@
-#include "FileNameLabel.h"
+#include "Labels.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextOption>
 
-FileNameLabel::FileNameLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void FileNameLabel::setText(const QString& text)
+void ElidedLabel::setText(const QString& text)
 {
     if (text == m_text)
         return;
@@ -19,49 +19,55 @@ void FileNameLabel::setText(const QString& text)
     update();
 }
 
-void FileNameLabel::setElideMode(Qt::TextElideMode mode)
+void ElidedLabel::setElideMode(Qt::TextElideMode mode)
 {
     m_mode = mode;
     update();
 }
 
-void FileNameLabel::setAlignment(Qt::Alignment alignment)
+void ElidedLabel::setShortest(const QString& shortest)
+{
+    m_shortest = shortest;
+    updateGeometry();
+}
+
+void ElidedLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment & Qt::AlignHorizontal_Mask;
     update();
 }
 
-void FileNameLabel::setColor(const QColor& color)
+void ElidedLabel::setColor(const QColor& color)
 {
     m_color = color;
     update();
 }
 
-QString FileNameLabel::shownText() const
+QString ElidedLabel::shownText() const
 {
     return fontMetrics().elidedText(m_text, m_mode, width());
 }
 
-QSize FileNameLabel::sizeHint() const
+QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
     return {fm.horizontalAdvance(m_text) + 1, fm.height()};
 }
 
-QSize FileNameLabel::minimumSizeHint() const
+QSize ElidedLabel::minimumSizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return {std::min(fm.horizontalAdvance(m_text) + 1, fm.horizontalAdvance(QStringLiteral("W…W"))), fm.height()};
+    return {std::min(fm.horizontalAdvance(m_text) + 1, fm.horizontalAdvance(m_shortest)), fm.height()};
 }
 
-void FileNameLabel::changeEvent(QEvent* event)
+void ElidedLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         updateGeometry();
     QWidget::changeEvent(event);
 }
 
-void FileNameLabel::paintEvent(QPaintEvent*)
+void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
