@@ -9,6 +9,7 @@
 #include "Sidebar/PageSidebar.h"
 #include "Sidebar/Thumbnails.h"
 
+#include "UiKit/Divider.h"
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
 
@@ -42,25 +43,6 @@ Anim::Spec instant()
 } // namespace
 
 namespace DocViewParts {
-
-// --- Divider ---
-
-Divider::Divider(Qt::Orientation orientation, QWidget* parent) : QWidget(parent)
-{
-    if (orientation == Qt::Horizontal) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    } else {
-        setFixedWidth(1);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    }
-}
-
-void Divider::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Theme::primary(0.14, palette()));
-}
 
 // --- SidebarSlot ---
 

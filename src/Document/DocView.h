@@ -14,6 +14,7 @@ class BusyOverlay;
 class Chip;
 class Coalescer;
 class DocModel;
+class Divider;
 class HintChip;
 class QVariantAnimation;
 class RedactionChip;
@@ -22,16 +23,6 @@ class Toast;
 class TopBar;
 
 namespace DocViewParts {
-
-// A one-point separator line.
-class Divider : public QWidget {
-    Q_OBJECT
-public:
-    explicit Divider(Qt::Orientation orientation, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // The page sidebar's place beside the canvas: the sidebar at its own width
 // and a divider on the canvas side, shown through a width that slides

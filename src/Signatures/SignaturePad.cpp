@@ -3,6 +3,7 @@
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Platform/Image/ImageReader.h"
+#include "UiKit/Divider.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Labels.h"
 #include "UiKit/Refresh.h"
@@ -306,15 +307,8 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     auto* saved = new QVBoxLayout(m_saved);
     saved->setContentsMargins(0, 0, 0, 0);
     saved->setSpacing(spacing);
-    auto* divider = new QFrame(m_saved);
+    auto* divider = new Divider(Qt::Horizontal, m_saved, 0.12);
     divider->setObjectName(QStringLiteral("divider"));
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    {
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, Theme::primary(0.12, palette()));
-        divider->setPalette(line);
-    }
     saved->addWidget(divider);
     auto* heading = new LeadingLabel(tr("Kayıtlı imzalar"), m_saved, false);
     heading->setObjectName(QStringLiteral("savedHeading"));

@@ -11,6 +11,7 @@
 #include "Platform/Pdf/PdfPage.h"
 
 #include "UiKit/Anim.h"
+#include "UiKit/Divider.h"
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
 
@@ -389,7 +390,7 @@ PageSidebar::PageSidebar(DocModel* model, Thumbnails* thumbnails, QWidget* paren
     m_list->setModel(m_rows);
     column->addWidget(m_list, 1);
 
-    auto* divider = new DocViewParts::Divider(Qt::Horizontal, this);
+    auto* divider = new Divider(Qt::Horizontal, this);
     divider->setObjectName(QStringLiteral("footDivider"));
     column->addWidget(divider);
 

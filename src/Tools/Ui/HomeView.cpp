@@ -1,13 +1,14 @@
 #include "HomeView.h"
 
 #include "AppMark.h"
-#include "UiKit/Labels.h"
 #include "LoadUrls.h"
 
 #include "Document/RecentDocuments.h"
 #include "Document/WindowRegistry.h"
 #include "Operations/Convert.h"
+#include "UiKit/Divider.h"
 #include "UiKit/IconBadge.h"
+#include "UiKit/Labels.h"
 #include "UiKit/Symbol.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
@@ -47,25 +48,6 @@ LeadingLabel* heading(const QString& text, QWidget* parent)
     l->setFont(Theme::font(15, QFont::Bold));
     return l;
 }
-
-// A hairline under a recent row.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent)
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        // Inset like the rows' text, so that the last one keeps clear of the
-        // rounded corners of the panel.
-        QPainter p(this);
-        p.fillRect(rect().adjusted(10, 0, -10, 0), Theme::primary(0.1, palette()));
-    }
-};
 
 // The rounded panel the recent rows stand on.
 class RecentPanel : public QWidget {
@@ -508,7 +490,9 @@ void HomeView::fillRecent()
     for (const QString& path : recent) {
         auto* row = new RecentRow(path, m_recentList);
         m_recentLayout->addWidget(row);
-        m_recentLayout->addWidget(new Divider(m_recentList));
+        // A hairline under the row, inset like the rows' text, so that the
+        // last one keeps clear of the rounded corners of the panel.
+        m_recentLayout->addWidget(new Divider(Qt::Horizontal, m_recentList, 0.1, 10));
         m_recentRows.append(row);
     }
     m_recentHeading->setVisible(!recent.isEmpty());

@@ -1,11 +1,12 @@
 #include "JobRows.h"
 
 #include "ActivityIndicator.h"
-#include "UiKit/Labels.h"
 #include "SiblingFileManager.h"
 
 #include "Document/WindowRegistry.h"
 #include "Platform/Workspace/Workspace.h"
+#include "UiKit/Divider.h"
+#include "UiKit/Labels.h"
 #include "UiKit/Symbol.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
@@ -23,25 +24,6 @@
 #include <cmath>
 
 namespace {
-
-// A hairline between rows.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent)
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        // Inset like the rows' text, so that the last one keeps clear of the
-        // rounded corners of the panel.
-        QPainter p(this);
-        p.fillRect(rect().adjusted(10, 0, -10, 0), Theme::primary(0.1, palette()));
-    }
-};
 
 void setTextColor(QWidget* w, const QColor& c)
 {
@@ -252,7 +234,9 @@ void JobRows::rebuild()
     for (const JobList::Row& row : rows) {
         auto* line = new JobRowLine(this);
         line->setRow(row, m_sibling);
-        auto* divider = new Divider(this);
+        // Inset like the rows' text, so that the last one keeps clear of
+        // the rounded corners of the panel.
+        auto* divider = new Divider(Qt::Horizontal, this, 0.1, 10);
         box->insertWidget(box->count() - 1, line);
         box->insertWidget(box->count() - 1, divider);
         m_lines.append(line);
