@@ -242,11 +242,7 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     m_counter->setElideMode(Qt::ElideRight);
     m_counter->setShortest(QStringLiteral("…"));
     m_counter->setFont(Theme::font(10.5));
-    {
-        QPalette pal = m_counter->palette();
-        pal.setColor(QPalette::WindowText, Theme::secondary(palette()));
-        m_counter->setPalette(pal);
-    }
+    Theme::setTextColor(m_counter, Theme::secondary(palette()));
     block->addWidget(m_counter);
     row->addWidget(m_titleBlock, 0, Qt::AlignVCenter);
 

@@ -293,11 +293,7 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     m_error->setObjectName(QStringLiteral("error"));
     m_error->setFixedWidth(areaSize().width());
     m_error->setFont(Theme::font(11));
-    {
-        QPalette red = m_error->palette();
-        red.setColor(QPalette::WindowText, Theme::red());
-        m_error->setPalette(red);
-    }
+    Theme::setTextColor(m_error, Theme::red());
     m_error->hide();
     column->addWidget(m_error);
 
@@ -337,11 +333,7 @@ SignaturePad::SignaturePad(Signatures& store, DocModel* model, std::function<voi
     note->setObjectName(QStringLiteral("footnote"));
     note->setFixedWidth(areaSize().width());
     note->setFont(Theme::font(11));
-    {
-        QPalette grey = note->palette();
-        grey.setColor(QPalette::WindowText, Theme::secondary(palette()));
-        note->setPalette(grey);
-    }
+    Theme::setTextColor(note, Theme::secondary(palette()));
     column->addWidget(note);
 
     m_refresh = new Coalescer([this](quint32) { refreshSaved(); }, this);

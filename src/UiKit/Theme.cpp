@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace Theme {
 
@@ -35,6 +36,13 @@ QColor secondary(const QPalette& palette)
     const double a = 0.55;
     return QColor::fromRgbF(float(t.redF() * a + w.redF() * (1 - a)), float(t.greenF() * a + w.greenF() * (1 - a)),
                             float(t.blueF() * a + w.blueF() * (1 - a)));
+}
+
+void setTextColor(QWidget* w, const QColor& color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
 }
 
 namespace {

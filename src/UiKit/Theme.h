@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 // The application's shared colours (sRGB, opaque) and the small helpers that
 // turn the design's point sizes into Qt fonts.
 namespace Theme {
@@ -22,6 +24,9 @@ QColor withAlpha(const QColor& c, double alpha);
 QColor primary(double alpha, const QPalette& palette = {});
 // Secondary text: the window text at 55 % over the window colour.
 QColor secondary(const QPalette& palette = {});
+
+// Sets the colour `w`'s text is drawn in (its palette's window text).
+void setTextColor(QWidget* w, const QColor& color);
 
 // A font of `points` design points (1 point = 1 device-independent pixel),
 // fractional sizes kept, in the given weight.

@@ -30,13 +30,6 @@ QLabel* wrapping(const QString& text, double points, QWidget* parent)
     return label;
 }
 
-void tint(QWidget* label, const QColor& color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
 // --- Segmented ---
 
 Segmented::Segmented(const QStringList& titles, QWidget* parent) : QWidget(parent)
@@ -149,7 +142,7 @@ LevelRow::LevelRow(const QString& title, const QString& detail, QWidget* parent)
     name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(name, 0, Qt::AlignVCenter);
     QLabel* explanation = wrapping(detail, 11.5, this);
-    tint(explanation, Theme::secondary());
+    Theme::setTextColor(explanation, Theme::secondary());
     row->addWidget(explanation, 1, Qt::AlignVCenter);
 }
 

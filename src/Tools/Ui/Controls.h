@@ -28,8 +28,6 @@ public:
 
 // A text that wraps onto as many lines as it needs, in `points`.
 QLabel* wrapping(const QString& text, double points, QWidget* parent);
-// Sets the colour a label's text is drawn in.
-void tint(QWidget* label, const QColor& color);
 
 // A row of buttons of which one is chosen: values 0..n-1.
 class Segmented : public QWidget {

@@ -29,13 +29,6 @@
 
 namespace {
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // Children that only show things: the button under them takes the clicks.
 void passClicks(QWidget* w)
 {
@@ -101,7 +94,7 @@ ToolTile::ToolTile(ToolKind kind, QWidget* parent)
     texts->setContentsMargins(0, 0, 0, 0);
     m_title->setFont(Theme::font(13.5, QFont::DemiBold));
     m_detail->setFont(Theme::font(11.5));
-    setTextColor(m_detail, Theme::secondary(palette()));
+    Theme::setTextColor(m_detail, Theme::secondary(palette()));
     passClicks(m_title);
     passClicks(m_detail);
     texts->addWidget(m_title);
@@ -162,7 +155,7 @@ DropZone::DropZone(QWidget* parent) : QAbstractButton(parent)
     auto* note = new QLabel(tr("Resim bırakırsan PDF'e çevrilir. Her şey bu bilgisayarda kalır; internet gerekmez."), this);
     note->setObjectName(QStringLiteral("dropNote"));
     note->setFont(Theme::font(12));
-    setTextColor(note, Theme::secondary(palette()));
+    Theme::setTextColor(note, Theme::secondary(palette()));
     for (QLabel* l : {title, note}) {
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);

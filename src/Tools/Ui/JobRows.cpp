@@ -25,13 +25,6 @@
 
 namespace {
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 QToolButton* symbolButton(const QString& symbol, const QString& tip, QWidget* parent)
 {
     auto* b = new QToolButton(parent);
@@ -171,7 +164,7 @@ void JobRowLine::setRow(const JobList::Row& row, bool sibling)
         m_bar->setValue(int(std::lround(std::clamp(progress, 0.0, 1.0) * barSteps)));
     m_bar->setVisible(bar);
     m_message->setText(message);
-    setTextColor(m_message, messageColor);
+    Theme::setTextColor(m_message, messageColor);
     m_message->setVisible(text);
 
     const bool output = row.output.has_value();

@@ -32,7 +32,7 @@ namespace {
 QLabel* note(const QString& text, QWidget* parent, double points = 11)
 {
     QLabel* t = wrapping(text, points, parent);
-    tint(t, Theme::secondary());
+    Theme::setTextColor(t, Theme::secondary());
     return t;
 }
 
@@ -110,7 +110,7 @@ void ToolPanel::build()
     Ui& ui = *m_ui;
     ui.error = wrapping(QString(), 12, this);
     ui.error->setObjectName(QStringLiteral("error"));
-    tint(ui.error, Theme::red());
+    Theme::setTextColor(ui.error, Theme::red());
     column->addWidget(ui.error);
 
     ui.jobsArea = new QScrollArea(this);
@@ -175,7 +175,7 @@ QWidget* ToolPanel::buildSources()
         h->addStretch(1);
         ui.docPages = new Text(QString(), 12, section);
         ui.docPages->setObjectName(QStringLiteral("docPages"));
-        tint(ui.docPages, Theme::secondary());
+        Theme::setTextColor(ui.docPages, Theme::secondary());
         h->addWidget(ui.docPages);
         v->addLayout(h);
         return section;
@@ -362,7 +362,7 @@ void ToolPanel::buildOptions(QVBoxLayout* column)
         add(ui.pw2, "pw2");
         connect(ui.pw2, &QLineEdit::textEdited, this, [this](const QString& t) { edit([&](ToolState& s) { s.pw2 = t; }); });
         ui.mismatch = new Text(tr("Parolalar aynı değil."), 11, this);
-        tint(ui.mismatch, Theme::red());
+        Theme::setTextColor(ui.mismatch, Theme::red());
         add(ui.mismatch, "mismatch");
         ui.ownerPw = field(tr("Sahip parolası (isteğe bağlı; izinleri değiştirmek için)"), this, true);
         add(ui.ownerPw, "ownerPw");
@@ -629,10 +629,10 @@ void ToolPanel::refreshOptions()
         if (s.found) {
             if (*s.found != 0) {
                 ui.foundLine->setText(tr("%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.").arg(*s.found));
-                tint(ui.foundLine, Theme::green());
+                Theme::setTextColor(ui.foundLine, Theme::green());
             } else {
                 ui.foundLine->setText(tr("Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap."));
-                tint(ui.foundLine, Theme::orange());
+                Theme::setTextColor(ui.foundLine, Theme::orange());
             }
         }
     }
