@@ -1,13 +1,16 @@
 #pragma once
 
-// Recording stand-ins for the window registry and the application services,
-// and scripted prompts for the shell's tests.
+// A recording stand-in for the application services, scripted prompts and
+// a window fixture for the shell's tests (the recording window registry is
+// the shared one).
 
 #include "App/AppServices.h"
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Document/WindowRegistry.h"
+
+#include "support/Fakes.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -19,32 +22,8 @@
 
 namespace apptest {
 
-struct Call {
-    QString what;       // "ensureHome", "openPanel", "open", "showTool", "showJobs", "showSignaturePad"
-    QStringList files;
-    QString kind;       // tool kind raw value for showTool
-    bool operator==(const Call&) const = default;
-};
-
-class RecordingRegistry : public WindowRegistry {
-public:
-    QList<Call> calls;
-    DocModel* keyModel = nullptr;
-
-    DocModel* key() const override { return keyModel; }
-    void ensureHome() override { calls.append({QStringLiteral("ensureHome"), {}, {}}); }
-    void openPanel() override { calls.append({QStringLiteral("openPanel"), {}, {}}); }
-    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), paths, {}}); }
-    void showTool(ToolKind kind, DocModel*, const QStringList& files) override
-    {
-        calls.append({QStringLiteral("showTool"), files, ToolKinds::rawValue(kind)});
-    }
-    void showJobs(const QString& title, const QStringList& items, JobWork) override
-    {
-        calls.append({QStringLiteral("showJobs"), items, title});
-    }
-    void showSignaturePad(DocModel*) override { calls.append({QStringLiteral("showSignaturePad"), {}, {}}); }
-};
+using Call = fakes::RegistryCall;
+using fakes::RecordingRegistry;
 
 class RecordingServices : public AppServices {
 public:

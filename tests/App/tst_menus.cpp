@@ -30,27 +30,6 @@
 
 namespace {
 
-class RecordingWorkspace : public Workspace {
-public:
-    QList<QUrl> opened;
-    QList<QStringList> revealed;
-    bool openUrl(const QUrl& url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool openFile(const QString&) override { return true; }
-    bool reveal(const QStringList& paths) override
-    {
-        revealed.append(paths);
-        return true;
-    }
-    QList<App> appsFor(const QString&) override { return {}; }
-    bool openWith(const QString&, const QStringList&) override { return true; }
-    bool mailAttachment(const QString&) override { return true; }
-    bool canMail() override { return true; }
-};
-
 using apptest::settle;
 
 } // namespace
@@ -62,7 +41,7 @@ class TestMenus : public QObject {
     QString m_three;
 
     struct Fixture : apptest::Windows {
-        RecordingWorkspace workspace;
+        fakes::RecordingWorkspace workspace;
         ScopedWorkspace scopedWorkspace{&workspace};
         std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
         Fixture() { wm->setMenus(menus.get()); }
@@ -280,14 +259,15 @@ private slots:
     {
         Fixture f;
         f.a("help.page")->trigger();
-        QCOMPARE(f.workspace.opened, QList<QUrl>{Brand::page()});
+        QCOMPARE(f.workspace.calls, QStringList{"url " + Brand::page().toString()});
+        f.workspace.calls.clear();
         f.wm->open({m_three});
         f.a("file.reveal")->trigger();
-        QCOMPARE(f.workspace.revealed, QList<QStringList>{{m_three}});
+        QCOMPARE(f.workspace.calls, QStringList{"reveal " + m_three});
         // Without a file it does nothing even if triggered.
         f.wm->key()->setUrl(QString());
         f.a("file.reveal")->trigger();
-        QCOMPARE(f.workspace.revealed.size(), 1);
+        QCOMPARE(f.workspace.calls, QStringList{"reveal " + m_three});
     }
 
     void saveItem()

@@ -7,8 +7,7 @@
 #include "Document/Prompts.h"
 #include "Document/UndoManager.h"
 
-#include "Platform/Workspace/Workspace.h"
-
+#include "support/Fakes.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>
@@ -153,41 +152,7 @@ inline void ScriptedPrompts::print(int pageCount, QWidget*, std::function<void(Q
     done(printer);
 }
 
-// Records what is asked of the desktop instead of starting programs.
-class RecordingWorkspace : public Workspace {
-public:
-    QList<App> apps;
-    bool mail = true;
-    QStringList calls; // "openWith <id> <path>", "reveal <path>", "mail <path>", "url <url>", "file <path>"
-
-    bool openUrl(const QUrl& url) override
-    {
-        calls << QStringLiteral("url ") + url.toString();
-        return true;
-    }
-    bool openFile(const QString& path) override
-    {
-        calls << QStringLiteral("file ") + path;
-        return true;
-    }
-    bool reveal(const QStringList& paths) override
-    {
-        calls << QStringLiteral("reveal ") + paths.join(QLatin1Char('|'));
-        return true;
-    }
-    QList<App> appsFor(const QString&) override { return apps; }
-    bool openWith(const QString& appId, const QStringList& paths) override
-    {
-        calls << QStringLiteral("openWith %1 %2").arg(appId, paths.join(QLatin1Char('|')));
-        return true;
-    }
-    bool mailAttachment(const QString& path) override
-    {
-        calls << QStringLiteral("mail ") + path;
-        return true;
-    }
-    bool canMail() override { return mail; }
-};
+using fakes::RecordingWorkspace;
 
 inline PdfDocumentPtr labelledDoc(const QStringList& labels)
 {

@@ -183,34 +183,6 @@ public:
     }
 };
 
-class LinkWorkspace : public Workspace {
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl& url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool openFile(const QString&) override { return false; }
-    bool reveal(const QStringList&) override { return false; }
-    QList<App> appsFor(const QString&) override { return {}; }
-    bool openWith(const QString&, const QStringList&) override { return false; }
-    bool mailAttachment(const QString&) override { return false; }
-    bool canMail() override { return false; }
-};
-
-class RecordingRegistry : public WindowRegistry {
-public:
-    QList<DocModel*> pads;
-    DocModel* key() const override { return nullptr; }
-    void ensureHome() override {}
-    void openPanel() override {}
-    void open(const QStringList&) override {}
-    void showTool(ToolKind, DocModel*, const QStringList&) override {}
-    void showJobs(const QString&, const QStringList&, JobWork) override {}
-    void showSignaturePad(DocModel* model) override { pads.append(model); }
-};
-
 // A document of four pages with links on the first: to page 3, to the web,
 // to a job URL and to a program, each a 100x30 box down the left.
 PdfDocumentPtr linkDocument()
@@ -637,13 +609,13 @@ void TestCanvas::signWithoutSignature()
 {
     Signatures::resetShared();
     QVERIFY(!Signatures::shared().current());
-    RecordingRegistry registry;
+    fakes::RecordingRegistry registry;
     ScopedWindowRegistry scoped(&registry);
     Canvas c(pages(1));
     c.model->setTool(Tool::sign);
     c.click(c.at(0, QPointF(200, 300)));
-    QCOMPARE(registry.pads.size(), 1);
-    QCOMPARE(registry.pads[0], c.model.get());
+    QCOMPARE(registry.names(), QStringList{QStringLiteral("showSignaturePad")});
+    QCOMPARE(registry.calls[0].model, c.model.get());
     QVERIFY(c.page(0)->annotations().isEmpty());
     QCOMPARE(c.model->tool(), Tool::sign);
 }
@@ -833,7 +805,7 @@ void TestCanvas::links()
     CanvasPrompts prompts;
     prompts.answer = answer;
     ScopedPrompts scoped(&prompts);
-    LinkWorkspace workspace;
+    fakes::RecordingWorkspace workspace;
     ScopedWorkspace scopedWorkspace(&workspace);
     Canvas c(linkDocument());
     const QPointF at = c.at(0, QPointF(100, 700 - 50 * link + 15));
@@ -847,14 +819,13 @@ void TestCanvas::links()
         QCOMPARE(prompts.questions[0].buttons.value(0).title, QStringLiteral("Aç"));
         QCOMPARE(prompts.questions[0].buttons.value(1).title, QStringLiteral("Vazgeç"));
     }
-    QCOMPARE(workspace.opened.size(), opened);
-    if (opened)
-        QCOMPARE(workspace.opened[0], QUrl(QStringLiteral("https://example.com/belge")));
+    const QStringList calls = opened ? QStringList{QStringLiteral("url https://example.com/belge")} : QStringList();
+    QCOMPARE(workspace.calls, calls);
     // A drag that starts on a link follows nothing.
     c.model->go(0);
     c.drag(at, at + QPointF(60, 0));
     QCOMPARE(c.model->currentPage(), 0);
-    QCOMPARE(workspace.opened.size(), opened);
+    QCOMPARE(workspace.calls, calls);
 }
 
 void TestCanvas::formFilling()

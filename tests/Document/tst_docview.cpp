@@ -35,38 +35,7 @@ using namespace doctest;
 
 namespace {
 
-// Records what the views ask of the window registry.
-class RecordingRegistry : public WindowRegistry {
-public:
-    struct Call {
-        QString what;             // "showTool split", "showSignaturePad", ...
-        DocModel* model = nullptr;
-        QStringList files;
-    };
-    QList<Call> calls;
-
-    DocModel* key() const override { return nullptr; }
-    void ensureHome() override { calls.append({QStringLiteral("ensureHome")}); }
-    void openPanel() override { calls.append({QStringLiteral("openPanel")}); }
-    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), nullptr, paths}); }
-    void showTool(ToolKind kind, DocModel* model, const QStringList& files) override
-    {
-        calls.append({QStringLiteral("showTool ") + ToolKinds::rawValue(kind), model, files});
-    }
-    void showJobs(const QString& title, const QStringList& items, JobWork) override
-    {
-        calls.append({QStringLiteral("showJobs ") + title, nullptr, items});
-    }
-    void showSignaturePad(DocModel* model) override { calls.append({QStringLiteral("showSignaturePad"), model}); }
-
-    QStringList names() const
-    {
-        QStringList out;
-        for (const Call& c : calls)
-            out << c.what;
-        return out;
-    }
-};
+using fakes::RecordingRegistry;
 
 // The window's side of the model, recording its title and file.
 class TitledWindow : public FakeWindow {
@@ -112,12 +81,7 @@ struct Window {
         view->show();
         settle();
     }
-    // Lets the coalesced refreshes and the layouts run.
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    void settle() { fakes::settle(); }
     // Waits until the canvas has drawn every page it shows (review
     // pictures only).
     void drawn()

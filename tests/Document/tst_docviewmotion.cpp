@@ -35,11 +35,7 @@ QPropertyAnimation* motion(QObject* target, const char* property)
     return nullptr;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using fakes::settle;
 
 // Runs an animation to its end at once.
 void finish(QPropertyAnimation* a)

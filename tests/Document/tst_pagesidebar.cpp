@@ -75,11 +75,7 @@ struct Bench {
         if (settled)
             settle();
     }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    void settle() { fakes::settle(); }
     // Waits until every picture asked for has arrived.
     void drawn()
     {

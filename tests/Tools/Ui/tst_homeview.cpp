@@ -2,7 +2,6 @@
 // width allows, up to six recent documents with "~" for the home folder,
 // the drop zone's click and the three kinds of drop, and what every tile,
 // row and button asks of the window registry.
-#include "UiTestSupport.h"
 
 #include "Document/RecentDocuments.h"
 #include "Document/ToolKind.h"
@@ -11,6 +10,7 @@
 #include "Tools/Ui/HomeView.h"
 #include "Tools/Ui/LoadUrls.h"
 
+#include "support/Fakes.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
 
@@ -64,7 +64,7 @@ private slots:
 
     void tenToolsInTheirOrder()
     {
-        uitest::RecordingRegistry reg;
+        fakes::RecordingRegistry reg;
         ScopedWindowRegistry scoped(&reg);
         HomeView view;
         const QList<ToolTile*> tiles = view.tiles();
@@ -78,7 +78,7 @@ private slots:
         view.resize(820, 600);
         view.show();
         QTest::mouseClick(tiles[2], Qt::LeftButton);
-        QCOMPARE(reg.calls, QStringList{"showTool compress "});
+        QCOMPARE(reg.lines(), QStringList{"showTool compress "});
 
         // The pointer over a tile darkens it a little; leaving undoes it.
         const QPoint inside = tiles[4]->rect().center();
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!tiles[4]->hover());
         QCOMPARE(fillAt(), resting);
         QTest::mouseClick(view.dropZone(), Qt::LeftButton);
-        QCOMPARE(reg.calls.last(), QStringLiteral("openPanel"));
+        QCOMPARE(reg.lines().last(), QStringLiteral("openPanel"));
     }
 
     void columnsFollowTheWidth_data()
@@ -157,7 +157,7 @@ private slots:
     {
         QFETCH(int, noted);
         QFETCH(int, shown);
-        uitest::RecordingRegistry reg;
+        fakes::RecordingRegistry reg;
         ScopedWindowRegistry scoped(&reg);
         QStringList paths;
         for (int i = 0; i < noted; ++i)
@@ -180,7 +180,7 @@ private slots:
         }
         if (shown > 0) {
             QTest::mouseClick(view.recentRows()[0], Qt::LeftButton);
-            QCOMPARE(reg.calls, QStringList{"open " + paths.last()});
+            QCOMPARE(reg.lines(), QStringList{"open " + paths.last()});
             // Emptying the list empties the window's list too.
             RecentDocuments::clear();
             QVERIFY(view.recentRows().isEmpty());
@@ -232,7 +232,7 @@ private slots:
             f = touch(f.replace("{dir}", dir.path()));
         for (QString& c : calls)
             c.replace("{dir}", dir.path());
-        uitest::RecordingRegistry reg;
+        fakes::RecordingRegistry reg;
         ScopedWindowRegistry scoped(&reg);
         HomeView view;
         view.resize(820, 640);
@@ -253,8 +253,8 @@ private slots:
         QVERIFY(std::abs(view.dropZone()->fillColor().alphaF() - 0.06) < 0.005);
         QVERIFY(std::abs(view.dropZone()->borderColor().alphaF() - 0.35) < 0.005);
         // The files arrive later, on the GUI thread.
-        QVERIFY(reg.calls.isEmpty());
-        QTRY_COMPARE(reg.calls, calls);
+        QVERIFY(reg.lines().isEmpty());
+        QTRY_COMPARE(reg.lines(), calls);
     }
 
     void dragsWithoutFilesAreRefused()

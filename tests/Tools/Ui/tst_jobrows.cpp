@@ -1,7 +1,6 @@
 // Job rows: what each status shows (symbol or spinner, bar, text and its
 // colour, buttons), where "Aç" sends a result, the family file manager's
 // button, and that a changed row updates its own line alone.
-#include "UiTestSupport.h"
 
 #include "Tools/Core/JobList.h"
 #include "Tools/Ui/ActivityIndicator.h"
@@ -11,6 +10,7 @@
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
+#include "support/Fakes.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
 
@@ -165,9 +165,9 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QStringList, registry);
         QFETCH(QStringList, workspace);
-        uitest::RecordingRegistry reg;
+        fakes::RecordingRegistry reg;
         ScopedWindowRegistry scopedRegistry(&reg);
-        uitest::RecordingWorkspace desk;
+        fakes::RecordingWorkspace desk;
         ScopedWorkspace scopedWorkspace(&desk);
 
         JobList jobs;
@@ -175,7 +175,7 @@ private slots:
         JobRows rows(jobs);
         rows.show();
         QTest::mouseClick(rows.line(0)->openButton(), Qt::LeftButton);
-        QCOMPARE(reg.calls, registry);
+        QCOMPARE(reg.lines(), registry);
         QCOMPARE(desk.calls, workspace);
 
         desk.calls.clear();

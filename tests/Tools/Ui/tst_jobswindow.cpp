@@ -2,7 +2,6 @@
 // the job before its next file; Return presses "Kapat"; the rows' area grows
 // with the rows between 60 and 260 points; the window closes without
 // stopping the job.
-#include "UiTestSupport.h"
 
 #include "Tools/Core/JobList.h"
 #include "Tools/Ui/ActivityIndicator.h"

@@ -1,0 +1,121 @@
+#pragma once
+
+// Stand-ins the window tests share: a desktop and a window registry that
+// record what they are asked instead of doing it, and a short run of the
+// event loop.
+
+#include "Document/ToolKind.h"
+#include "Document/WindowRegistry.h"
+#include "Platform/Workspace/Workspace.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+namespace fakes {
+
+// Records what is asked of the desktop instead of starting programs, one
+// line a call: "url <url>", "file <path>", "reveal <a|b>",
+// "openWith <id> <a|b>", "mail <path>".
+class RecordingWorkspace : public Workspace {
+public:
+    QList<App> apps;     // what appsFor offers
+    bool mail = true;    // what canMail answers
+    QStringList calls;
+
+    bool openUrl(const QUrl& url) override
+    {
+        calls << QStringLiteral("url ") + url.toString();
+        return true;
+    }
+    bool openFile(const QString& path) override
+    {
+        calls << QStringLiteral("file ") + path;
+        return true;
+    }
+    bool reveal(const QStringList& paths) override
+    {
+        calls << QStringLiteral("reveal ") + paths.join(QLatin1Char('|'));
+        return true;
+    }
+    QList<App> appsFor(const QString&) override { return apps; }
+    bool openWith(const QString& appId, const QStringList& paths) override
+    {
+        calls << QStringLiteral("openWith %1 %2").arg(appId, paths.join(QLatin1Char('|')));
+        return true;
+    }
+    bool mailAttachment(const QString& path) override
+    {
+        calls << QStringLiteral("mail ") + path;
+        return true;
+    }
+    bool canMail() override { return mail; }
+};
+
+// One call on the window registry.
+struct RegistryCall {
+    QString what;        // "ensureHome", "openPanel", "open", "showTool", "showJobs", "showSignaturePad"
+    QStringList files;   // the paths opened or handed over, the items of a job
+    QString kind;        // showTool: the tool kind's raw value; showJobs: the title
+    DocModel* model = nullptr;
+    bool operator==(const RegistryCall&) const = default;
+};
+
+// Records every call on the window registry and opens nothing.
+class RecordingRegistry : public WindowRegistry {
+public:
+    QList<RegistryCall> calls;
+    DocModel* keyModel = nullptr;   // what key() answers
+
+    DocModel* key() const override { return keyModel; }
+    void ensureHome() override { calls.append({QStringLiteral("ensureHome")}); }
+    void openPanel() override { calls.append({QStringLiteral("openPanel")}); }
+    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), paths}); }
+    void showTool(ToolKind kind, DocModel* model, const QStringList& files) override
+    {
+        calls.append({QStringLiteral("showTool"), files, ToolKinds::rawValue(kind), model});
+    }
+    void showJobs(const QString& title, const QStringList& items, JobWork) override
+    {
+        calls.append({QStringLiteral("showJobs"), items, title});
+    }
+    void showSignaturePad(DocModel* model) override
+    {
+        calls.append({QStringLiteral("showSignaturePad"), {}, {}, model});
+    }
+
+    // Each call with its kind or title: "showTool split", "showSignaturePad".
+    QStringList names() const
+    {
+        QStringList out;
+        for (const RegistryCall& c : calls)
+            out << (c.kind.isEmpty() ? c.what : c.what + QLatin1Char(' ') + c.kind);
+        return out;
+    }
+    // Each call on one line with its files: "open a|b",
+    // "showTool imagesToPDF a|b", "showJobs <title> a|b", "openPanel".
+    QStringList lines() const
+    {
+        QStringList out;
+        for (const RegistryCall& c : calls) {
+            const QString files = c.files.join(QLatin1Char('|'));
+            if (c.what == QLatin1String("open"))
+                out << c.what + QLatin1Char(' ') + files;
+            else if (c.what == QLatin1String("showTool") || c.what == QLatin1String("showJobs"))
+                out << QStringLiteral("%1 %2 %3").arg(c.what, c.kind, files);
+            else
+                out << c.what;
+        }
+        return out;
+    }
+};
+
+// Lets the coalesced refreshes and the layouts run.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace fakes
