@@ -16,6 +16,8 @@
 #include "Document/DocModel.h"
 #include "Document/UndoManager.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,24 +33,9 @@
 
 namespace {
 
-class Window : public QObject, public DocWindowHost {
-public:
-    UndoManager undo;
-    QObject* hostObject() override { return this; }
-    UndoManager* undoManager() override { return &undo; }
-    void setDocumentEdited(bool) override {}
-    QWidget* dialogParent() override { return nullptr; }
-};
-
-QString textPdf(QTemporaryDir& dir, int pages)
-{
-    const QString path = dir.filePath(QStringLiteral("text%1.pdf").arg(pages));
-    if (QProcess::execute(QStringLiteral(KIVORA_BENCH_DIR "/make-text-pdf.sh"), {path, QString::number(pages)}) != 0) {
-        std::fprintf(stderr, "cannot make the benchmark document (mutool create)\n");
-        std::exit(1);
-    }
-    return path;
-}
+using benchsupport::Window;
+using benchsupport::median;
+using benchsupport::textPdf;
 
 long rssKiB()
 {
@@ -59,14 +46,6 @@ long rssKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // A model and its canvas in a window of a fixed size.

@@ -6,6 +6,8 @@
 #include "Document/DocModel.h"
 #include "Document/UndoManager.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 
 namespace {
 
+using benchsupport::Window;
+
 QTemporaryDir& workDir()
 {
     static QTemporaryDir dir;
@@ -29,23 +33,10 @@ QString textPdf(int pages)
     static QMap<int, QString> made;
     if (made.contains(pages))
         return made[pages];
-    const QString path = workDir().filePath(QStringLiteral("text%1.pdf").arg(pages));
-    if (QProcess::execute(QStringLiteral(KIVORA_BENCH_DIR "/make-text-pdf.sh"), {path, QString::number(pages)}) != 0) {
-        std::fprintf(stderr, "cannot make the benchmark document (mutool create)\n");
-        std::exit(1);
-    }
+    const QString path = benchsupport::textPdf(workDir(), pages);
     made[pages] = path;
     return path;
 }
-
-class Window : public QObject, public DocWindowHost {
-public:
-    UndoManager undo;
-    QObject* hostObject() override { return this; }
-    UndoManager* undoManager() override { return &undo; }
-    void setDocumentEdited(bool) override {}
-    QWidget* dialogParent() override { return nullptr; }
-};
 
 struct Model {
     Window window;

@@ -20,6 +20,8 @@
 #include "Operations/OCR.h"
 #include "Operations/Render.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -33,15 +35,8 @@
 
 namespace {
 
-QString textPdf(const QTemporaryDir& dir, int pages)
-{
-    const QString path = dir.filePath(QStringLiteral("text%1.pdf").arg(pages));
-    if (QProcess::execute(QStringLiteral(KIVORA_BENCH_DIR "/make-text-pdf.sh"), {path, QString::number(pages)}) != 0) {
-        std::fprintf(stderr, "cannot make the benchmark document (mutool create)\n");
-        std::exit(1);
-    }
-    return path;
-}
+using benchsupport::Window;
+using benchsupport::textPdf;
 
 // Peak resident memory of the process so far, in MB.
 double peakMB()
@@ -65,15 +60,6 @@ public:
     {
         std::fprintf(stderr, "alert: %s\n", qPrintable(message));
     }
-};
-
-class Window : public QObject, public DocWindowHost {
-public:
-    UndoManager undo;
-    QObject* hostObject() override { return this; }
-    UndoManager* undoManager() override { return &undo; }
-    void setDocumentEdited(bool) override {}
-    QWidget* dialogParent() override { return nullptr; }
 };
 
 // The longest gap between two turns of the event loop while `work` runs:

@@ -17,6 +17,8 @@
 #include "Platform/Pdf/PdfDocument.h"
 #include "Platform/Pdf/PdfPage.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
@@ -31,32 +33,9 @@
 
 namespace {
 
-class Window : public QObject, public DocWindowHost {
-public:
-    UndoManager undo;
-    QObject* hostObject() override { return this; }
-    UndoManager* undoManager() override { return &undo; }
-    void setDocumentEdited(bool) override {}
-    QWidget* dialogParent() override { return nullptr; }
-};
-
-QString textPdf(QTemporaryDir& dir, int pages)
-{
-    const QString path = dir.filePath(QStringLiteral("text%1.pdf").arg(pages));
-    if (QProcess::execute(QStringLiteral(KIVORA_BENCH_DIR "/make-text-pdf.sh"), {path, QString::number(pages)}) != 0) {
-        std::fprintf(stderr, "cannot make the benchmark document (mutool create)\n");
-        std::exit(1);
-    }
-    return path;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchsupport::Window;
+using benchsupport::median;
+using benchsupport::textPdf;
 
 double longest(const std::vector<double>& v)
 {
