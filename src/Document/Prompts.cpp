@@ -117,6 +117,21 @@ void runPanel(QFileDialog* dlg, QWidget* window, std::function<void(const QStrin
         onCancel();
 }
 
+// The open panel for existing files of `mimeTypes` (any without), with
+// `prompt` on its accept button.
+QFileDialog* makeOpenDialog(const QString& message, const QString& prompt, const QStringList& mimeTypes,
+                            QFileDialog::FileMode mode, QWidget* window)
+{
+    QFileDialog* dlg = makeFileDialog(window);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(mode);
+    dlg->setWindowTitle(message);
+    dlg->setLabelText(QFileDialog::Accept, prompt);
+    if (!mimeTypes.isEmpty())
+        dlg->setNameFilter(OpenPanel::filterFor(mimeTypes));
+    return dlg;
+}
+
 } // namespace
 
 int ConfirmSpec::escapeIndex() const
@@ -254,13 +269,7 @@ void DialogPrompts::folder(const QString& message, QWidget* window, std::functio
 void DialogPrompts::openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes,
                               QWidget* window, std::function<void(const QStringList&)> done)
 {
-    QFileDialog* dlg = makeFileDialog(window);
-    dlg->setAcceptMode(QFileDialog::AcceptOpen);
-    dlg->setFileMode(QFileDialog::ExistingFiles);
-    dlg->setWindowTitle(message);
-    dlg->setLabelText(QFileDialog::Accept, prompt);
-    if (!mimeTypes.isEmpty())
-        dlg->setNameFilter(OpenPanel::filterFor(mimeTypes));
+    QFileDialog* dlg = makeOpenDialog(message, prompt, mimeTypes, QFileDialog::ExistingFiles, window);
     runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
         if (done)
             done(files);
@@ -460,13 +469,7 @@ std::optional<QColor> DialogPrompts::color(const QColor& initial, QWidget* windo
 void DialogPrompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
                              QWidget* window, std::function<void(const QString&)> done)
 {
-    QFileDialog* dlg = makeFileDialog(window);
-    dlg->setAcceptMode(QFileDialog::AcceptOpen);
-    dlg->setFileMode(QFileDialog::ExistingFile);
-    dlg->setWindowTitle(message);
-    dlg->setLabelText(QFileDialog::Accept, prompt);
-    if (!mimeTypes.isEmpty())
-        dlg->setNameFilter(OpenPanel::filterFor(mimeTypes));
+    QFileDialog* dlg = makeOpenDialog(message, prompt, mimeTypes, QFileDialog::ExistingFile, window);
     runPanel(dlg, window, [done = std::move(done)](const QStringList& files) {
         if (done)
             done(files.first());
