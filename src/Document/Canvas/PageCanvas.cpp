@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -99,11 +101,12 @@ bool isWebLink(const QString& uri)
 
 namespace {
 
-// Escape cancels, the rest commits: on Return (single line) or when focus
-// leaves.
-class FieldLine : public QLineEdit {
+// The editor of a form field's value: Escape cancels, the rest commits,
+// when focus leaves or, on a single line, on Return.
+template <class Editor>
+class FieldEditor : public Editor {
 public:
-    using QLineEdit::QLineEdit;
+    using Editor::Editor;
     std::function<void(bool commit)> done;
 
 protected:
@@ -113,15 +116,15 @@ protected:
             finish(false);
             return;
         }
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (std::is_same_v<Editor, QLineEdit> && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
             finish(true);
             return;
         }
-        QLineEdit::keyPressEvent(e);
+        Editor::keyPressEvent(e);
     }
     void focusOutEvent(QFocusEvent* e) override
     {
-        QLineEdit::focusOutEvent(e);
+        Editor::focusOutEvent(e);
         finish(true);
     }
 
@@ -133,33 +136,8 @@ private:
     }
 };
 
-class FieldBlock : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    std::function<void(bool commit)> done;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Escape) {
-            finish(false);
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        QPlainTextEdit::focusOutEvent(e);
-        finish(true);
-    }
-
-private:
-    void finish(bool commit)
-    {
-        if (auto f = std::exchange(done, nullptr))
-            f(commit);
-    }
-};
+using FieldLine = FieldEditor<QLineEdit>;
+using FieldBlock = FieldEditor<QPlainTextEdit>;
 
 } // namespace
 
