@@ -1,12 +1,12 @@
 #include "Menus.h"
 
 #include "AppServices.h"
-#include "DocCommands.h"
 #include "Finder.h"
 #include "QuitPath.h"
 #include "RecentMenu.h"
 #include "WindowManager.h"
 
+#include "Document/DocActions.h"
 #include "Document/DocModel.h"
 #include "Document/UndoManager.h"
 #include "Platform/Workspace/Workspace.h"
@@ -212,13 +212,13 @@ QList<MenuController::Menu> MenuController::table()
                                w->close();
                        }},
                       {QStringLiteral("file.save"), tr("Kaydet"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::save(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::saveDocument(m); })},
                       {QStringLiteral("file.saveAs"), tr("Farklı Kaydet…"),
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, E::keyDocument,
-                       withKey([](DocModel* m) { DocCommands::saveAs(m); })},
+                       withKey([](DocModel* m) { DocActions::saveAs(m); })},
                       {QStringLiteral("file.sep2"), {}, {}, E::always, {}},
                       {QStringLiteral("file.share"), tr("Paylaş…"), {}, E::savedKeyDocument,
-                       withKey([](DocModel* m) { DocCommands::share(m); })},
+                       withKey([](DocModel* m) { DocActions::share(m); })},
                       // The key keeps the platform's name; the text names
                       // what it does here.
                       {QStringLiteral("file.reveal"), tr("Dosya Yöneticisinde Göster"),
@@ -229,7 +229,7 @@ QList<MenuController::Menu> MenuController::table()
                        withFile([](DocModel* m) { AppServices::instance().familyReveal(m->url()); })},
                       {QStringLiteral("file.sep3"), {}, {}, E::always, {}},
                       {QStringLiteral("file.print"), tr("Yazdır…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::print(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::print(m); })},
                   }});
 
     menus.append({QStringLiteral("edit"), tr("Düzen"),
@@ -277,18 +277,18 @@ QList<MenuController::Menu> MenuController::table()
                       {QStringLiteral("view.sep1"), {}, {}, E::always, {}},
                       {QStringLiteral("view.zoomIn"), tr("Yakınlaştır"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::zoomIn(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::zoomIn(m); })},
                       {QStringLiteral("view.zoomOut"), tr("Uzaklaştır"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::zoomOut(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::zoomOut(m); })},
                       {QStringLiteral("view.fit"), tr("Sayfaya Sığdır"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::fitToWindow(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::fitToWindow(m); })},
                       {QStringLiteral("view.actual"), tr("Gerçek Boyut"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::actualSize(m); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::actualSize(m); })},
                       {QStringLiteral("view.sep2"), {}, {}, E::always, {}},
                       {QStringLiteral("view.single"), tr("Tek Sayfa"), {}, E::keyDocument,
-                       withKey([](DocModel* m) { DocCommands::setTwoUp(m, false); })},
+                       withKey([](DocModel* m) { DocActions::setTwoUp(m, false); })},
                       {QStringLiteral("view.twoUp"), tr("İki Sayfa"), {}, E::keyDocument,
-                       withKey([](DocModel* m) { DocCommands::setTwoUp(m, true); })},
+                       withKey([](DocModel* m) { DocActions::setTwoUp(m, true); })},
                   }});
 
     auto step = [this](int by) {
@@ -315,7 +315,7 @@ QList<MenuController::Menu> MenuController::table()
                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)}, E::keyDocument,
                        withKey([](DocModel* m) { m->insertFromPanel(); })},
                       {QStringLiteral("page.extract"), tr("Seçili Sayfaları Ayrı PDF Olarak Kaydet…"), {},
-                       E::keyDocument, withKey([](DocModel* m) { DocCommands::extract(m, m->targetPages()); })},
+                       E::keyDocument, withKey([](DocModel* m) { DocActions::extract(m, m->targetPages()); })},
                       {QStringLiteral("page.sep2"), {}, {}, E::always, {}},
                       // Desktops take Ctrl+Alt+arrows for switching
                       // workspaces: Ctrl+PgUp/PgDown as well.
@@ -345,7 +345,7 @@ QList<MenuController::Menu> MenuController::table()
     tools.items.append({QStringLiteral("tools.ocr"), tr("Metni Tanı (OCR)"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)}, E::always, [this] {
                             if (DocModel* k = key())
-                                DocCommands::runOCR(k);
+                                DocActions::runOCR(k);
                             else
                                 m_windows.showTool(ToolKind::ocr, nullptr, {});
                         }});

@@ -6,6 +6,13 @@
 
 namespace DocActions {
 
+namespace {
+PageCanvas* canvasOf(DocModel* model)
+{
+    return model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr;
+}
+}
+
 void saveDocument(DocModel* model)
 {
     if (!model)
@@ -14,6 +21,12 @@ void saveDocument(DocModel* model)
         model->saveAs();
     else
         model->write(model->url());
+}
+
+void saveAs(DocModel* model)
+{
+    if (model)
+        model->saveAs();
 }
 
 void share(DocModel* model, QWidget* anchor)
@@ -42,14 +55,32 @@ void runOCR(DocModel* model)
 
 void zoomIn(DocModel* model)
 {
-    if (auto* canvas = model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr)
-        canvas->zoomIn();
+    if (PageCanvas* c = canvasOf(model))
+        c->zoomIn();
 }
 
 void zoomOut(DocModel* model)
 {
-    if (auto* canvas = model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr)
-        canvas->zoomOut();
+    if (PageCanvas* c = canvasOf(model))
+        c->zoomOut();
+}
+
+void fitToWindow(DocModel* model)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setAutoScales(true);
+}
+
+void actualSize(DocModel* model)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setScaleFactor(1.0);
+}
+
+void setTwoUp(DocModel* model, bool twoUp)
+{
+    if (PageCanvas* c = canvasOf(model))
+        c->setDisplayMode(twoUp ? PageCanvas::DisplayMode::TwoUp : PageCanvas::DisplayMode::SinglePage);
 }
 
 }
