@@ -1,8 +1,8 @@
 #pragma once
 
-// A recording stand-in for the application services, scripted prompts and
-// a window fixture for the shell's tests (the recording window registry is
-// the shared one).
+// A recording stand-in for the application services and a window fixture
+// for the shell's tests (the recording window registry and the scripted
+// prompts are the shared ones).
 
 #include "App/AppServices.h"
 #include "App/WindowManager.h"
@@ -58,46 +58,7 @@ public:
     void installTestHook() override { log.append(QStringLiteral("testhook")); }
 };
 
-// Prompts answered from scripts.
-class ScriptedPrompts : public Prompts {
-public:
-    QList<std::optional<QString>> passwords;   // answers in order; none left: cancel
-    QList<bool> passwordWrong;
-    QStringList alerts;
-    QList<int> confirmAnswers;                  // button indexes in order; none left: Escape
-    QStringList confirmMessages;
-    std::optional<QStringList> openAnswer;
-    std::optional<QString> saveAnswer;          // none: the panel is cancelled
-    int savePanels = 0;
-
-    std::optional<QString> password(const QString&, bool wrong) override
-    {
-        passwordWrong.append(wrong);
-        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
-    }
-    std::optional<QString> text(const QString&, const QString&, const QString&, bool) override { return {}; }
-    void savePdf(const QString&, QWidget*, std::function<void(const QString&)> done) override
-    {
-        ++savePanels;
-        if (saveAnswer && done)
-            done(*saveAnswer);
-    }
-    void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
-    void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
-                   std::function<void(const QStringList&)> done) override
-    {
-        if (openAnswer && done)
-            done(*openAnswer);
-    }
-    void alert(const QString& message, const QString&, QWidget*) override { alerts.append(message); }
-    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
-    {
-        confirmMessages.append(spec.message);
-        const int answer = confirmAnswers.isEmpty() ? spec.escapeIndex() : confirmAnswers.takeFirst();
-        if (done)
-            done(answer);
-    }
-};
+using fakes::ScriptedPrompts;
 
 // Lets posted events run, deferred deletions included.
 inline void settle()

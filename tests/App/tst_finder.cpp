@@ -23,18 +23,6 @@ Q_DECLARE_METATYPE(QList<TextMatch::Span>)
 
 namespace {
 
-// Answers the find prompt from a list and records what it offered.
-class FindPrompts : public apptest::ScriptedPrompts {
-public:
-    QList<std::optional<QString>> texts;
-    QStringList initials;
-    std::optional<QString> text(const QString&, const QString&, const QString& initial, bool) override
-    {
-        initials.append(initial);
-        return texts.isEmpty() ? std::nullopt : texts.takeFirst();
-    }
-};
-
 // Records what the finder shows.
 class RecordingView : public QObject, public PageView {
 public:
@@ -122,7 +110,7 @@ private slots:
 
     void findStepsAndWraps()
     {
-        FindPrompts prompts;
+        fakes::ScriptedPrompts prompts;
         ScopedPrompts scoped(&prompts);
         DocModel model(PdfDocument::open(m_pdf), m_pdf);
         RecordingView view;
@@ -153,7 +141,7 @@ private slots:
         prompts.texts = {std::nullopt, QString()};
         Finder::ask(&model);
         Finder::ask(&model);
-        QCOMPARE(prompts.initials.last(), QStringLiteral("ozet"));
+        QCOMPARE(prompts.textsAsked.last().initial, QStringLiteral("ozet"));
         QCOMPARE(Finder::resultCount(), 3);
         Finder::next(&model, 1);
         QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
@@ -167,7 +155,7 @@ private slots:
 
     void notFound()
     {
-        FindPrompts prompts;
+        fakes::ScriptedPrompts prompts;
         ScopedPrompts scoped(&prompts);
         DocModel model(PdfDocument::open(m_pdf), m_pdf);
         RecordingView view;
@@ -181,13 +169,13 @@ private slots:
         QCOMPARE(Finder::term(), QStringLiteral("yok"));
         // A step after a failed search asks again, offering the failed text.
         Finder::next(&model, 1);
-        QCOMPARE(prompts.initials.last(), QStringLiteral("yok"));
+        QCOMPARE(prompts.textsAsked.last().initial, QStringLiteral("yok"));
         QCOMPARE(Finder::resultCount(), 0);
     }
 
     void resultsGoStaleWhenTheDocumentChanges()
     {
-        FindPrompts prompts;
+        fakes::ScriptedPrompts prompts;
         ScopedPrompts scoped(&prompts);
         DocModel model(PdfDocument::open(m_pdf), m_pdf);
         RecordingView view;
@@ -200,7 +188,7 @@ private slots:
         model.deletePages({1});
         QCoreApplication::processEvents();
         Finder::next(&model, 1);
-        QCOMPARE(prompts.initials.size(), 1);
+        QCOMPARE(prompts.textsAsked.size(), 1);
         QCOMPARE(Finder::resultCount(), 2);
         for (const PdfSelection& s : view.highlights)
             QVERIFY(model.doc()->indexOf(s.pages().first().get()) >= 0);

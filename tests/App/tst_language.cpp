@@ -136,20 +136,20 @@ private slots:
         screens::save(&picker, QStringLiteral("language-picker"));
 
         // English, then "Sonra": stored, asked once, nothing restarts.
-        prompts.confirmAnswers = {1};
+        prompts.answers = {1};
         picker.picker()->setCurrentIndex(picker.picker()->findData(QStringLiteral("en")));
         QCOMPARE(Defaults::shared().strictStringList(QStringLiteral("AppleLanguages")), QStringList{"en"});
-        QCOMPARE(prompts.confirmMessages, QStringList{"Yeni dil, Kivora yeniden açılınca geçerli olur."});
+        QCOMPARE(prompts.questionMessages(), QStringList{"Yeni dil, Kivora yeniden açılınca geçerli olur."});
         QCOMPARE(successors, 0);
         // The same entry again asks nothing.
         picker.picker()->setCurrentIndex(picker.picker()->findData(QStringLiteral("en")));
-        QCOMPARE(prompts.confirmMessages.size(), 1);
+        QCOMPARE(prompts.questionMessages().size(), 1);
         // The system language, then "Şimdi Yeniden Aç": the key goes, and
         // the quit path ends this process and starts the next.
-        prompts.confirmAnswers = {0};
+        prompts.answers = {0};
         picker.picker()->setCurrentIndex(0);
         QVERIFY(!Defaults::shared().contains(QStringLiteral("AppleLanguages")));
-        QCOMPARE(prompts.confirmMessages.size(), 2);
+        QCOMPARE(prompts.questionMessages().size(), 2);
         QCOMPARE(successors, 1);
         QCOMPARE(exits, 1);
 

@@ -282,13 +282,13 @@ private slots:
         m->rotate({1}, 90);
         f.a("file.save")->trigger();
         QVERIFY(!m->isDirty());
-        QCOMPARE(f.prompts.savePanels, 0);
+        QCOMPARE(f.prompts.savedNames.size(), 0);
         QVERIFY(tools::pdfinfo(copy, {"-f", "2", "-l", "2"}).contains(QLatin1String("rot:   90")));
         // Untitled: the panel first.
         m->setUrl(QString());
         m->markDirty();
         f.a("file.save")->trigger();
-        QCOMPARE(f.prompts.savePanels, 1);
+        QCOMPARE(f.prompts.savedNames.size(), 1);
     }
 
     void saveShortcutFromAToolWindow()

@@ -209,11 +209,11 @@ private slots:
         QPointer<DocWindow> guard(w);
         w->model()->deletePages({0});
         QVERIFY(w->model()->isDirty());
-        f.prompts.confirmAnswers = {0};   // Kaydet
+        f.prompts.answers = {0};   // Kaydet
         w->close();
         settle();
         QVERIFY(guard.isNull());
-        QCOMPARE(f.prompts.savePanels, 0);
+        QCOMPARE(f.prompts.savedNames.size(), 0);
         QCOMPARE(tools::pageSizes(copy).size(), 2);
         QVERIFY(tools::qpdfCheck(copy));
     }
@@ -234,15 +234,15 @@ private slots:
             w->model()->markDirty();
         }
         if (answer >= 0)
-            f.prompts.confirmAnswers = {answer};
+            f.prompts.answers = {answer};
         w->close();
         settle();
-        QCOMPARE(f.prompts.confirmMessages.size(), dirty ? 1 : 0);
+        QCOMPARE(f.prompts.questionMessages().size(), dirty ? 1 : 0);
         if (dirty)
-            QCOMPARE(f.prompts.confirmMessages.first(),
+            QCOMPARE(f.prompts.questionMessages().first(),
                      QStringLiteral("“Adsız” belgesindeki değişiklikler kaydedilsin mi?"));
         QCOMPARE(guard.isNull(), closed);
-        QCOMPARE(f.prompts.savePanels, savePanels);
+        QCOMPARE(f.prompts.savedNames.size(), savePanels);
     }
 
     void closeWithSheetAttachedDoesNothing()
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(w->hasSheet());
         w->close();
         settle();
-        QVERIFY(f.prompts.confirmMessages.isEmpty());
+        QVERIFY(f.prompts.questionMessages().isEmpty());
         QCOMPARE(f.wm->documentWindows().size(), 1);
     }
 
@@ -267,11 +267,11 @@ private slots:
         DocModel* b = f.wm->documentWindows().at(1)->model();
         a->markDirty();
         b->markDirty();
-        f.prompts.confirmAnswers = {2, 1};   // Kaydetme, then Vazgeç
+        f.prompts.answers = {2, 1};   // Kaydetme, then Vazgeç
         std::optional<bool> quit;
         f.wm->shouldTerminate([&](bool q) { quit = q; });
         QCOMPARE(quit, std::optional<bool>(false));
-        QCOMPARE(f.prompts.confirmMessages.size(), 2);
+        QCOMPARE(f.prompts.questionMessages().size(), 2);
         // The quit did not happen: the first document's changes are still
         // unsaved, so closing it later asks again.
         QVERIFY(a->isDirty());
@@ -285,7 +285,7 @@ private slots:
         f.wm->open({m_one, m_three});
         for (DocWindow* w : f.wm->documentWindows())
             w->model()->markDirty();
-        f.prompts.confirmAnswers = {2, 2};
+        f.prompts.answers = {2, 2};
         std::optional<bool> quit;
         f.wm->shouldTerminate([&](bool q) { quit = q; });
         QCOMPARE(quit, std::optional<bool>(true));
@@ -298,7 +298,7 @@ private slots:
         std::optional<bool> quit;
         f.wm->shouldTerminate([&](bool q) { quit = q; });
         QCOMPARE(quit, std::optional<bool>(true));
-        QVERIFY(f.prompts.confirmMessages.isEmpty());
+        QVERIFY(f.prompts.questionMessages().isEmpty());
     }
 
     void secondQuitDuringWalkIsRefused()
@@ -333,10 +333,10 @@ private slots:
             ++exits;
         });
         QuitPath::setWalker([&](std::function<void(bool)> answer) { f.wm->shouldTerminate(answer); });
-        f.prompts.confirmAnswers = {1};   // Vazgeç
+        f.prompts.answers = {1};   // Vazgeç
         QuitPath::requestQuit();
         QCOMPARE(exits, 0);
-        f.prompts.confirmAnswers = {2};   // Kaydetme
+        f.prompts.answers = {2};   // Kaydetme
         QuitPath::requestQuit();
         QCOMPARE(exits, 1);
         QuitPath::setWalker({});

@@ -152,37 +152,6 @@ QString str(const QRectF& r)
 
 bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
-// Answers text prompts and questions from scripts, recording what was asked.
-class CanvasPrompts : public Prompts {
-public:
-    struct Asked {
-        QString title, info, initial;
-    };
-    QList<std::optional<QString>> answers; // none left: cancel
-    QList<Asked> asked;
-    QList<ConfirmSpec> questions;
-    int answer = 0;                        // the button a question gets
-
-    std::optional<QString> password(const QString&, bool) override { return {}; }
-    std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool) override
-    {
-        asked.append({title, info, initial});
-        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
-    }
-    void savePdf(const QString&, QWidget*, std::function<void(const QString&)>) override {}
-    void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
-    void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
-                   std::function<void(const QStringList&)>) override
-    {
-    }
-    void confirm(const ConfirmSpec& question, QWidget*, std::function<void(int)> done) override
-    {
-        questions.append(question);
-        if (done)
-            done(answer);
-    }
-};
-
 // A document of four pages with links on the first: to page 3, to the web,
 // to a job URL and to a program, each a 100x30 box down the left.
 PdfDocumentPtr linkDocument()
@@ -487,22 +456,22 @@ void TestCanvas::lostReleaseLeavesNoMark()
 
 void TestCanvas::notePlaced()
 {
-    CanvasPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedPrompts scoped(&prompts);
-    prompts.answers = {QStringLiteral("abc")};
+    prompts.texts = {QStringLiteral("abc")};
     Canvas c(pages(2));
     c.model->setTool(Tool::note);
     // The prompt waits until the press is over (a dialog's event loop must
     // not run while the mouse is held).
     c.press(c.at(1, QPointF(100, 200)));
-    QCOMPARE(prompts.asked.size(), 0);
+    QCOMPARE(prompts.textsAsked.size(), 0);
     c.release(c.at(1, QPointF(100, 200)));
     QCoreApplication::processEvents();
-    QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(prompts.asked[0].title, QStringLiteral("Not ekle"));
-    QCOMPARE(prompts.asked[0].info,
+    QCOMPARE(prompts.textsAsked.size(), 1);
+    QCOMPARE(prompts.textsAsked[0].title, QStringLiteral("Not ekle"));
+    QCOMPARE(prompts.textsAsked[0].info,
              QStringLiteral("Not, sayfada küçük bir simge olarak görünür; üstüne gelince okunur."));
-    QCOMPARE(prompts.asked[0].initial, QString());
+    QCOMPARE(prompts.textsAsked[0].initial, QString());
     const auto annots = c.page(1)->annotations();
     QCOMPARE(annots.size(), 1);
     const auto note = annots[0];
@@ -527,15 +496,15 @@ void TestCanvas::noteCancelled_data()
 void TestCanvas::noteCancelled()
 {
     QFETCH(bool, cancel);
-    CanvasPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedPrompts scoped(&prompts);
     if (!cancel)
-        prompts.answers = {QString(QLatin1String(""))};
+        prompts.texts = {QString(QLatin1String(""))};
     Canvas c(pages(1));
     c.model->setTool(Tool::note);
     c.click(c.at(0, QPointF(100, 200)));
     QCoreApplication::processEvents();
-    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.textsAsked.size(), 1);
     QVERIFY(c.page(0)->annotations().isEmpty());
     QCOMPARE(c.model->tool(), Tool::note);
     QVERIFY(!c.model->isDirty());
@@ -543,17 +512,17 @@ void TestCanvas::noteCancelled()
 
 void TestCanvas::freeTextPlaced()
 {
-    CanvasPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedPrompts scoped(&prompts);
     const QString longLine = QStringLiteral(
         "Şirketimizin çağrı merkezi ığdır'daki ofisinden hizmet verir; uzun satır sarılır ve kutuya sığar.");
-    prompts.answers = {QStringLiteral("Kısa satır\n") + longLine};
+    prompts.texts = {QStringLiteral("Kısa satır\n") + longLine};
     Canvas c(pages(1));
     c.model->setTool(Tool::text);
     c.click(c.at(0, QPointF(100, 600)));
     QCoreApplication::processEvents();
-    QCOMPARE(prompts.asked.value(0).title, QStringLiteral("Metin ekle"));
-    QCOMPARE(prompts.asked.value(0).info, QStringLiteral("Sayfaya yazılacak metin."));
+    QCOMPARE(prompts.textsAsked.value(0).title, QStringLiteral("Metin ekle"));
+    QCOMPARE(prompts.textsAsked.value(0).info, QStringLiteral("Sayfaya yazılacak metin."));
     const auto annots = c.page(0)->annotations();
     QCOMPARE(annots.size(), 1);
     const auto free = annots[0];
@@ -664,9 +633,9 @@ void TestCanvas::doubleClick()
 {
     QFETCH(QString, kind);
     QFETCH(bool, edits);
-    CanvasPrompts prompts;
+    ScriptedPrompts prompts;
     ScopedPrompts scoped(&prompts);
-    prompts.answers = {QStringLiteral("yeni metin")};
+    prompts.texts = {QStringLiteral("yeni metin")};
     Canvas c(pages(1));
     const QRectF box(200, 300, 100, 40);
     PdfAnnotationPtr a;
@@ -686,14 +655,14 @@ void TestCanvas::doubleClick()
     c.doubleClick(c.at(0, a->bounds().center()));
     QCoreApplication::processEvents();
     QCOMPARE(c.model->selectedAnnotation(), a);
-    QCOMPARE(prompts.asked.size(), edits ? 1 : 0);
+    QCOMPARE(prompts.textsAsked.size(), edits ? 1 : 0);
     if (!edits) {
         QCOMPARE(c.window.undo.undoCount(), 0);
         return;
     }
-    QCOMPARE(prompts.asked[0].title, QStringLiteral("Düzenle"));
-    QCOMPARE(prompts.asked[0].info, QString());
-    QCOMPARE(prompts.asked[0].initial, QStringLiteral("eski metin"));
+    QCOMPARE(prompts.textsAsked[0].title, QStringLiteral("Düzenle"));
+    QCOMPARE(prompts.textsAsked[0].info, QString());
+    QCOMPARE(prompts.textsAsked[0].initial, QStringLiteral("eski metin"));
     QCOMPARE(a->contents(), QStringLiteral("yeni metin"));
     QCOMPARE(c.window.undo.undoCount(), 1);
     c.window.undo.undo();
@@ -802,8 +771,8 @@ void TestCanvas::links()
     QFETCH(int, page);
     QFETCH(int, questions);
     QFETCH(int, opened);
-    CanvasPrompts prompts;
-    prompts.answer = answer;
+    ScriptedPrompts prompts;
+    prompts.answers = {answer};
     ScopedPrompts scoped(&prompts);
     fakes::RecordingWorkspace workspace;
     ScopedWorkspace scopedWorkspace(&workspace);

@@ -1,17 +1,22 @@
 #pragma once
 
 // Stand-ins the window tests share: a desktop and a window registry that
-// record what they are asked instead of doing it, and a short run of the
-// event loop.
+// record what they are asked instead of doing it, prompts answered from
+// scripts, and a short run of the event loop.
 
+#include "Document/Prompts.h"
 #include "Document/ToolKind.h"
 #include "Document/WindowRegistry.h"
 #include "Platform/Workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
+#include <optional>
 
 namespace fakes {
 
@@ -108,6 +113,106 @@ public:
                 out << c.what;
         }
         return out;
+    }
+};
+
+// Answers the prompts from scripts and records what was asked.
+class ScriptedPrompts : public Prompts {
+public:
+    QList<std::optional<QString>> passwords;   // answers, in order; none left: cancel
+    QStringList passwordPaths;
+    QList<bool> passwordWrong;
+    std::optional<QStringList> openAnswer;     // none: cancel
+    QStringList openTypes;
+    QString openMessage, openPrompt;
+    int openCalls = 0;
+
+    std::optional<QString> password(const QString& path, bool wrong) override
+    {
+        passwordPaths.append(path);
+        passwordWrong.append(wrong);
+        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
+    }
+    // Questions and alerts: what was asked, and the answers by button index
+    // in order (none left: the Escape button).
+    QList<ConfirmSpec> questions;
+    QList<int> answers;
+    QStringList alerts;
+    // The save panel: the names it offered; its answer (none: cancel).
+    QStringList savedNames;
+    std::optional<QString> saveAnswer;
+    // Print: set up the printer the dialog would hand over; none: cancel.
+    std::function<void(QPrinter&)> printSetup;
+    QList<int> printPageCounts;
+    // Share: the paths offered and where.
+    QStringList sharedPaths;
+    QList<QWidget*> shareAnchors;
+
+    QStringList questionMessages() const
+    {
+        QStringList out;
+        for (const ConfirmSpec& q : questions)
+            out << q.message;
+        return out;
+    }
+    void confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)> done) override
+    {
+        questions << spec;
+        const int answer = answers.isEmpty() ? spec.escapeIndex() : answers.takeFirst();
+        if (done)
+            done(answer);
+    }
+    void alert(const QString& message, const QString&, QWidget*) override { alerts << message; }
+    void savePdf(const QString& name, QWidget* w, std::function<void(const QString&)> done) override
+    {
+        savePdfOrCancel(name, w, [done](std::optional<QString> p) {
+            if (p && done)
+                done(*p);
+        });
+    }
+    void savePdfOrCancel(const QString& name, QWidget*, std::function<void(std::optional<QString>)> done) override
+    {
+        savedNames << name;
+        if (done)
+            done(saveAnswer);
+    }
+    void print(int pageCount, QWidget*, std::function<void(QPrinter&)> done) override
+    {
+        printPageCounts << pageCount;
+        if (!printSetup || !done)
+            return;
+        QPrinter printer(QPrinter::HighResolution);
+        printSetup(printer);
+        done(printer);
+    }
+    void share(const QString& path, QWidget* anchor) override
+    {
+        sharedPaths << path;
+        shareAnchors << anchor;
+    }
+
+    // Text prompts: what was asked, and the answers in order (none left:
+    // cancel).
+    struct TextAsked {
+        QString title, info, initial;
+    };
+    QList<TextAsked> textsAsked;
+    QList<std::optional<QString>> texts;
+    std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool) override
+    {
+        textsAsked.append({title, info, initial});
+        return texts.isEmpty() ? std::nullopt : texts.takeFirst();
+    }
+    void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
+    void openFiles(const QString& message, const QString& prompt, const QStringList& types, QWidget*,
+                   std::function<void(const QStringList&)> done) override
+    {
+        ++openCalls;
+        openMessage = message;
+        openPrompt = prompt;
+        openTypes = types;
+        if (openAnswer && done)
+            done(*openAnswer);
     }
 };
 
