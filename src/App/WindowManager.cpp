@@ -166,31 +166,32 @@ QString WindowManager::kindOf(const QWidget* window)
     return window ? window->property(kindProperty).toString() : QString();
 }
 
-QList<DocWindow*> WindowManager::documentWindows() const
+namespace {
+// The windows of `list` that still exist, in order.
+template <class W>
+QList<W*> alive(const QList<QPointer<W>>& list)
 {
-    QList<DocWindow*> out;
-    for (const auto& w : m_docs)
+    QList<W*> out;
+    for (const QPointer<W>& w : list)
         if (w)
             out.append(w);
     return out;
+}
+}
+
+QList<DocWindow*> WindowManager::documentWindows() const
+{
+    return alive(m_docs);
 }
 
 QList<QWidget*> WindowManager::auxWindows() const
 {
-    QList<QWidget*> out;
-    for (const auto& w : m_aux)
-        if (w)
-            out.append(w);
-    return out;
+    return alive(m_aux);
 }
 
 QList<QWidget*> WindowManager::activationHistory() const
 {
-    QList<QWidget*> out;
-    for (const auto& w : m_history)
-        if (w)
-            out.append(w);
-    return out;
+    return alive(m_history);
 }
 
 DocWindow* WindowManager::windowOf(const DocModel* model) const
@@ -369,8 +370,12 @@ void WindowManager::documentClosing(DocWindow* window)
         });
 }
 
-void WindowManager::addAux(QWidget* window)
+void WindowManager::addAux(QWidget* window, Qt::WindowFlags flags)
 {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(flags);
+    window->adjustSize();
+    centre(window);
     window->installEventFilter(this);
     m_aux.append(window);
     connect(window, &QObject::destroyed, this, [this, window] {
@@ -404,14 +409,9 @@ void WindowManager::showTool(ToolKind kind, DocModel* model, const QStringList& 
     });
     *self = dialog;
     setKind(dialog, "tool");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint);
     dialog->setWindowTitle(ToolKinds::title(kind));
     dialog->setLayoutDirection(UIDirection::current());
-    dialog->adjustSize();
-    centre(dialog);
-    addAux(dialog);
+    addAux(dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     raise(dialog);
 }
 
@@ -424,14 +424,9 @@ void WindowManager::showJobs(const QString& title, const QStringList& items, Job
     });
     *self = dialog;
     setKind(dialog, "jobs");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowStaysOnTopHint);
     dialog->setWindowTitle(QStringLiteral("Kivora · ") + title);
     dialog->setLayoutDirection(UIDirection::current());
-    dialog->adjustSize();
-    centre(dialog);
-    addAux(dialog);
+    addAux(dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     raise(dialog);
 }
 
@@ -457,11 +452,7 @@ void WindowManager::showSignaturePad(DocModel* model)
         host->sheets().present(dialog);
         return;
     }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->adjustSize();
-    centre(dialog);
-    addAux(dialog);
+    addAux(dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->show();
 }
 

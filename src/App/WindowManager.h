@@ -111,7 +111,9 @@ private:
     void activated(QWidget* window);
     void newWindow(std::unique_ptr<DocModel> model);
     void documentClosing(DocWindow* window);
-    void addAux(QWidget* window);
+    // Makes `window` one of the auxiliary windows: a window of its own with
+    // `flags`, deleted when closed, sized and centred (the caller shows it).
+    void addAux(QWidget* window, Qt::WindowFlags flags);
     void setKey(DocModel* model);
     void walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded,
               std::function<void(bool)> answer);
