@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <thread>
 #include <sys/socket.h>
@@ -170,7 +171,8 @@ private slots:
 };
 
 // With "--client <socket>": connects, sends a request and exits 0 when the
-// other side hung up without an answer (run as another user by the test).
+// other side hung up without an answer, before or after the request (run as
+// another user by the test).
 int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--client") {
@@ -181,8 +183,11 @@ int main(int argc, char** argv)
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
             return 4;
         const QByteArray frame = SingleInstance::frame(LaunchRequest::message({"/etc/passwd"}, false, false));
+        // The server may hang up before the request is written (it checks
+        // the peer as soon as it accepts): that is a refusal too.
+        ::signal(SIGPIPE, SIG_IGN);
         if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
-            return 5;
+            return errno == EPIPE || errno == ECONNRESET ? 0 : 5;
         char c;
         return ::read(fd, &c, 1) <= 0 ? 0 : 6;
     }
