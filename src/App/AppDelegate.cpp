@@ -256,7 +256,7 @@ void AppDelegate::handleFamily(const FamilyRequest& request)
 {
     QStringList pdfs, images;
     for (const QString& f : request.dosyalar) {
-        if (QFileInfo(f).suffix().toLower() == QLatin1String("pdf"))
+        if (PDFOps::isPdfFile(f))
             pdfs.append(f);
         if (PDFOps::isImageFile(f))
             images.append(f);

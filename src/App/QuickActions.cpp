@@ -1,6 +1,7 @@
 #include "QuickActions.h"
 
 #include "Operations/Assembly.h"
+#include "Operations/Convert.h"
 #include "Operations/Core.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Tools/Core/CompressSettings.h"
@@ -84,7 +85,7 @@ std::optional<Request> read(const QString& rawUrl)
         // whose working folder is not the sender's.
         if (!info.isAbsolute() || !info.isFile())
             continue;
-        if (info.suffix().toLower() != QLatin1String("pdf"))
+        if (!PDFOps::isPdfFile(path))
             continue;
         r.files.append(path);
     }

@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "Operations/Convert.h"
 #include "Platform/Workspace/Workspace.h"
 
 #include <QApplication>
@@ -241,7 +242,7 @@ void DialogPrompts::savePdfOrCancel(const QString& name, QWidget* window,
         [shared](const QStringList& files) {
             // Only PDF files: a name typed with another extension gets ".pdf".
             QString path = files.first();
-            if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+            if (!PDFOps::isPdfFile(path))
                 path += QLatin1String(".pdf");
             if (*shared)
                 (*shared)(path);

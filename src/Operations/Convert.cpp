@@ -211,6 +211,11 @@ private:
 
 } // namespace
 
+bool isPdfFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
 bool isImageFile(const QString& path)
 {
     // What follows the last dot of the file name; a leading dot (".png")

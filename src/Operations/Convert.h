@@ -21,6 +21,8 @@ extern const QStringList imageTypes;
 
 // Whether a file name's extension names an image type other than PDF.
 bool isImageFile(const QString& path);
+// Whether a file name's extension is "pdf", in any case.
+bool isPdfFile(const QString& path);
 
 // One page per frame of an image file (at 150 dpi, or fitted on A4).
 // Throws OpError::open.

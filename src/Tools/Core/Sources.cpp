@@ -3,6 +3,7 @@
 #include "JobList.h"
 
 #include "Document/DocModel.h"
+#include "Operations/Convert.h"
 #include "Operations/Core.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,6 @@ namespace {
 
 const QString resultsFolderName = QStringLiteral("Kivora");
 
-bool isPdf(const QFileInfo& info) { return info.suffix().toLower() == QLatin1String("pdf"); }
-
 void walk(const QDir& dir, bool deep, QStringList& out)
 {
     const QFileInfoList entries =
@@ -38,7 +37,7 @@ void walk(const QDir& dir, bool deep, QStringList& out)
             if (!deep || info.isSymLink() || info.fileName() == resultsFolderName)
                 continue;
             walk(QDir(info.filePath()), deep, out);
-        } else if (isPdf(info)) {
+        } else if (PDFOps::isPdfFile(info.fileName())) {
             out.append(info.filePath());
         }
     }

@@ -38,8 +38,6 @@ PdfDocumentPtr need(const PdfDocumentPtr& copy, const QString& item)
     return copy;
 }
 
-bool isPdfName(const QString& path) { return QFileInfo(path).suffix().toLower() == QLatin1String("pdf"); }
-
 OCR::Result recognizeAll(PdfDocument& doc, const std::function<void(double)>& progress)
 {
     const OCR::Result result =
@@ -217,13 +215,13 @@ JobWork compress(const std::optional<QString>& namingSource, PDFOps::CompressLev
 JobWork imagesToPDF(const QStringList& files, bool a4)
 {
     return [files, a4](const QString& out, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-        if (std::none_of(files.begin(), files.end(), isPdfName)) {
+        if (std::none_of(files.begin(), files.end(), PDFOps::isPdfFile)) {
             PDFOps::imagesToPDF(files, a4, out);
         } else {
             // PDFs in the list bring their pages in at their place.
             PdfDocumentPtr doc = PdfDocument::create();
             for (const QString& path : files) {
-                if (isPdfName(path)) {
+                if (PDFOps::isPdfFile(path)) {
                     PdfDocumentPtr source = PDFOps::load(path);
                     doc->insertCopies(*source, allPages(*source));
                 } else {

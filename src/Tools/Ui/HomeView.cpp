@@ -533,7 +533,7 @@ void HomeView::dropped(const QStringList& paths)
 {
     QStringList pdfs, images;
     for (const QString& path : paths) {
-        if (QFileInfo(path).suffix().toLower() == QLatin1String("pdf"))
+        if (PDFOps::isPdfFile(path))
             pdfs.append(path);
         else if (PDFOps::isImageFile(path))
             images.append(path);

@@ -4,6 +4,7 @@
 #include "SiblingFileManager.h"
 
 #include "Document/WindowRegistry.h"
+#include "Operations/Convert.h"
 #include "Platform/Workspace/Workspace.h"
 #include "UiKit/Divider.h"
 #include "UiKit/Labels.h"
@@ -117,7 +118,7 @@ JobRowLine::JobRowLine(QWidget* parent)
 
 void JobRowLine::openOutput(const QString& path)
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("pdf")) {
+    if (PDFOps::isPdfFile(path)) {
         if (WindowRegistry* r = WindowRegistry::instance())
             r->open({path});
         return;

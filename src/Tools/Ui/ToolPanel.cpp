@@ -175,7 +175,7 @@ bool ToolPanel::isMultiFile(ToolKind kind)
 
 bool ToolPanel::takes(ToolKind kind, const QString& path)
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("pdf"))
+    if (PDFOps::isPdfFile(path))
         return true;
     return (kind == ToolKind::merge || kind == ToolKind::imagesToPDF) && PDFOps::isImageFile(path);
 }
