@@ -239,15 +239,12 @@ void AppDelegate::route(const QStringList& items)
             m_services.handleJobUrl(item);
     }
     // Pass 2: files, pictures apart.
-    QStringList others, images;
+    QStringList files;
     for (const QString& item : items) {
         if (const auto path = localFile(item))
-            (PDFOps::isImageFile(*path) ? images : others).append(*path);
+            files.append(*path);
     }
-    if (!others.isEmpty())
-        m_registry.open(others);
-    if (!images.isEmpty())
-        m_registry.showTool(ToolKind::imagesToPDF, nullptr, images);
+    m_registry.openOrConvert(files);
     if (outer)
         m_routing = false;
 }

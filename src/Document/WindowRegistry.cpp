@@ -1,5 +1,7 @@
 #include "WindowRegistry.h"
 
+#include "Operations/Convert.h"
+
 namespace {
 WindowRegistry* g_registry = nullptr;
 }
@@ -12,4 +14,15 @@ WindowRegistry* WindowRegistry::instance()
 void WindowRegistry::setInstance(WindowRegistry* registry)
 {
     g_registry = registry;
+}
+
+void WindowRegistry::openOrConvert(const QStringList& paths)
+{
+    QStringList others, images;
+    for (const QString& f : paths)
+        (PDFOps::isImageFile(f) ? images : others).append(f);
+    if (!others.isEmpty())
+        open(others);
+    if (!images.isEmpty())
+        showTool(ToolKind::imagesToPDF, nullptr, images);
 }

@@ -47,6 +47,10 @@ public:
     virtual void showJobs(const QString& title, const QStringList& items, JobWork work) = 0;
     // The signature pad, for a document (a sheet on its window) or alone.
     virtual void showSignaturePad(DocModel* model) = 0;
+
+    // Opens the files chosen or handed over: the pictures together in the
+    // images-to-PDF tool, every other file as a document.
+    void openOrConvert(const QStringList& paths);
 };
 
 // Keeps `registry` installed for its lifetime (tests).
