@@ -1,5 +1,6 @@
 #include "PdfAnnotation.h"
 
+#include "DefaultAppearance.h"
 #include "MuPdf.h"
 #include "PdfCanvas.h"
 #include "PdfPage.h"
@@ -480,10 +481,7 @@ double PdfAnnotation::fontSize() const
     pdf_obj* da = nullptr;
     pdf_obj* o = m_obj;
     attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
-    const QString s = toQString(da);
-    static const QRegularExpression re(QStringLiteral("([0-9.]+)\\s+Tf"));
-    const auto m = re.match(s);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    return defaultAppearanceSize(toQString(da));
 }
 
 void PdfAnnotation::setFontSize(double points)
@@ -630,18 +628,7 @@ QColor PdfAnnotation::fontColor() const
     pdf_obj* da = nullptr;
     pdf_obj* o = m_obj;
     attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
-    const QString s = toQString(da);
-    static const QRegularExpression rgb(QStringLiteral("([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+rg"));
-    static const QRegularExpression grey(QStringLiteral("(?:^|\\s)([0-9.]+)\\s+g(?:\\s|$)"));
-    if (const auto m = rgb.match(s); m.hasMatch())
-        return QColor::fromRgbF(std::clamp(m.captured(1).toDouble(), 0.0, 1.0),
-                                std::clamp(m.captured(2).toDouble(), 0.0, 1.0),
-                                std::clamp(m.captured(3).toDouble(), 0.0, 1.0));
-    if (const auto m = grey.match(s); m.hasMatch()) {
-        const double v = std::clamp(m.captured(1).toDouble(), 0.0, 1.0);
-        return QColor::fromRgbF(v, v, v);
-    }
-    return QColor(Qt::black);
+    return defaultAppearanceColor(toQString(da));
 }
 
 void PdfAnnotation::drawFreeText()

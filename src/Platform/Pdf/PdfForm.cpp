@@ -3,6 +3,7 @@
 
 #include "PdfForm.h"
 
+#include "DefaultAppearance.h"
 #include "MuPdf.h"
 #include "PdfAnnotation.h"
 #include "PdfCanvas.h"
@@ -216,9 +217,7 @@ QList<PdfFormField> PdfPage::formFields() const
         f.readOnly = (flags & PDF_FIELD_IS_READ_ONLY) != 0;
         f.maxLength = std::max(0, maxLen);
         f.widget = num;
-        static const QRegularExpression size(QStringLiteral("([0-9.]+)\\s+Tf"));
-        const auto m = size.match(QString::fromLatin1(da ? da : ""));
-        f.fontSize = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+        f.fontSize = defaultAppearanceSize(QString::fromLatin1(da ? da : ""));
         for (int i = 0; i < options && i < 10000; ++i) {
             const char* item = nullptr;
             attempt([&](fz_context* c) { item = pdf_choice_field_option(c, o, 0, i); });
@@ -245,22 +244,6 @@ QColor colourOf(fz_context* c, pdf_obj* arr)
     }
 }
 
-// The text colour a default appearance string names; black without one.
-QColor inkOf(const QString& da)
-{
-    static const QRegularExpression rgb(QStringLiteral("([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+rg"));
-    static const QRegularExpression grey(QStringLiteral("(?:^|\\s)([0-9.]+)\\s+g(?:\\s|$)"));
-    if (const auto m = rgb.match(da); m.hasMatch())
-        return QColor::fromRgbF(std::clamp(m.captured(1).toDouble(), 0.0, 1.0),
-                                std::clamp(m.captured(2).toDouble(), 0.0, 1.0),
-                                std::clamp(m.captured(3).toDouble(), 0.0, 1.0));
-    if (const auto m = grey.match(da); m.hasMatch()) {
-        const double v = std::clamp(m.captured(1).toDouble(), 0.0, 1.0);
-        return QColor::fromRgbF(v, v, v);
-    }
-    return QColor(Qt::black);
-}
-
 } // namespace
 
 void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text)
@@ -282,7 +265,7 @@ void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, co
         align = pdf_to_int(c, pdf_dict_get_inheritable(c, o, PDF_NAME(Q)));
         da = pdf_to_str_buf(c, pdf_dict_get_inheritable(c, o, PDF_NAME(DA)));
     });
-    const QColor ink = inkOf(QString::fromLatin1(da ? da : ""));
+    const QColor ink = defaultAppearanceColor(QString::fromLatin1(da ? da : ""));
     const auto font = PdfCanvas::Font::Regular;
     const double ascent = PdfCanvas::ascender(font), descent = PdfCanvas::descender(font);
     const double pad = 2 + (edge.isValid() ? edgeWidth : 0);
