@@ -1091,7 +1091,6 @@ void PageCanvas::press(const QPointF& view, int clicks)
     if (hit && movable(hit)) {
         m->setSelectedAnnotation(hit);
         m_moving = hit;
-        m_movingOrigin = hit->bounds();
         m_dragStart = point;
         m_dragPage = page;
         d->moved = QPointF(0, 0);

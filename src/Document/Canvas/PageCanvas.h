@@ -98,7 +98,6 @@ public:
     std::optional<QPointF> dragStart() const { return m_dragStart; }
     PdfPagePtr dragPage() const { return m_dragPage; }
     PdfAnnotationPtr moving() const { return m_moving; }
-    QRectF movingOrigin() const { return m_movingOrigin; }
     std::shared_ptr<RedactionMark> rubber() const { return m_rubber; }
 
     // Pages waiting for their picture (none: everything shown is drawn).
@@ -146,7 +145,6 @@ private:
     std::optional<QPointF> m_dragStart;   // page space
     PdfPagePtr m_dragPage;
     PdfAnnotationPtr m_moving;
-    QRectF m_movingOrigin;                // page space
     std::shared_ptr<RedactionMark> m_rubber;
     PdfAnnotationPtr m_outlined;
 
