@@ -12,15 +12,22 @@
 
 namespace PDFOps {
 
-namespace {
-
-// Whether anything (a file, a folder, a link, even a dangling one) sits at
-// `path`.
 bool occupied(const QString& path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+namespace {
 
 // Writes `bytes` to a new file at `path` (which must not exist when
 // `exclusive`) and makes sure they reached the disk.
@@ -50,15 +57,6 @@ bool writeFile(const QString& path, const QByteArray& bytes, bool exclusive)
     if (::close(fd) != 0)
         ok = false;
     return ok;
-}
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Puts `bytes` at `target` safely: written completely beside it under a

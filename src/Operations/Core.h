@@ -24,6 +24,13 @@ void write(const PdfDocument& doc, const QString& path, const WriteOptions& opti
 // the same folder, counting from 2.
 QString unique(const QString& path);
 
+// Whether anything (a file, a folder, a link, even a dangling one) sits at
+// `path`.
+bool occupied(const QString& path);
+// Makes the names just written or moved in `folder` last (fsync of the
+// folder); failures are ignored.
+void syncFolder(const QString& folder);
+
 // Size in bytes; 0 when unknown.
 qint64 fileSize(const QString& path);
 

@@ -74,16 +74,16 @@ public:
     DocModel* keyModel = nullptr;   // what key() answers
 
     DocModel* key() const override { return keyModel; }
-    void ensureHome() override { calls.append({QStringLiteral("ensureHome")}); }
-    void openPanel() override { calls.append({QStringLiteral("openPanel")}); }
-    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), paths}); }
+    void ensureHome() override { calls.append({QStringLiteral("ensureHome"), {}, {}, nullptr}); }
+    void openPanel() override { calls.append({QStringLiteral("openPanel"), {}, {}, nullptr}); }
+    void open(const QStringList& paths) override { calls.append({QStringLiteral("open"), paths, {}, nullptr}); }
     void showTool(ToolKind kind, DocModel* model, const QStringList& files) override
     {
         calls.append({QStringLiteral("showTool"), files, ToolKinds::rawValue(kind), model});
     }
     void showJobs(const QString& title, const QStringList& items, JobWork) override
     {
-        calls.append({QStringLiteral("showJobs"), items, title});
+        calls.append({QStringLiteral("showJobs"), items, title, nullptr});
     }
     void showSignaturePad(DocModel* model) override
     {

@@ -28,21 +28,6 @@ std::mutex& nameLock()
 
 QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-bool occupied(const QByteArray& native)
-{
-    struct stat st;
-    return ::lstat(native.constData(), &st) == 0;
-}
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Moves `from` to `to` only when nothing is at `to`. 0 on success, else the
 // error number (EEXIST: the name is taken).
 int moveNoReplace(const QByteArray& from, const QByteArray& to)
@@ -63,7 +48,7 @@ int moveNoReplace(const QByteArray& from, const QByteArray& to)
         return err;
     // No hard links either (FAT, some network shares): under the lock only
     // another program could take the name between the test and the move.
-    if (occupied(to))
+    if (PDFOps::occupied(QFile::decodeName(to)))
         return EEXIST;
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
@@ -140,7 +125,7 @@ QString writeFree(const QString& desired, const std::function<void(const QString
             throw PDFOps::OpError::write(QFileInfo(candidate).fileName());
         }
     }
-    syncFolder(folder);
+    PDFOps::syncFolder(folder);
     return placed;
 }
 
