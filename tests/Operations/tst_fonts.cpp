@@ -12,9 +12,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <functional>
 #include <map>
 
 using namespace PDFOps;
@@ -300,6 +305,142 @@ QByteArray type1Pdf(const Type1& font, const QByteArray& text)
 }
 
 // ---------------------------------------------------------------------------
+// A whole TrueType font embedded
+
+const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Glyph ids of the characters, from the font's Unicode map.
+QList<unsigned> glyphIds(const QByteArray& font, const QString& text)
+{
+    QList<unsigned> ids;
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&lib) == 0 &&
+        FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(font.constData()), FT_Long(font.size()), 0, &face) ==
+            0) {
+        for (const uint u : text.toUcs4())
+            ids << FT_Get_Char_Index(face, u);
+        FT_Done_Face(face);
+    }
+    if (lib)
+        FT_Done_FreeType(lib);
+    return ids;
+}
+
+enum class Embedding { Simple, Cid };
+
+struct TrueTypeDoc {
+    Embedding embedding = Embedding::Simple;
+    QString text;
+    bool viaForm = false;     // the text is shown by a form drawn with the page's font
+    bool field = false;       // a text field whose default font is the same font
+    bool pattern = false;     // a pattern shows text with no font of its own
+};
+
+QByteArray trueTypePdf(const TrueTypeDoc& d)
+{
+    const QByteArray program = tools::readFile(kDejaVu);
+    RawPdf pdf;
+    const int file = pdf.addStream("/Length1 " + QByteArray::number(program.size()), program);
+    const int fd = pdf.add("<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] "
+                           "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 " +
+                           QByteArray::number(file) + " 0 R >>");
+    // The form shows letters the page does not.
+    const QString formText = QString::fromUtf8("QXZ ÇĞ");
+    const QString all = d.text + formText;
+    int font = 0;
+    std::function<QByteArray(const QString&)> operand;
+    if (d.embedding == Embedding::Simple) {
+        font = pdf.add("<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /Encoding /WinAnsiEncoding "
+                       "/FirstChar 32 /LastChar 255 /Widths [" + QByteArray(" 600").repeated(224) +
+                       "] /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
+        operand = [](const QString& t) {
+            QByteArray escaped;
+            for (char c : t.toLatin1()) {
+                if (c == '(' || c == ')' || c == '\\')
+                    escaped += '\\';
+                escaped += c;
+            }
+            return "(" + escaped + ")";
+        };
+    } else {
+        const QList<unsigned> ids = glyphIds(program, all);
+        const QList<uint> chars = all.toUcs4();
+        QByteArray map;
+        std::map<uint, unsigned> gidOf;
+        for (int i = 0; i < ids.size(); ++i) {
+            gidOf[chars[i]] = ids[i];
+            map += "<" + QByteArray::number(ids[i], 16).rightJustified(4, '0') + "> <" +
+                   QByteArray::number(chars[i], 16).rightJustified(4, '0') + ">\n";
+        }
+        operand = [gidOf](const QString& t) {
+            QByteArray hex;
+            for (uint c : t.toUcs4())
+                hex += QByteArray::number(gidOf.at(c), 16).rightJustified(4, '0');
+            return "<" + hex + ">";
+        };
+        const QByteArray cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                                "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                                "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+                                "1 begincodespacerange <0000> <FFFF> endcodespacerange\n" +
+                                QByteArray::number(ids.size()) + " beginbfchar\n" + map +
+                                "endbfchar\nendcmap CMapName currentdict /CMap defineresource pop end end";
+        const int toUnicode = pdf.addStream({}, cmap);
+        const int cid = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo "
+                                "<< /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /DW 600 "
+                                "/CIDToGIDMap /Identity /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
+        font = pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding /Identity-H "
+                       "/DescendantFonts [" + QByteArray::number(cid) + " 0 R] /ToUnicode " +
+                       QByteArray::number(toUnicode) + " 0 R >>");
+    }
+    const QByteArray shown = operand(d.text);
+    const QByteArray fontRef = QByteArray::number(font) + " 0 R";
+    QByteArray resources = "<< /Font << /F1 " + fontRef + " >>";
+    QByteArray content = "BT /F1 24 Tf 20 200 Td " + shown + " Tj ET\n";
+    if (d.viaForm) {
+        const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 500 300] /Resources << >>",
+                                       "BT 20 120 Td " + operand(formText) + " Tj ET");
+        resources += " /XObject << /Fm1 " + QByteArray::number(form) + " 0 R >>";
+        content += "BT /F1 18 Tf ET /Fm1 Do\n";
+    }
+    if (d.pattern) {
+        const int pattern = pdf.addStream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 200 40] /XStep 200 "
+                                          "/YStep 40 /Resources << /Font << /F1 " + fontRef + " >> >>",
+                                          "BT 0 10 Td " + shown + " Tj ET");
+        resources += " /Pattern << /P1 " + QByteArray::number(pattern) + " 0 R >>";
+        content += "/Pattern cs /P1 scn 0 0 500 60 re f\n";
+    }
+    resources += " >>";
+    QByteArray catalog;
+    if (d.field) {
+        const int ap = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources " + resources,
+                                     "/Tx BMC BT /F1 12 Tf 2 10 Td (Ad) Tj ET EMC");
+        const int widget = pdf.add("<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /V (Ad) /Rect [20 20 220 50] "
+                                   "/DA (/F1 12 Tf 0 g) /AP << /N " + QByteArray::number(ap) + " 0 R >> >>");
+        catalog = "/AcroForm << /Fields [" + QByteArray::number(widget) + " 0 R] /DR << /Font << /F1 " + fontRef +
+                  " >> >> /DA (/F1 12 Tf 0 g) >>";
+        const QByteArray out = pdf.build({{content, resources}}, catalog);
+        // The widget belongs on the page.
+        QByteArray fixed = out;
+        return fixed.replace("/Resources " + resources + " >>",
+                             "/Resources " + resources + " /Annots [" + QByteArray::number(widget) + " 0 R] >>");
+    }
+    return pdf.build({{content, resources}}, catalog);
+}
+
+// The lengths of the TrueType programs in the file, decoded.
+QList<int> trueTypeLengths(const QString& pdf)
+{
+    const auto r = tools::run("qpdf", {"--qdf", "--object-streams=disable", pdf, "-"});
+    QList<int> lengths;
+    const QRegularExpression length1("/Length1 (\\d+)");
+    auto it = length1.globalMatch(QString::fromLatin1(r.out));
+    while (it.hasNext())
+        lengths << it.next().captured(1).toInt();
+    return lengths;
+}
+
+// ---------------------------------------------------------------------------
 // Judges
 
 struct ListedFont {
@@ -403,7 +544,7 @@ bool rendersAlike(const QString& a, const QString& b, const QString& work, QStri
     return true;
 }
 
-QString text(const QString& pdf)
+QString extracted(const QString& pdf)
 {
     return QString::fromUtf8(tools::run("pdftotext", {pdf, "-"}).out);
 }
@@ -429,6 +570,12 @@ private slots:
     void plainWriteKeepsType1();
     void pdfTeXCorpus_data();
     void pdfTeXCorpus();
+    void trueTypeSubset_data();
+    void trueTypeSubset();
+    void fieldFontStaysWhole();
+    void textOfUnknownFontKeepsEveryGlyph();
+    void subsetsLoseOnlyTables_data();
+    void subsetsLoseOnlyTables();
 
 private:
     QTemporaryDir m_tmp;
@@ -616,8 +763,8 @@ void TestFonts::type1InDocument()
     QCOMPARE(fontTypes(out), QStringList{"Type 1C"});
     QString message;
     QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
-    QCOMPARE(text(out), text(in));
-    QVERIFY(text(in).contains(standard ? "ABOdEF D A" : QString::fromUtf8("ABOdEF D ÁÁ A")));
+    QCOMPARE(extracted(out), extracted(in));
+    QVERIFY(extracted(in).contains(standard ? "ABOdEF D A" : QString::fromUtf8("ABOdEF D ÁÁ A")));
     QString why;
     QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
 }
@@ -632,7 +779,7 @@ void TestFonts::refusedFontStaysType1()
     QVERIFY(tools::writeFile(in, type1Pdf(f, "ABOdEF")));
     compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QCOMPARE(fontTypes(out), QStringList{"Type 1"});
-    QCOMPARE(text(out), text(in));
+    QCOMPARE(extracted(out), extracted(in));
 }
 
 void TestFonts::plainWriteKeepsType1()
@@ -669,11 +816,130 @@ void TestFonts::pdfTeXCorpus()
     QCOMPARE(after.count("Type 1C"), before.size());
     QString message;
     QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
-    QCOMPARE(text(out), text(in));
+    QCOMPARE(extracted(out), extracted(in));
     QString why;
     QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
     // Most of a pdfTeX file is its fonts: at least a third goes.
     QVERIFY2(r.after * 3 < r.before * 2, qPrintable(QStringLiteral("%1 -> %2").arg(r.before).arg(r.after)));
+}
+
+void TestFonts::trueTypeSubset_data()
+{
+    QTest::addColumn<int>("embedding");
+    QTest::addColumn<bool>("viaForm");
+    const QString turkish = QString::fromUtf8("Sıkıştırma: ğüşöçİ ve 0123");
+    QTest::addColumn<QString>("shownText");
+    QTest::newRow("simple, WinAnsi") << int(Embedding::Simple) << false << QString::fromUtf8("Grüße, Çok güzel! 0123");
+    QTest::newRow("Type 0, identity") << int(Embedding::Cid) << false << turkish;
+    QTest::newRow("shown by a form with the page's font") << int(Embedding::Cid) << true << turkish;
+}
+
+void TestFonts::trueTypeSubset()
+{
+    QFETCH(int, embedding);
+    QFETCH(bool, viaForm);
+    QFETCH(QString, shownText);
+    if (!QFile::exists(kDejaVu))
+        QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    TrueTypeDoc d;
+    d.embedding = Embedding(embedding);
+    d.text = shownText;
+    d.viaForm = viaForm;
+    const QString in = m_dir.filePath("tt.pdf"), out = m_dir.filePath("tt-out.pdf");
+    QVERIFY(tools::writeFile(in, trueTypePdf(d)));
+    const QList<ListedFont> before = listFonts(in);
+    QCOMPARE(before.size(), 1);
+    QVERIFY(!before[0].subset);
+
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const QList<ListedFont> after = listFonts(out);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].type, before[0].type);
+    QVERIFY(after[0].subset);
+    QVERIFY(after[0].name.endsWith("+DejaVuSans"));
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(extracted(out), extracted(in));
+    QVERIFY(extracted(in).contains(shownText));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+    // 740 KB of font for a line of text.
+    qInfo("%lld -> %lld", r.before, r.after);
+    QVERIFY2(r.after < 60000, qPrintable(QString::number(r.after)));
+}
+
+void TestFonts::fieldFontStaysWhole()
+{
+    // A field may be typed into with any letter of its font.
+    if (!QFile::exists(kDejaVu))
+        QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    TrueTypeDoc d;
+    d.text = "Ad soyad";
+    d.field = true;
+    const QString in = m_dir.filePath("field.pdf"), out = m_dir.filePath("field-out.pdf");
+    QVERIFY(tools::writeFile(in, trueTypePdf(d)));
+    compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    const int whole = int(QFileInfo(kDejaVu).size());
+    QCOMPARE(trueTypeLengths(out), QList<int>{whole});
+    QVERIFY(!listFonts(out).value(0).subset);
+    QCOMPARE(extracted(out), extracted(in));
+}
+
+void TestFonts::textOfUnknownFontKeepsEveryGlyph()
+{
+    // A pattern showing text without choosing a font: which font that is
+    // depends on whoever draws it, so no glyph of any font may go.
+    if (!QFile::exists(kDejaVu))
+        QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    TrueTypeDoc d;
+    d.embedding = Embedding::Cid;
+    d.text = "Desen";
+    d.pattern = true;
+    const QString in = m_dir.filePath("pattern.pdf"), out = m_dir.filePath("pattern-out.pdf");
+    QVERIFY(tools::writeFile(in, trueTypePdf(d)));
+    compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!listFonts(out).value(0).subset);
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+    QCOMPARE(extracted(out), extracted(in));
+}
+
+void TestFonts::subsetsLoseOnlyTables_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("LibreOffice") << "002-trivial-libre-office-writer/002-trivial-libre-office-writer.pdf";
+    QTest::newRow("LibreOffice, link") << "016-libre-office-link/libre-office-link.pdf";
+    QTest::newRow("right to left") << "015-arabic/habibi.pdf";
+    QTest::newRow("pdfkit") << "022-pdfkit/pdfkit.pdf";
+}
+
+void TestFonts::subsetsLoseOnlyTables()
+{
+    // Fonts already cut down by their producer keep every glyph; what goes
+    // are tables no reader draws with.
+    KIVORA_REQUIRE_CORPUS();
+    QFETCH(QString, file);
+    const QString in = QDir(tools::corpusDir()).filePath(file);
+    if (!QFile::exists(in))
+        QSKIP(qPrintable(file + " is not in the corpus"));
+    const QString out = m_dir.filePath("subset-" + QFileInfo(file).fileName());
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QList<ListedFont> before = listFonts(in), after = listFonts(out);
+    const auto byName = [](const ListedFont& a, const ListedFont& b) { return a.name < b.name; };
+    std::sort(before.begin(), before.end(), byName);
+    std::sort(after.begin(), after.end(), byName);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].name, before[i].name);
+        QCOMPARE(after[i].type, before[i].type);
+    }
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(extracted(out), extracted(in));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestFonts)

@@ -8,6 +8,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <map>
 #include <string>
@@ -175,6 +176,149 @@ GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double t
             break;
     }
     return r;
+}
+
+namespace {
+
+// Every (character, glyph) pair of every character map, map by map.
+std::vector<std::vector<std::pair<FT_ULong, FT_UInt>>> characterMaps(FT_Face face)
+{
+    std::vector<std::vector<std::pair<FT_ULong, FT_UInt>>> maps;
+    for (int i = 0; i < face->num_charmaps; ++i) {
+        std::vector<std::pair<FT_ULong, FT_UInt>> m;
+        if (!FT_Set_Charmap(face, face->charmaps[i])) {
+            FT_UInt g = 0;
+            for (FT_ULong c = FT_Get_First_Char(face, &g); g; c = FT_Get_Next_Char(face, c, &g))
+                m.emplace_back(c, g);
+        }
+        maps.push_back(std::move(m));
+    }
+    return maps;
+}
+
+bool sameHinted(FT_Face a, FT_Face b, FT_UInt gid)
+{
+    const auto loadHinted = [](FT_Face f, FT_UInt g, std::vector<Contour>& out, FT_Pos& advance) {
+        out.clear();
+        if (FT_Load_Glyph(f, g, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT))
+            return false;
+        advance = f->glyph->advance.x;
+        const FT_Outline& o = f->glyph->outline;
+        int start = 0;
+        for (int c = 0; c < o.n_contours; ++c) {
+            Contour contour;
+            for (int p = start; p <= o.contours[c] && p < o.n_points; ++p)
+                contour.push_back({o.points[p].x, o.points[p].y, FT_CURVE_TAG(o.tags[p])});
+            start = o.contours[c] + 1;
+            out.push_back(std::move(contour));
+        }
+        return true;
+    };
+    std::vector<Contour> ca, cb;
+    FT_Pos advA = 0, advB = 0;
+    const bool la = loadHinted(a, gid, ca, advA), lb = loadHinted(b, gid, cb, advB);
+    return la == lb && (!la || (advA == advB && sameOutline(ca, cb, 0)));
+}
+
+} // namespace
+
+std::set<unsigned> trueTypeGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
+                                     const std::set<QByteArray>& names, const std::set<unsigned>& unicodes)
+{
+    std::set<unsigned> glyphs{0};
+    Library lib;
+    Face f(lib.lib, program);
+    if (!f.face)
+        return glyphs;
+    for (int i = 0; i < f.face->num_charmaps; ++i) {
+        if (FT_Set_Charmap(f.face, f.face->charmaps[i]))
+            continue;
+        for (unsigned c : codes)
+            for (unsigned base : {0u, 0xF000u, 0xF100u, 0xF200u})
+                if (const FT_UInt g = FT_Get_Char_Index(f.face, FT_ULong(base + c)))
+                    glyphs.insert(g);
+        for (unsigned u : unicodes)
+            if (const FT_UInt g = FT_Get_Char_Index(f.face, FT_ULong(u)))
+                glyphs.insert(g);
+    }
+    if (FT_HAS_GLYPH_NAMES(f.face))
+        for (const QByteArray& n : names)
+            if (const FT_UInt g = FT_Get_Name_Index(f.face, n.constData()))
+                glyphs.insert(g);
+    for (unsigned c : codes)
+        if (FT_Long(c) < f.face->num_glyphs)
+            glyphs.insert(c);
+    return glyphs;
+}
+
+bool sameTrueTypeGlyphs(const QByteArray& original, const QByteArray& subset,
+                        const std::optional<std::set<unsigned>>& glyphs)
+{
+    Library lib;
+    Face a(lib.lib, original), b(lib.lib, subset);
+    if (!a.face || !b.face)
+        return false;
+    std::set<unsigned> all;
+    if (!glyphs)
+        for (FT_Long g = 0; g < a.face->num_glyphs; ++g)
+            all.insert(unsigned(g));
+    const std::set<unsigned>& kept = glyphs ? *glyphs : all;
+
+    // Every map of the original is there, and reaches each kept glyph from
+    // the same characters; nothing reaches a kept glyph that did not.
+    const auto mapsA = characterMaps(a.face), mapsB = characterMaps(b.face);
+    for (int i = 0; i < a.face->num_charmaps; ++i) {
+        int j = 0;
+        while (j < b.face->num_charmaps && (b.face->charmaps[j]->platform_id != a.face->charmaps[i]->platform_id ||
+                                            b.face->charmaps[j]->encoding_id != a.face->charmaps[i]->encoding_id))
+            ++j;
+        if (j == b.face->num_charmaps)
+            return false;
+        std::map<FT_ULong, FT_UInt> before, after;
+        for (const auto& [c, g] : mapsA[size_t(i)])
+            if (kept.count(g))
+                before.emplace(c, g);
+        for (const auto& [c, g] : mapsB[size_t(j)])
+            if (kept.count(g))
+                after.emplace(c, g);
+        if (before != after)
+            return false;
+    }
+    if (FT_Set_Pixel_Sizes(a.face, 0, 16) || FT_Set_Pixel_Sizes(b.face, 0, 16))
+        return false;
+    std::vector<Contour> ca, cb;
+    for (unsigned g : kept) {
+        if (FT_Long(g) >= a.face->num_glyphs)
+            continue;
+        if (FT_Long(g) >= b.face->num_glyphs)
+            return false;
+        FT_Pos advA = 0, advB = 0;
+        const bool la = load(a.face, g, advA, ca), lb = load(b.face, g, advB, cb);
+        if (la != lb || (la && (advA != advB || !sameOutline(ca, cb, 0))))
+            return false;
+        if (!sameHinted(a.face, b.face, g))
+            return false;
+    }
+    return true;
+}
+
+std::set<unsigned> charactersOf(const QByteArray& program, const std::set<unsigned>& glyphs)
+{
+    std::set<unsigned> chars;
+    Library lib;
+    Face f(lib.lib, program);
+    if (!f.face)
+        return chars;
+    for (int i = 0; i < f.face->num_charmaps; ++i) {
+        const FT_CharMap m = f.face->charmaps[i];
+        if (m->encoding != FT_ENCODING_UNICODE || FT_Set_Charmap(f.face, m))
+            continue;
+        FT_UInt g = 0;
+        for (FT_ULong c = FT_Get_First_Char(f.face, &g); g; c = FT_Get_Next_Char(f.face, c, &g))
+            if (glyphs.count(g))
+                chars.insert(unsigned(c));
+    }
+    return chars;
 }
 
 } // namespace PDFOps::compression

@@ -10,8 +10,10 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace PDFOps::compression {
@@ -184,6 +186,541 @@ void convertType1(pdf_document* doc)
     });
 }
 
+// ---------------------------------------------------------------------------
+// What the document shows with which font
+
+constexpr int kMaxDepth = 16;
+
+// Plain state of the scan, kept outside MuPDF's frames.
+struct Shown {
+    bool complete = true;                              // false: some text could not be tied to its font
+    std::map<pdf_obj*, std::set<unsigned>> codes;      // font dictionary -> codes shown
+    std::set<pdf_obj*> anyCode;                        // fonts whose codes could not be read
+    std::set<std::pair<int, pdf_obj*>> visited;        // (form, font it was drawn with)
+    std::set<int> scanned;                             // content streams read
+    std::set<pdf_obj*> type3;                          // Type 3 fonts whose glyphs were read
+    struct Frame {
+        std::vector<std::pair<pdf_obj*, bool>> saved;  // font and whether it is known, at each q
+        std::string name;
+        std::string string;
+        std::vector<std::string> strings;
+        bool inArray = false;
+    };
+    std::vector<Frame> frames;
+    Shown() : frames(kMaxDepth + 2) {}
+};
+
+// Everything below throws through MuPDF.
+
+pdf_obj* resource(fz_context* ctx, pdf_obj* res, pdf_obj* category, const std::string& name)
+{
+    return pdf_dict_gets(ctx, pdf_dict_get(ctx, res, category), name.c_str());
+}
+
+void scanType3(fz_context* ctx, pdf_document* doc, pdf_obj* font, pdf_obj* res, int depth, Shown& s);
+
+void show(fz_context* ctx, pdf_document* doc, pdf_obj* font, bool known, const std::string& bytes, pdf_obj* res,
+          int depth, Shown& s)
+{
+    if (!known) {
+        s.complete = false; // drawn with a font set by whoever draws this
+        return;
+    }
+    if (!font)
+        return;
+    pdf_obj* subtype = pdf_dict_get(ctx, font, PDF_NAME(Subtype));
+    if (pdf_name_eq(ctx, subtype, PDF_NAME(Type3)))
+        scanType3(ctx, doc, font, res, depth + 1, s);
+    auto& codes = s.codes[font];
+    if (pdf_name_eq(ctx, subtype, PDF_NAME(Type0))) {
+        pdf_obj* enc = pdf_dict_get(ctx, font, PDF_NAME(Encoding));
+        if (!pdf_name_eq(ctx, enc, PDF_NAME(Identity_H)) && !pdf_name_eq(ctx, enc, PDF_NAME(Identity_V))) {
+            s.anyCode.insert(font);
+            return;
+        }
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            codes.insert(unsigned(uchar(bytes[i])) << 8 | uchar(bytes[i + 1]));
+        return;
+    }
+    for (char c : bytes)
+        codes.insert(uchar(c));
+}
+
+void scanContent(fz_context* ctx, pdf_document* doc, pdf_obj* contents, pdf_obj* res, pdf_obj* font, bool known,
+                 int depth, Shown& s);
+
+void lexContent(fz_context* ctx, pdf_document* doc, fz_stream* stm, pdf_lexbuf& buf, pdf_obj* res, pdf_obj* font,
+                bool known, int depth, Shown& s)
+{
+    Shown::Frame& f = s.frames[size_t(depth)];
+    for (;;) {
+        const pdf_token tok = pdf_lex(ctx, stm, &buf);
+        if (tok == PDF_TOK_EOF)
+            break;
+        if (tok == PDF_TOK_ERROR) {
+            s.complete = false;
+            break;
+        }
+        if (tok == PDF_TOK_NAME) {
+            f.name.assign(buf.scratch);
+        } else if (tok == PDF_TOK_STRING) {
+            if (f.inArray)
+                f.strings.emplace_back(buf.scratch, size_t(buf.len));
+            else
+                f.string.assign(buf.scratch, size_t(buf.len));
+        } else if (tok == PDF_TOK_OPEN_ARRAY) {
+            f.inArray = true;
+            f.strings.clear();
+        } else if (tok == PDF_TOK_CLOSE_ARRAY) {
+            f.inArray = false;
+        } else if (tok == PDF_TOK_KEYWORD) {
+            const char* op = buf.scratch;
+            if (!std::strcmp(op, "q")) {
+                f.saved.emplace_back(font, known);
+            } else if (!std::strcmp(op, "Q")) {
+                if (!f.saved.empty()) {
+                    font = f.saved.back().first;
+                    known = f.saved.back().second;
+                    f.saved.pop_back();
+                }
+            } else if (!std::strcmp(op, "Tf")) {
+                if (!res)
+                    s.complete = false; // resources of whoever draws this
+                font = pdf_resolve_indirect(ctx, resource(ctx, res, PDF_NAME(Font), f.name));
+                known = true;
+            } else if (!std::strcmp(op, "gs")) {
+                pdf_obj* fontEntry =
+                    pdf_dict_get(ctx, resource(ctx, res, PDF_NAME(ExtGState), f.name), PDF_NAME(Font));
+                if (pdf_is_array(ctx, fontEntry)) {
+                    font = pdf_resolve_indirect(ctx, pdf_array_get(ctx, fontEntry, 0));
+                    known = true;
+                }
+            } else if (!std::strcmp(op, "Tj") || !std::strcmp(op, "'") || !std::strcmp(op, "\"")) {
+                show(ctx, doc, font, known, f.string, res, depth, s);
+            } else if (!std::strcmp(op, "TJ")) {
+                for (const std::string& piece : f.strings)
+                    show(ctx, doc, font, known, piece, res, depth, s);
+            } else if (!std::strcmp(op, "Do")) {
+                pdf_obj* xo = resource(ctx, res, PDF_NAME(XObject), f.name);
+                if (pdf_name_eq(ctx, pdf_dict_get(ctx, xo, PDF_NAME(Subtype)), PDF_NAME(Form)) &&
+                    pdf_is_indirect(ctx, xo) && s.visited.insert({pdf_to_num(ctx, xo), known ? font : nullptr}).second) {
+                    pdf_obj* own = pdf_dict_get(ctx, xo, PDF_NAME(Resources));
+                    scanContent(ctx, doc, xo, own ? own : res, font, known, depth + 1, s);
+                }
+            } else if (!std::strcmp(op, "ID")) {
+                // Inline picture data: up to the EI that ends it.
+                int c = fz_read_byte(ctx, stm), prev = ' ';
+                for (; c != EOF; prev = c, c = fz_read_byte(ctx, stm))
+                    if (c == 'E' && (prev == ' ' || prev == '\n' || prev == '\r' || prev == '\t') &&
+                        fz_peek_byte(ctx, stm) == 'I') {
+                        fz_read_byte(ctx, stm);
+                        break;
+                    }
+            }
+        }
+    }
+}
+
+void scanContent(fz_context* ctx, pdf_document* doc, pdf_obj* contents, pdf_obj* res, pdf_obj* font, bool known,
+                 int depth, Shown& s)
+{
+    if (depth > kMaxDepth) {
+        s.complete = false;
+        return;
+    }
+    if (pdf_is_indirect(ctx, contents))
+        s.scanned.insert(pdf_to_num(ctx, contents));
+    else
+        for (int i = 0; i < pdf_array_len(ctx, contents); ++i)
+            s.scanned.insert(pdf_to_num(ctx, pdf_array_get(ctx, contents, i)));
+    Shown::Frame& f = s.frames[size_t(depth)];
+    f.saved.clear();
+    f.strings.clear();
+    f.inArray = false;
+    fz_stream* stm = pdf_open_contents_stream(ctx, doc, contents);
+    pdf_lexbuf buf;
+    pdf_lexbuf_init(ctx, &buf, PDF_LEXBUF_LARGE);
+    fz_try(ctx) { lexContent(ctx, doc, stm, buf, res, font, known, depth, s); }
+    fz_always(ctx)
+    {
+        pdf_lexbuf_fin(ctx, &buf);
+        fz_drop_stream(ctx, stm);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+void scanType3(fz_context* ctx, pdf_document* doc, pdf_obj* font, pdf_obj* res, int depth, Shown& s)
+{
+    if (!s.type3.insert(font).second)
+        return;
+    pdf_obj* own = pdf_dict_get(ctx, font, PDF_NAME(Resources));
+    pdf_obj* procs = pdf_dict_get(ctx, font, PDF_NAME(CharProcs));
+    for (int i = 0; i < pdf_dict_len(ctx, procs); ++i)
+        scanContent(ctx, doc, pdf_dict_get_val(ctx, procs, i), own ? own : res, font, true, depth, s);
+}
+
+void scanAppearances(fz_context* ctx, pdf_document* doc, pdf_obj* annot, Shown& s)
+{
+    pdf_obj* ap = pdf_dict_get(ctx, annot, PDF_NAME(AP));
+    for (pdf_obj* key : {PDF_NAME(N), PDF_NAME(R), PDF_NAME(D)}) {
+        pdf_obj* entry = pdf_dict_get(ctx, ap, key);
+        if (pdf_is_stream(ctx, entry)) {
+            scanContent(ctx, doc, entry, pdf_dict_get(ctx, entry, PDF_NAME(Resources)), nullptr, true, 0, s);
+        } else if (pdf_is_dict(ctx, entry)) {
+            for (int i = 0; i < pdf_dict_len(ctx, entry); ++i) {
+                pdf_obj* state = pdf_dict_get_val(ctx, entry, i);
+                if (pdf_is_stream(ctx, state))
+                    scanContent(ctx, doc, state, pdf_dict_get(ctx, state, PDF_NAME(Resources)), nullptr, true, 0, s);
+            }
+        }
+    }
+}
+
+// Reads every page, annotation appearance, and whatever other content the
+// file holds, noting the codes shown with each font.
+void scanDocument(pdf_document* doc, Shown& s)
+{
+    int pages = 0, count = 0;
+    if (!mu::attempt([&](fz_context* ctx) {
+            pages = pdf_count_pages(ctx, doc);
+            count = pdf_xref_len(ctx, doc);
+        })) {
+        s.complete = false;
+        return;
+    }
+    for (int i = 0; i < pages && s.complete; ++i)
+        if (!mu::attempt([&](fz_context* ctx) {
+                pdf_obj* page = pdf_lookup_page_obj(ctx, doc, i);
+                pdf_obj* res = pdf_dict_get_inheritable(ctx, page, PDF_NAME(Resources));
+                if (pdf_obj* contents = pdf_dict_get(ctx, page, PDF_NAME(Contents)))
+                    scanContent(ctx, doc, contents, res, nullptr, true, 0, s);
+                pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+                for (int k = 0; k < pdf_array_len(ctx, annots); ++k)
+                    scanAppearances(ctx, doc, pdf_array_get(ctx, annots, k), s);
+            }))
+            s.complete = false;
+    // Patterns, soft masks, forms drawn from places not followed above, and
+    // glyphs of Type 3 fonts: read with no font set. Text they show before
+    // choosing a font of their own comes from whoever draws them.
+    for (int num = 1; num < count && s.complete; ++num)
+        if (!mu::attempt([&](fz_context* ctx) {
+                pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+                fz_try(ctx)
+                {
+                    if (pdf_obj_num_is_stream(ctx, doc, num) && !s.scanned.count(num)) {
+                        pdf_obj* res = pdf_dict_get(ctx, ref, PDF_NAME(Resources));
+                        const bool form = pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Form));
+                        if (form || pdf_dict_get(ctx, ref, PDF_NAME(PatternType)))
+                            scanContent(ctx, doc, ref, res, nullptr, false, 0, s);
+                    } else if (pdf_is_dict(ctx, ref) &&
+                               pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Type3))) {
+                        scanType3(ctx, doc, pdf_resolve_indirect(ctx, ref), nullptr, 0, s);
+                    }
+                }
+                fz_always(ctx) { pdf_drop_obj(ctx, ref); }
+                fz_catch(ctx) { fz_rethrow(ctx); }
+            }))
+            s.complete = false;
+}
+
+// The font dictionaries that form fields type with (their default
+// resources), and those of resource dictionaries held by objects this pass
+// does not know: their fonts may draw any glyph.
+std::set<pdf_obj*> fontsForAnyText(pdf_document* doc)
+{
+    std::set<pdf_obj*> fonts;
+    int count = 0;
+    mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
+    const auto addAll = [&](fz_context* ctx, pdf_obj* res) {
+        pdf_obj* f = pdf_dict_get(ctx, res, PDF_NAME(Font));
+        for (int i = 0; i < pdf_dict_len(ctx, f); ++i)
+            fonts.insert(pdf_resolve_indirect(ctx, pdf_dict_get_val(ctx, f, i)));
+    };
+    mu::attempt([&](fz_context* ctx) {
+        addAll(ctx, pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR),
+                                  nullptr));
+    });
+    for (int num = 1; num < count; ++num)
+        mu::attempt([&](fz_context* ctx) {
+            pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+            fz_try(ctx)
+            {
+                if (pdf_is_dict(ctx, ref)) {
+                    addAll(ctx, pdf_dict_get(ctx, ref, PDF_NAME(DR)));
+                    pdf_obj* res = pdf_dict_get(ctx, ref, PDF_NAME(Resources));
+                    pdf_obj* type = pdf_dict_get(ctx, ref, PDF_NAME(Type));
+                    if (res && !pdf_obj_num_is_stream(ctx, doc, num) && !pdf_name_eq(ctx, type, PDF_NAME(Page)) &&
+                        !pdf_name_eq(ctx, type, PDF_NAME(Pages)) &&
+                        !pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Type3)))
+                        addAll(ctx, res);
+                }
+            }
+            fz_always(ctx) { pdf_drop_obj(ctx, ref); }
+            fz_catch(ctx) { fz_rethrow(ctx); }
+        });
+    return fonts;
+}
+
+// ---------------------------------------------------------------------------
+// TrueType programs -> the glyphs shown
+
+bool hasSubsetTag(const char* name)
+{
+    if (std::strlen(name) < 8 || name[6] != '+')
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (name[i] < 'A' || name[i] > 'Z')
+            return false;
+    return true;
+}
+
+// The descriptor of a simple TrueType font or of a Type 0 font's TrueType
+// descendant, and the number of its program stream (0 when there is none).
+// Throws through MuPDF.
+pdf_obj* trueTypeDescriptor(fz_context* ctx, pdf_obj* font, int& program, pdf_obj** cidFont)
+{
+    program = 0;
+    if (cidFont)
+        *cidFont = nullptr;
+    pdf_obj* subtype = pdf_dict_get(ctx, font, PDF_NAME(Subtype));
+    pdf_obj* target = font;
+    if (pdf_name_eq(ctx, subtype, PDF_NAME(Type0))) {
+        target = pdf_array_get(ctx, pdf_dict_get(ctx, font, PDF_NAME(DescendantFonts)), 0);
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, target, PDF_NAME(Subtype)), PDF_NAME(CIDFontType2)))
+            return nullptr;
+    } else if (!pdf_name_eq(ctx, subtype, PDF_NAME(TrueType))) {
+        return nullptr;
+    }
+    if (cidFont)
+        *cidFont = target == font ? nullptr : target;
+    pdf_obj* fd = pdf_dict_get(ctx, target, PDF_NAME(FontDescriptor));
+    pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
+    if (pdf_is_indirect(ctx, file) && pdf_is_stream(ctx, file))
+        program = pdf_to_num(ctx, file);
+    return fd;
+}
+
+// Names a simple font's encoding may give `code`: its own, and those of
+// the standard encodings (a reader may fall back on any of them).
+void namesForCode(fz_context* ctx, pdf_obj* font, unsigned code, std::set<QByteArray>& names)
+{
+    if (code > 255)
+        return;
+    const char* const* tables[] = {fz_glyph_name_from_win_ansi, fz_glyph_name_from_mac_roman,
+                                   fz_glyph_name_from_adobe_standard};
+    for (const char* const* t : tables)
+        if (t[code] && *t[code])
+            names.insert(QByteArray(t[code]));
+    pdf_obj* enc = pdf_dict_get(ctx, font, PDF_NAME(Encoding));
+    pdf_obj* diffs = pdf_dict_get(ctx, enc, PDF_NAME(Differences));
+    int at = 0;
+    for (int i = 0; i < pdf_array_len(ctx, diffs); ++i) {
+        pdf_obj* item = pdf_array_get(ctx, diffs, i);
+        if (pdf_is_int(ctx, item)) {
+            at = pdf_to_int(ctx, item);
+        } else if (pdf_is_name(ctx, item)) {
+            if (unsigned(at) == code)
+                names.insert(QByteArray(pdf_to_name(ctx, item)));
+            ++at;
+        }
+    }
+}
+
+QByteArray subsetTag(const std::set<unsigned>& glyphs, int program)
+{
+    quint32 h = 2166136261u ^ quint32(program);
+    for (unsigned g : glyphs)
+        h = (h ^ g) * 16777619u;
+    QByteArray tag(6, 'A');
+    for (int i = 0; i < 6; ++i) {
+        tag[i] = char('A' + h % 26);
+        h /= 26;
+    }
+    return tag;
+}
+
+void subsetTrueTypes(pdf_document* doc)
+{
+    // Every TrueType program and its descriptor's name.
+    std::map<int, bool> programs; // program -> its font is already a subset
+    forEachDescriptor(doc, [&](fz_context* ctx, pdf_obj* fd) {
+        pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
+        if (pdf_is_indirect(ctx, file) && pdf_is_stream(ctx, file))
+            programs[pdf_to_num(ctx, file)] = hasSubsetTag(pdf_to_name(ctx, pdf_dict_get(ctx, fd, PDF_NAME(FontName))));
+    });
+    if (programs.empty())
+        return;
+
+    // Programs left as they are: form fields' fonts, fonts held by what
+    // this pass does not know.
+    std::set<int> untouched;
+    for (pdf_obj* font : fontsForAnyText(doc))
+        mu::attempt([&](fz_context* ctx) {
+            int program = 0;
+            trueTypeDescriptor(ctx, font, program, nullptr);
+            if (program)
+                untouched.insert(program);
+        });
+
+    Shown shown;
+    scanDocument(doc, shown);
+
+    // Glyphs shown, by program; programs whose codes cannot all be known.
+    std::map<int, std::set<unsigned>> glyphs;
+    std::set<int> allGlyphs;
+    if (!shown.complete)
+        for (const auto& p : programs)
+            allGlyphs.insert(p.first);
+    for (pdf_obj* font : shown.anyCode)
+        mu::attempt([&](fz_context* ctx) {
+            int program = 0;
+            trueTypeDescriptor(ctx, font, program, nullptr);
+            allGlyphs.insert(program);
+        });
+    std::map<int, std::pair<std::set<unsigned>, std::set<QByteArray>>> simpleCodes; // program -> codes, names
+    for (const auto& [font, codes] : shown.codes) {
+        std::vector<unsigned> cidToGid;
+        bool identity = true;
+        int program = 0;
+        pdf_obj* cidFont = nullptr;
+        bool ok = mu::attempt([&](fz_context* ctx) {
+            trueTypeDescriptor(ctx, font, program, &cidFont);
+            if (!program)
+                return;
+            if (!cidFont) {
+                auto& entry = simpleCodes[program];
+                for (unsigned c : codes) {
+                    entry.first.insert(c);
+                    namesForCode(ctx, font, c, entry.second);
+                }
+                return;
+            }
+            pdf_obj* map = pdf_dict_get(ctx, cidFont, PDF_NAME(CIDToGIDMap));
+            if (pdf_is_stream(ctx, map)) {
+                identity = false;
+                fz_buffer* b = pdf_load_stream(ctx, map);
+                unsigned char* data = nullptr;
+                const size_t len = fz_buffer_storage(ctx, b, &data);
+                cidToGid.resize(len / 2);
+                for (size_t i = 0; i + 1 < len; i += 2)
+                    cidToGid[i / 2] = unsigned(data[i]) << 8 | data[i + 1];
+                fz_drop_buffer(ctx, b);
+            } else if (map && !pdf_name_eq(ctx, map, PDF_NAME(Identity))) {
+                allGlyphs.insert(program);
+            }
+        });
+        if (!ok) {
+            if (program)
+                allGlyphs.insert(program);
+            continue;
+        }
+        if (!program || !cidFont)
+            continue;
+        auto& g = glyphs[program];
+        for (unsigned cid : codes)
+            if (identity)
+                g.insert(cid);
+            else if (cid < cidToGid.size())
+                g.insert(cidToGid[cid]);
+    }
+
+    std::map<int, int> replaced;           // program -> new program
+    std::map<int, QByteArray> tags;        // program -> subset tag given
+    for (const auto& [num, alreadySubset] : programs) {
+        if (untouched.count(num))
+            continue;
+        const std::optional<Stored> stored = readProgram(doc, num);
+        if (!stored)
+            continue;
+        std::optional<std::set<unsigned>> keep;
+        if (!alreadySubset && !allGlyphs.count(num) && (glyphs.count(num) || simpleCodes.count(num))) {
+            std::set<unsigned> k = glyphs[num];
+            if (const auto it = simpleCodes.find(num); it != simpleCodes.end()) {
+                std::set<unsigned> unicodes;
+                for (const QByteArray& n : it->second.second)
+                    if (const int u = fz_unicode_from_glyph_name(n.constData()); u > 0)
+                        unicodes.insert(unsigned(u));
+                const std::set<unsigned> reached =
+                    trueTypeGlyphsFor(stored->decoded, it->second.first, it->second.second, unicodes);
+                k.insert(reached.begin(), reached.end());
+            }
+            keep = std::move(k);
+        }
+        // Character maps rebuilt for the glyphs kept where every map
+        // survives that, else copied whole.
+        std::optional<QByteArray> sub;
+        QByteArray packed;
+        for (const bool rebuildMaps : {true, false}) {
+            if (rebuildMaps && !keep)
+                continue;
+            sub = subsetTrueType(stored->decoded, keep,
+                                 rebuildMaps ? std::optional(charactersOf(stored->decoded, *keep)) : std::nullopt);
+            if (!sub)
+                continue;
+            packed = deflateBest(*sub);
+            if (!packed.isEmpty() && packed.size() < stored->cost && sameTrueTypeGlyphs(stored->decoded, *sub, keep))
+                break;
+            sub.reset();
+        }
+        if (!sub)
+            continue;
+        const int added = addStream(doc, packed, {}, {{PDF_NAME(Length1), int(sub->size())}});
+        if (!added)
+            continue;
+        replaced.emplace(num, added);
+        if (keep)
+            tags.emplace(num, subsetTag(*keep, num));
+    }
+    if (replaced.empty())
+        return;
+
+    // The descriptors take the new programs; fonts cut down get the tag
+    // that marks a subset, in every name they go by.
+    const auto tagged = [](fz_context* ctx, pdf_obj* name, const QByteArray& tag) {
+        return pdf_new_name(ctx, (tag + '+' + pdf_to_name(ctx, name)).constData());
+    };
+    forEachDescriptor(doc, [&](fz_context* ctx, pdf_obj* fd) {
+        pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
+        if (!pdf_is_indirect(ctx, file))
+            return;
+        const int num = pdf_to_num(ctx, file);
+        const auto it = replaced.find(num);
+        if (it == replaced.end())
+            return;
+        pdf_dict_put_drop(ctx, fd, PDF_NAME(FontFile2), pdf_new_indirect(ctx, doc, it->second, 0));
+        const auto tag = tags.find(num);
+        pdf_obj* name = pdf_dict_get(ctx, fd, PDF_NAME(FontName));
+        if (tag != tags.end() && pdf_is_name(ctx, name) && !hasSubsetTag(pdf_to_name(ctx, name)))
+            pdf_dict_put_drop(ctx, fd, PDF_NAME(FontName), tagged(ctx, name, tag->second));
+    });
+    if (tags.empty())
+        return;
+    int count = 0;
+    mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
+    for (int num = 1; num < count; ++num)
+        mu::attempt([&](fz_context* ctx) {
+            pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
+            fz_try(ctx)
+            {
+                int program = 0;
+                pdf_obj* cidFont = nullptr;
+                if (pdf_is_dict(ctx, ref) && pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Type)), PDF_NAME(Font)) &&
+                    trueTypeDescriptor(ctx, ref, program, &cidFont) && program) {
+                    // The new program's number is what the descriptor holds now.
+                    for (const auto& [old, added] : replaced)
+                        if (added == program && tags.count(old))
+                            for (pdf_obj* holder : {ref, cidFont}) {
+                                pdf_obj* base = pdf_dict_get(ctx, holder, PDF_NAME(BaseFont));
+                                if (holder && pdf_is_name(ctx, base) && !hasSubsetTag(pdf_to_name(ctx, base)))
+                                    pdf_dict_put_drop(ctx, holder, PDF_NAME(BaseFont), tagged(ctx, base, tags[old]));
+                            }
+                }
+            }
+            fz_always(ctx) { pdf_drop_obj(ctx, ref); }
+            fz_catch(ctx) { fz_rethrow(ctx); }
+        });
+}
+
 class FontFilter : public PdfWriteFilter {
 public:
     bool apply(PdfDocument& outgoing) override
@@ -192,6 +729,7 @@ public:
         if (!doc)
             return false;
         convertType1(doc);
+        subsetTrueTypes(doc);
         return true;
     }
 };

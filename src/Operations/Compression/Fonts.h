@@ -40,24 +40,34 @@ struct GlyphComparison {
 // glyphs' outlines and widths are compared (they must be in both).
 GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance = 1.0);
 
-// The glyph ids of a TrueType program that `codes` reach through any of its
-// character maps, read every way a PDF reader may read a simple font's
-// codes: the code itself, the code in the symbol area (0xF000 + code), and
-// the Unicode values given (from the font's encoding). Composite glyphs'
-// parts are added by the subsetter.
+// The glyph ids a simple TrueType font's codes may reach, read every way
+// PDF readers read them: through each character map with the code itself,
+// the code in the symbol area (0xF000, 0xF100, 0xF200 + code) and the
+// Unicode values given; through the glyph names given; and the code taken
+// as a glyph id. Glyph 0 always.
 std::set<unsigned> trueTypeGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
-                                     const std::set<unsigned>& unicodes);
+                                     const std::set<QByteArray>& names, const std::set<unsigned>& unicodes);
 
-// A TrueType program reduced to `glyphs` (glyph 0 is always kept), every
-// glyph keeping its id, so that character maps, /CIDToGIDMap and codes
-// reach the same glyphs as before; the tables PDF readers do not use for
-// drawing (layout, kerning) are dropped, the character maps kept whole.
-// Nothing when the subsetter refuses the program.
-std::optional<QByteArray> subsetTrueType(const QByteArray& program, const std::set<unsigned>& glyphs);
+// A TrueType program reduced to `glyphs` (all of them when nothing is
+// given), every glyph keeping its id so that character maps, /CIDToGIDMap
+// and codes reach the same glyphs as before. The character maps, glyph
+// names and hinting programs stay; what PDF readers do not draw with goes
+// (layout and kerning tables, names beyond the font's copyright and
+// identity, and the glyphs not asked for). Nothing when the subsetter
+// refuses the program.
+// With `characters` given, the character maps are rebuilt with only those
+// (Unicode) characters, instead of being copied.
+std::optional<QByteArray> subsetTrueType(const QByteArray& program, const std::optional<std::set<unsigned>>& glyphs,
+                                         const std::optional<std::set<unsigned>>& characters = std::nullopt);
 
-// Whether two TrueType programs draw `glyphs` alike: same advance widths
-// and outlines (FreeType, unscaled, unhinted), and every code reaches the
-// same glyph id through each character map the original has.
-bool sameTrueTypeGlyphs(const QByteArray& original, const QByteArray& subset, const std::set<unsigned>& glyphs);
+// The characters of the program's Unicode maps that reach `glyphs`.
+std::set<unsigned> charactersOf(const QByteArray& program, const std::set<unsigned>& glyphs);
+
+// Whether `subset` draws `glyphs` (all glyphs when nothing is given) as
+// `original` does: the same advances and outlines, unhinted and hinted at
+// a small size, and every character map of the original still there,
+// reaching those glyphs from the same characters.
+bool sameTrueTypeGlyphs(const QByteArray& original, const QByteArray& subset,
+                        const std::optional<std::set<unsigned>>& glyphs);
 
 } // namespace PDFOps::compression
