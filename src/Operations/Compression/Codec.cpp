@@ -166,6 +166,36 @@ std::optional<QByteArray> jpegToGrey(const QByteArray& jpeg)
     return out;
 }
 
+std::optional<DecodedJpeg> decodeJpegScaled(const QByteArray& jpeg, int minWidth, int minHeight)
+{
+    tjhandle h = tjInitDecompress();
+    if (!h)
+        return std::nullopt;
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(jpeg.constData()));
+    int w = 0, hh = 0, sub = 0, cs = 0;
+    std::optional<DecodedJpeg> out;
+    if (tjDecompressHeader3(h, data, (unsigned long)jpeg.size(), &w, &hh, &sub, &cs) == 0 &&
+        (cs == TJCS_YCbCr || cs == TJCS_RGB) && w > 0 && hh > 0) {
+        int eighths = 8;
+        for (int m = 1; m < 8; ++m)
+            if ((qint64(w) * m + 7) / 8 >= minWidth && (qint64(hh) * m + 7) / 8 >= minHeight) {
+                eighths = m;
+                break;
+            }
+        if (eighths < 8) {
+            DecodedJpeg d;
+            d.width = int((qint64(w) * eighths + 7) / 8);
+            d.height = int((qint64(hh) * eighths + 7) / 8);
+            d.pixels = QByteArray(qsizetype(d.width) * d.height * 3, Qt::Uninitialized);
+            if (tjDecompress2(h, data, (unsigned long)jpeg.size(), reinterpret_cast<unsigned char*>(d.pixels.data()),
+                              d.width, d.width * 3, d.height, TJPF_RGB, 0) == 0)
+                out = std::move(d);
+        }
+    }
+    tjDestroy(h);
+    return out;
+}
+
 QByteArray deflate(const QByteArray& raw)
 {
     uLongf len = compressBound(uLong(raw.size()));

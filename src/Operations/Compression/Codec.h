@@ -31,6 +31,17 @@ QByteArray encodeJpeg(const Samples& src, double quality);
 // dropped, nothing decoded). Nothing when `jpeg` is not a YCbCr JPEG.
 std::optional<QByteArray> jpegToGrey(const QByteArray& jpeg);
 
+// A three-component JPEG decoded to RGB at the smallest eighth of its size
+// (1/8 to 7/8, reduced in the DCT domain, which costs far less than
+// decoding it whole and resampling) that is still at least minWidth x
+// minHeight. Nothing when it does not decode, is not of three components,
+// or only its full size reaches the target.
+struct DecodedJpeg {
+    QByteArray pixels; // tightly packed RGB
+    int width = 0, height = 0;
+};
+std::optional<DecodedJpeg> decodeJpegScaled(const QByteArray& jpeg, int minWidth, int minHeight);
+
 // zlib (FlateDecode) data of the bytes. Empty on failure.
 QByteArray deflate(const QByteArray& raw);
 

@@ -325,7 +325,8 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
             return;
         }
     }
-    job.rawJpeg.clear();
+    if (mode == Mode::Grey)
+        job.rawJpeg.clear();
 
     // What decoding costs: JPEG data decodes at down to an eighth of its
     // size, everything else at full size. Pictures that would take more
@@ -337,10 +338,24 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
         return;
 
     bool kept = false;
-    fz_pixmap* pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept);
-    if (!pix)
-        return;
-    const Samples s = samplesOf(c, pix);
+    fz_pixmap* pix = nullptr;
+    Samples s;
+    // A JPEG reduced while it is decoded, where an eighth of its size lands
+    // on the target that halves miss (300 dpi scans at 220 dpi).
+    std::optional<DecodedJpeg> scaled;
+    if (mode == Mode::Compress && !job.rawJpeg.isEmpty())
+        scaled = decodeJpegScaled(job.rawJpeg, job.targetW, job.targetH);
+    job.rawJpeg.clear();
+    if (scaled) {
+        s = Samples{reinterpret_cast<const std::uint8_t*>(scaled->pixels.constData()), scaled->width, scaled->height,
+                    3, size_t(scaled->width) * 3};
+        kept = true;
+    } else {
+        pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept);
+        if (!pix)
+            return;
+        s = samplesOf(c, pix);
+    }
     int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
     if (s.width <= job.slackW && s.height <= job.slackH) {
         w = s.width;
@@ -348,6 +363,7 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
     }
     const QByteArray pixels = resample(s, w, h, settings.interpolate);
     fz_drop_pixmap(c, pix);
+    scaled.reset();
     if (pixels.isEmpty())
         return;
     Samples packed{reinterpret_cast<const std::uint8_t*>(pixels.constData()), w, h, s.channels, size_t(w) * s.channels};
@@ -592,7 +608,12 @@ bool ImageFilter::recompressImages(pdf_document* doc)
              (fz_colorspace_is_indexed(mu::ctx(), cs) && fz_colorspace_is_gray(mu::ctx(), cs->u.indexed.base))))
             continue; // grey already (or its palette is)
         plan(j);
-        if (m_mode == Mode::Grey && j.info.plainJpeg) {
+        // The stored JPEG: for a lossless transform to grey, or for a
+        // decoder that reduces by eighths where halves would not help.
+        const bool eighths = m_mode == Mode::Compress && j.targetW < j.image->w && j.image->colorspace &&
+                             fz_colorspace_type(mu::ctx(), j.image->colorspace) == FZ_COLORSPACE_RGB &&
+                             !fz_colorspace_is_indexed(mu::ctx(), j.image->colorspace) && j.image->n == 3;
+        if (j.info.plainJpeg && (m_mode == Mode::Grey || eighths)) {
             const int num = j.info.num;
             fz_buffer* raw = nullptr;
             if (mu::attempt([&](fz_context* c) { raw = pdf_load_raw_stream_number(c, doc, num); }) && raw) {
