@@ -3,7 +3,7 @@
 // page, add and remove annotations (black-out marks, signature stamps,
 // notes), black out and flatten a page, copy pages into another document,
 // take covered text out of the metadata, and write, including the
-// compression's passes (grey, unused resources, object streams). A page
+// compression's passes (grey, unused resources, fonts, object streams). A page
 // taken out and put back must come back; a document written must open again
 // with the same number of pages. Anything else the layer refuses (it
 // throws) is the caller's to report, as the document model does.
@@ -170,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PdfWriteOptions compressed;
     compressed.filters.push_back(PDFOps::compression::unusedResourcesFilter());
     compressed.filters.push_back(PDFOps::compression::greyFilter());
+    compressed.filters.push_back(PDFOps::compression::fontFilter());
     compressed.objectStreams = true;
     checkWritten(*doc, compressed);
     return 0;

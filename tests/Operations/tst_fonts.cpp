@@ -7,6 +7,7 @@
 #include "Operations/Compress.h"
 #include "Operations/Compression/Fonts.h"
 #include "Operations/Core.h"
+#include "Platform/Pdf/Pdf.h"
 #include "support/Tools.h"
 
 #include <QDir>
@@ -576,6 +577,8 @@ private slots:
     void textOfUnknownFontKeepsEveryGlyph();
     void subsetsLoseOnlyTables_data();
     void subsetsLoseOnlyTables();
+    void ownTextFontIsCut();
+    void wholeType1IsCut();
 
 private:
     QTemporaryDir m_tmp;
@@ -937,6 +940,64 @@ void TestFonts::subsetsLoseOnlyTables()
     }
     QString message;
     QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(extracted(out), extracted(in));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+}
+
+void TestFonts::ownTextFontIsCut()
+{
+    // What this system draws text with (watermarks, recognised text, notes)
+    // embeds its built-in font whole.
+    const QString in = m_dir.filePath("own.pdf"), out = m_dir.filePath("own-out.pdf");
+    {
+        auto doc = PdfDocument::create();
+        auto page = PdfPage::blank(QRectF(0, 0, 500, 300))->redrawn([](const PdfAnnotation&) { return false; },
+                                                                      [](PdfCanvas& canvas) {
+                                                                          canvas.setFillColor(Qt::black);
+                                                                          canvas.showText(QString::fromUtf8("Gizli: ğüşıöçİ 42"),
+                                                                                          PdfCanvas::Font::Regular, 28,
+                                                                                          QTransform::fromTranslate(20, 200));
+                                                                      });
+        QVERIFY(page);
+        doc->insertPage(page, 0);
+        QVERIFY(doc->write(in));
+    }
+    const QList<ListedFont> before = listFonts(in);
+    QCOMPARE(before.size(), 1);
+    QVERIFY(!before[0].subset);
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const QList<ListedFont> after = listFonts(out);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].type, before[0].type);
+    QVERIFY(after[0].subset);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(extracted(out), extracted(in));
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+    QVERIFY2(r.before - r.after > 12000, qPrintable(QStringLiteral("%1 -> %2").arg(r.before).arg(r.after)));
+}
+
+void TestFonts::wholeType1IsCut()
+{
+    // A whole Type 1 font becomes CFF, then loses the glyphs not shown; an
+    // accented letter keeps the parts it is made of although neither is
+    // shown on its own.
+    Type1 f = testFont();
+    for (int i = 0; i < 40; ++i) // glyphs nobody shows
+        f.glyphs.emplace_back("unused" + QByteArray::number(i),
+                              "20 600 hsbw 0 0 rmoveto 500 0 rlineto 0 " + QByteArray::number(100 + 10 * i) +
+                                  " rlineto -500 0 rlineto closepath endchar");
+    const QString in = m_dir.filePath("whole.pdf"), out = m_dir.filePath("whole-out.pdf");
+    QVERIFY(tools::writeFile(in, type1Pdf(f, "BOd \xc1")));
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    const QList<ListedFont> after = listFonts(out);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].type, QStringLiteral("Type 1C"));
+    QVERIFY(after[0].subset);
     QCOMPARE(extracted(out), extracted(in));
     QString why;
     QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));

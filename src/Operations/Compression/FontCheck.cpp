@@ -139,7 +139,8 @@ bool builtInEncoding(FT_Face face, std::vector<std::string>& out)
 
 } // namespace
 
-GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance)
+GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance,
+                              const std::set<unsigned>* glyphs)
 {
     GlyphComparison r;
     Library lib;
@@ -159,6 +160,8 @@ GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double t
     r.sameWidths = r.sameOutlines = true;
     std::vector<Contour> ca, cb;
     for (const auto& [name, ga] : namesA) {
+        if (glyphs && !glyphs->count(ga))
+            continue;
         const FT_UInt gb = namesB.at(name);
         FT_Pos advA = 0, advB = 0;
         const bool la = load(fa.face, ga, advA, ca), lb = load(fb.face, gb, advB, cb);
@@ -221,6 +224,28 @@ bool sameHinted(FT_Face a, FT_Face b, FT_UInt gid)
 }
 
 } // namespace
+
+std::set<unsigned> cffGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
+                                const std::set<QByteArray>& names)
+{
+    std::set<unsigned> glyphs{0};
+    Library lib;
+    Face f(lib.lib, program);
+    if (!f.face)
+        return glyphs;
+    for (int i = 0; i < f.face->num_charmaps; ++i) {
+        if (f.face->charmaps[i]->platform_id != 7 || FT_Set_Charmap(f.face, f.face->charmaps[i]))
+            continue;
+        for (unsigned c : codes)
+            if (const FT_UInt g = FT_Get_Char_Index(f.face, FT_ULong(c)))
+                glyphs.insert(g);
+    }
+    if (FT_HAS_GLYPH_NAMES(f.face))
+        for (const QByteArray& n : names)
+            if (const FT_UInt g = FT_Get_Name_Index(f.face, n.constData()))
+                glyphs.insert(g);
+    return glyphs;
+}
 
 std::set<unsigned> trueTypeGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
                                      const std::set<QByteArray>& names, const std::set<unsigned>& unicodes)

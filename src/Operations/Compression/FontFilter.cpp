@@ -128,7 +128,8 @@ void forEachDescriptor(pdf_document* doc, F&& visit)
             fz_try(ctx)
             {
                 if (pdf_is_dict(ctx, ref)) {
-                    if (pdf_dict_get(ctx, ref, PDF_NAME(FontFile)) || pdf_dict_get(ctx, ref, PDF_NAME(FontFile2)))
+                    if (pdf_dict_get(ctx, ref, PDF_NAME(FontFile)) || pdf_dict_get(ctx, ref, PDF_NAME(FontFile2)) ||
+                        pdf_dict_get(ctx, ref, PDF_NAME(FontFile3)))
                         visit(ctx, ref);
                     pdf_obj* fd = pdf_dict_get(ctx, ref, PDF_NAME(FontDescriptor));
                     if (pdf_is_dict(ctx, fd) && !pdf_is_indirect(ctx, fd))
@@ -474,29 +475,51 @@ bool hasSubsetTag(const char* name)
     return true;
 }
 
-// The descriptor of a simple TrueType font or of a Type 0 font's TrueType
-// descendant, and the number of its program stream (0 when there is none).
-// Throws through MuPDF.
-pdf_obj* trueTypeDescriptor(fz_context* ctx, pdf_obj* font, int& program, pdf_obj** cidFont)
+// What a font's glyphs are drawn from, where this pass may cut it down.
+enum class Program { None, TrueType, Cff };
+
+// The CFF program of a descriptor (bare CFF, not OpenType), or null.
+pdf_obj* cffFile(fz_context* ctx, pdf_obj* fd)
+{
+    pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile3));
+    pdf_obj* subtype = pdf_dict_get(ctx, file, PDF_NAME(Subtype));
+    if (pdf_name_eq(ctx, subtype, PDF_NAME(Type1C)) || pdf_name_eq(ctx, subtype, PDF_NAME(CIDFontType0C)))
+        return file;
+    return nullptr;
+}
+
+// The descriptor of a simple font or of a Type 0 font's descendant, the
+// number of the program stream drawn from (0 when there is none this pass
+// handles), its kind, and the descendant of a Type 0 font. Throws through
+// MuPDF.
+pdf_obj* embeddedProgram(fz_context* ctx, pdf_obj* font, int& program, Program& kind, pdf_obj** cidFont)
 {
     program = 0;
+    kind = Program::None;
     if (cidFont)
         *cidFont = nullptr;
     pdf_obj* subtype = pdf_dict_get(ctx, font, PDF_NAME(Subtype));
     pdf_obj* target = font;
     if (pdf_name_eq(ctx, subtype, PDF_NAME(Type0))) {
         target = pdf_array_get(ctx, pdf_dict_get(ctx, font, PDF_NAME(DescendantFonts)), 0);
-        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, target, PDF_NAME(Subtype)), PDF_NAME(CIDFontType2)))
-            return nullptr;
-    } else if (!pdf_name_eq(ctx, subtype, PDF_NAME(TrueType))) {
-        return nullptr;
+        subtype = pdf_dict_get(ctx, target, PDF_NAME(Subtype));
+        if (cidFont)
+            *cidFont = target;
     }
-    if (cidFont)
-        *cidFont = target == font ? nullptr : target;
     pdf_obj* fd = pdf_dict_get(ctx, target, PDF_NAME(FontDescriptor));
-    pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
+    pdf_obj* file = nullptr;
+    if (pdf_name_eq(ctx, subtype, PDF_NAME(TrueType)) || pdf_name_eq(ctx, subtype, PDF_NAME(CIDFontType2))) {
+        file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
+        kind = Program::TrueType;
+    } else if (pdf_name_eq(ctx, subtype, PDF_NAME(Type1)) || pdf_name_eq(ctx, subtype, PDF_NAME(MMType1)) ||
+               pdf_name_eq(ctx, subtype, PDF_NAME(CIDFontType0))) {
+        file = cffFile(ctx, fd);
+        kind = Program::Cff;
+    }
     if (pdf_is_indirect(ctx, file) && pdf_is_stream(ctx, file))
         program = pdf_to_num(ctx, file);
+    else
+        kind = Program::None;
     return fd;
 }
 
@@ -539,14 +562,24 @@ QByteArray subsetTag(const std::set<unsigned>& glyphs, int program)
     return tag;
 }
 
-void subsetTrueTypes(pdf_document* doc)
+// Whole TrueType and CFF programs -> the glyphs shown.
+void subsetFonts(pdf_document* doc)
 {
-    // Every TrueType program and its descriptor's name.
-    std::map<int, bool> programs; // program -> its font is already a subset
+    // Every program, whether its font is already a subset, and its kind.
+    struct Known {
+        Program kind = Program::None;
+        bool alreadySubset = false;
+        pdf_obj* subtype = nullptr; // of a CFF program's stream
+    };
+    std::map<int, Known> programs;
     forEachDescriptor(doc, [&](fz_context* ctx, pdf_obj* fd) {
+        const bool tagged = hasSubsetTag(pdf_to_name(ctx, pdf_dict_get(ctx, fd, PDF_NAME(FontName))));
         pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
         if (pdf_is_indirect(ctx, file) && pdf_is_stream(ctx, file))
-            programs[pdf_to_num(ctx, file)] = hasSubsetTag(pdf_to_name(ctx, pdf_dict_get(ctx, fd, PDF_NAME(FontName))));
+            programs[pdf_to_num(ctx, file)] = {Program::TrueType, tagged, nullptr};
+        file = cffFile(ctx, fd);
+        if (pdf_is_indirect(ctx, file) && pdf_is_stream(ctx, file))
+            programs[pdf_to_num(ctx, file)] = {Program::Cff, tagged, pdf_dict_get(ctx, file, PDF_NAME(Subtype))};
     });
     if (programs.empty())
         return;
@@ -557,7 +590,8 @@ void subsetTrueTypes(pdf_document* doc)
     for (pdf_obj* font : fontsForAnyText(doc))
         mu::attempt([&](fz_context* ctx) {
             int program = 0;
-            trueTypeDescriptor(ctx, font, program, nullptr);
+            Program kind;
+            embeddedProgram(ctx, font, program, kind, nullptr);
             if (program)
                 untouched.insert(program);
         });
@@ -574,17 +608,21 @@ void subsetTrueTypes(pdf_document* doc)
     for (pdf_obj* font : shown.anyCode)
         mu::attempt([&](fz_context* ctx) {
             int program = 0;
-            trueTypeDescriptor(ctx, font, program, nullptr);
+            Program kind;
+            embeddedProgram(ctx, font, program, kind, nullptr);
             allGlyphs.insert(program);
         });
     std::map<int, std::pair<std::set<unsigned>, std::set<QByteArray>>> simpleCodes; // program -> codes, names
-    for (const auto& [font, codes] : shown.codes) {
+    for (const auto& use : shown.codes) {
+        pdf_obj* font = use.first;
+        const std::set<unsigned>& codes = use.second;
         std::vector<unsigned> cidToGid;
         bool identity = true;
         int program = 0;
+        Program kind = Program::None;
         pdf_obj* cidFont = nullptr;
         bool ok = mu::attempt([&](fz_context* ctx) {
-            trueTypeDescriptor(ctx, font, program, &cidFont);
+            embeddedProgram(ctx, font, program, kind, &cidFont);
             if (!program)
                 return;
             if (!cidFont) {
@@ -595,6 +633,8 @@ void subsetTrueTypes(pdf_document* doc)
                 }
                 return;
             }
+            if (kind != Program::TrueType)
+                return; // a CFF descendant: its ids are the codes
             pdf_obj* map = pdf_dict_get(ctx, cidFont, PDF_NAME(CIDToGIDMap));
             if (pdf_is_stream(ctx, map)) {
                 identity = false;
@@ -626,45 +666,65 @@ void subsetTrueTypes(pdf_document* doc)
 
     std::map<int, int> replaced;           // program -> new program
     std::map<int, QByteArray> tags;        // program -> subset tag given
-    for (const auto& [num, alreadySubset] : programs) {
+    for (const auto& [num, known] : programs) {
         if (untouched.count(num))
             continue;
+        const bool cut = !known.alreadySubset && !allGlyphs.count(num) && (glyphs.count(num) || simpleCodes.count(num));
+        if (known.kind == Program::Cff && !cut)
+            continue; // CFF programs lose nothing but glyphs
         const std::optional<Stored> stored = readProgram(doc, num);
         if (!stored)
             continue;
         std::optional<std::set<unsigned>> keep;
-        if (!alreadySubset && !allGlyphs.count(num) && (glyphs.count(num) || simpleCodes.count(num))) {
+        if (cut) {
             std::set<unsigned> k = glyphs[num];
             if (const auto it = simpleCodes.find(num); it != simpleCodes.end()) {
-                std::set<unsigned> unicodes;
-                for (const QByteArray& n : it->second.second)
-                    if (const int u = fz_unicode_from_glyph_name(n.constData()); u > 0)
-                        unicodes.insert(unsigned(u));
-                const std::set<unsigned> reached =
-                    trueTypeGlyphsFor(stored->decoded, it->second.first, it->second.second, unicodes);
+                std::set<unsigned> reached;
+                if (known.kind == Program::TrueType) {
+                    std::set<unsigned> unicodes;
+                    for (const QByteArray& n : it->second.second)
+                        if (const int u = fz_unicode_from_glyph_name(n.constData()); u > 0)
+                            unicodes.insert(unsigned(u));
+                    reached = trueTypeGlyphsFor(stored->decoded, it->second.first, it->second.second, unicodes);
+                } else {
+                    reached = cffGlyphsFor(stored->decoded, it->second.first, it->second.second);
+                }
                 k.insert(reached.begin(), reached.end());
             }
             keep = std::move(k);
         }
-        // Character maps rebuilt for the glyphs kept where every map
-        // survives that, else copied whole.
         std::optional<QByteArray> sub;
         QByteArray packed;
-        for (const bool rebuildMaps : {true, false}) {
-            if (rebuildMaps && !keep)
-                continue;
-            sub = subsetTrueType(stored->decoded, keep,
-                                 rebuildMaps ? std::optional(charactersOf(stored->decoded, *keep)) : std::nullopt);
-            if (!sub)
-                continue;
-            packed = deflateBest(*sub);
-            if (!packed.isEmpty() && packed.size() < stored->cost && sameTrueTypeGlyphs(stored->decoded, *sub, keep))
-                break;
-            sub.reset();
+        if (known.kind == Program::Cff) {
+            sub = subsetCff(stored->decoded, *keep);
+            if (sub) {
+                packed = deflateBest(*sub);
+                if (packed.isEmpty() || packed.size() >= stored->cost ||
+                    !compareGlyphs(stored->decoded, *sub, 0, &*keep).same())
+                    sub.reset();
+            }
+        } else {
+            // Character maps rebuilt for the glyphs kept where every map
+            // survives that, else copied whole.
+            for (const bool rebuildMaps : {true, false}) {
+                if (rebuildMaps && !keep)
+                    continue;
+                sub = subsetTrueType(stored->decoded, keep,
+                                     rebuildMaps ? std::optional(charactersOf(stored->decoded, *keep)) : std::nullopt);
+                if (!sub)
+                    continue;
+                packed = deflateBest(*sub);
+                if (!packed.isEmpty() && packed.size() < stored->cost &&
+                    sameTrueTypeGlyphs(stored->decoded, *sub, keep))
+                    break;
+                sub.reset();
+            }
         }
         if (!sub)
             continue;
-        const int added = addStream(doc, packed, {}, {{PDF_NAME(Length1), int(sub->size())}});
+        const int added = known.kind == Program::Cff
+                              ? addStream(doc, packed, {{PDF_NAME(Subtype), known.subtype}})
+                              : addStream(doc, packed, {}, {{PDF_NAME(Length1), int(sub->size())}});
         if (!added)
             continue;
         replaced.emplace(num, added);
@@ -679,21 +739,26 @@ void subsetTrueTypes(pdf_document* doc)
     const auto tagged = [](fz_context* ctx, pdf_obj* name, const QByteArray& tag) {
         return pdf_new_name(ctx, (tag + '+' + pdf_to_name(ctx, name)).constData());
     };
+    std::map<int, QByteArray> newTags; // new program -> tag
     forEachDescriptor(doc, [&](fz_context* ctx, pdf_obj* fd) {
-        pdf_obj* file = pdf_dict_get(ctx, fd, PDF_NAME(FontFile2));
-        if (!pdf_is_indirect(ctx, file))
-            return;
-        const int num = pdf_to_num(ctx, file);
-        const auto it = replaced.find(num);
-        if (it == replaced.end())
-            return;
-        pdf_dict_put_drop(ctx, fd, PDF_NAME(FontFile2), pdf_new_indirect(ctx, doc, it->second, 0));
-        const auto tag = tags.find(num);
-        pdf_obj* name = pdf_dict_get(ctx, fd, PDF_NAME(FontName));
-        if (tag != tags.end() && pdf_is_name(ctx, name) && !hasSubsetTag(pdf_to_name(ctx, name)))
-            pdf_dict_put_drop(ctx, fd, PDF_NAME(FontName), tagged(ctx, name, tag->second));
+        for (pdf_obj* key : {PDF_NAME(FontFile2), PDF_NAME(FontFile3)}) {
+            pdf_obj* file = pdf_dict_get(ctx, fd, key);
+            if (!pdf_is_indirect(ctx, file))
+                continue;
+            const int num = pdf_to_num(ctx, file);
+            const auto it = replaced.find(num);
+            if (it == replaced.end())
+                continue;
+            pdf_dict_put_drop(ctx, fd, key, pdf_new_indirect(ctx, doc, it->second, 0));
+            const auto tag = tags.find(num);
+            pdf_obj* name = pdf_dict_get(ctx, fd, PDF_NAME(FontName));
+            if (tag != tags.end() && pdf_is_name(ctx, name) && !hasSubsetTag(pdf_to_name(ctx, name)))
+                pdf_dict_put_drop(ctx, fd, PDF_NAME(FontName), tagged(ctx, name, tag->second));
+            if (tag != tags.end())
+                newTags[it->second] = tag->second;
+        }
     });
-    if (tags.empty())
+    if (newTags.empty())
         return;
     int count = 0;
     mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
@@ -703,18 +768,15 @@ void subsetTrueTypes(pdf_document* doc)
             fz_try(ctx)
             {
                 int program = 0;
+                Program kind;
                 pdf_obj* cidFont = nullptr;
                 if (pdf_is_dict(ctx, ref) && pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Type)), PDF_NAME(Font)) &&
-                    trueTypeDescriptor(ctx, ref, program, &cidFont) && program) {
-                    // The new program's number is what the descriptor holds now.
-                    for (const auto& [old, added] : replaced)
-                        if (added == program && tags.count(old))
-                            for (pdf_obj* holder : {ref, cidFont}) {
-                                pdf_obj* base = pdf_dict_get(ctx, holder, PDF_NAME(BaseFont));
-                                if (holder && pdf_is_name(ctx, base) && !hasSubsetTag(pdf_to_name(ctx, base)))
-                                    pdf_dict_put_drop(ctx, holder, PDF_NAME(BaseFont), tagged(ctx, base, tags[old]));
-                            }
-                }
+                    embeddedProgram(ctx, ref, program, kind, &cidFont) && program && newTags.count(program))
+                    for (pdf_obj* holder : {ref, cidFont}) {
+                        pdf_obj* base = pdf_dict_get(ctx, holder, PDF_NAME(BaseFont));
+                        if (holder && pdf_is_name(ctx, base) && !hasSubsetTag(pdf_to_name(ctx, base)))
+                            pdf_dict_put_drop(ctx, holder, PDF_NAME(BaseFont), tagged(ctx, base, newTags[program]));
+                    }
             }
             fz_always(ctx) { pdf_drop_obj(ctx, ref); }
             fz_catch(ctx) { fz_rethrow(ctx); }
@@ -729,7 +791,7 @@ public:
         if (!doc)
             return false;
         convertType1(doc);
-        subsetTrueTypes(doc);
+        subsetFonts(doc);
         return true;
     }
 };

@@ -36,9 +36,23 @@ struct GlyphComparison {
 };
 
 // Compares the glyphs of two simple-font programs by name (unscaled,
-// unhinted outlines, in font units). With `names` given, only those
-// glyphs' outlines and widths are compared (they must be in both).
-GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance = 1.0);
+// unhinted outlines, in font units). With `glyphs` given (ids in `a`),
+// only those glyphs' outlines and widths are compared.
+GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double tolerance = 1.0,
+                              const std::set<unsigned>* glyphs = nullptr);
+
+// A bare, name-keyed CFF program in which every glyph but `glyphs`,
+// .notdef and the parts of accented characters among them draws nothing:
+// glyph ids, names, the encoding and the subroutines stay as they were.
+// Nothing for CID-keyed programs, programs that do not read, or when no
+// glyph would go.
+std::optional<QByteArray> subsetCff(const QByteArray& program, const std::set<unsigned>& glyphs);
+
+// The glyph ids a simple font's codes reach in a CFF or Type 1 program:
+// through its built-in encoding and by the glyph names given. Glyph 0
+// always.
+std::set<unsigned> cffGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
+                                const std::set<QByteArray>& names);
 
 // The glyph ids a simple TrueType font's codes may reach, read every way
 // PDF readers read them: through each character map with the code itself,

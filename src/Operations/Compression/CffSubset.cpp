@@ -1,0 +1,454 @@
+// Bare CFF programs cut down: the charstrings of glyphs nobody draws become
+// a lone endchar. Everything that reaches glyphs (ids, names, encoding)
+// stays as it was, and so do the subroutines.
+#include "Fonts.h"
+
+#include "CffStrings.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace PDFOps::compression {
+
+namespace {
+
+struct Index {
+    qsizetype start = 0, end = 0;   // the whole structure in the program
+    std::vector<QByteArray> items;
+};
+
+bool readIndex(const QByteArray& d, qsizetype at, Index& out)
+{
+    out = Index();
+    out.start = at;
+    if (at < 0 || at + 2 > d.size())
+        return false;
+    const int count = uchar(d[at]) << 8 | uchar(d[at + 1]);
+    if (count == 0) {
+        out.end = at + 2;
+        return true;
+    }
+    if (at + 3 > d.size())
+        return false;
+    const int offSize = uchar(d[at + 2]);
+    if (offSize < 1 || offSize > 4)
+        return false;
+    const qsizetype offsets = at + 3;
+    if (offsets + qsizetype(count + 1) * offSize > d.size())
+        return false;
+    const auto offsetAt = [&](int i) {
+        quint32 v = 0;
+        for (int k = 0; k < offSize; ++k)
+            v = v << 8 | uchar(d[offsets + qsizetype(i) * offSize + k]);
+        return qsizetype(v);
+    };
+    const qsizetype base = offsets + qsizetype(count + 1) * offSize - 1;
+    out.items.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const qsizetype a = offsetAt(i), b = offsetAt(i + 1);
+        if (a < 1 || b < a || base + b > d.size())
+            return false;
+        out.items.push_back(d.mid(base + a, b - a));
+    }
+    out.end = base + offsetAt(count);
+    return true;
+}
+
+QByteArray writeIndex(const std::vector<QByteArray>& items)
+{
+    QByteArray out;
+    const qsizetype count = qsizetype(items.size());
+    out += char((count >> 8) & 0xFF);
+    out += char(count & 0xFF);
+    if (count == 0)
+        return out;
+    qsizetype total = 1;
+    for (const auto& it : items)
+        total += it.size();
+    const int offSize = total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : total <= 0xFFFFFF ? 3 : 4;
+    out += char(offSize);
+    qsizetype off = 1;
+    const auto putOff = [&](qsizetype o) {
+        for (int k = offSize - 1; k >= 0; --k)
+            out += char((o >> (8 * k)) & 0xFF);
+    };
+    putOff(off);
+    for (const auto& it : items) {
+        off += it.size();
+        putOff(off);
+    }
+    for (const auto& it : items)
+        out += it;
+    return out;
+}
+
+// A dictionary as operator -> (operands, the entry's bytes).
+struct DictEntry {
+    int op = 0;
+    std::vector<double> operands;
+    QByteArray bytes;
+};
+
+bool readDict(const QByteArray& d, std::vector<DictEntry>& out)
+{
+    out.clear();
+    DictEntry e;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < d.size();) {
+        const int b = uchar(d[i]);
+        if (b <= 21) {
+            if (b == 12) {
+                if (i + 1 >= d.size())
+                    return false;
+                e.op = 1200 + uchar(d[i + 1]);
+                i += 2;
+            } else {
+                e.op = b;
+                i += 1;
+            }
+            e.bytes = d.mid(start, i - start);
+            out.push_back(e);
+            e = DictEntry();
+            start = i;
+        } else if (b == 28) {
+            if (i + 3 > d.size())
+                return false;
+            e.operands.push_back(double(qint16(uchar(d[i + 1]) << 8 | uchar(d[i + 2]))));
+            i += 3;
+        } else if (b == 29) {
+            if (i + 5 > d.size())
+                return false;
+            e.operands.push_back(double(qint32(quint32(uchar(d[i + 1])) << 24 | quint32(uchar(d[i + 2])) << 16 |
+                                               quint32(uchar(d[i + 3])) << 8 | quint32(uchar(d[i + 4])))));
+            i += 5;
+        } else if (b == 30) {
+            ++i;
+            bool end = false;
+            while (i < d.size() && !end) {
+                const int x = uchar(d[i++]);
+                end = (x >> 4) == 0xf || (x & 0xf) == 0xf;
+            }
+            if (!end)
+                return false;
+            e.operands.push_back(0); // reals are copied as bytes, never read
+        } else if (b >= 32 && b <= 246) {
+            e.operands.push_back(b - 139);
+            ++i;
+        } else if (b >= 247 && b <= 254) {
+            if (i + 2 > d.size())
+                return false;
+            const int w = uchar(d[i + 1]);
+            e.operands.push_back(b <= 250 ? (b - 247) * 256 + w + 108 : -(b - 251) * 256 - w - 108);
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return e.operands.empty();
+}
+
+void put32(QByteArray& out, qint64 v)
+{
+    const auto u = quint32(qint32(v));
+    out += char(29);
+    out += char(u >> 24);
+    out += char((u >> 16) & 0xFF);
+    out += char((u >> 8) & 0xFF);
+    out += char(u & 0xFF);
+}
+
+// The bytes a charset takes for `glyphs` glyphs.
+qsizetype charsetSize(const QByteArray& d, qsizetype at, int glyphs)
+{
+    if (at < 0 || at >= d.size())
+        return -1;
+    const int format = uchar(d[at]);
+    if (format == 0)
+        return 1 + 2 * qsizetype(glyphs - 1);
+    if (format != 1 && format != 2)
+        return -1;
+    qsizetype p = at + 1;
+    int covered = 1;
+    while (covered < glyphs) {
+        const int step = format == 1 ? 3 : 4;
+        if (p + step > d.size())
+            return -1;
+        const int left = format == 1 ? uchar(d[p + 2]) : (uchar(d[p + 2]) << 8 | uchar(d[p + 3]));
+        covered += left + 1;
+        p += step;
+    }
+    return p - at;
+}
+
+qsizetype encodingSize(const QByteArray& d, qsizetype at)
+{
+    if (at < 0 || at + 2 > d.size())
+        return -1;
+    const int format = uchar(d[at]);
+    qsizetype p = at + 1;
+    if ((format & 0x7f) == 0)
+        p += 1 + uchar(d[p]);
+    else if ((format & 0x7f) == 1)
+        p += 1 + 2 * qsizetype(uchar(d[p]));
+    else
+        return -1;
+    if (format & 0x80) {
+        if (p >= d.size())
+            return -1;
+        p += 1 + 3 * qsizetype(uchar(d[p]));
+    }
+    return p <= d.size() ? p - at : -1;
+}
+
+int subrBias(size_t count) { return count < 1240 ? 107 : count < 33900 ? 1131 : 32768; }
+
+// The accented characters' parts (seac through endchar) a charstring
+// refers to, as standard codes. False when the charstring cannot be read.
+bool seacParts(const QByteArray& cs, const std::vector<QByteArray>& local, const std::vector<QByteArray>& global,
+               int depth, int& stems, std::vector<double>& stack, std::vector<int>& parts, bool& ended)
+{
+    if (depth > 10)
+        return false;
+    const auto* b = reinterpret_cast<const uchar*>(cs.constData());
+    const qsizetype n = cs.size();
+    for (qsizetype i = 0; i < n && !ended;) {
+        const int v = b[i++];
+        if (v >= 32 || v == 28) {
+            if (v == 28) {
+                if (i + 2 > n)
+                    return false;
+                stack.push_back(double(qint16(b[i] << 8 | b[i + 1])));
+                i += 2;
+            } else if (v <= 246) {
+                stack.push_back(v - 139);
+            } else if (v <= 254) {
+                if (i >= n)
+                    return false;
+                stack.push_back(v <= 250 ? (v - 247) * 256 + b[i] + 108 : -(v - 251) * 256 - b[i] - 108);
+                ++i;
+            } else {
+                if (i + 4 > n)
+                    return false;
+                stack.push_back(double(qint32(quint32(b[i]) << 24 | quint32(b[i + 1]) << 16 | quint32(b[i + 2]) << 8 |
+                                              b[i + 3])) /
+                                65536.0);
+                i += 4;
+            }
+            if (stack.size() > 96)
+                return false;
+            continue;
+        }
+        switch (v) {
+        case 1: case 3: case 18: case 23: // stems
+            stems += int(stack.size() / 2);
+            stack.clear();
+            break;
+        case 19: case 20: // hintmask, cntrmask: implied vstems, then the mask
+            stems += int(stack.size() / 2);
+            stack.clear();
+            i += (stems + 7) / 8;
+            break;
+        case 10: case 29: { // callsubr, callgsubr
+            if (stack.empty())
+                return false;
+            const std::vector<QByteArray>& subrs = v == 10 ? local : global;
+            const int k = int(stack.back()) + subrBias(subrs.size());
+            stack.pop_back();
+            if (k < 0 || size_t(k) >= subrs.size())
+                return false;
+            if (!seacParts(subrs[size_t(k)], local, global, depth + 1, stems, stack, parts, ended))
+                return false;
+            break;
+        }
+        case 11: // return
+            return true;
+        case 14: // endchar
+            if (stack.size() >= 4) {
+                parts.push_back(int(stack[stack.size() - 2]));
+                parts.push_back(int(stack[stack.size() - 1]));
+            }
+            ended = true;
+            break;
+        case 12:
+            ++i; // arithmetic and flex: none of them leave what seac reads
+            stack.clear();
+            break;
+        default:
+            stack.clear();
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned>& glyphs)
+{
+    if (d.size() < 4 || uchar(d[0]) != 1)
+        return std::nullopt;
+    const qsizetype headerSize = uchar(d[2]);
+    Index names, tops, strings, globals, charStrings, locals;
+    if (!readIndex(d, headerSize, names) || names.items.size() != 1 || !readIndex(d, names.end, tops) ||
+        tops.items.size() != 1 || !readIndex(d, tops.end, strings) || !readIndex(d, strings.end, globals))
+        return std::nullopt;
+    std::vector<DictEntry> top;
+    if (!readDict(tops.items[0], top))
+        return std::nullopt;
+    qint64 charsetAt = 0, encodingAt = 0, charStringsAt = -1, privateSize = 0, privateAt = 0;
+    for (const DictEntry& e : top) {
+        if (e.op == 1230 || e.op == 1236 || e.op == 1237)
+            return std::nullopt; // CID-keyed
+        if (e.op == 1206 && (e.operands.empty() || e.operands[0] != 2))
+            return std::nullopt; // not Type 2 charstrings
+        if (e.op == 15 && e.operands.size() == 1)
+            charsetAt = qint64(e.operands[0]);
+        if (e.op == 16 && e.operands.size() == 1)
+            encodingAt = qint64(e.operands[0]);
+        if (e.op == 17 && e.operands.size() == 1)
+            charStringsAt = qint64(e.operands[0]);
+        if (e.op == 18 && e.operands.size() == 2) {
+            privateSize = qint64(e.operands[0]);
+            privateAt = qint64(e.operands[1]);
+        }
+    }
+    if (charStringsAt <= 0 || !readIndex(d, charStringsAt, charStrings) || charStrings.items.empty())
+        return std::nullopt;
+    const int count = int(charStrings.items.size());
+    if (privateAt < 0 || privateSize < 0 || privateAt + privateSize > d.size())
+        return std::nullopt;
+    const QByteArray privateDict = d.mid(privateAt, privateSize);
+    std::vector<DictEntry> priv;
+    if (!readDict(privateDict, priv))
+        return std::nullopt;
+    qint64 subrsAt = 0;
+    for (const DictEntry& e : priv)
+        if (e.op == 19 && e.operands.size() == 1)
+            subrsAt = qint64(e.operands[0]);
+    if (subrsAt && !readIndex(d, privateAt + subrsAt, locals))
+        return std::nullopt;
+
+    // The charset and encoding, copied as they are (0 to 2 are predefined).
+    QByteArray charset, encoding;
+    if (charsetAt > 2) {
+        const qsizetype n = charsetSize(d, charsetAt, count);
+        if (n < 0 || charsetAt + n > d.size())
+            return std::nullopt;
+        charset = d.mid(charsetAt, n);
+    }
+    if (encodingAt > 1) {
+        const qsizetype n = encodingSize(d, encodingAt);
+        if (n < 0 || encodingAt + n > d.size())
+            return std::nullopt;
+        encoding = d.mid(encodingAt, n);
+    }
+
+    // Glyphs kept: those asked for, .notdef, and the parts of accented
+    // characters among them.
+    std::set<unsigned> keep{0};
+    for (unsigned g : glyphs)
+        if (g < unsigned(count))
+            keep.insert(g);
+    std::map<int, unsigned> byStandardCode; // standard code -> glyph, through the charset's names
+    {
+        std::vector<int> sids(size_t(count), 0);
+        if (!charset.isEmpty()) {
+            const int format = uchar(charset[0]);
+            int g = 1;
+            for (qsizetype p = 1; g < count && p < charset.size();) {
+                if (format == 0) {
+                    sids[size_t(g++)] = uchar(charset[p]) << 8 | uchar(charset[p + 1]);
+                    p += 2;
+                } else {
+                    const int first = uchar(charset[p]) << 8 | uchar(charset[p + 1]);
+                    const int left = format == 1 ? uchar(charset[p + 2]) : (uchar(charset[p + 2]) << 8 | uchar(charset[p + 3]));
+                    for (int k = 0; k <= left && g < count; ++k)
+                        sids[size_t(g++)] = first + k;
+                    p += format == 1 ? 3 : 4;
+                }
+            }
+        } else if (charsetAt == 0) {
+            for (int g = 1; g < count; ++g)
+                sids[size_t(g)] = g; // ISOAdobe: ids in order
+        }
+        for (int code = 0; code < 256; ++code)
+            if (const char* name = cff::standardEncodingName(code)) {
+                const int sid = cff::standardStringId(name);
+                for (int g = 1; g < count; ++g)
+                    if (sids[size_t(g)] == sid) {
+                        byStandardCode[code] = unsigned(g);
+                        break;
+                    }
+            }
+    }
+    std::vector<unsigned> pending(keep.begin(), keep.end());
+    while (!pending.empty()) {
+        const unsigned g = pending.back();
+        pending.pop_back();
+        int stems = 0;
+        bool ended = false;
+        std::vector<double> stack;
+        std::vector<int> parts;
+        if (!seacParts(charStrings.items[g], locals.items, globals.items, 0, stems, stack, parts, ended))
+            return std::nullopt;
+        for (int code : parts) {
+            const auto it = byStandardCode.find(code);
+            if (it == byStandardCode.end())
+                return std::nullopt;
+            if (keep.insert(it->second).second)
+                pending.push_back(it->second);
+        }
+    }
+    if (keep.size() >= size_t(count))
+        return std::nullopt; // nothing to drop
+
+    std::vector<QByteArray> cs = charStrings.items;
+    for (int g = 1; g < count; ++g)
+        if (!keep.count(unsigned(g)))
+            cs[size_t(g)] = QByteArray(1, char(14)); // endchar
+    const QByteArray charStringIndex = writeIndex(cs);
+
+    // The top dictionary again, its offsets as five-byte numbers.
+    const auto topDict = [&](qint64 csAt, qint64 setAt, qint64 encAt, qint64 privAt) {
+        QByteArray t;
+        for (const DictEntry& e : top) {
+            if (e.op == 15 && charsetAt > 2) {
+                put32(t, setAt);
+                t += char(15);
+            } else if (e.op == 16 && encodingAt > 1) {
+                put32(t, encAt);
+                t += char(16);
+            } else if (e.op == 17) {
+                put32(t, csAt);
+                t += char(17);
+            } else if (e.op == 18) {
+                put32(t, privateSize);
+                put32(t, privAt);
+                t += char(18);
+            } else {
+                t += e.bytes;
+            }
+        }
+        return t;
+    };
+    const QByteArray head = d.left(headerSize) + writeIndex(names.items);
+    const QByteArray tail = writeIndex(strings.items) + writeIndex(globals.items);
+    const qsizetype topSize = writeIndex({topDict(0, 0, 0, 0)}).size();
+    const qint64 setAt = head.size() + topSize + tail.size();
+    const qint64 encAt = setAt + charset.size();
+    const qint64 csAt = encAt + encoding.size();
+    const qint64 privAt = csAt + charStringIndex.size();
+    QByteArray out = head + writeIndex({topDict(csAt, setAt, encAt, privAt)}) + tail + charset + encoding +
+                     charStringIndex + privateDict;
+    // Local subroutines at the same distance from the private dictionary.
+    if (subrsAt) {
+        if (subrsAt < privateSize)
+            return std::nullopt;
+        out += d.mid(privateAt + privateSize, subrsAt - privateSize);
+        out += writeIndex(locals.items);
+    }
+    return out;
+}
+
+} // namespace PDFOps::compression
