@@ -3,6 +3,8 @@
 //
 //   bench_compress make-scan OUT.pdf        20-page colour scan, 300 dpi
 //   bench_compress make-mixed OUT.pdf       20 pages of text with photos
+//   bench_compress make-text OUT.pdf        4 pages of text in this system's
+//                                           own font, with a watermark
 //   bench_compress compress IN OUT LEVEL [grey]
 //                                           prints: bytes seconds kept
 //   bench_compress diff A.png B.png         prints the mean absolute
@@ -130,6 +132,31 @@ bool makeMixed(const QString& path)
     return doc->write(path);
 }
 
+// Text as this system writes it (recognised scans, notes, watermarks): its
+// built-in fonts, embedded whole.
+bool makeText(const QString& path)
+{
+    auto doc = PdfDocument::create();
+    const QRectF a4(0, 0, 595, 842);
+    for (int p = 0; p < 4; ++p) {
+        QRandomGenerator rng(9000 + p);
+        auto blank = PdfPage::blank(a4);
+        auto pg = blank->redrawn([](const PdfAnnotation&) { return false; }, [&](PdfCanvas& canvas) {
+            canvas.setFillColor(Qt::black);
+            double y = 800;
+            for (int i = 0; i < 48; ++i, y -= 15)
+                canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
+        });
+        if (!pg)
+            return false;
+        doc->insertPage(pg, p);
+    }
+    PDFOps::Watermark mark;
+    mark.text = QStringLiteral("TASLAK");
+    PDFOps::watermark(*doc, mark);
+    return doc->write(path);
+}
+
 int diff(const QString& a, const QString& b)
 {
     QImage x(a), y(b);
@@ -159,6 +186,8 @@ int main(int argc, char** argv)
         return makeScan(args[2]) ? 0 : 1;
     if (args.size() >= 3 && args[1] == QLatin1String("make-mixed"))
         return makeMixed(args[2]) ? 0 : 1;
+    if (args.size() >= 3 && args[1] == QLatin1String("make-text"))
+        return makeText(args[2]) ? 0 : 1;
     if (args.size() >= 4 && args[1] == QLatin1String("diff"))
         return diff(args[2], args[3]);
     if (args.size() >= 5 && args[1] == QLatin1String("compress")) {

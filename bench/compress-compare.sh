@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compression against Ghostscript, side by side, on two generated documents
-# (a 20-page colour scan at 300 dpi and 20 pages of text with photos) and,
+# Compression against Ghostscript, side by side, on three generated documents
+# (a 20-page colour scan at 300 dpi, 20 pages of text with photos, and 4
+# pages of text with a watermark in this system's own fonts) and,
 # when the shared corpus is there ($KIVORA_CORPUS or ../shared/corpus), on
 # its text-only files and its PDF/A file.
 #
@@ -34,7 +35,8 @@ elapsed() { echo "$2 - $1" | bc -l | xargs printf '%.2f'; }
 
 "$driver" make-scan "$work/scan.pdf" 2>/dev/null
 "$driver" make-mixed "$work/mixed.pdf" 2>/dev/null
-docs="scan mixed"
+"$driver" make-text "$work/owntext.pdf" 2>/dev/null
+docs="scan mixed owntext"
 corpus=${KIVORA_CORPUS:-$(dirname "$0")/../../shared/corpus}
 if [[ -d $corpus ]]; then
     # Text only (no picture), readable without a password; and the PDF/A.

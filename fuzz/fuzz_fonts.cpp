@@ -1,8 +1,9 @@
 // Arbitrary bytes as a font program, through what compression does with
 // embedded fonts: read as Type 1, rewritten as CFF, the two compared glyph
-// by glyph, then cut down; read as bare CFF and cut down; read as TrueType,
-// cut down to a few glyphs and to all of them; each result compared with
-// its original. A rewrite the comparison accepts must itself load.
+// by glyph, then cut down; read as bare CFF, cut down and made CID-keyed;
+// read as TrueType, cut down to a few glyphs and to all of them; each
+// result compared with its original. A rewrite the comparison accepts must
+// itself load.
 
 #include "Operations/Compression/Fonts.h"
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::set<unsigned> some = cffGlyphsFor(program, {65, 97, 193}, {"A", "Aacute"});
     if (const std::optional<QByteArray> sub = subsetCff(program, some))
         (void)compareGlyphs(program, *sub, 0, &some);
+    if (const std::optional<QByteArray> cid = cffToCid(program, {1, 2, 3, 36, 37, 68}, "Adobe", "Identity", 0))
+        (void)sameCidGlyphs(program, *cid, {1, 2, 3, 36, 37, 68});
 
     const std::set<unsigned> few = trueTypeGlyphsFor(program, {32, 65, 97, 0x131}, {"A", "a", "space"}, {0x41, 0x61});
     for (const std::optional<std::set<unsigned>>& keep : {std::optional<std::set<unsigned>>(few),

@@ -577,6 +577,7 @@ private slots:
     void textOfUnknownFontKeepsEveryGlyph();
     void subsetsLoseOnlyTables_data();
     void subsetsLoseOnlyTables();
+    void cidKeyedSubset();
     void ownTextFontIsCut();
     void wholeType1IsCut();
 
@@ -945,6 +946,24 @@ void TestFonts::subsetsLoseOnlyTables()
     QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
 }
 
+void TestFonts::cidKeyedSubset()
+{
+    const std::optional<QByteArray> cff = type1ToCff(type1Program(testFont()));
+    QVERIFY(cff);
+    const std::set<unsigned> shown = cffGlyphsFor(*cff, {65, 66, 79}, {});
+    QCOMPARE(shown.size(), size_t(4)); // A, B, O and .notdef
+    const std::optional<QByteArray> cid = cffToCid(*cff, shown, "Adobe", "Identity", 0);
+    QVERIFY(cid);
+    QVERIFY(cid->size() < cff->size());
+    QVERIFY(sameCidGlyphs(*cff, *cid, shown));
+    // A glyph left out draws nothing under its CID.
+    std::set<unsigned> more = shown;
+    more.merge(cffGlyphsFor(*cff, {100}, {}));
+    QVERIFY(!sameCidGlyphs(*cff, *cid, more));
+    // An accented letter is made by name from others: not without names.
+    QVERIFY(!cffToCid(*cff, cffGlyphsFor(*cff, {193}, {}), "Adobe", "Identity", 0));
+}
+
 void TestFonts::ownTextFontIsCut()
 {
     // What this system draws text with (watermarks, recognised text, notes)
@@ -977,7 +996,8 @@ void TestFonts::ownTextFontIsCut()
     QCOMPARE(extracted(out), extracted(in));
     QString why;
     QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
-    QVERIFY2(r.before - r.after > 12000, qPrintable(QStringLiteral("%1 -> %2").arg(r.before).arg(r.after)));
+    // Of its 27 KB (deflated), the font keeps what the text draws.
+    QVERIFY2(r.before - r.after > 20000, qPrintable(QStringLiteral("%1 -> %2").arg(r.before).arg(r.after)));
 }
 
 void TestFonts::wholeType1IsCut()

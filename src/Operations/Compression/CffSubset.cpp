@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace PDFOps::compression {
@@ -203,11 +204,26 @@ qsizetype encodingSize(const QByteArray& d, qsizetype at)
 
 int subrBias(size_t count) { return count < 1240 ? 107 : count < 33900 ? 1131 : 32768; }
 
-// The accented characters' parts (seac through endchar) a charstring
-// refers to, as standard codes. False when the charstring cannot be read.
-bool seacParts(const QByteArray& cs, const std::vector<QByteArray>& local, const std::vector<QByteArray>& global,
-               int depth, int& stems, std::vector<double>& stack, std::vector<int>& parts, bool& ended)
+// Follows a charstring through its subroutines, noting the subroutines it
+// calls and the accented characters' parts (seac through endchar) it
+// refers to. False when the charstring cannot be read. Subroutine numbers
+// computed with arithmetic are not followed: whatever they would have
+// drawn is missed, which the comparison of outlines afterwards catches.
+struct Walk {
+    int stems = 0;
+    bool ended = false;
+    std::vector<double> stack;
+    std::vector<int> parts;          // accented characters' parts, as standard codes
+    std::set<int> localUsed, globalUsed;
+};
+
+bool walk(const QByteArray& cs, const std::vector<QByteArray>& local, const std::vector<QByteArray>& global, int depth,
+          Walk& w)
 {
+    int& stems = w.stems;
+    bool& ended = w.ended;
+    std::vector<double>& stack = w.stack;
+    std::vector<int>& parts = w.parts;
     if (depth > 10)
         return false;
     const auto* b = reinterpret_cast<const uchar*>(cs.constData());
@@ -257,7 +273,8 @@ bool seacParts(const QByteArray& cs, const std::vector<QByteArray>& local, const
             stack.pop_back();
             if (k < 0 || size_t(k) >= subrs.size())
                 return false;
-            if (!seacParts(subrs[size_t(k)], local, global, depth + 1, stems, stack, parts, ended))
+            (v == 10 ? w.localUsed : w.globalUsed).insert(k);
+            if (!walk(subrs[size_t(k)], local, global, depth + 1, w))
                 return false;
             break;
         }
@@ -386,13 +403,10 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
     while (!pending.empty()) {
         const unsigned g = pending.back();
         pending.pop_back();
-        int stems = 0;
-        bool ended = false;
-        std::vector<double> stack;
-        std::vector<int> parts;
-        if (!seacParts(charStrings.items[g], locals.items, globals.items, 0, stems, stack, parts, ended))
+        Walk w;
+        if (!walk(charStrings.items[g], locals.items, globals.items, 0, w))
             return std::nullopt;
-        for (int code : parts) {
+        for (int code : w.parts) {
             const auto it = byStandardCode.find(code);
             if (it == byStandardCode.end())
                 return std::nullopt;
@@ -449,6 +463,218 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
         out += writeIndex(locals.items);
     }
     return out;
+}
+
+namespace {
+
+QByteArray stringOf(const std::vector<QByteArray>& strings, int sid)
+{
+    if (sid >= 0 && sid < cff::kStandardStringCount)
+        return QByteArray(cff::kStandardStrings[sid]);
+    const size_t k = size_t(sid - cff::kStandardStringCount);
+    return k < strings.size() ? strings[k] : QByteArray();
+}
+
+void putInt(QByteArray& out, qint64 v)
+{
+    if (v >= -107 && v <= 107) {
+        out += char(v + 139);
+    } else if (v >= 108 && v <= 1131) {
+        out += char(247 + (v - 108) / 256);
+        out += char((v - 108) % 256);
+    } else if (v >= -1131 && v <= -108) {
+        out += char(251 + (-v - 108) / 256);
+        out += char((-v - 108) % 256);
+    } else {
+        put32(out, v);
+    }
+}
+
+void putOp(QByteArray& out, int op)
+{
+    if (op >= 1200) {
+        out += char(12);
+        out += char(op - 1200);
+    } else {
+        out += char(op);
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>& cids, const QByteArray& registry,
+                                   const QByteArray& ordering, int supplement)
+{
+    if (d.size() < 4 || uchar(d[0]) != 1)
+        return std::nullopt;
+    const qsizetype headerSize = uchar(d[2]);
+    Index names, tops, strings, globals, charStrings, locals;
+    if (!readIndex(d, headerSize, names) || names.items.size() != 1 || !readIndex(d, names.end, tops) ||
+        tops.items.size() != 1 || !readIndex(d, tops.end, strings) || !readIndex(d, strings.end, globals))
+        return std::nullopt;
+    std::vector<DictEntry> top;
+    if (!readDict(tops.items[0], top))
+        return std::nullopt;
+    qint64 charStringsAt = -1, privateSize = 0, privateAt = 0;
+    for (const DictEntry& e : top) {
+        if (e.op == 1230 || e.op == 1236 || e.op == 1237 || e.op == 1220)
+            return std::nullopt; // CID-keyed already, or synthetic
+        if (e.op == 1206 && (e.operands.empty() || e.operands[0] != 2))
+            return std::nullopt;
+        if (e.op == 17 && e.operands.size() == 1)
+            charStringsAt = qint64(e.operands[0]);
+        if (e.op == 18 && e.operands.size() == 2) {
+            privateSize = qint64(e.operands[0]);
+            privateAt = qint64(e.operands[1]);
+        }
+    }
+    if (charStringsAt <= 0 || !readIndex(d, charStringsAt, charStrings) || charStrings.items.empty())
+        return std::nullopt;
+    const int count = int(charStrings.items.size());
+    if (privateAt < 0 || privateSize < 0 || privateAt + privateSize > d.size())
+        return std::nullopt;
+    std::vector<DictEntry> priv;
+    if (!readDict(d.mid(privateAt, privateSize), priv))
+        return std::nullopt;
+    qint64 subrsAt = 0;
+    for (const DictEntry& e : priv)
+        if (e.op == 19 && e.operands.size() == 1)
+            subrsAt = qint64(e.operands[0]);
+    if (subrsAt && !readIndex(d, privateAt + subrsAt, locals))
+        return std::nullopt;
+
+    // The glyphs kept, in their order; the subroutines they call.
+    std::vector<unsigned> kept{0};
+    for (unsigned c : cids)
+        if (c > 0 && c < unsigned(count))
+            kept.push_back(c);
+    std::set<int> localUsed, globalUsed;
+    for (unsigned g : kept) {
+        Walk w;
+        if (!walk(charStrings.items[g], locals.items, globals.items, 0, w) || !w.parts.empty())
+            return std::nullopt; // accented characters need names
+        localUsed.insert(w.localUsed.begin(), w.localUsed.end());
+        globalUsed.insert(w.globalUsed.begin(), w.globalUsed.end());
+    }
+    const auto pruned = [](const std::vector<QByteArray>& subrs, const std::set<int>& used) {
+        std::vector<QByteArray> out = subrs;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (!used.count(int(i)))
+                out[i] = QByteArray(1, char(11)); // return
+        return out;
+    };
+
+    // Strings the top dictionary names, renumbered.
+    std::vector<QByteArray> newStrings;
+    const auto sidFor = [&](const QByteArray& text) {
+        const int standard = cff::standardStringId(text);
+        if (standard >= 0)
+            return standard;
+        for (size_t i = 0; i < newStrings.size(); ++i)
+            if (newStrings[i] == text)
+                return int(cff::kStandardStringCount + i);
+        newStrings.push_back(text);
+        return int(cff::kStandardStringCount + newStrings.size() - 1);
+    };
+    const int registrySid = sidFor(registry), orderingSid = sidFor(ordering);
+
+    std::vector<QByteArray> charStringItems;
+    for (unsigned g : kept)
+        charStringItems.push_back(charStrings.items[g]);
+    const QByteArray charStringIndex = writeIndex(charStringItems);
+    const QByteArray globalIndex = writeIndex(pruned(globals.items, globalUsed));
+    const QByteArray localIndex = subrsAt ? writeIndex(pruned(locals.items, localUsed)) : QByteArray();
+
+    // The private dictionary, its subroutines right after it.
+    QByteArray privateDict;
+    for (const DictEntry& e : priv)
+        if (e.op != 19)
+            privateDict += e.bytes;
+    if (subrsAt) {
+        const qsizetype size = privateDict.size() + 6; // the five-byte offset and its operator
+        put32(privateDict, size);
+        privateDict += char(19);
+    }
+
+    // charset: glyph -> CID, as ranges or one by one.
+    QByteArray charset0, charset2;
+    charset0 += char(0);
+    charset2 += char(2);
+    for (size_t i = 1; i < kept.size();) {
+        size_t j = i;
+        while (j + 1 < kept.size() && kept[j + 1] == kept[j] + 1)
+            ++j;
+        charset2 += char(kept[i] >> 8);
+        charset2 += char(kept[i] & 0xFF);
+        charset2 += char((j - i) >> 8);
+        charset2 += char((j - i) & 0xFF);
+        i = j + 1;
+    }
+    for (size_t i = 1; i < kept.size(); ++i) {
+        charset0 += char(kept[i] >> 8);
+        charset0 += char(kept[i] & 0xFF);
+    }
+    const QByteArray charset = charset2.size() < charset0.size() ? charset2 : charset0;
+    QByteArray fdSelect;
+    fdSelect += char(3);
+    fdSelect += char(0);
+    fdSelect += char(1);
+    fdSelect += char(0);
+    fdSelect += char(0);
+    fdSelect += char(0);
+    fdSelect += char(kept.size() >> 8);
+    fdSelect += char(kept.size() & 0xFF);
+
+    const auto fdArray = [&](qint64 privAt) {
+        QByteArray fd;
+        put32(fd, privateDict.size());
+        put32(fd, privAt);
+        fd += char(18);
+        return writeIndex({fd});
+    };
+    const auto topDict = [&](qint64 setAt, qint64 selectAt, qint64 csAt, qint64 fdAt) {
+        QByteArray t;
+        putInt(t, registrySid);
+        putInt(t, orderingSid);
+        putInt(t, supplement);
+        putOp(t, 1230);
+        for (const DictEntry& e : top) {
+            switch (e.op) {
+            case 0: case 1: case 1200: case 2: case 3: case 4: case 1221: case 1222: case 1238:
+                if (e.operands.size() == 1) {
+                    putInt(t, sidFor(stringOf(strings.items, int(e.operands[0]))));
+                    putOp(t, e.op);
+                }
+                break;
+            case 13: case 14: case 15: case 16: case 17: case 18:
+                break; // identifiers of the whole font; offsets written below
+            default:
+                t += e.bytes;
+            }
+        }
+        putInt(t, count);
+        putOp(t, 1234); // CIDCount
+        put32(t, setAt);
+        putOp(t, 15);
+        put32(t, csAt);
+        putOp(t, 17);
+        put32(t, fdAt);
+        putOp(t, 1236); // FDArray
+        put32(t, selectAt);
+        putOp(t, 1237); // FDSelect
+        return t;
+    };
+    topDict(0, 0, 0, 0); // every string known before the string index is written
+    const QByteArray head = d.left(headerSize) + writeIndex(names.items);
+    const qsizetype topSize = writeIndex({topDict(0, 0, 0, 0)}).size();
+    const QByteArray stringIndex = writeIndex(newStrings);
+    const qint64 setAt = head.size() + topSize + stringIndex.size() + globalIndex.size();
+    const qint64 selectAt = setAt + charset.size();
+    const qint64 csAt = selectAt + fdSelect.size();
+    const qint64 fdAt = csAt + charStringIndex.size();
+    const qint64 privAt = fdAt + fdArray(0).size();
+    return head + writeIndex({topDict(setAt, selectAt, csAt, fdAt)}) + stringIndex + globalIndex + charset +
+           fdSelect + charStringIndex + fdArray(privAt) + privateDict + localIndex;
 }
 
 } // namespace PDFOps::compression

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_CID_H
 
 #include <algorithm>
 #include <set>
@@ -224,6 +225,28 @@ bool sameHinted(FT_Face a, FT_Face b, FT_UInt gid)
 }
 
 } // namespace
+
+bool sameCidGlyphs(const QByteArray& original, const QByteArray& subset, const std::set<unsigned>& cids)
+{
+    Library lib;
+    Face a(lib.lib, original), b(lib.lib, subset);
+    FT_Bool cidKeyed = false;
+    if (!a.face || !b.face || FT_Get_CID_Is_Internally_CID_Keyed(b.face, &cidKeyed) || !cidKeyed)
+        return false;
+    std::vector<Contour> ca, cb;
+    std::set<unsigned> all = cids;
+    all.insert(0);
+    for (unsigned cid : all) {
+        if (FT_Long(cid) >= a.face->num_glyphs)
+            continue;
+        FT_Pos advA = 0, advB = 0;
+        // A bare CID-keyed program takes CIDs for glyph ids.
+        const bool la = load(a.face, cid, advA, ca), lb = load(b.face, cid, advB, cb);
+        if (la != lb || (la && (advA != advB || !sameOutline(ca, cb, 0))))
+            return false;
+    }
+    return true;
+}
 
 std::set<unsigned> cffGlyphsFor(const QByteArray& program, const std::set<unsigned>& codes,
                                 const std::set<QByteArray>& names)

@@ -613,6 +613,11 @@ void subsetFonts(pdf_document* doc)
             allGlyphs.insert(program);
         });
     std::map<int, std::pair<std::set<unsigned>, std::set<QByteArray>>> simpleCodes; // program -> codes, names
+    struct SystemInfo {
+        QByteArray registry = "Adobe", ordering = "Identity";
+        int supplement = 0;
+    };
+    std::map<int, SystemInfo> systemInfo; // CFF program of CID fonts -> their character collection
     for (const auto& use : shown.codes) {
         pdf_obj* font = use.first;
         const std::set<unsigned>& codes = use.second;
@@ -633,8 +638,16 @@ void subsetFonts(pdf_document* doc)
                 }
                 return;
             }
-            if (kind != Program::TrueType)
-                return; // a CFF descendant: its ids are the codes
+            if (kind != Program::TrueType) { // a CFF descendant: its ids are the codes
+                pdf_obj* info = pdf_dict_get(ctx, cidFont, PDF_NAME(CIDSystemInfo));
+                SystemInfo& si = systemInfo[program];
+                if (pdf_is_string(ctx, pdf_dict_get(ctx, info, PDF_NAME(Registry))))
+                    si.registry = pdf_to_str_buf(ctx, pdf_dict_get(ctx, info, PDF_NAME(Registry)));
+                if (pdf_is_string(ctx, pdf_dict_get(ctx, info, PDF_NAME(Ordering))))
+                    si.ordering = pdf_to_str_buf(ctx, pdf_dict_get(ctx, info, PDF_NAME(Ordering)));
+                si.supplement = pdf_dict_get_int(ctx, info, PDF_NAME(Supplement));
+                return;
+            }
             pdf_obj* map = pdf_dict_get(ctx, cidFont, PDF_NAME(CIDToGIDMap));
             if (pdf_is_stream(ctx, map)) {
                 identity = false;
@@ -695,13 +708,30 @@ void subsetFonts(pdf_document* doc)
         }
         std::optional<QByteArray> sub;
         QByteArray packed;
+        pdf_obj* cffSubtype = known.subtype;
         if (known.kind == Program::Cff) {
-            sub = subsetCff(stored->decoded, *keep);
-            if (sub) {
-                packed = deflateBest(*sub);
-                if (packed.isEmpty() || packed.size() >= stored->cost ||
-                    !compareGlyphs(stored->decoded, *sub, 0, &*keep).same())
-                    sub.reset();
+            // Drawn by CID fonts only: a CID-keyed program of the glyphs
+            // shown; else the glyphs nobody shows emptied.
+            if (!simpleCodes.count(num) && systemInfo.count(num)) {
+                const SystemInfo& si = systemInfo[num];
+                sub = cffToCid(stored->decoded, *keep, si.registry, si.ordering, si.supplement);
+                if (sub) {
+                    packed = deflateBest(*sub);
+                    if (packed.isEmpty() || packed.size() >= stored->cost ||
+                        !sameCidGlyphs(stored->decoded, *sub, *keep))
+                        sub.reset();
+                    else
+                        cffSubtype = PDF_NAME(CIDFontType0C);
+                }
+            }
+            if (!sub) {
+                sub = subsetCff(stored->decoded, *keep);
+                if (sub) {
+                    packed = deflateBest(*sub);
+                    if (packed.isEmpty() || packed.size() >= stored->cost ||
+                        !compareGlyphs(stored->decoded, *sub, 0, &*keep).same())
+                        sub.reset();
+                }
             }
         } else {
             // Character maps rebuilt for the glyphs kept where every map
@@ -723,7 +753,7 @@ void subsetFonts(pdf_document* doc)
         if (!sub)
             continue;
         const int added = known.kind == Program::Cff
-                              ? addStream(doc, packed, {{PDF_NAME(Subtype), known.subtype}})
+                              ? addStream(doc, packed, {{PDF_NAME(Subtype), cffSubtype}})
                               : addStream(doc, packed, {}, {{PDF_NAME(Length1), int(sub->size())}});
         if (!added)
             continue;

@@ -48,6 +48,19 @@ GlyphComparison compareGlyphs(const QByteArray& a, const QByteArray& b, double t
 // glyph would go.
 std::optional<QByteArray> subsetCff(const QByteArray& program, const std::set<unsigned>& glyphs);
 
+// A bare, name-keyed CFF program drawn by CID (the CID being the glyph id,
+// as PDF reads such a program under a CID font) as a CID-keyed one holding
+// only `cids` and .notdef, under the same CIDs: no glyph names, no
+// encoding, the subroutines nothing calls emptied. Nothing when the
+// program does not read, is CID-keyed already, or draws an accented
+// character out of others (that needs glyph names).
+std::optional<QByteArray> cffToCid(const QByteArray& program, const std::set<unsigned>& cids,
+                                   const QByteArray& registry, const QByteArray& ordering, int supplement);
+
+// Whether a CID-keyed `subset` draws `cids` as `original` draws the glyphs
+// of those ids: same advances and outlines (FreeType, unscaled, unhinted).
+bool sameCidGlyphs(const QByteArray& original, const QByteArray& subset, const std::set<unsigned>& cids);
+
 // The glyph ids a simple font's codes reach in a CFF or Type 1 program:
 // through its built-in encoding and by the glyph names given. Glyph 0
 // always.
