@@ -336,6 +336,7 @@ struct TrueTypeDoc {
     bool viaForm = false;     // the text is shown by a form drawn with the page's font
     bool field = false;       // a text field whose default font is the same font
     bool pattern = false;     // a pattern shows text with no font of its own
+    bool pdfA = false;        // metadata claiming PDF/A-1b
 };
 
 QByteArray trueTypePdf(const TrueTypeDoc& d)
@@ -425,6 +426,15 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
         QByteArray fixed = out;
         return fixed.replace("/Resources " + resources + " >>",
                              "/Resources " + resources + " /Annots [" + QByteArray::number(widget) + " 0 R] >>");
+    }
+    if (d.pdfA) {
+        const QByteArray xmp = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"><pdfaid:part>1"
+                               "</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance></rdf:Description>"
+                               "</rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+        catalog += " /Metadata " + QByteArray::number(pdf.addStream("/Type /Metadata /Subtype /XML", xmp)) + " 0 R";
     }
     return pdf.build({{content, resources}}, catalog);
 }
@@ -575,6 +585,7 @@ private slots:
     void trueTypeSubset();
     void fieldFontStaysWhole();
     void textOfUnknownFontKeepsEveryGlyph();
+    void pdfAFontsKeepEveryGlyph();
     void subsetsLoseOnlyTables_data();
     void subsetsLoseOnlyTables();
     void cidKeyedSubset();
@@ -901,6 +912,25 @@ void TestFonts::textOfUnknownFontKeepsEveryGlyph()
     d.text = "Desen";
     d.pattern = true;
     const QString in = m_dir.filePath("pattern.pdf"), out = m_dir.filePath("pattern-out.pdf");
+    QVERIFY(tools::writeFile(in, trueTypePdf(d)));
+    compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    QVERIFY(!listFonts(out).value(0).subset);
+    QString why;
+    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
+    QCOMPARE(extracted(out), extracted(in));
+}
+
+void TestFonts::pdfAFontsKeepEveryGlyph()
+{
+    // PDF/A lists the glyphs of subset fonts in their descriptors: a font
+    // cut down there would leave the file no longer what it claims.
+    if (!QFile::exists(kDejaVu))
+        QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    TrueTypeDoc d;
+    d.embedding = Embedding::Cid;
+    d.text = "Arşiv";
+    d.pdfA = true;
+    const QString in = m_dir.filePath("pdfa.pdf"), out = m_dir.filePath("pdfa-out.pdf");
     QVERIFY(tools::writeFile(in, trueTypePdf(d)));
     compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(!listFonts(out).value(0).subset);
