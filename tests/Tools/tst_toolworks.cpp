@@ -25,22 +25,7 @@ using Outcome = std::pair<QString, std::optional<QString>>;
 
 namespace {
 
-// A photo-like picture (smooth colour with noise), which JPEG makes smaller.
-QImage photo(int w, int h, quint32 seed = 1)
-{
-    QRandomGenerator rng(seed);
-    QImage img(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y) {
-        uchar* row = img.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const int n = int(rng.bounded(21)) - 10;
-            row[3 * x] = uchar(std::clamp(60 + 150 * x / w + n, 0, 255));
-            row[3 * x + 1] = uchar(std::clamp(120 + 80 * y / h + n, 0, 255));
-            row[3 * x + 2] = uchar(std::clamp(200 - 120 * y / h + n, 0, 255));
-        }
-    }
-    return img;
-}
+using fixtures::photo;
 
 // A 300-dpi image-only page, 192 x 192 points.
 QString scanOfPhoto(const QString& path, quint32 seed = 1)

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -572,6 +574,21 @@ QString write(const Document& fixture, const QString& path) {
                              f.errorString().toStdString());
   f.close();
   return path;
+}
+
+QImage photo(int w, int h, quint32 seed) {
+  QRandomGenerator rng(seed);
+  QImage img(w, h, QImage::Format_RGB888);
+  for (int y = 0; y < h; ++y) {
+    uchar* row = img.scanLine(y);
+    for (int x = 0; x < w; ++x) {
+      const int n = int(rng.bounded(21)) - 10;
+      row[3 * x] = uchar(std::clamp(60 + 150 * x / w + n, 0, 255));
+      row[3 * x + 1] = uchar(std::clamp(120 + 80 * y / h + n, 0, 255));
+      row[3 * x + 2] = uchar(std::clamp(200 - 120 * y / h + n, 0, 255));
+    }
+  }
+  return img;
 }
 
 QImage textImage(const QStringList& lines, int dpi, QSize pagePoints) {

@@ -71,6 +71,10 @@ QString write(const Document& fixture, const QString& path);
 // set to dpi. Needs a QGuiApplication. For "scanned" fixtures.
 QImage textImage(const QStringList& lines, int dpi, QSize pagePoints = {595, 842});
 
+// A photo-like RGB picture (smooth colour with noise from `seed`), which
+// JPEG makes smaller.
+QImage photo(int w, int h, quint32 seed = 1);
+
 // A PDF with one page per image, each drawn over the whole page and nothing
 // else (no text, no fonts). Page size = pixels * 72 / dpi. Images are stored
 // losslessly as RGB (alpha is dropped onto white).

@@ -37,22 +37,8 @@ namespace {
 
 constexpr int jobTimeout = 120000;
 
-// A photo-like picture (smooth colour with noise), which JPEG makes smaller.
-QImage photo(int w, int h)
-{
-    QRandomGenerator rng(7);
-    QImage img(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y) {
-        uchar* row = img.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const int n = int(rng.bounded(21)) - 10;
-            row[3 * x] = uchar(std::clamp(60 + 150 * x / w + n, 0, 255));
-            row[3 * x + 1] = uchar(std::clamp(120 + 80 * y / h + n, 0, 255));
-            row[3 * x + 2] = uchar(std::clamp(200 - 120 * y / h + n, 0, 255));
-        }
-    }
-    return img;
-}
+// The photo-like pictures of these tests.
+QImage photo(int w, int h) { return fixtures::photo(w, h, 7); }
 
 QString scanPdf(const QString& path, const QList<QImage>& pages, int dpi)
 {
