@@ -8,12 +8,14 @@
 #include "Platform/Pdf/PdfPage.h"
 
 #include <cmath>
+#include <utility>
 
 PageListModel::PageListModel(DocModel* model, QObject* parent) : QAbstractListModel(parent), m_model(model)
 {
-    read(m_pages, m_sizes);
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_rows.insert(m_pages[i]->id(), i);
+    QList<PdfPagePtr> pages;
+    QList<QSizeF> sizes;
+    read(pages, sizes);
+    take(std::move(pages), std::move(sizes));
 }
 
 int PageListModel::rowCount(const QModelIndex& parent) const
@@ -60,13 +62,22 @@ void PageListModel::read(QList<PdfPagePtr>& pages, QList<QSizeF>& sizes) const
     }
 }
 
-void PageListModel::reload()
+void PageListModel::take(QList<PdfPagePtr> pages, QList<QSizeF> sizes)
 {
-    beginResetModel();
-    read(m_pages, m_sizes);
+    m_pages = std::move(pages);
+    m_sizes = std::move(sizes);
     m_rows.clear();
     for (int i = 0; i < m_pages.size(); ++i)
         m_rows.insert(m_pages[i]->id(), i);
+}
+
+void PageListModel::reload()
+{
+    QList<PdfPagePtr> pages;
+    QList<QSizeF> sizes;
+    read(pages, sizes);
+    beginResetModel();
+    take(std::move(pages), std::move(sizes));
     endResetModel();
 }
 
@@ -77,7 +88,10 @@ void PageListModel::apply(const PageChanges& changes)
         QList<QSizeF> sizes;
         read(pages, sizes);
         if (pages != m_pages) {
-            reload();
+            // Read once: the reset takes what was just read.
+            beginResetModel();
+            take(std::move(pages), std::move(sizes));
+            endResetModel();
             return;
         }
         if (sizes != m_sizes) {

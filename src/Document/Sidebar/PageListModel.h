@@ -39,6 +39,8 @@ public:
 
 private:
     void read(QList<PdfPagePtr>& pages, QList<QSizeF>& sizes) const;
+    // Makes `pages` and their sizes the rows.
+    void take(QList<PdfPagePtr> pages, QList<QSizeF> sizes);
 
     QPointer<DocModel> m_model;
     QList<PdfPagePtr> m_pages;
