@@ -19,46 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QDialog* simpleDialog(const QString& symbol, const QColor& color, const QString& title, const QString& detail,
-                      std::function<void()> close)
-{
-    auto* d = new QDialog;
-    auto* layout = new QVBoxLayout(d);
-    layout->setContentsMargins(22, 22, 22, 22);
-    layout->setSpacing(14);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(12);
-    header->addWidget(new IconBadge(symbol, color, 38, d));
-    auto* texts = new QVBoxLayout;
-    auto* t = new QLabel(title, d);
-    t->setFont(Theme::font(17, QFont::Bold));
-    texts->addWidget(t);
-    auto* det = new QLabel(detail, d);
-    det->setFont(Theme::font(12));
-    det->setWordWrap(true);
-    texts->addWidget(det);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* ok = new QPushButton(QCoreApplication::translate("Contents", "Kapat"), d);
-    ok->setDefault(true);
-    row->addWidget(ok);
-    layout->addLayout(row);
-    QObject::connect(ok, &QPushButton::clicked, d, [d, close] {
-        if (close)
-            close();
-        else
-            d->reject();
-    });
-    d->setMinimumWidth(540);
-    return d;
-}
-
-} // namespace
-
 namespace Contents {
 
 QWidget* home()

@@ -27,11 +27,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Menus", text);
-}
-
 // Sends a text-editing command to the focused widget when it has that slot
 // ("copy", "paste", ...); true when it had one.
 bool toFocused(const char* slot)

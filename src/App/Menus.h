@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class DocModel;
 class QAction;
@@ -27,6 +28,14 @@ public:
     enum class Enable { always, keyDocument, savedKeyDocument };
 
     struct Item {
+        Item() = default;
+        Item(QString id, QString title, QList<QKeySequence> keys = {}, Enable enable = Enable::always,
+             std::function<void()> run = {}, QString submenu = {})
+            : id(std::move(id)), title(std::move(title)), keys(std::move(keys)), enable(enable), run(std::move(run)),
+              submenu(std::move(submenu))
+        {
+        }
+
         QString id;               // stable name for tests ("file.save", ...)
         QString title;            // empty: a separator
         QList<QKeySequence> keys;

@@ -173,7 +173,7 @@ DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mo
     for (Chip* c : {static_cast<Chip*>(m_annotationChip), static_cast<Chip*>(m_hintChip),
                     static_cast<Chip*>(m_redactionChip), static_cast<Chip*>(m_toast)}) {
         c->hide();
-        m_chips.append(ChipState{c, false, {}});
+        m_chips.append(ChipState{c, false, false, {}});
     }
     m_busy = new BusyOverlay(m_area);
     m_busy->hide();

@@ -189,7 +189,7 @@ private slots:
         fixture.ownerPassword = "sahip";
         auto doc = PdfDocument::open(fixtures::build(fixture));
         QVERIFY(doc && doc->isLocked());
-        for (const QString& wrong : {"acilis", "AÇILIŞ", "", "açılış "})
+        for (const char* wrong : {"acilis", "AÇILIŞ", "", "açılış "})
             QVERIFY(!doc->unlock(wrong));
         QVERIFY(doc->unlock("açılış"));
         QCOMPARE(doc->password(), QStringLiteral("açılış"));

@@ -1367,6 +1367,8 @@ pdf_obj* greySampled(fz_context* ctx, pdf_document* doc, const ColourSource& src
     fz_buffer* buf = nullptr;
     pdf_obj* fn = nullptr;
     fz_var(buf);
+    fz_var(total);
+    fz_var(size);
     fz_try(ctx)
     {
         pdf_dict_put_int(ctx, dict, PDF_NAME(FunctionType), 0);

@@ -856,8 +856,8 @@ void TestToolRun::batch()
     QCOMPARE(p->jobs().rows().size(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
     QCOMPARE(filesIn(root.filePath("Kivora")), (QStringList{"2024/Ocak/b.PDF", "a.pdf", "c.pdf", "eski.pdf"}));
-    for (const QString& f : {"Kivora/a.pdf", "Kivora/2024/Ocak/b.PDF", "Kivora/c.pdf"})
-        QVERIFY2(tools::qpdfCheck(root.filePath(f)), qPrintable(f));
+    for (const char* f : {"Kivora/a.pdf", "Kivora/2024/Ocak/b.PDF", "Kivora/c.pdf"})
+        QVERIFY2(tools::qpdfCheck(root.filePath(f)), f);
     QVERIFY(QFileInfo(root.filePath("Kivora/a.pdf")).size() < QFileInfo(root.filePath("a.pdf")).size());
     for (const JobList::Row& row : p->jobs().rows())
         QVERIFY2(std::holds_alternative<JobList::Done>(row.status), qPrintable(describe(row.status)));
