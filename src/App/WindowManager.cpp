@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,6 +65,16 @@ void restoreSaved(QWidget* w, const QString& name)
     const QByteArray g = Defaults::shared().value(name).toByteArray();
     if (g.isEmpty() || !w->restoreGeometry(g))
         centre(w);
+}
+
+// The window's size for a content area of `content`: the menu bar sits
+// inside the window here (it is not a screen-wide bar), so it adds to it.
+QSize withMenuBar(QMainWindow* w, QSize content)
+{
+    auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
+    if (bar && !bar->isNativeMenuBar())
+        content.rheight() += bar->sizeHint().height();
+    return content;
 }
 
 void saveFrame(QWidget* w, const QString& name)
@@ -243,7 +254,7 @@ void WindowManager::ensureHome()
         w->setCentralWidget(Contents::home());
         if (m_menus)
             w->setMenuBar(m_menus->menuBarFor(w));
-        w->resize(820, 640);
+        w->resize(withMenuBar(w, QSize(820, 640)));
         restoreSaved(w, QStringLiteral("KivoraBaslangic"));
         w->installEventFilter(this);
         connect(w, &QObject::destroyed, this, [this] { m_home = nullptr; });
@@ -332,6 +343,7 @@ void WindowManager::newWindow(std::unique_ptr<DocModel> model)
     auto* w = new DocWindow(std::move(model), *this);
     if (m_menus)
         w->setMenuBar(m_menus->menuBarFor(w));
+    w->resize(withMenuBar(w, w->size()));
     w->installEventFilter(this);
     connect(w, &DocWindow::willClose, this, &WindowManager::documentClosing);
     if (keyWindow) {

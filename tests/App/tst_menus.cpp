@@ -132,8 +132,12 @@ private slots:
         auto* home = qobject_cast<QMainWindow*>(f.wm->home());
         QVERIFY(home->menuBar());
         QCOMPARE(home->menuBar()->actions().size(), 7);
+        // The bar sits inside the window: the content keeps its full size.
+        QCOMPARE(home->centralWidget()->size(), QSize(820, 640));
         f.wm->open({m_three});
-        QCOMPARE(f.wm->documentWindows().first()->menuBar()->actions().size(), 7);
+        DocWindow* doc = f.wm->documentWindows().first();
+        QCOMPARE(doc->menuBar()->actions().size(), 7);
+        QCOMPARE(doc->centralWidget()->size(), QSize(1120, 800));
     }
 
     void enabledStates_data()
