@@ -249,6 +249,8 @@ private slots:
     void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
     void temporaryCopiesArePrivate();
+    void outputModeIsTheUsual_data();
+    void outputModeIsTheUsual();
     void failedFilteredWrite_data();
     void failedFilteredWrite();
     void outputIsNeverTheInput();
@@ -292,6 +294,40 @@ void TestCompress::temporaryCopiesArePrivate()
     if (seen.isEmpty())
         QSKIP("the compression ended before its temporary copy could be seen");
     QVERIFY2(!open, qPrintable(QStringList(seen.values()).join(", ")));
+}
+
+void TestCompress::outputModeIsTheUsual_data()
+{
+    QTest::addColumn<bool>("keptOriginal");
+    QTest::newRow("compressed") << false;
+    QTest::newRow("original kept") << true;
+}
+
+void TestCompress::outputModeIsTheUsual()
+{
+    // The output is a new file of the user's: readable as the umask says,
+    // neither the private mode of the temporary copy nor the source's.
+    QFETCH(bool, keptOriginal);
+    const QString in = m_dir.filePath(keptOriginal ? "salt-metin.pdf" : "tarama-izin.pdf");
+    if (keptOriginal) {
+        // Text only, packed as tightly as qpdf can: nothing to gain.
+        const QString plain = fixtures::write(fixtures::labelled({"A"}), m_dir.filePath("salt-metin-ham.pdf"));
+        QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate",
+                                     plain, in})
+                     .exitCode,
+                 0);
+    } else
+        QVERIFY(scanDocument(2)->write(in));
+    QVERIFY(QFile::setPermissions(in, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const mode_t old = ::umask(022);
+    const QString out = m_dir.filePath(keptOriginal ? "salt-metin-kucuk.pdf" : "tarama-izin-kucuk.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    ::umask(old);
+    QCOMPARE(r.keptOriginal, keptOriginal);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(out).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0644));
+    QVERIFY(tools::qpdfCheck(out));
 }
 
 void TestCompress::initTestCase()
