@@ -1,20 +1,25 @@
 #pragma once
 
-// What the document benchmarks share: documents of body text made by
-// make-text-pdf.sh, a window stand-in for the document model, the median of
-// a run of times.
+// What the benchmarks share: documents of body text made by
+// make-text-pdf.sh, lines of Turkish words, a window stand-in for the
+// document model, the median of a run of times, a process's resident memory.
 
 #include "Document/DocWindowHost.h"
 #include "Document/UndoManager.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace benchsupport {
@@ -41,12 +46,38 @@ public:
     QWidget* dialogParent() override { return nullptr; }
 };
 
+// `words` words of office Turkish (every letter of the alphabet's own among
+// them), drawn from `rng`.
+inline QString line(QRandomGenerator& rng, int words)
+{
+    static const char* const kWords[] = {"belge", "sayfa", "dilekçe", "başvuru", "tarih", "imza", "kurum",
+                                         "müdürlüğü", "ilgili", "gereğinin", "yapılmasını", "arz", "ederim",
+                                         "numaralı", "dosya", "kapsamında", "şube", "öğrenci", "işlem", "ğüşıöç"};
+    QStringList out;
+    for (int i = 0; i < words; ++i)
+        out << QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
+    return out.join(QLatin1Char(' '));
+}
+
 inline double median(std::vector<double> v)
 {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The resident memory of process `pid` (this one when 0) in KiB; -1 when
+// it cannot be read.
+inline long rssKiB(qint64 pid = 0)
+{
+    QFile f(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 } // namespace benchsupport

@@ -11,6 +11,7 @@
 //   bench_batch run DIR                compresses every PDF below DIR into
 //                                      DIR/Kivora at the balanced level;
 //                                      prints: seconds done failed kept bytes
+#include "BenchSupport.h"
 #include "Tools/Core/JobList.h"
 #include "Tools/Core/Sources.h"
 #include "Tools/Core/ToolWorks.h"
@@ -28,6 +29,8 @@
 #include <cstdio>
 
 namespace {
+
+using benchsupport::line;
 
 QImage photo(int w, int h, quint32 seed)
 {
@@ -47,18 +50,6 @@ QImage photo(int w, int h, quint32 seed)
         }
     }
     return img;
-}
-
-const char* kWords[] = {"belge", "sayfa", "dilekçe", "başvuru", "tarih", "imza", "kurum", "müdürlüğü", "ilgili",
-                        "gereğinin", "yapılmasını", "arz", "ederim", "numaralı", "dosya", "kapsamında", "şube",
-                        "öğrenci", "işlem", "ğüşıöç"};
-
-QString line(QRandomGenerator& rng, int words)
-{
-    QStringList out;
-    for (int i = 0; i < words; ++i)
-        out << QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
-    return out.join(QLatin1Char(' '));
 }
 
 const QRectF a4(0, 0, 595, 842);

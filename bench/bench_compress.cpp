@@ -9,6 +9,7 @@
 //                                           prints: bytes seconds kept
 //   bench_compress diff A.png B.png         prints the mean absolute
 //                                           difference per channel (0..255)
+#include "BenchSupport.h"
 #include "Operations/PDFOps.h"
 
 #include <QDateTime>
@@ -23,6 +24,8 @@
 #include <cstdio>
 
 namespace {
+
+using benchsupport::line;
 
 // A photo-like picture: smooth colour fields, soft blobs and sensor noise.
 QImage photo(int w, int h, quint32 seed)
@@ -58,18 +61,6 @@ QImage photo(int w, int h, quint32 seed)
         }
     }
     return img;
-}
-
-const char* kWords[] = {"belge", "sayfa", "dilekçe", "başvuru", "tarih", "imza", "kurum", "müdürlüğü", "ilgili",
-                        "gereğinin", "yapılmasını", "arz", "ederim", "numaralı", "dosya", "kapsamında", "şube",
-                        "öğrenci", "işlem", "ğüşıöç"};
-
-QString line(QRandomGenerator& rng, int words)
-{
-    QStringList out;
-    for (int i = 0; i < words; ++i)
-        out << QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
-    return out.join(QLatin1Char(' '));
 }
 
 bool makeScan(const QString& path)

@@ -8,8 +8,9 @@
 // Run with QT_QPA_PLATFORM=xcb on the display the viewer uses (an Xvfb).
 // Driven by canvas-compare.sh.
 
+#include "BenchSupport.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -20,6 +21,8 @@
 #include <cstdio>
 
 namespace {
+
+using benchsupport::rssKiB;
 
 // Rows of the screen with at least `minEdges` places where a light pixel
 // meets a dark one: lines of text have many (every stroke of every letter),
@@ -40,17 +43,6 @@ int textRows(const QImage& shot, int minEdges)
             ++rows;
     }
     return rows;
-}
-
-long rssKiB(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 } // namespace

@@ -99,4 +99,26 @@ inline QStringList kinds(const QJsonObject& answer)
     return out;
 }
 
+// Starts the test build of the application in `home`, in `folder` (the
+// home's own folder unless given); `parent` owns the process.
+inline QProcess* start(QObject* parent, const Home& home, const QStringList& args, const QString& folder = {},
+                       QProcess::ProcessChannelMode channels = QProcess::SeparateChannels)
+{
+    auto* p = new QProcess(parent);
+    p->setProcessEnvironment(home.environment());
+    p->setWorkingDirectory(folder.isEmpty() ? home.dir.path() : folder);
+    p->setProcessChannelMode(channels);
+    p->start(QStringLiteral(KIVORA_TESTING_BINARY), args);
+    return p;
+}
+
+// Ends an instance by its process id.
+inline void stop(QProcess* p)
+{
+    if (p->state() != QProcess::NotRunning) {
+        ::kill(pid_t(p->processId()), SIGKILL);
+        p->waitForFinished(5000);
+    }
+}
+
 } // namespace proc

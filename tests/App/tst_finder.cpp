@@ -62,6 +62,16 @@ QString writePdf(const QString& path, const QList<QStringList>& pages)
     return path;
 }
 
+// A document shown in a recording view, with scripted prompts.
+struct Search {
+    fakes::ScriptedPrompts prompts;
+    ScopedPrompts scoped{&prompts};
+    DocModel model;
+    RecordingView view;
+
+    explicit Search(const QString& path) : model(PdfDocument::open(path), path) { model.setPdfView(&view); }
+};
+
 } // namespace
 
 class TestFinder : public QObject {
@@ -110,89 +120,77 @@ private slots:
 
     void findStepsAndWraps()
     {
-        fakes::ScriptedPrompts prompts;
-        ScopedPrompts scoped(&prompts);
-        DocModel model(PdfDocument::open(m_pdf), m_pdf);
-        RecordingView view;
-        model.setPdfView(&view);
+        Search s(m_pdf);
 
-        prompts.texts = {QStringLiteral("ozet")};
-        Finder::ask(&model);
+        s.prompts.texts = {QStringLiteral("ozet")};
+        Finder::ask(&s.model);
         QCOMPARE(Finder::resultCount(), 3);
-        QCOMPARE(view.highlights.size(), 3);
+        QCOMPARE(s.view.highlights.size(), 3);
         // In page order, the first selected at once.
-        QCOMPARE(view.highlights[0].pages().first(), model.doc()->page(0));
-        QCOMPARE(view.highlights[1].pages().first(), model.doc()->page(1));
-        QCOMPARE(view.highlights[2].pages().first(), model.doc()->page(2));
-        QCOMPARE(view.highlights[1].string(), QStringLiteral("ÖZET"));
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
+        QCOMPARE(s.view.highlights[0].pages().first(), s.model.doc()->page(0));
+        QCOMPARE(s.view.highlights[1].pages().first(), s.model.doc()->page(1));
+        QCOMPARE(s.view.highlights[2].pages().first(), s.model.doc()->page(2));
+        QCOMPARE(s.view.highlights[1].string(), QStringLiteral("ÖZET"));
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
 
-        Finder::next(&model, 1);
-        Finder::next(&model, 1);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
-        Finder::next(&model, 1);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
-        Finder::next(&model, -1);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
-        QCOMPARE(view.current.last().string(), QStringLiteral("özet"));
+        Finder::next(&s.model, 1);
+        Finder::next(&s.model, 1);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
+        Finder::next(&s.model, 1);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
+        Finder::next(&s.model, -1);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
+        QCOMPARE(s.view.current.last().string(), QStringLiteral("özet"));
 
         // Cancel and an empty answer keep everything; the prompt offers the
         // last text.
-        prompts.texts = {std::nullopt, QString()};
-        Finder::ask(&model);
-        Finder::ask(&model);
-        QCOMPARE(prompts.textsAsked.last().initial, QStringLiteral("ozet"));
+        s.prompts.texts = {std::nullopt, QString()};
+        Finder::ask(&s.model);
+        Finder::ask(&s.model);
+        QCOMPARE(s.prompts.textsAsked.last().initial, QStringLiteral("ozet"));
         QCOMPARE(Finder::resultCount(), 3);
-        Finder::next(&model, 1);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
+        Finder::next(&s.model, 1);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
 
         // The same text again starts at the first match.
-        prompts.texts = {QStringLiteral("istanbul")};
-        Finder::ask(&model);
+        s.prompts.texts = {QStringLiteral("istanbul")};
+        Finder::ask(&s.model);
         QCOMPARE(Finder::resultCount(), 2);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 2")));
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 2")));
     }
 
     void notFound()
     {
-        fakes::ScriptedPrompts prompts;
-        ScopedPrompts scoped(&prompts);
-        DocModel model(PdfDocument::open(m_pdf), m_pdf);
-        RecordingView view;
-        model.setPdfView(&view);
-        prompts.texts = {QStringLiteral("ozet"), QStringLiteral("yok"), QStringLiteral("hiç")};
-        Finder::ask(&model);
-        Finder::ask(&model);
-        QVERIFY(view.highlights.isEmpty());
-        QCOMPARE(model.message(),
+        Search s(m_pdf);
+        s.prompts.texts = {QStringLiteral("ozet"), QStringLiteral("yok"), QStringLiteral("hiç")};
+        Finder::ask(&s.model);
+        Finder::ask(&s.model);
+        QVERIFY(s.view.highlights.isEmpty());
+        QCOMPARE(s.model.message(),
                  std::optional<QString>(QStringLiteral("“yok” bulunamadı. Taranmış belgede önce OCR yap.")));
         QCOMPARE(Finder::term(), QStringLiteral("yok"));
         // A step after a failed search asks again, offering the failed text.
-        Finder::next(&model, 1);
-        QCOMPARE(prompts.textsAsked.last().initial, QStringLiteral("yok"));
+        Finder::next(&s.model, 1);
+        QCOMPARE(s.prompts.textsAsked.last().initial, QStringLiteral("yok"));
         QCOMPARE(Finder::resultCount(), 0);
     }
 
     void resultsGoStaleWhenTheDocumentChanges()
     {
-        fakes::ScriptedPrompts prompts;
-        ScopedPrompts scoped(&prompts);
-        DocModel model(PdfDocument::open(m_pdf), m_pdf);
-        RecordingView view;
-        model.setPdfView(&view);
-        prompts.texts = {QStringLiteral("ozet")};
-        Finder::ask(&model);
+        Search s(m_pdf);
+        s.prompts.texts = {QStringLiteral("ozet")};
+        Finder::ask(&s.model);
         QCOMPARE(Finder::resultCount(), 3);
         // Page 2 (with "ÖZET") goes; the next step finds afresh, without
         // asking, and never selects a match of the deleted page.
-        model.deletePages({1});
+        s.model.deletePages({1});
         QCoreApplication::processEvents();
-        Finder::next(&model, 1);
-        QCOMPARE(prompts.textsAsked.size(), 1);
+        Finder::next(&s.model, 1);
+        QCOMPARE(s.prompts.textsAsked.size(), 1);
         QCOMPARE(Finder::resultCount(), 2);
-        for (const PdfSelection& s : view.highlights)
-            QVERIFY(model.doc()->indexOf(s.pages().first().get()) >= 0);
-        QCOMPARE(model.message(), std::optional<QString>(QStringLiteral("1 / 2")));
+        for (const PdfSelection& sel : s.view.highlights)
+            QVERIFY(s.model.doc()->indexOf(sel.pages().first().get()) >= 0);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 2")));
 
         // Another document: its own matches, never the first one's.
         DocModel other(PdfDocument::open(m_pdf), m_pdf);

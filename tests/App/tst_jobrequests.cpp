@@ -16,23 +16,12 @@
 #include <QTest>
 #include <QUrl>
 
-#include <csignal>
 
 namespace {
 
 QString labelledPdf(const QString& path, const QStringList& labels)
 {
     return fixtures::write(fixtures::labelled(labels), path);
-}
-
-QStringList pageTexts(const QString& pdf)
-{
-    QStringList pages = tools::pdftotext(pdf).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString& p : pages)
-        p = p.trimmed();
-    return pages;
 }
 
 // The titles of the visible windows of one kind.
@@ -50,8 +39,6 @@ QStringList titles(const QJsonObject& answer, const QString& kind)
 class TestJobRequests : public QObject {
     Q_OBJECT
 
-    const QString binary = QStringLiteral(KIVORA_TESTING_BINARY);
-
     // Settings every launch of the application gets: no update checks.
     static void prepare(const proc::Home& home)
     {
@@ -59,23 +46,10 @@ class TestJobRequests : public QObject {
                          "[General]\nguncellemeOtomatik=false\n");
     }
 
+    // The application, its errors in the test's log.
     QProcess* start(const proc::Home& home, const QStringList& args, const QString& folder = {})
     {
-        auto* p = new QProcess(this);
-        p->setProcessEnvironment(home.environment());
-        p->setWorkingDirectory(folder.isEmpty() ? home.dir.path() : folder);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(binary, args);
-        return p;
-    }
-
-    // Ends the instance by its process id.
-    static void stop(QProcess* p)
-    {
-        if (p->state() != QProcess::NotRunning) {
-            ::kill(pid_t(p->processId()), SIGKILL);
-            p->waitForFinished(5000);
-        }
+        return proc::start(this, home, args, folder, QProcess::ForwardedErrorChannel);
     }
 
 private slots:
@@ -92,12 +66,12 @@ private slots:
         const QString result = home.dir.filePath("home/x-kucuk.pdf");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(result), 30000);
         QVERIFY(tools::qpdfCheck(result));
-        QCOMPARE(pageTexts(result), (QStringList{"Bir", "Üç"}));
+        QCOMPARE(tools::pageTexts(result), (QStringList{"Bir", "Üç"}));
         const QJsonObject answer = proc::waitForAnswer(home.channel(Defaults::appId()));
         QCOMPARE(titles(answer, "jobs"), QStringList{"Kivora · Sıkıştırılıyor"});
         // A job request is no reason for the start window.
         QVERIFY2(!proc::kinds(answer).contains("home"), qPrintable(proc::kinds(answer).join(",")));
-        stop(app);
+        proc::stop(app);
     }
 
     // Started with a document: its window, and no start window behind it.
@@ -110,7 +84,7 @@ private slots:
         QVERIFY(app->waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(home.channel(Defaults::appId()))),
                                   QStringList{"document"}, 10000);
-        stop(app);
+        proc::stop(app);
     }
 
     // "kivora --job" from the file managers, handed to the running
@@ -143,7 +117,7 @@ private slots:
         const QString merged = dir + "/a2-birlesik.pdf";
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(merged), 30000);
         QVERIFY(tools::qpdfCheck(merged));
-        QCOMPARE(pageTexts(merged), (QStringList{"A2", "A10", "B"}));
+        QCOMPARE(tools::pageTexts(merged), (QStringList{"A2", "A10", "B"}));
 
         QProcess* ocr = start(home, {"--job", "ocr", "--", dir + "/tarama.pdf"});
         QVERIFY(ocr->waitForFinished(10000));
@@ -164,7 +138,7 @@ private slots:
                  (QStringList{"Kivora · Birleştiriliyor", "Kivora · Metin tanınıyor", "Kivora · Sıkıştırılıyor"}));
         // Nothing else was written beside the sources.
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 8);
-        stop(app);
+        proc::stop(app);
     }
 };
 

@@ -72,17 +72,6 @@ QString textScan(const QString& path, const QStringList& lines)
     return path;
 }
 
-// The text of each page, as pdftotext reads it.
-QStringList pageTexts(const QString& pdf)
-{
-    QStringList pages = tools::pdftotext(pdf).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString& p : pages)
-        p = p.trimmed();
-    return pages;
-}
-
 QString encode(const QString& p) { return QString::fromLatin1(QUrl::toPercentEncoding(p, "/+")); }
 
 } // namespace
@@ -200,7 +189,7 @@ private slots:
         QCOMPARE(out.second, std::optional<QString>(dir.filePath("a2-birlesik.pdf")));
         QCOMPARE(out.first, QStringLiteral("3 dosya, 4 sayfa"));
         QVERIFY(tools::qpdfCheck(*out.second));
-        QCOMPARE(pageTexts(*out.second), (QStringList{"A2", "A10", "B1", "B2"}));
+        QCOMPARE(tools::pageTexts(*out.second), (QStringList{"A2", "A10", "B1", "B2"}));
 
         // The same request again, and meanwhile someone else writes the name
         // the request saw as free.
@@ -211,9 +200,9 @@ private slots:
         const Outcome again = runWork(registry.works[1], registry.calls[1].files[0]);
         QCOMPARE(again.second, std::optional<QString>(dir.filePath("a2-birlesik 3.pdf")));
         QCOMPARE(tools::readFile(dir.filePath("a2-birlesik 2.pdf")), theirs);
-        QCOMPARE(pageTexts(*again.second), (QStringList{"A2", "A10", "B1", "B2"}));
+        QCOMPARE(tools::pageTexts(*again.second), (QStringList{"A2", "A10", "B1", "B2"}));
         // The sources are as they were.
-        QCOMPARE(pageTexts(b), (QStringList{"B1", "B2"}));
+        QCOMPARE(tools::pageTexts(b), (QStringList{"B1", "B2"}));
         // Nothing half-written is left in the folder.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
     }

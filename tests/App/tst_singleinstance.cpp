@@ -26,24 +26,7 @@
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
-    const QString binary = QStringLiteral(KIVORA_TESTING_BINARY);
-
-    QProcess* start(const proc::Home& home, const QStringList& args = {})
-    {
-        auto* p = new QProcess(this);
-        p->setProcessEnvironment(home.environment());
-        p->setWorkingDirectory(home.dir.path());
-        p->start(binary, args);
-        return p;
-    }
-
-    static void stop(QProcess* p)
-    {
-        if (p->state() != QProcess::NotRunning) {
-            ::kill(pid_t(p->processId()), SIGKILL);
-            p->waitForFinished(5000);
-        }
-    }
+    QProcess* start(const proc::Home& home, const QStringList& args = {}) { return proc::start(this, home, args); }
 
 private slots:
     void normalizedRequest_data()
@@ -106,7 +89,7 @@ private slots:
         QVERIFY(answer.value("ok").toBool());
         QVERIFY(answer.value("pid").toInteger() != firstPid);
         QCOMPARE(proc::kinds(answer), QStringList{"home"});
-        stop(b);
+        proc::stop(b);
     }
 
     void oversizedAndMalformedMessagesAreDropped()

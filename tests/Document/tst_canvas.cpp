@@ -173,19 +173,7 @@ PdfDocumentPtr linkDocument()
         link(2, "/A << /S /URI /URI (kivora://islem?tur=sikistir&dosya=/tmp/x.pdf) >>"),
         link(3, "/A << /S /Launch /F (/usr/bin/xterm) >>"),
     };
-    QByteArray out = "%PDF-1.7\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << out.size();
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype off : offsets)
-        out += QByteArray::number(off).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return PdfDocument::open(out);
+    return PdfDocument::open(layer::rawPdf(objects));
 }
 
 // One page with a text field "alan" and a check box "kutu" (with its two
@@ -205,19 +193,7 @@ PdfDocumentPtr formDocument()
             " >>\nstream\n" + on + "\nendstream",
         "<< /Type /XObject /Subtype /Form /BBox [0 0 16 16] /Length 0 >>\nstream\n\nendstream",
     };
-    QByteArray out = "%PDF-1.7\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets << out.size();
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype off : offsets)
-        out += QByteArray::number(off).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return PdfDocument::open(out);
+    return PdfDocument::open(layer::rawPdf(objects));
 }
 
 // Counts pixels of `match` in a grab.

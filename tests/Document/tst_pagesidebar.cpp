@@ -750,11 +750,7 @@ void TestPageSidebar::fileDrop()
     PDFOps::write(b.doc(), out);
     QString check;
     QVERIFY2(tools::qpdfCheck(out, &check), qPrintable(check));
-    QStringList pages = tools::pdftotext(out).split(QLatin1Char('\f'));
-    pages.removeLast();   // after the last form feed
-    for (QString& t : pages)
-        t = t.trimmed();
-    QCOMPARE(pages, texts);
+    QCOMPARE(tools::pageTexts(out), texts);
     // The picture, then b's page, where the drop landed.
     const int picturePage = texts.indexOf(QString()) + 1;
     QCOMPARE(tools::pdftotext(out, picturePage, picturePage + 1).trimmed(), QStringLiteral("BEE"));

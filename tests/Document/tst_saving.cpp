@@ -9,6 +9,7 @@
 #include "Platform/Defaults/Defaults.h"
 
 #include "support/Isolation.h"
+#include "support/PageText.h"
 #include "support/Screens.h"
 #include "support/Tools.h"
 
@@ -49,17 +50,7 @@ fixtures::Page plainPage(const QString& label)
 }
 
 // Where `needle` stands on the page (page space), grown by two points.
-QRectF textRect(const PdfPage& page, const QString& needle)
-{
-    const PdfTextPage tp = page.textPage();
-    const int i = int(tp.text().indexOf(needle));
-    if (i < 0)
-        return {};
-    QRectF r;
-    for (const QRectF& l : tp.lineRects(i, int(needle.size())))
-        r |= l;
-    return r.adjusted(-2, -2, 2, 2);
-}
+QRectF textRect(const PdfPage& page, const QString& needle) { return pagetext::rectOf(page, needle, 2); }
 
 // Images per page (1-based) as pdfimages lists them.
 QMap<int, int> imagesPerPage(const QString& pdf)

@@ -3,6 +3,7 @@
 #include "Operations/Core.h"
 #include "Operations/Render.h"
 #include "support/Fixtures.h"
+#include "support/PageText.h"
 #include "support/Tools.h"
 
 #include <QJsonArray>
@@ -88,18 +89,6 @@ QImage upright(const PdfPage& page, double scale, bool annotations = true, bool 
     o.annotations = annotations;
     o.cropped = cropped;
     return page.render(o).convertToFormat(QImage::Format_ARGB32);
-}
-
-QRectF textRect(const PdfPage& page, const QString& needle)
-{
-    const PdfTextPage tp = page.textPage();
-    const int i = int(tp.text().indexOf(needle));
-    if (i < 0)
-        return {};
-    QRectF r;
-    for (const QRectF& l : tp.lineRects(i, int(needle.size())))
-        r |= l;
-    return r;
 }
 
 QJsonObject qpdfJson(const QString& pdf)
@@ -206,7 +195,7 @@ private slots:
         p.text = "SECRET number 12345\nvisible line";
         auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
-        const QRectF secret = textRect(*page, "SECRET number 12345");
+        const QRectF secret = pagetext::rectOf(*page, "SECRET number 12345");
         QVERIFY(!secret.isEmpty());
         PdfPagePtr result = PDFOps::redact(page, {secret}, 200);
         QVERIFY(result);
@@ -389,7 +378,7 @@ private slots:
         p.mediaBox = media;
         auto doc = openFixture(onePage(p));
         PdfPagePtr page = doc->page(0);
-        const QRectF label = textRect(*page, "G");
+        const QRectF label = pagetext::rectOf(*page, "G");
         QVERIFY(!label.isEmpty());
         // The lower quarter of the page only.
         const QRectF crop(media.left() + 20, media.top() + 20, media.width() - 40, media.height() / 4);

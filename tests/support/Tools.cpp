@@ -55,6 +55,13 @@ QString pdftotext(const QString& pdf, int firstPage, int lastPage) {
   return QString::fromUtf8(r.out);
 }
 
+QStringList pageTexts(const QString& pdf) {
+  QStringList pages = pdftotext(pdf).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  for (QString& p : pages) p = p.trimmed();
+  return pages;
+}
+
 QList<ListedImage> listImages(const QString& pdf) {
   QList<ListedImage> out;
   const Result r = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});

@@ -30,6 +30,10 @@ bool qpdfCheck(const QString& pdf, QString* message = nullptr);
 // Pages are separated by form feeds. Empty when pdftotext fails.
 QString pdftotext(const QString& pdf, int firstPage = 0, int lastPage = 0);
 
+// The text of each page as pdftotext reads it, trimmed; the empty part after
+// the last form feed is not a page.
+QStringList pageTexts(const QString& pdf);
+
 // `pdfinfo [extraArgs] pdf` stdout, e.g. extraArgs {"-box", "-f", "1", "-l", "3"}.
 QString pdfinfo(const QString& pdf, const QStringList& extraArgs = {});
 

@@ -2,6 +2,8 @@
 // colour, buttons), where "Aç" sends a result, the family file manager's
 // button, and that a changed row updates its own line alone.
 
+#include "JobRowSupport.h"
+
 #include "Tools/Core/JobList.h"
 #include "Tools/Ui/ActivityIndicator.h"
 #include "UiKit/Labels.h"
@@ -26,15 +28,7 @@ Q_DECLARE_METATYPE(JobList::Status)
 
 namespace {
 
-JobList::Row row(const QString& name, JobList::Status status, std::optional<QString> output = std::nullopt)
-{
-    JobList::Row r;
-    r.id = QUuid::createUuid();
-    r.name = name;
-    r.status = std::move(status);
-    r.output = std::move(output);
-    return r;
-}
+using jobrows::row;
 
 bool shown(QWidget* w, QWidget* top) { return w->isVisibleTo(top); }
 

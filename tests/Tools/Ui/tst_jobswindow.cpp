@@ -3,6 +3,8 @@
 // with the rows between 60 and 260 points; the window closes without
 // stopping the job.
 
+#include "JobRowSupport.h"
+
 #include "Tools/Core/JobList.h"
 #include "Tools/Ui/ActivityIndicator.h"
 #include "Tools/Ui/JobRows.h"
@@ -23,15 +25,7 @@
 
 namespace {
 
-JobList::Row row(const QString& name, JobList::Status status, std::optional<QString> output = std::nullopt)
-{
-    JobList::Row r;
-    r.id = QUuid::createUuid();
-    r.name = name;
-    r.status = std::move(status);
-    r.output = std::move(output);
-    return r;
-}
+using jobrows::row;
 
 JobsWindowView* viewOf(QDialog* d) { return d->findChild<JobsWindowView*>(); }
 
