@@ -8,6 +8,8 @@
 // with the same number of pages. Anything else the layer refuses (it
 // throws) is the caller's to report, as the document model does.
 
+#include "FuzzSupport.h"
+
 #include "Operations/Compress.h"
 #include "Operations/Compression/Filters.h"
 #include "Operations/Leftovers.h"
@@ -60,11 +62,8 @@ void checkWritten(const PdfDocument& doc, const PdfWriteOptions& options)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const PdfDocumentPtr doc = PdfDocument::open(bytes);
+    const PdfDocumentPtr doc = fuzzsupport::openUnlocked(data, size);
     if (!doc)
-        return 0;
-    if (doc->isLocked() && !doc->unlock(QString()))
         return 0;
     const int count = doc->pageCount();
     if (count <= 0) {

@@ -3,6 +3,8 @@
 // their text and annotations, and write the document out again; then move
 // a page, copy pages into a new document and write that too.
 
+#include "FuzzSupport.h"
+
 #include "Platform/Pdf/Pdf.h"
 
 #include <QByteArray>
@@ -14,11 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const PdfDocumentPtr doc = PdfDocument::open(bytes);
+    const PdfDocumentPtr doc = fuzzsupport::openUnlocked(data, size);
     if (!doc)
-        return 0;
-    if (doc->isLocked() && !doc->unlock(QString()))
         return 0;
     (void)doc->attributes();
     const int pages = std::min(doc->pageCount(), 3);

@@ -7,6 +7,44 @@
 
 #include <cmath>
 
+namespace {
+
+// Makes a change to an annotation; when the layer refuses it, puts back what
+// it was (as far as it can) and answers false.
+template <class Apply, class Restore>
+bool changeOrRestore(Apply&& apply, Restore&& restore)
+{
+    try {
+        apply();
+        return true;
+    } catch (const std::exception&) {
+        try {
+            restore();
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+}
+
+// The undo step of an annotation change: `revert` puts the annotation back,
+// then its page shows again and the document is edited; false when the
+// layer refused.
+template <class Revert>
+bool revertAnnotation(DocModel& m, const PdfAnnotationPtr& annotation, Revert&& revert)
+{
+    try {
+        revert();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (const PdfPagePtr p = annotation->page())
+        m.notePageChanged(p);
+    m.markDirty();
+    return true;
+}
+
+} // namespace
+
 void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& page)
 {
     if (!annotation || !page)
@@ -97,25 +135,14 @@ void DocModel::resizeSelected(double factor)
     const QRectF old = a->bounds();
     const QPointF c = old.center();
     const double w = old.width() * factor, h = old.height() * factor;
-    try {
-        a->setBounds(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
-    } catch (const std::exception&) {
-        try {
-            a->setBounds(old);
-        } catch (const std::exception&) {
-        }
+    if (!changeOrRestore([&] { a->setBounds(QRectF(c.x() - w / 2, c.y() - h / 2, w, h)); },
+                         [&] { a->setBounds(old); })) {
         failed();
         return;
     }
     registerUndo([a, old](DocModel& m) {
-        try {
-            a->setBounds(old);
-        } catch (const std::exception&) {
+        if (!revertAnnotation(m, a, [&] { a->setBounds(old); }))
             m.failed();
-            return;
-        }
-        m.notePageChanged(a->page());
-        m.markDirty();
     });
     markDirty();
     notePageChanged(a->page());
@@ -135,15 +162,8 @@ void DocModel::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF&
     }
     registerUndo(
         [annotation, by](DocModel& m) {
-            try {
-                annotation->translate(-by.x(), -by.y());
-            } catch (const std::exception&) {
+            if (!revertAnnotation(m, annotation, [&] { annotation->translate(-by.x(), -by.y()); }))
                 m.failed();
-                return;
-            }
-            if (const PdfPagePtr p = annotation->page())
-                m.notePageChanged(p);
-            m.markDirty();
         },
         tr("Taşı"));
     markDirty();
@@ -171,26 +191,13 @@ void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& te
         a->setContents(t);
         a->redraw();
     };
-    try {
-        write(annotation, text);
-    } catch (const std::exception&) {
-        try {
-            write(annotation, old);
-        } catch (const std::exception&) {
-        }
+    if (!changeOrRestore([&] { write(annotation, text); }, [&] { write(annotation, old); })) {
         failed();
         return;
     }
     registerUndo([annotation, old, write](DocModel& m) {
-        try {
-            write(annotation, old);
-        } catch (const std::exception&) {
+        if (!revertAnnotation(m, annotation, [&] { write(annotation, old); }))
             m.failed();
-            return;
-        }
-        if (const PdfPagePtr p = annotation->page())
-            m.notePageChanged(p);
-        m.markDirty();
     });
     markDirty();
     if (const PdfPagePtr p = annotation->page())
