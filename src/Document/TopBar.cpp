@@ -10,6 +10,7 @@
 #include "UiKit/Refresh.h"
 #include "UiKit/Symbol.h"
 #include "UiKit/Theme.h"
+#include "UiKit/Tray.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -47,21 +48,6 @@ protected:
     }
 };
 
-// The rounded tray behind the tool buttons.
-class ToolGroup : public QWidget {
-public:
-    explicit ToolGroup(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 9, 9);
-        p.fillPath(shape, Theme::primary(0.06, palette()));
-    }
-};
 
 QString symbolOf(Tool tool)
 {
@@ -248,7 +234,8 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
 
     row->addSpacerItem(new QSpacerItem(8, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
 
-    auto* group = new ToolGroup(this);
+    // The rounded tray behind the tool buttons.
+    auto* group = new Tray(9, 0.06, this);
     group->setObjectName(QStringLiteral("toolGroup"));
     auto* tools = new QHBoxLayout(group);
     tools->setContentsMargins(3, 3, 3, 3);

@@ -69,9 +69,11 @@ QImage signaturePicture()
     return img;
 }
 
-// A model over `fixture` written to `path`, with a window and a view, and
-// one earlier undo step (a page move) when the document has two pages.
+// A model over the file at `path` with a window and a view, its prompts
+// answered from a script.
 struct Saved {
+    ScriptedPrompts prompts;
+    ScopedPrompts installed{&prompts};
     FakeWindow window;
     FakeView view;
     std::unique_ptr<DocModel> model;
@@ -92,10 +94,8 @@ int run(const QString& program, const QStringList& args)
 // folder it may not write to, then elsewhere, and prints what it saw.
 int readOnlyHelper(const QString& source, const QString& blocked, const QString& open)
 {
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(source);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     const PdfPagePtr page = m.doc()->page(0);
     m.add(RedactionMark::create(textRect(*page, QStringLiteral("GIZLI-1234"))), page);
@@ -104,14 +104,14 @@ int readOnlyHelper(const QString& source, const QString& blocked, const QString&
     QList<bool> results;
     m.write(blocked, [&](bool ok) { results << ok; });
     out << "first=" << (results.value(0) ? "true" : "false") << "\n";
-    out << "alerts=" << prompts.alerts.join(QLatin1Char('|')) << "\n";
+    out << "alerts=" << s.prompts.alerts.join(QLatin1Char('|')) << "\n";
     out << "dirty=" << m.isDirty() << "\n";
     out << "marks=" << m.redactionCount() << "\n";
     out << "canUndo=" << s.window.undo.canUndo() << "\n";
     out << "url=" << m.url() << "\n";
     m.write(open, [&](bool ok) { results << ok; });
     out << "second=" << (results.value(1) ? "true" : "false") << "\n";
-    out << "questions=" << prompts.questions.size() << "\n";
+    out << "questions=" << s.prompts.questions.size() << "\n";
     out.flush();
     return kHelperOk;
 }
@@ -153,10 +153,8 @@ void TestSaving::leavesNoTrace()
     d.pages = {secretPage(), plainPage(QStringLiteral("Ikinci"))};
     d.title = QStringLiteral("GIZLI-1234 raporu");
     const QString in = fixture(QStringLiteral("gizli.pdf"), d);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(in);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     const PdfPagePtr first = m.doc()->page(0), second = m.doc()->page(1);
     const QRectF secret = textRect(*first, QStringLiteral("GIZLI-1234"));
@@ -171,7 +169,7 @@ void TestSaving::leavesNoTrace()
     QList<bool> results;
     m.write(out, [&](bool ok) { results << ok; });
     QCOMPARE(results, QList<bool>{true});
-    QCOMPARE(prompts.questions.size(), 1);
+    QCOMPARE(s.prompts.questions.size(), 1);
 
     QVERIFY(tools::qpdfCheck(out));
     QCOMPARE(tools::grepCount(out, "GIZLI"), 0);
@@ -207,10 +205,8 @@ void TestSaving::confirmationCountsMarks()
     fixtures::Document d;
     d.pages = {plainPage(QStringLiteral("Bir")), plainPage(QStringLiteral("Iki")), plainPage(QStringLiteral("Uc"))};
     const QString in = fixture(QStringLiteral("uc.pdf"), d);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(in);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     const QList<PdfPagePtr> before = m.doc()->pages();
     m.add(RedactionMark::create(QRectF(10, 10, 30, 20)), before[0]);
@@ -225,8 +221,8 @@ void TestSaving::confirmationCountsMarks()
     bool ok = false;
     m.write(in, [&](bool r) { ok = r; });
     QVERIFY(ok);
-    QCOMPARE(prompts.questions.size(), 1);
-    const ConfirmSpec& q = prompts.questions.first();
+    QCOMPARE(s.prompts.questions.size(), 1);
+    const ConfirmSpec& q = s.prompts.questions.first();
     QCOMPARE(q.message, QStringLiteral("Karartmalar kalıcı olarak uygulansın mı?"));
     QCOMPARE(q.info, QStringLiteral("İşaretli 3 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu "
                                     "geri alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur."));
@@ -261,10 +257,8 @@ void TestSaving::declined()
     QFETCH(QList<int>, answers);
     const QString in = fixture(QStringLiteral("vazgec.pdf"), fixtures::labelled({"A", "B"}));
     const QByteArray bytes = tools::readFile(in);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = answers;
     Saved s(in);
+    s.prompts.answers = answers;
     DocModel& m = *s.model;
     const QList<PdfPagePtr> pages = m.doc()->pages();
     auto mark = RedactionMark::create(QRectF(10, 10, 30, 20));
@@ -331,8 +325,6 @@ void TestSaving::realDialogReturnDoesNotConfirm()
 void TestSaving::withoutMarksNothingIsAsked()
 {
     const QString in = fixture(QStringLiteral("duz.pdf"), fixtures::labelled({"A", "B"}));
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
     Saved s(in);
     DocModel& m = *s.model;
     const QList<PdfPagePtr> pages = m.doc()->pages();
@@ -340,8 +332,8 @@ void TestSaving::withoutMarksNothingIsAsked()
     QVERIFY(s.window.undo.canUndo());
     // The Save command passes no callback: the file is written all the same.
     m.write(in);
-    QVERIFY(prompts.questions.isEmpty());
-    QVERIFY(prompts.alerts.isEmpty());
+    QVERIFY(s.prompts.questions.isEmpty());
+    QVERIFY(s.prompts.alerts.isEmpty());
     QCOMPARE(m.doc()->pages(), pages);
     QVERIFY(!m.isDirty());
     QVERIFY(!s.window.undo.canUndo());
@@ -367,8 +359,6 @@ void TestSaving::passwords()
     d.userPassword = userPassword;
     d.ownerPassword = ownerPassword;
     const QString in = fixture(QStringLiteral("parolali-%1.pdf").arg(encrypted), d);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
     std::optional<QString> password;
     if (!userPassword.isEmpty())
         password = userPassword;
@@ -401,10 +391,8 @@ void TestSaving::failedWriteAfterBake()
     fixtures::Document d;
     d.pages = {secretPage(), plainPage(QStringLiteral("Iki"))};
     const QString in = fixture(QStringLiteral("yazilamaz.pdf"), d);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(in);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     m.move({1}, 0);
     const PdfPagePtr page = m.doc()->page(1);
@@ -413,7 +401,7 @@ void TestSaving::failedWriteAfterBake()
     QList<bool> results;
     m.write(nowhere, [&](bool ok) { results << ok; });
     QCOMPARE(results, QList<bool>{false});
-    QCOMPARE(prompts.alerts, QStringList{PDFOps::OpError::write(QStringLiteral("cikti.pdf")).description()});
+    QCOMPARE(s.prompts.alerts, QStringList{PDFOps::OpError::write(QStringLiteral("cikti.pdf")).description()});
     QVERIFY(m.message() != std::optional<QString>(QStringLiteral("Kaydedildi")));
     QVERIFY(m.isDirty());
     QCOMPARE(m.url(), in);
@@ -423,7 +411,7 @@ void TestSaving::failedWriteAfterBake()
     const QString out = path(QStringLiteral("sonra.pdf"));
     m.write(out, [&](bool ok) { results << ok; });
     QCOMPARE(results, (QList<bool>{false, true}));
-    QCOMPARE(prompts.questions.size(), 1);
+    QCOMPARE(s.prompts.questions.size(), 1);
     QCOMPARE(tools::grepCount(out, "GIZLI"), 0);
     QCOMPARE(tools::pdftotext(out, 1, 1).simplified(), QStringLiteral("Iki"));
 }
@@ -506,10 +494,8 @@ void TestSaving::stamps()
     fixtures::Document d;
     d.pages = {plainPage(QStringLiteral("Imza")), plainPage(QStringLiteral("Bos"))};
     const QString in = fixture(QStringLiteral("imza-%1.pdf").arg(withMark), d);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(in);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     const PdfPagePtr page = m.doc()->page(0), other = m.doc()->page(1);
     auto stamp = StampAnnotation::create(signaturePicture(), QRectF(300, 20, 90, 45));
@@ -522,7 +508,7 @@ void TestSaving::stamps()
     bool ok = false;
     m.write(out, [&](bool r) { ok = r; });
     QVERIFY(ok);
-    QCOMPARE(prompts.questions.size(), withMark ? 1 : 0);
+    QCOMPARE(s.prompts.questions.size(), withMark ? 1 : 0);
     QVERIFY(m.doc()->page(0) != page);
     QCOMPARE(m.doc()->page(1), other);
     const QList<PdfAnnotationPtr> annots = m.doc()->page(0)->annotations();
@@ -556,10 +542,8 @@ void TestSaving::failedBlackOutReplacesNothing()
     d.pages[0].note = true;
     const QString in = fixture(QStringLiteral("dev.pdf"), d);
     const QByteArray bytes = tools::readFile(in);
-    ScriptedPrompts prompts;
-    ScopedPrompts installed(&prompts);
-    prompts.answers = {0};
     Saved s(in);
+    s.prompts.answers = {0};
     DocModel& m = *s.model;
     const QList<PdfPagePtr> pages = m.doc()->pages();
     auto first = RedactionMark::create(QRectF(10, 10, 30, 20));
@@ -572,7 +556,7 @@ void TestSaving::failedBlackOutReplacesNothing()
     QList<bool> results;
     m.write(in, [&](bool ok) { results << ok; });
     QCOMPARE(results, QList<bool>{false});
-    QCOMPARE(prompts.alerts, QStringList{QStringLiteral("Karartma uygulanamadı; belge kaydedilmedi.")});
+    QCOMPARE(s.prompts.alerts, QStringList{QStringLiteral("Karartma uygulanamadı; belge kaydedilmedi.")});
     QVERIFY(m.message() != std::optional<QString>(QStringLiteral("Kaydedildi")));
     QCOMPARE(m.doc()->pages(), pages);
     QCOMPARE(pages[0]->annotations(), annots0); // back in their order, in place

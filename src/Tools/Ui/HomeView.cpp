@@ -12,6 +12,7 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
+#include "UiKit/Tray.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -41,22 +42,6 @@ LeadingLabel* heading(const QString& text, QWidget* parent)
     l->setFont(Theme::font(15, QFont::Bold));
     return l;
 }
-
-// The rounded panel the recent rows stand on.
-class RecentPanel : public QWidget {
-public:
-    explicit RecentPanel(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 12, 12);
-        p.fillPath(shape, Theme::primary(0.04, palette()));
-    }
-};
 
 QIcon fileIcon(const QString& path)
 {
@@ -443,7 +428,8 @@ HomeView::HomeView(QWidget* parent)
 
     m_recentHeading = heading(tr("Son açılanlar"), content);
     column->addWidget(m_recentHeading, 0, Qt::AlignLeft);
-    m_recentList = new RecentPanel(content);
+    // The rounded panel the recent rows stand on.
+    m_recentList = new Tray(12, 0.04, content);
     m_recentList->setObjectName(QStringLiteral("recentList"));
     m_recentLayout = new QVBoxLayout(m_recentList);
     m_recentLayout->setContentsMargins(0, 0, 0, 0);

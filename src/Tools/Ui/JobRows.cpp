@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -179,7 +177,7 @@ void JobRowLine::setRow(const JobList::Row& row, bool sibling)
 
 // --- JobRows ---
 
-JobRows::JobRows(JobList& jobs, QWidget* parent) : QWidget(parent), m_jobs(&jobs)
+JobRows::JobRows(JobList& jobs, QWidget* parent) : Tray(10, 0.04, parent), m_jobs(&jobs)
 {
     setObjectName(QStringLiteral("jobRows"));
     auto* layout = new QVBoxLayout(this);
@@ -251,13 +249,4 @@ void JobRows::changed(int index)
         m_sibling = SiblingFileManager::installed();
     m_lines[index]->setRow(row, m_sibling);
     emit contentChanged();
-}
-
-void JobRows::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 10, 10);
-    p.fillPath(shape, Theme::primary(0.04, palette()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tools/Core/JobList.h"
+#include "UiKit/Tray.h"
 
 #include <QList>
 #include <QPointer>
@@ -64,7 +65,7 @@ private:
 // divider. It keeps nothing of its own: a new set of rows rebuilds the
 // lines, a changed row updates its line alone. The list is not owned and
 // may go before the view.
-class JobRows : public QWidget {
+class JobRows : public Tray {
     Q_OBJECT
 public:
     explicit JobRows(JobList& jobs, QWidget* parent = nullptr);
@@ -83,9 +84,6 @@ signals:
     // The rows' height may have changed (a row came or went, a text
     // wrapped); hosts that size themselves to the rows listen.
     void contentChanged();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 
 private:
     void rebuild();
