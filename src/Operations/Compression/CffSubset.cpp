@@ -4,6 +4,7 @@
 #include "Fonts.h"
 
 #include "CffStrings.h"
+#include "CffWrite.h"
 
 #include <cstdint>
 #include <map>
@@ -56,33 +57,9 @@ bool readIndex(const QByteArray& d, qsizetype at, Index& out)
     return true;
 }
 
-QByteArray writeIndex(const std::vector<QByteArray>& items)
-{
-    QByteArray out;
-    const qsizetype count = qsizetype(items.size());
-    out += char((count >> 8) & 0xFF);
-    out += char(count & 0xFF);
-    if (count == 0)
-        return out;
-    qsizetype total = 1;
-    for (const auto& it : items)
-        total += it.size();
-    const int offSize = total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : total <= 0xFFFFFF ? 3 : 4;
-    out += char(offSize);
-    qsizetype off = 1;
-    const auto putOff = [&](qsizetype o) {
-        for (int k = offSize - 1; k >= 0; --k)
-            out += char((o >> (8 * k)) & 0xFF);
-    };
-    putOff(off);
-    for (const auto& it : items) {
-        off += it.size();
-        putOff(off);
-    }
-    for (const auto& it : items)
-        out += it;
-    return out;
-}
+using cff::put32;
+using cff::putOp;
+using cff::writeIndex;
 
 // A dictionary as operator -> (operands, the entry's bytes).
 struct DictEntry {
@@ -147,16 +124,6 @@ bool readDict(const QByteArray& d, std::vector<DictEntry>& out)
         }
     }
     return e.operands.empty();
-}
-
-void put32(QByteArray& out, qint64 v)
-{
-    const auto u = quint32(qint32(v));
-    out += char(29);
-    out += char(u >> 24);
-    out += char((u >> 16) & 0xFF);
-    out += char((u >> 8) & 0xFF);
-    out += char(u & 0xFF);
 }
 
 // The bytes a charset takes for `glyphs` glyphs.
@@ -475,29 +442,13 @@ QByteArray stringOf(const std::vector<QByteArray>& strings, int sid)
     return k < strings.size() ? strings[k] : QByteArray();
 }
 
+// Beyond the one- and two-byte forms, numbers take five bytes here.
 void putInt(QByteArray& out, qint64 v)
 {
-    if (v >= -107 && v <= 107) {
-        out += char(v + 139);
-    } else if (v >= 108 && v <= 1131) {
-        out += char(247 + (v - 108) / 256);
-        out += char((v - 108) % 256);
-    } else if (v >= -1131 && v <= -108) {
-        out += char(251 + (-v - 108) / 256);
-        out += char((-v - 108) % 256);
-    } else {
+    if (v >= -1131 && v <= 1131)
+        cff::putDictInt(out, v);
+    else
         put32(out, v);
-    }
-}
-
-void putOp(QByteArray& out, int op)
-{
-    if (op >= 1200) {
-        out += char(12);
-        out += char(op - 1200);
-    } else {
-        out += char(op);
-    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "Fonts.h"
 
 #include "CffStrings.h"
+#include "CffWrite.h"
 
 #include <QHash>
 
@@ -1290,35 +1291,10 @@ QByteArray serialise(const std::vector<Command>& cmds, std::optional<Fixed> widt
 // ---------------------------------------------------------------------------
 // CFF structures
 
-void put32(QByteArray& out, std::int64_t v)
-{
-    const auto u = std::uint32_t(std::int32_t(v));
-    out += char(29);
-    out += char(u >> 24);
-    out += char((u >> 16) & 0xFF);
-    out += char((u >> 8) & 0xFF);
-    out += char(u & 0xFF);
-}
-
-void putDictInt(QByteArray& out, std::int64_t v)
-{
-    if (v >= -107 && v <= 107) {
-        out += char(v + 139);
-    } else if (v >= 108 && v <= 1131) {
-        out += char(247 + (v - 108) / 256);
-        out += char((v - 108) % 256);
-    } else if (v >= -1131 && v <= -108) {
-        out += char(251 + (-v - 108) / 256);
-        out += char((-v - 108) % 256);
-    } else if (v >= -32768 && v <= 32767) {
-        out += char(28);
-        out += char((v >> 8) & 0xFF);
-        out += char(v & 0xFF);
-    } else {
-        put32(out, v);
-    }
-}
-
+using cff::put32;
+using cff::putDictInt;
+using cff::putOp;
+using cff::writeIndex;
 
 void putDictNumber(QByteArray& out, double v)
 {
@@ -1355,44 +1331,6 @@ void putDictNumber(QByteArray& out, double v)
     out += char(30);
     for (qsizetype i = 0; i < nibbles.size(); i += 2)
         out += char((nibbles[i] << 4) | nibbles[i + 1]);
-}
-
-void putOp(QByteArray& out, int op)
-{
-    if (op >= 1200) {
-        out += char(12);
-        out += char(op - 1200);
-    } else {
-        out += char(op);
-    }
-}
-
-QByteArray index(const std::vector<QByteArray>& items)
-{
-    QByteArray out;
-    const qsizetype count = qsizetype(items.size());
-    out += char((count >> 8) & 0xFF);
-    out += char(count & 0xFF);
-    if (count == 0)
-        return out;
-    qsizetype total = 1;
-    for (const auto& it : items)
-        total += it.size();
-    const int offSize = total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : total <= 0xFFFFFF ? 3 : 4;
-    out += char(offSize);
-    qsizetype off = 1;
-    const auto putOff = [&](qsizetype o) {
-        for (int k = offSize - 1; k >= 0; --k)
-            out += char((o >> (8 * k)) & 0xFF);
-    };
-    putOff(off);
-    for (const auto& it : items) {
-        off += it.size();
-        putOff(off);
-    }
-    for (const auto& it : items)
-        out += it;
-    return out;
 }
 
 class Strings {
@@ -1757,17 +1695,17 @@ std::optional<QByteArray> type1ToCff(const QByteArray& program)
     topDict(0, encoding.isEmpty() ? 0 : 1, 0, 0);
     QByteArray name = prog.fontName.isEmpty() ? QByteArrayLiteral("Font") : prog.fontName;
     const QByteArray header("\x01\x00\x04\x04", 4);
-    const QByteArray nameIndex = index({name});
-    const QByteArray stringIndex = index(strings.items());
-    const QByteArray globalSubrs = index({});
+    const QByteArray nameIndex = writeIndex({name});
+    const QByteArray stringIndex = writeIndex(strings.items());
+    const QByteArray globalSubrs = writeIndex({});
     const QByteArray charset = charsetData(sids);
-    const QByteArray charStringIndex = index(charStrings);
-    const qint64 topSize = index({topDict(0, encoding.isEmpty() ? 0 : 1, 0, 0)}).size();
+    const QByteArray charStringIndex = writeIndex(charStrings);
+    const qint64 topSize = writeIndex({topDict(0, encoding.isEmpty() ? 0 : 1, 0, 0)}).size();
     const qint64 charsetAt = header.size() + nameIndex.size() + topSize + stringIndex.size() + globalSubrs.size();
     const qint64 encodingAt = encoding.isEmpty() ? 0 : charsetAt + charset.size();
     const qint64 charStringsAt = charsetAt + charset.size() + encoding.size();
     const qint64 privateAt = charStringsAt + charStringIndex.size();
-    QByteArray out = header + nameIndex + index({topDict(charsetAt, encodingAt, charStringsAt, privateAt)}) +
+    QByteArray out = header + nameIndex + writeIndex({topDict(charsetAt, encodingAt, charStringsAt, privateAt)}) +
                      stringIndex + globalSubrs + charset + encoding + charStringIndex + priv;
     if (out.size() != privateAt + priv.size())
         return std::nullopt;
