@@ -266,66 +266,79 @@ bool walk(const QByteArray& cs, const std::vector<QByteArray>& local, const std:
     return true;
 }
 
+// The structures of a bare, name-keyed CFF program with Type 2
+// charstrings that the rewrites below start from.
+struct Program {
+    qsizetype headerSize = 0;
+    Index names, tops, strings, globals, charStrings, locals;
+    std::vector<DictEntry> top, priv;
+    qint64 charsetAt = 0, encodingAt = 0, privateSize = 0, privateAt = 0, subrsAt = 0;
+};
+
+// False for any other program, or one that cannot be read.
+bool readProgram(const QByteArray& d, Program& font)
+{
+    if (d.size() < 4 || uchar(d[0]) != 1)
+        return false;
+    font.headerSize = uchar(d[2]);
+    if (!readIndex(d, font.headerSize, font.names) || font.names.items.size() != 1 ||
+        !readIndex(d, font.names.end, font.tops) || font.tops.items.size() != 1 ||
+        !readIndex(d, font.tops.end, font.strings) || !readIndex(d, font.strings.end, font.globals))
+        return false;
+    if (!readDict(font.tops.items[0], font.top))
+        return false;
+    qint64 charStringsAt = -1;
+    for (const DictEntry& e : font.top) {
+        if (e.op == 1230 || e.op == 1236 || e.op == 1237)
+            return false; // CID-keyed
+        if (e.op == 1206 && (e.operands.empty() || e.operands[0] != 2))
+            return false; // not Type 2 charstrings
+        if (e.op == 15 && e.operands.size() == 1)
+            font.charsetAt = qint64(e.operands[0]);
+        if (e.op == 16 && e.operands.size() == 1)
+            font.encodingAt = qint64(e.operands[0]);
+        if (e.op == 17 && e.operands.size() == 1)
+            charStringsAt = qint64(e.operands[0]);
+        if (e.op == 18 && e.operands.size() == 2) {
+            font.privateSize = qint64(e.operands[0]);
+            font.privateAt = qint64(e.operands[1]);
+        }
+    }
+    if (charStringsAt <= 0 || !readIndex(d, charStringsAt, font.charStrings) || font.charStrings.items.empty())
+        return false;
+    if (font.privateAt < 0 || font.privateSize < 0 || font.privateAt + font.privateSize > d.size())
+        return false;
+    if (!readDict(d.mid(font.privateAt, font.privateSize), font.priv))
+        return false;
+    for (const DictEntry& e : font.priv)
+        if (e.op == 19 && e.operands.size() == 1)
+            font.subrsAt = qint64(e.operands[0]);
+    return !font.subrsAt || readIndex(d, font.privateAt + font.subrsAt, font.locals);
+}
+
 } // namespace
 
 std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned>& glyphs)
 {
-    if (d.size() < 4 || uchar(d[0]) != 1)
+    Program font;
+    if (!readProgram(d, font))
         return std::nullopt;
-    const qsizetype headerSize = uchar(d[2]);
-    Index names, tops, strings, globals, charStrings, locals;
-    if (!readIndex(d, headerSize, names) || names.items.size() != 1 || !readIndex(d, names.end, tops) ||
-        tops.items.size() != 1 || !readIndex(d, tops.end, strings) || !readIndex(d, strings.end, globals))
-        return std::nullopt;
-    std::vector<DictEntry> top;
-    if (!readDict(tops.items[0], top))
-        return std::nullopt;
-    qint64 charsetAt = 0, encodingAt = 0, charStringsAt = -1, privateSize = 0, privateAt = 0;
-    for (const DictEntry& e : top) {
-        if (e.op == 1230 || e.op == 1236 || e.op == 1237)
-            return std::nullopt; // CID-keyed
-        if (e.op == 1206 && (e.operands.empty() || e.operands[0] != 2))
-            return std::nullopt; // not Type 2 charstrings
-        if (e.op == 15 && e.operands.size() == 1)
-            charsetAt = qint64(e.operands[0]);
-        if (e.op == 16 && e.operands.size() == 1)
-            encodingAt = qint64(e.operands[0]);
-        if (e.op == 17 && e.operands.size() == 1)
-            charStringsAt = qint64(e.operands[0]);
-        if (e.op == 18 && e.operands.size() == 2) {
-            privateSize = qint64(e.operands[0]);
-            privateAt = qint64(e.operands[1]);
-        }
-    }
-    if (charStringsAt <= 0 || !readIndex(d, charStringsAt, charStrings) || charStrings.items.empty())
-        return std::nullopt;
-    const int count = int(charStrings.items.size());
-    if (privateAt < 0 || privateSize < 0 || privateAt + privateSize > d.size())
-        return std::nullopt;
-    const QByteArray privateDict = d.mid(privateAt, privateSize);
-    std::vector<DictEntry> priv;
-    if (!readDict(privateDict, priv))
-        return std::nullopt;
-    qint64 subrsAt = 0;
-    for (const DictEntry& e : priv)
-        if (e.op == 19 && e.operands.size() == 1)
-            subrsAt = qint64(e.operands[0]);
-    if (subrsAt && !readIndex(d, privateAt + subrsAt, locals))
-        return std::nullopt;
+    const int count = int(font.charStrings.items.size());
+    const QByteArray privateDict = d.mid(font.privateAt, font.privateSize);
 
     // The charset and encoding, copied as they are (0 to 2 are predefined).
     QByteArray charset, encoding;
-    if (charsetAt > 2) {
-        const qsizetype n = charsetSize(d, charsetAt, count);
-        if (n < 0 || charsetAt + n > d.size())
+    if (font.charsetAt > 2) {
+        const qsizetype n = charsetSize(d, font.charsetAt, count);
+        if (n < 0 || font.charsetAt + n > d.size())
             return std::nullopt;
-        charset = d.mid(charsetAt, n);
+        charset = d.mid(font.charsetAt, n);
     }
-    if (encodingAt > 1) {
-        const qsizetype n = encodingSize(d, encodingAt);
-        if (n < 0 || encodingAt + n > d.size())
+    if (font.encodingAt > 1) {
+        const qsizetype n = encodingSize(d, font.encodingAt);
+        if (n < 0 || font.encodingAt + n > d.size())
             return std::nullopt;
-        encoding = d.mid(encodingAt, n);
+        encoding = d.mid(font.encodingAt, n);
     }
 
     // Glyphs kept: those asked for, .notdef, and the parts of accented
@@ -352,7 +365,7 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
                     p += format == 1 ? 3 : 4;
                 }
             }
-        } else if (charsetAt == 0) {
+        } else if (font.charsetAt == 0) {
             for (int g = 1; g < count; ++g)
                 sids[size_t(g)] = g; // ISOAdobe: ids in order
         }
@@ -371,7 +384,7 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
         const unsigned g = pending.back();
         pending.pop_back();
         Walk w;
-        if (!walk(charStrings.items[g], locals.items, globals.items, 0, w))
+        if (!walk(font.charStrings.items[g], font.locals.items, font.globals.items, 0, w))
             return std::nullopt;
         for (int code : w.parts) {
             const auto it = byStandardCode.find(code);
@@ -384,7 +397,7 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
     if (keep.size() >= size_t(count))
         return std::nullopt; // nothing to drop
 
-    std::vector<QByteArray> cs = charStrings.items;
+    std::vector<QByteArray> cs = font.charStrings.items;
     for (int g = 1; g < count; ++g)
         if (!keep.count(unsigned(g)))
             cs[size_t(g)] = QByteArray(1, char(14)); // endchar
@@ -393,18 +406,18 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
     // The top dictionary again, its offsets as five-byte numbers.
     const auto topDict = [&](qint64 csAt, qint64 setAt, qint64 encAt, qint64 privAt) {
         QByteArray t;
-        for (const DictEntry& e : top) {
-            if (e.op == 15 && charsetAt > 2) {
+        for (const DictEntry& e : font.top) {
+            if (e.op == 15 && font.charsetAt > 2) {
                 put32(t, setAt);
                 t += char(15);
-            } else if (e.op == 16 && encodingAt > 1) {
+            } else if (e.op == 16 && font.encodingAt > 1) {
                 put32(t, encAt);
                 t += char(16);
             } else if (e.op == 17) {
                 put32(t, csAt);
                 t += char(17);
             } else if (e.op == 18) {
-                put32(t, privateSize);
+                put32(t, font.privateSize);
                 put32(t, privAt);
                 t += char(18);
             } else {
@@ -413,8 +426,8 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
         }
         return t;
     };
-    const QByteArray head = d.left(headerSize) + writeIndex(names.items);
-    const QByteArray tail = writeIndex(strings.items) + writeIndex(globals.items);
+    const QByteArray head = d.left(font.headerSize) + writeIndex(font.names.items);
+    const QByteArray tail = writeIndex(font.strings.items) + writeIndex(font.globals.items);
     const qsizetype topSize = writeIndex({topDict(0, 0, 0, 0)}).size();
     const qint64 setAt = head.size() + topSize + tail.size();
     const qint64 encAt = setAt + charset.size();
@@ -423,11 +436,11 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
     QByteArray out = head + writeIndex({topDict(csAt, setAt, encAt, privAt)}) + tail + charset + encoding +
                      charStringIndex + privateDict;
     // Local subroutines at the same distance from the private dictionary.
-    if (subrsAt) {
-        if (subrsAt < privateSize)
+    if (font.subrsAt) {
+        if (font.subrsAt < font.privateSize)
             return std::nullopt;
-        out += d.mid(privateAt + privateSize, subrsAt - privateSize);
-        out += writeIndex(locals.items);
+        out += d.mid(font.privateAt + font.privateSize, font.subrsAt - font.privateSize);
+        out += writeIndex(font.locals.items);
     }
     return out;
 }
@@ -456,43 +469,13 @@ void putInt(QByteArray& out, qint64 v)
 std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>& cids, const QByteArray& registry,
                                    const QByteArray& ordering, int supplement)
 {
-    if (d.size() < 4 || uchar(d[0]) != 1)
+    Program font;
+    if (!readProgram(d, font))
         return std::nullopt;
-    const qsizetype headerSize = uchar(d[2]);
-    Index names, tops, strings, globals, charStrings, locals;
-    if (!readIndex(d, headerSize, names) || names.items.size() != 1 || !readIndex(d, names.end, tops) ||
-        tops.items.size() != 1 || !readIndex(d, tops.end, strings) || !readIndex(d, strings.end, globals))
-        return std::nullopt;
-    std::vector<DictEntry> top;
-    if (!readDict(tops.items[0], top))
-        return std::nullopt;
-    qint64 charStringsAt = -1, privateSize = 0, privateAt = 0;
-    for (const DictEntry& e : top) {
-        if (e.op == 1230 || e.op == 1236 || e.op == 1237 || e.op == 1220)
-            return std::nullopt; // CID-keyed already, or synthetic
-        if (e.op == 1206 && (e.operands.empty() || e.operands[0] != 2))
-            return std::nullopt;
-        if (e.op == 17 && e.operands.size() == 1)
-            charStringsAt = qint64(e.operands[0]);
-        if (e.op == 18 && e.operands.size() == 2) {
-            privateSize = qint64(e.operands[0]);
-            privateAt = qint64(e.operands[1]);
-        }
-    }
-    if (charStringsAt <= 0 || !readIndex(d, charStringsAt, charStrings) || charStrings.items.empty())
-        return std::nullopt;
-    const int count = int(charStrings.items.size());
-    if (privateAt < 0 || privateSize < 0 || privateAt + privateSize > d.size())
-        return std::nullopt;
-    std::vector<DictEntry> priv;
-    if (!readDict(d.mid(privateAt, privateSize), priv))
-        return std::nullopt;
-    qint64 subrsAt = 0;
-    for (const DictEntry& e : priv)
-        if (e.op == 19 && e.operands.size() == 1)
-            subrsAt = qint64(e.operands[0]);
-    if (subrsAt && !readIndex(d, privateAt + subrsAt, locals))
-        return std::nullopt;
+    for (const DictEntry& e : font.top)
+        if (e.op == 1220)
+            return std::nullopt; // synthetic
+    const int count = int(font.charStrings.items.size());
 
     // The glyphs kept, in their order; the subroutines they call.
     std::vector<unsigned> kept{0};
@@ -502,7 +485,7 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
     std::set<int> localUsed, globalUsed;
     for (unsigned g : kept) {
         Walk w;
-        if (!walk(charStrings.items[g], locals.items, globals.items, 0, w) || !w.parts.empty())
+        if (!walk(font.charStrings.items[g], font.locals.items, font.globals.items, 0, w) || !w.parts.empty())
             return std::nullopt; // accented characters need names
         localUsed.insert(w.localUsed.begin(), w.localUsed.end());
         globalUsed.insert(w.globalUsed.begin(), w.globalUsed.end());
@@ -531,17 +514,17 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
 
     std::vector<QByteArray> charStringItems;
     for (unsigned g : kept)
-        charStringItems.push_back(charStrings.items[g]);
+        charStringItems.push_back(font.charStrings.items[g]);
     const QByteArray charStringIndex = writeIndex(charStringItems);
-    const QByteArray globalIndex = writeIndex(pruned(globals.items, globalUsed));
-    const QByteArray localIndex = subrsAt ? writeIndex(pruned(locals.items, localUsed)) : QByteArray();
+    const QByteArray globalIndex = writeIndex(pruned(font.globals.items, globalUsed));
+    const QByteArray localIndex = font.subrsAt ? writeIndex(pruned(font.locals.items, localUsed)) : QByteArray();
 
     // The private dictionary, its subroutines right after it.
     QByteArray privateDict;
-    for (const DictEntry& e : priv)
+    for (const DictEntry& e : font.priv)
         if (e.op != 19)
             privateDict += e.bytes;
-    if (subrsAt) {
+    if (font.subrsAt) {
         const qsizetype size = privateDict.size() + 6; // the five-byte offset and its operator
         put32(privateDict, size);
         privateDict += char(19);
@@ -589,11 +572,11 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
         putInt(t, orderingSid);
         putInt(t, supplement);
         putOp(t, 1230);
-        for (const DictEntry& e : top) {
+        for (const DictEntry& e : font.top) {
             switch (e.op) {
             case 0: case 1: case 1200: case 2: case 3: case 4: case 1221: case 1222: case 1238:
                 if (e.operands.size() == 1) {
-                    putInt(t, sidFor(stringOf(strings.items, int(e.operands[0]))));
+                    putInt(t, sidFor(stringOf(font.strings.items, int(e.operands[0]))));
                     putOp(t, e.op);
                 }
                 break;
@@ -616,7 +599,7 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
         return t;
     };
     topDict(0, 0, 0, 0); // every string known before the string index is written
-    const QByteArray head = d.left(headerSize) + writeIndex(names.items);
+    const QByteArray head = d.left(font.headerSize) + writeIndex(font.names.items);
     const qsizetype topSize = writeIndex({topDict(0, 0, 0, 0)}).size();
     const QByteArray stringIndex = writeIndex(newStrings);
     const qint64 setAt = head.size() + topSize + stringIndex.size() + globalIndex.size();
