@@ -50,6 +50,20 @@ struct Point {
 };
 using Contour = std::vector<Point>;
 
+std::vector<Contour> contoursOf(const FT_Outline& o)
+{
+    std::vector<Contour> contours;
+    int start = 0;
+    for (int c = 0; c < o.n_contours; ++c) {
+        Contour contour;
+        for (int p = start; p <= o.contours[c] && p < o.n_points; ++p)
+            contour.push_back({o.points[p].x, o.points[p].y, FT_CURVE_TAG(o.tags[p])});
+        start = o.contours[c] + 1;
+        contours.push_back(std::move(contour));
+    }
+    return contours;
+}
+
 // The glyph's advance and contours, unscaled and unhinted. False when it
 // does not load.
 bool load(FT_Face face, FT_UInt gid, FT_Pos& advance, std::vector<Contour>& contours)
@@ -60,15 +74,7 @@ bool load(FT_Face face, FT_UInt gid, FT_Pos& advance, std::vector<Contour>& cont
     advance = face->glyph->metrics.horiAdvance;
     if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return face->glyph->format == FT_GLYPH_FORMAT_NONE;
-    const FT_Outline& o = face->glyph->outline;
-    int start = 0;
-    for (int c = 0; c < o.n_contours; ++c) {
-        Contour contour;
-        for (int p = start; p <= o.contours[c] && p < o.n_points; ++p)
-            contour.push_back({o.points[p].x, o.points[p].y, FT_CURVE_TAG(o.tags[p])});
-        start = o.contours[c] + 1;
-        contours.push_back(std::move(contour));
-    }
+    contours = contoursOf(face->glyph->outline);
     return true;
 }
 
@@ -207,15 +213,7 @@ bool sameHinted(FT_Face a, FT_Face b, FT_UInt gid)
         if (FT_Load_Glyph(f, g, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT))
             return false;
         advance = f->glyph->advance.x;
-        const FT_Outline& o = f->glyph->outline;
-        int start = 0;
-        for (int c = 0; c < o.n_contours; ++c) {
-            Contour contour;
-            for (int p = start; p <= o.contours[c] && p < o.n_points; ++p)
-                contour.push_back({o.points[p].x, o.points[p].y, FT_CURVE_TAG(o.tags[p])});
-            start = o.contours[c] + 1;
-            out.push_back(std::move(contour));
-        }
+        out = contoursOf(f->glyph->outline);
         return true;
     };
     std::vector<Contour> ca, cb;
