@@ -115,30 +115,38 @@ int addStream(pdf_document* doc, const QByteArray& deflated, const std::vector<s
     return num;
 }
 
-// Every font descriptor of the document (direct or not), by the number of
-// the object that holds it.
+// Every object of the document as (number, reference), each in an attempt
+// of its own: one that fails to load does not stop the others. `visit`
+// runs inside MuPDF's try block and may throw through it.
 template <class F>
-void forEachDescriptor(pdf_document* doc, F&& visit)
+void forEachObject(pdf_document* doc, F&& visit)
 {
     int count = 0;
     mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
     for (int num = 1; num < count; ++num)
         mu::attempt([&](fz_context* ctx) {
             pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
-            fz_try(ctx)
-            {
-                if (pdf_is_dict(ctx, ref)) {
-                    if (pdf_dict_get(ctx, ref, PDF_NAME(FontFile)) || pdf_dict_get(ctx, ref, PDF_NAME(FontFile2)) ||
-                        pdf_dict_get(ctx, ref, PDF_NAME(FontFile3)))
-                        visit(ctx, ref);
-                    pdf_obj* fd = pdf_dict_get(ctx, ref, PDF_NAME(FontDescriptor));
-                    if (pdf_is_dict(ctx, fd) && !pdf_is_indirect(ctx, fd))
-                        visit(ctx, fd);
-                }
-            }
+            fz_try(ctx) { visit(ctx, num, ref); }
             fz_always(ctx) { pdf_drop_obj(ctx, ref); }
             fz_catch(ctx) { fz_rethrow(ctx); }
         });
+}
+
+// Every font descriptor of the document (direct or not), by the number of
+// the object that holds it.
+template <class F>
+void forEachDescriptor(pdf_document* doc, F&& visit)
+{
+    forEachObject(doc, [&](fz_context* ctx, int, pdf_obj* ref) {
+        if (pdf_is_dict(ctx, ref)) {
+            if (pdf_dict_get(ctx, ref, PDF_NAME(FontFile)) || pdf_dict_get(ctx, ref, PDF_NAME(FontFile2)) ||
+                pdf_dict_get(ctx, ref, PDF_NAME(FontFile3)))
+                visit(ctx, ref);
+            pdf_obj* fd = pdf_dict_get(ctx, ref, PDF_NAME(FontDescriptor));
+            if (pdf_is_dict(ctx, fd) && !pdf_is_indirect(ctx, fd))
+                visit(ctx, fd);
+        }
+    });
 }
 
 // Type 1 programs -> CFF.
@@ -430,35 +438,26 @@ void scanDocument(pdf_document* doc, Shown& s)
 std::set<pdf_obj*> fontsForAnyText(pdf_document* doc)
 {
     std::set<pdf_obj*> fonts;
-    int count = 0;
-    mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
     const auto addAll = [&](fz_context* ctx, pdf_obj* res) {
         pdf_obj* f = pdf_dict_get(ctx, res, PDF_NAME(Font));
         for (int i = 0; i < pdf_dict_len(ctx, f); ++i)
             fonts.insert(pdf_resolve_indirect(ctx, pdf_dict_get_val(ctx, f, i)));
     };
+    forEachObject(doc, [&](fz_context* ctx, int num, pdf_obj* ref) {
+        if (pdf_is_dict(ctx, ref)) {
+            addAll(ctx, pdf_dict_get(ctx, ref, PDF_NAME(DR)));
+            pdf_obj* res = pdf_dict_get(ctx, ref, PDF_NAME(Resources));
+            pdf_obj* type = pdf_dict_get(ctx, ref, PDF_NAME(Type));
+            if (res && !pdf_obj_num_is_stream(ctx, doc, num) && !pdf_name_eq(ctx, type, PDF_NAME(Page)) &&
+                !pdf_name_eq(ctx, type, PDF_NAME(Pages)) &&
+                !pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Type3)))
+                addAll(ctx, res);
+        }
+    });
     mu::attempt([&](fz_context* ctx) {
         addAll(ctx, pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR),
                                   nullptr));
     });
-    for (int num = 1; num < count; ++num)
-        mu::attempt([&](fz_context* ctx) {
-            pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
-            fz_try(ctx)
-            {
-                if (pdf_is_dict(ctx, ref)) {
-                    addAll(ctx, pdf_dict_get(ctx, ref, PDF_NAME(DR)));
-                    pdf_obj* res = pdf_dict_get(ctx, ref, PDF_NAME(Resources));
-                    pdf_obj* type = pdf_dict_get(ctx, ref, PDF_NAME(Type));
-                    if (res && !pdf_obj_num_is_stream(ctx, doc, num) && !pdf_name_eq(ctx, type, PDF_NAME(Page)) &&
-                        !pdf_name_eq(ctx, type, PDF_NAME(Pages)) &&
-                        !pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Subtype)), PDF_NAME(Type3)))
-                        addAll(ctx, res);
-                }
-            }
-            fz_always(ctx) { pdf_drop_obj(ctx, ref); }
-            fz_catch(ctx) { fz_rethrow(ctx); }
-        });
     return fonts;
 }
 
@@ -815,27 +814,18 @@ void subsetFonts(pdf_document* doc)
     });
     if (newTags.empty())
         return;
-    int count = 0;
-    mu::attempt([&](fz_context* ctx) { count = pdf_xref_len(ctx, doc); });
-    for (int num = 1; num < count; ++num)
-        mu::attempt([&](fz_context* ctx) {
-            pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
-            fz_try(ctx)
-            {
-                int program = 0;
-                Program kind;
-                pdf_obj* cidFont = nullptr;
-                if (pdf_is_dict(ctx, ref) && pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Type)), PDF_NAME(Font)) &&
-                    embeddedProgram(ctx, ref, program, kind, &cidFont) && program && newTags.count(program))
-                    for (pdf_obj* holder : {ref, cidFont}) {
-                        pdf_obj* base = pdf_dict_get(ctx, holder, PDF_NAME(BaseFont));
-                        if (holder && pdf_is_name(ctx, base) && !hasSubsetTag(pdf_to_name(ctx, base)))
-                            pdf_dict_put_drop(ctx, holder, PDF_NAME(BaseFont), tagged(ctx, base, newTags[program]));
-                    }
+    forEachObject(doc, [&](fz_context* ctx, int, pdf_obj* ref) {
+        int program = 0;
+        Program kind;
+        pdf_obj* cidFont = nullptr;
+        if (pdf_is_dict(ctx, ref) && pdf_name_eq(ctx, pdf_dict_get(ctx, ref, PDF_NAME(Type)), PDF_NAME(Font)) &&
+            embeddedProgram(ctx, ref, program, kind, &cidFont) && program && newTags.count(program))
+            for (pdf_obj* holder : {ref, cidFont}) {
+                pdf_obj* base = pdf_dict_get(ctx, holder, PDF_NAME(BaseFont));
+                if (holder && pdf_is_name(ctx, base) && !hasSubsetTag(pdf_to_name(ctx, base)))
+                    pdf_dict_put_drop(ctx, holder, PDF_NAME(BaseFont), tagged(ctx, base, newTags[program]));
             }
-            fz_always(ctx) { pdf_drop_obj(ctx, ref); }
-            fz_catch(ctx) { fz_rethrow(ctx); }
-        });
+    });
 }
 
 class FontFilter : public PdfWriteFilter {
