@@ -584,8 +584,8 @@ private slots:
     void trueTypeSubset_data();
     void trueTypeSubset();
     void fieldFontStaysWhole();
-    void textOfUnknownFontKeepsEveryGlyph();
-    void pdfAFontsKeepEveryGlyph();
+    void fontsKeepEveryGlyph_data();
+    void fontsKeepEveryGlyph();
     void subsetsLoseOnlyTables_data();
     void subsetsLoseOnlyTables();
     void cidKeyedSubset();
@@ -901,36 +901,35 @@ void TestFonts::fieldFontStaysWhole()
     QCOMPARE(extracted(out), extracted(in));
 }
 
-void TestFonts::textOfUnknownFontKeepsEveryGlyph()
+void TestFonts::fontsKeepEveryGlyph_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pattern");
+    QTest::addColumn<bool>("pdfA");
+    QTest::addColumn<QString>("file");
     // A pattern showing text without choosing a font: which font that is
     // depends on whoever draws it, so no glyph of any font may go.
-    if (!QFile::exists(kDejaVu))
-        QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
-    TrueTypeDoc d;
-    d.embedding = Embedding::Cid;
-    d.text = "Desen";
-    d.pattern = true;
-    const QString in = m_dir.filePath("pattern.pdf"), out = m_dir.filePath("pattern-out.pdf");
-    QVERIFY(tools::writeFile(in, trueTypePdf(d)));
-    compress(in, CompressLevel::balanced, false, std::nullopt, out);
-    QVERIFY(!listFonts(out).value(0).subset);
-    QString why;
-    QVERIFY2(rendersAlike(in, out, m_dir.filePath("render"), &why), qPrintable(why));
-    QCOMPARE(extracted(out), extracted(in));
-}
-
-void TestFonts::pdfAFontsKeepEveryGlyph()
-{
+    QTest::newRow("textOfUnknownFontKeepsEveryGlyph") << QString("Desen") << true << false << QString("pattern");
     // PDF/A lists the glyphs of subset fonts in their descriptors: a font
     // cut down there would leave the file no longer what it claims.
+    QTest::newRow("pdfAFontsKeepEveryGlyph") << QString("Arşiv") << false << true << QString("pdfa");
+}
+
+void TestFonts::fontsKeepEveryGlyph()
+{
+    // Fonts that must stay whole, whatever the pages show with them.
     if (!QFile::exists(kDejaVu))
         QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    QFETCH(QString, text);
+    QFETCH(bool, pattern);
+    QFETCH(bool, pdfA);
+    QFETCH(QString, file);
     TrueTypeDoc d;
     d.embedding = Embedding::Cid;
-    d.text = "Arşiv";
-    d.pdfA = true;
-    const QString in = m_dir.filePath("pdfa.pdf"), out = m_dir.filePath("pdfa-out.pdf");
+    d.text = text;
+    d.pattern = pattern;
+    d.pdfA = pdfA;
+    const QString in = m_dir.filePath(file + ".pdf"), out = m_dir.filePath(file + "-out.pdf");
     QVERIFY(tools::writeFile(in, trueTypePdf(d)));
     compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(!listFonts(out).value(0).subset);
