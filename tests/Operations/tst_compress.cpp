@@ -23,63 +23,7 @@ using namespace PDFOps;
 
 namespace {
 
-// A PDF written object by object, for structures the fixture builder does
-// not make (shared images, soft masks, forms, CMYK and indexed images).
-class RawPdf {
-public:
-    int reserve()
-    {
-        m_objects.append(QByteArray());
-        return int(m_objects.size());
-    }
-    int add(const QByteArray& body)
-    {
-        m_objects.append(body);
-        return int(m_objects.size());
-    }
-    void set(int num, const QByteArray& body) { m_objects[num - 1] = body; }
-    int addStream(const QByteArray& dict, const QByteArray& data)
-    {
-        return add(streamBody(dict, data));
-    }
-    static QByteArray streamBody(const QByteArray& dict, const QByteArray& data)
-    {
-        return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
-               "\nendstream";
-    }
-    // Pages are given as (content stream, resources dictionary) pairs.
-    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys = {},
-                     const QByteArray& catalogKeys = {})
-    {
-        const int pagesNum = reserve();
-        QByteArray kids;
-        for (const auto& [content, resources] : pages) {
-            const int c = addStream({}, content);
-            const int p = add("<< /Type /Page /Parent " + QByteArray::number(pagesNum) +
-                              " 0 R /MediaBox [0 0 612 792] /Contents " + QByteArray::number(c) +
-                              " 0 R /Resources " + resources + " " + extraPageKeys + " >>");
-            kids += QByteArray::number(p) + " 0 R ";
-        }
-        set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
-        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R " + catalogKeys + " >>");
-        QByteArray out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
-        QList<qsizetype> offsets;
-        for (int i = 0; i < m_objects.size(); ++i) {
-            offsets << out.size();
-            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
-        }
-        const qsizetype xref = out.size();
-        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (qsizetype o : offsets)
-            out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
-        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-               QByteArray::number(root) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-        return out;
-    }
-
-private:
-    QList<QByteArray> m_objects;
-};
+using fixtures::RawPdf;
 
 QByteArray flate(const QByteArray& raw)
 {

@@ -8,6 +8,7 @@
 #include "Operations/Compression/Fonts.h"
 #include "Operations/Core.h"
 #include "Platform/Pdf/Pdf.h"
+#include "support/Fixtures.h"
 #include "support/Tools.h"
 
 #include <QDir>
@@ -223,56 +224,15 @@ QByteArray type1Program(const Type1& f)
 // ---------------------------------------------------------------------------
 // PDFs written object by object
 
-class RawPdf {
-public:
-    int add(const QByteArray& body)
-    {
-        m_objects.append(body);
-        return int(m_objects.size());
-    }
-    int reserve() { return add({}); }
-    void set(int num, const QByteArray& body) { m_objects[num - 1] = body; }
-    int addStream(const QByteArray& dict, const QByteArray& data)
-    {
-        return add("<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
-                   "\nendstream");
-    }
-    QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& catalogKeys = {})
-    {
-        const int pagesNum = reserve();
-        QByteArray kids;
-        for (const auto& [content, resources] : pages) {
-            const int c = addStream({}, content);
-            const int p = add("<< /Type /Page /Parent " + QByteArray::number(pagesNum) +
-                              " 0 R /MediaBox [0 0 500 300] /Contents " + QByteArray::number(c) +
-                              " 0 R /Resources " + resources + " >>");
-            kids += QByteArray::number(p) + " 0 R ";
-        }
-        set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
-        const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R " + catalogKeys + " >>");
-        QByteArray out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
-        QList<qsizetype> offsets;
-        for (int i = 0; i < m_objects.size(); ++i) {
-            offsets << out.size();
-            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
-        }
-        const qsizetype xref = out.size();
-        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (qsizetype o : offsets)
-            out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
-        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-               QByteArray::number(root) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-        return out;
-    }
+using fixtures::RawPdf;
 
-private:
-    QList<QByteArray> m_objects;
-};
+// The pages the documents below are made of.
+RawPdf fontPdf() { return RawPdf("1.4", "0 0 500 300"); }
 
 // A page showing `text` in the Type 1 font (no /Encoding: the program's own).
 QByteArray type1Pdf(const Type1& font, const QByteArray& text)
 {
-    RawPdf pdf;
+    RawPdf pdf = fontPdf();
     const QByteArray program = type1Program(font);
     const int file = pdf.addStream("/Length1 " + QByteArray::number(program.indexOf("eexec") + 6) +
                                        " /Length2 " + QByteArray::number(program.size()) + " /Length3 0",
@@ -342,7 +302,7 @@ struct TrueTypeDoc {
 QByteArray trueTypePdf(const TrueTypeDoc& d)
 {
     const QByteArray program = tools::readFile(kDejaVu);
-    RawPdf pdf;
+    RawPdf pdf = fontPdf();
     const int file = pdf.addStream("/Length1 " + QByteArray::number(program.size()), program);
     const int fd = pdf.add("<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] "
                            "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 " +
@@ -421,11 +381,7 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
                                    "/DA (/F1 12 Tf 0 g) /AP << /N " + QByteArray::number(ap) + " 0 R >> >>");
         catalog = "/AcroForm << /Fields [" + QByteArray::number(widget) + " 0 R] /DR << /Font << /F1 " + fontRef +
                   " >> >> /DA (/F1 12 Tf 0 g) >>";
-        const QByteArray out = pdf.build({{content, resources}}, catalog);
-        // The widget belongs on the page.
-        QByteArray fixed = out;
-        return fixed.replace("/Resources " + resources + " >>",
-                             "/Resources " + resources + " /Annots [" + QByteArray::number(widget) + " 0 R] >>");
+        return pdf.build({{content, resources}}, "/Annots [" + QByteArray::number(widget) + " 0 R]", catalog);
     }
     if (d.pdfA) {
         const QByteArray xmp = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
@@ -436,7 +392,7 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
                                "</rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
         catalog += " /Metadata " + QByteArray::number(pdf.addStream("/Type /Metadata /Subtype /XML", xmp)) + " 0 R";
     }
-    return pdf.build({{content, resources}}, catalog);
+    return pdf.build({{content, resources}}, {}, catalog);
 }
 
 // The lengths of the TrueType programs in the file, decoded.

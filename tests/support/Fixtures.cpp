@@ -655,4 +655,49 @@ QByteArray imagePdf(const QList<QImage>& pages, int dpi) {
   });
 }
 
+RawPdf::RawPdf(QByteArray version, QByteArray mediaBox)
+    : m_version(std::move(version)), m_mediaBox(std::move(mediaBox)) {}
+
+int RawPdf::reserve() { return add({}); }
+
+int RawPdf::add(const QByteArray& body) {
+  m_objects.append(body);
+  return int(m_objects.size());
+}
+
+void RawPdf::set(int num, const QByteArray& body) { m_objects[num - 1] = body; }
+
+int RawPdf::addStream(const QByteArray& dict, const QByteArray& data) { return add(streamBody(dict, data)); }
+
+QByteArray RawPdf::streamBody(const QByteArray& dict, const QByteArray& data) {
+  return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+QByteArray RawPdf::build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys,
+                         const QByteArray& catalogKeys) {
+  const int pagesNum = reserve();
+  QByteArray kids;
+  for (const auto& [content, resources] : pages) {
+    const int c = addStream({}, content);
+    const int p = add("<< /Type /Page /Parent " + QByteArray::number(pagesNum) + " 0 R /MediaBox [" + m_mediaBox +
+                      "] /Contents " + QByteArray::number(c) + " 0 R /Resources " + resources +
+                      (extraPageKeys.isEmpty() ? QByteArray() : " " + extraPageKeys) + " >>");
+    kids += QByteArray::number(p) + " 0 R ";
+  }
+  set(pagesNum, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
+  const int root = add("<< /Type /Catalog /Pages " + QByteArray::number(pagesNum) + " 0 R " + catalogKeys + " >>");
+  QByteArray out = "%PDF-" + m_version + "\n%\xe2\xe3\xcf\xd3\n";
+  QList<qsizetype> offsets;
+  for (int i = 0; i < m_objects.size(); ++i) {
+    offsets << out.size();
+    out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
+  }
+  const qsizetype xref = out.size();
+  out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (qsizetype o : offsets) out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+  out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " + QByteArray::number(root) +
+         " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+  return out;
+}
+
 }  // namespace fixtures

@@ -5,6 +5,7 @@
 // annotations, form fields, outlines, encryption) is exactly what the test
 // asks for, with nothing a higher-level writer might add or "fix".
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace fixtures {
 
@@ -79,5 +81,32 @@ QImage photo(int w, int h, quint32 seed = 1);
 // else (no text, no fonts). Page size = pixels * 72 / dpi. Images are stored
 // losslessly as RGB (alpha is dropped onto white).
 QByteArray imagePdf(const QList<QImage>& pages, int dpi);
+
+// A PDF written object by object as text, for structures the builder above
+// does not make (shared images, soft masks, forms, embedded font programs).
+// Objects are numbered from 1 in the order they are added; build() adds the
+// page tree and the catalog and writes a correct cross-reference table.
+class RawPdf {
+ public:
+  // The file's version ("1.7" for "%PDF-1.7") and every page's /MediaBox.
+  explicit RawPdf(QByteArray version = "1.7", QByteArray mediaBox = "0 0 612 792");
+
+  // A number for an object whose body is set later.
+  int reserve();
+  int add(const QByteArray& body);
+  void set(int num, const QByteArray& body);
+  // A stream object; `dict` is the dictionary's inside without /Length.
+  int addStream(const QByteArray& dict, const QByteArray& data);
+  static QByteArray streamBody(const QByteArray& dict, const QByteArray& data);
+
+  // Pages are given as (content stream, resources dictionary) pairs;
+  // extraPageKeys go into every page dictionary, catalogKeys into the catalog.
+  QByteArray build(const QList<std::pair<QByteArray, QByteArray>>& pages, const QByteArray& extraPageKeys = {},
+                   const QByteArray& catalogKeys = {});
+
+ private:
+  QByteArray m_version, m_mediaBox;
+  QList<QByteArray> m_objects;
+};
 
 }  // namespace fixtures
