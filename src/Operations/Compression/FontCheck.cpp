@@ -222,6 +222,15 @@ bool sameHinted(FT_Face a, FT_Face b, FT_UInt gid)
     return la == lb && (!la || (advA == advB && sameOutline(ca, cb, 0)));
 }
 
+// The glyphs of the font that go by `names`.
+void addNamed(FT_Face face, const std::set<QByteArray>& names, std::set<unsigned>& glyphs)
+{
+    if (FT_HAS_GLYPH_NAMES(face))
+        for (const QByteArray& n : names)
+            if (const FT_UInt g = FT_Get_Name_Index(face, n.constData()))
+                glyphs.insert(g);
+}
+
 } // namespace
 
 bool sameCidGlyphs(const QByteArray& original, const QByteArray& subset, const std::set<unsigned>& cids)
@@ -261,10 +270,7 @@ std::set<unsigned> cffGlyphsFor(const QByteArray& program, const std::set<unsign
             if (const FT_UInt g = FT_Get_Char_Index(f.face, FT_ULong(c)))
                 glyphs.insert(g);
     }
-    if (FT_HAS_GLYPH_NAMES(f.face))
-        for (const QByteArray& n : names)
-            if (const FT_UInt g = FT_Get_Name_Index(f.face, n.constData()))
-                glyphs.insert(g);
+    addNamed(f.face, names, glyphs);
     return glyphs;
 }
 
@@ -287,10 +293,7 @@ std::set<unsigned> trueTypeGlyphsFor(const QByteArray& program, const std::set<u
             if (const FT_UInt g = FT_Get_Char_Index(f.face, FT_ULong(u)))
                 glyphs.insert(g);
     }
-    if (FT_HAS_GLYPH_NAMES(f.face))
-        for (const QByteArray& n : names)
-            if (const FT_UInt g = FT_Get_Name_Index(f.face, n.constData()))
-                glyphs.insert(g);
+    addNamed(f.face, names, glyphs);
     for (unsigned c : codes)
         if (FT_Long(c) < f.face->num_glyphs)
             glyphs.insert(c);
