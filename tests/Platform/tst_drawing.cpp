@@ -337,6 +337,60 @@ private slots:
         QVERIFY(show(path, "8").contains("/V (Van)"));
     }
 
+    void fieldsTheReaderDraws()
+    {
+        // A form that asks the reader to draw its fields: a text field and a
+        // check box with a red border and no appearance of their own (as
+        // pdfTeX's hyperref writes them). They show on the page, and the
+        // file is not changed by drawing them.
+        const QByteArray pdf = onePage(
+            "[4 0 R 5 0 R]",
+            {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 330] /BS << /W 1 /S /S >> "
+             "/MK << /BC [1 0 0] /BG [1 1 1] >> /DA (/Helv 10 Tf 0 g) /V () >>",
+             "<< /Type /Annot /Subtype /Widget /FT /Btn /T (kutu) /F 4 /Rect [20 250 34 264] /BS << /W 1 /S /S >> "
+             "/MK << /BC [1 0 0] /BG [1 1 1] /CA (4) >> /DA (/ZaDb 10 Tf 0 g) /V /Off /AS /Off "
+             "/AP << /N << /Yes << >> >> >> >>"},
+            "/AcroForm << /Fields [4 0 R 5 0 R] /DA (/Helv 0 Tf 0 g) /NeedAppearances true >>");
+        auto doc = PdfDocument::open(pdf);
+        QVERIFY(doc);
+        auto page = doc->page(0);
+        PdfRenderOptions o;
+        const QImage shown = page->render(o);
+        const QColor textBorder = shown.pixelColor(120, 400 - 330);
+        const QColor boxBorder = shown.pixelColor(20, 400 - 257);
+        QVERIFY2(layer::isRed(textBorder), qPrintable(textBorder.name()));
+        QVERIFY2(layer::isRed(boxBorder), qPrintable(boxBorder.name()));
+        // Drawn again at a new revision, it still shows; drawing wrote
+        // nothing for the box.
+        QVERIFY(page->setFieldText(page->formFields().value(0), QStringLiteral("Ali")));
+        QVERIFY(layer::isRed(page->render(o).pixelColor(20, 400 - 257)));
+        const QString before = m_dir.filePath("reader-draws.pdf");
+        QVERIFY(doc->write(before));
+        QVERIFY(tools::qpdfCheck(before));
+        const QString states = show(before, "5/AP/N");
+        QVERIFY2(!states.contains("Off"), qPrintable(states));
+        // Ticked, the box has no appearance of its own for "on" either: one
+        // is made, shown, and saved with the file.
+        QVERIFY(page->toggleField(page->formFields().value(1)));
+        const QImage ticked = page->render(o);
+        QVERIFY(layer::isRed(ticked.pixelColor(20, 400 - 257)));
+        int dark = 0;
+        for (int y = 400 - 262; y <= 400 - 252; ++y)
+            for (int x = 22; x <= 32; ++x)
+                dark += ticked.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(dark > 5, qPrintable(QString::number(dark)));
+        const QString after = m_dir.filePath("reader-draws-ticked.pdf");
+        QVERIFY(doc->write(after));
+        QVERIFY(tools::qpdfCheck(after));
+        // Another reader (poppler) draws the tick from the saved file.
+        const QImage poppler = layer::popplerRender(m_dir, after, 1, 72, false);
+        int popplerDark = 0;
+        for (int y = 400 - 262; y <= 400 - 252; ++y)
+            for (int x = 22; x <= 32; ++x)
+                popplerDark += poppler.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(popplerDark > 5, qPrintable(QString::number(popplerDark)));
+    }
+
     void readOnlyFieldsRefuse()
     {
         const QByteArray pdf = onePage(

@@ -123,9 +123,16 @@ void runPageContents(fz_context* c, pdf_document* d, pdf_obj* page, fz_device* d
 // The page's content recorded in user space.
 fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox);
 // The appearances of `annots` (in that order) recorded in user space; one
-// that cannot be drawn is left out.
+// that cannot be drawn is left out. Where `ready` (count entries, or
+// nullptr) holds a recording for an annotation, that one is played instead.
 fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox,
-                                       pdf_obj** annots, size_t count);
+                                       pdf_obj** annots, size_t count, fz_display_list* const* ready = nullptr);
+// The appearance MuPDF holds for `annot` on the loaded `page`, recorded in
+// user space: for an annotation with none of its own in the file (a field
+// of a form that asks the reader to make them), MuPDF makes one that it
+// keeps with the loaded page only, never in the file. nullptr when there
+// is none.
+fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* annot, const QRectF& mediaBox);
 // Whether MuPDF would draw the annotation on screen at all (hidden, pop-ups,
 // links and widgets of no field are not).
 bool annotationIsDrawn(fz_context* c, pdf_obj* annot);

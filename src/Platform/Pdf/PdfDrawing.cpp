@@ -187,7 +187,7 @@ fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* pag
 }
 
 fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox,
-                                       pdf_obj** annots, size_t count)
+                                       pdf_obj** annots, size_t count, fz_display_list* const* ready)
 {
     const fz_rect bounds = toFzRect(mediaBox);
     pdf_obj* resources = pdf_dict_get_inheritable(c, page, PDF_NAME(Resources));
@@ -203,6 +203,10 @@ fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* 
         colorspaces = pageColorspaces(c, resources);
         dev = fz_new_list_device(c, list);
         for (size_t i = 0; i < count; ++i) {
+            if (ready && ready[i]) {
+                fz_run_display_list(c, ready[i], dev, fz_identity, fz_infinite_rect, nullptr);
+                continue;
+            }
             one = tryRecordAnnotation(c, d, annots[i], resources, colorspaces, bounds);
             if (one) {
                 fz_run_display_list(c, one, dev, fz_identity, fz_infinite_rect, nullptr);
@@ -218,6 +222,40 @@ fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* 
         fz_drop_device(c, dev);
         fz_drop_default_colorspaces(c, colorspaces);
     }
+    fz_catch(c)
+    {
+        fz_drop_display_list(c, list);
+        fz_rethrow(c);
+    }
+    return list;
+}
+
+fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* annot, const QRectF& mediaBox)
+{
+    pdf_obj* wanted = pdf_resolve_indirect(c, annot);
+    pdf_annot* found = nullptr;
+    for (pdf_annot* a = pdf_first_annot(c, page); a && !found; a = pdf_next_annot(c, a))
+        if (pdf_resolve_indirect(c, pdf_annot_obj(c, a)) == wanted)
+            found = a;
+    for (pdf_annot* a = pdf_first_widget(c, page); a && !found; a = pdf_next_widget(c, a))
+        if (pdf_resolve_indirect(c, pdf_annot_obj(c, a)) == wanted)
+            found = a;
+    if (!found)
+        return nullptr;
+    // MuPDF runs an annotation in the loaded page's device space: undo that
+    // to record it in user space like the rest.
+    fz_matrix pageCtm;
+    pdf_page_transform(c, page, nullptr, &pageCtm);
+    fz_display_list* list = fz_new_display_list(c, toFzRect(mediaBox));
+    fz_device* dev = nullptr;
+    fz_var(dev);
+    fz_try(c)
+    {
+        dev = fz_new_list_device(c, list);
+        pdf_run_annot(c, found, dev, fz_invert_matrix(pageCtm), nullptr);
+        fz_close_device(c, dev);
+    }
+    fz_always(c) { fz_drop_device(c, dev); }
     fz_catch(c)
     {
         fz_drop_display_list(c, list);

@@ -124,6 +124,11 @@ void runOnWidget(fz_context* c, pdf_page* p, void* v)
         if (pdf_to_num(c, pdf_annot_obj(c, a)) != w->num)
             continue;
         w->done = w->op(c, a, w->data);
+        // A field that has no appearance for its new state (a form that
+        // leaves drawing its fields to the reader) gets one made, so that
+        // what was chosen shows, and shows in the saved file too.
+        if (w->done && !annotationAppearance(c, pdf_annot_obj(c, a)))
+            pdf_annot_request_resynthesis(c, a);
         // New appearances for what the change touched (radio buttons
         // switch each other off).
         pdf_update_page(c, p);

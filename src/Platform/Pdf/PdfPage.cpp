@@ -8,6 +8,7 @@
 #include "PdfText.h"
 
 #include <cmath>
+#include <set>
 #include <limits>
 
 using namespace mu;
@@ -562,37 +563,63 @@ fz_display_list* PdfPage::recordAnnotations() const
     // the form widgets.
     std::vector<pdf_obj*> shown;
     std::vector<pdf_obj*> widgets;
-    bool missing = false;
+    std::set<pdf_obj*> lacking;
     for (const auto& a : m_annots) {
         pdf_obj* o = a->object();
-        int drawn = 0, widget = 0, lacking = 0;
+        int drawn = 0, widget = 0, none = 0;
         attempt([&](fz_context* c) {
             drawn = annotationIsDrawn(c, o);
             widget = pdf_name_eq(c, pdf_dict_get(c, o, PDF_NAME(Subtype)), PDF_NAME(Widget));
-            lacking = drawn && !annotationAppearance(c, o);
+            none = drawn && !annotationAppearance(c, o);
         });
         if (!drawn)
             continue;
         (widget ? widgets : shown).push_back(o);
-        missing |= lacking != 0;
+        if (none)
+            lacking.insert(o);
     }
     shown.insert(shown.end(), widgets.begin(), widgets.end());
     if (shown.empty())
         return nullptr;
+    const QRectF media = geometry().mediaBox;
     // What has no appearance of its own gets the one MuPDF makes when it
     // loads the page (notes, highlights and fields from other programs).
-    if (missing && m_synthesisedAt != m_revision) {
-        m_synthesisedAt = m_revision;
-        withMuPage([](fz_context* c, pdf_page* p, void*) { pdf_update_page(c, p); }, nullptr);
+    // Some of those MuPDF writes into the file; the others (the fields of a
+    // form that asks the reader to draw them) live only with the loaded
+    // page, so they are recorded while it is loaded.
+    struct Synthesis {
+        const std::vector<pdf_obj*>* shown;
+        const std::set<pdf_obj*>* lacking;
+        QRectF media;
+        std::vector<fz_display_list*> ready;
+    } synthesis{&shown, &lacking, media, {}};
+    synthesis.ready.assign(shown.size(), nullptr);
+    if (!lacking.empty()) {
+        withMuPage(
+            [](fz_context* c, pdf_page* p, void* data) {
+                auto* s = static_cast<Synthesis*>(data);
+                pdf_update_page(c, p);
+                for (size_t i = 0; i < s->shown->size(); ++i) {
+                    pdf_obj* o = (*s->shown)[i];
+                    if (!s->lacking->count(o) || annotationAppearance(c, o))
+                        continue;
+                    fz_try(c) { s->ready[i] = recordLoadedAppearance(c, p, o, s->media); }
+                    fz_catch(c) { s->ready[i] = nullptr; }
+                }
+            },
+            &synthesis);
     }
-    const QRectF media = geometry().mediaBox;
     pdf_document* d = m_store->doc;
     pdf_obj* page = m_obj;
     fz_display_list* list = nullptr;
     pdf_obj** objs = shown.data();
     const size_t count = shown.size();
-    if (!attempt([&](fz_context* c) { list = recordPageAnnotations(c, d, page, media, objs, count); }))
-        return nullptr;
+    fz_display_list* const* ready = synthesis.ready.data();
+    attempt([&](fz_context* c) { list = recordPageAnnotations(c, d, page, media, objs, count, ready); });
+    attempt([&](fz_context* c) {
+        for (fz_display_list* l : synthesis.ready)
+            fz_drop_display_list(c, l);
+    });
     return list;
 }
 

@@ -143,7 +143,6 @@ private:
     std::weak_ptr<PdfDocument> m_doc;
     mutable std::vector<PdfAnnotationPtr> m_annots;
     mutable bool m_annotsLoaded = false;
-    mutable quint64 m_synthesisedAt = 0;  // revision at which missing appearances were last made
     friend class PdfDocument;
     friend class PdfAnnotation;
 };
