@@ -76,67 +76,6 @@ bool sameFile(const QString& a, const QString& b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// Copies `from` over `to`: written completely under a hidden name beside
-// the target first, then renamed over it, so that a failed copy leaves an
-// existing target whole.
-void copyOver(const QString& from, const QString& to)
-{
-    const QFileInfo target(to);
-    const QString temp = QDir(target.absolutePath())
-                             .filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('.') +
-                                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                                       QStringLiteral(".part"));
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    const QByteArray nativeTarget = QFile::encodeName(to);
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw FileError(source.errorString(), to);
-    // A new file like any other the user makes (the umask decides), not a
-    // copy of the private temporary file's mode; one that is replaced keeps
-    // its own.
-    const int fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw FileError(QString::fromLocal8Bit(std::strerror(errno)), to);
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(nativeTemp.constData());
-        throw FileError(QString::fromLocal8Bit(std::strerror(error)), to);
-    };
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        const char* p = chunk.constData();
-        qint64 left = chunk.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, size_t(left));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(errno);
-            }
-            p += n;
-            left -= n;
-        }
-    }
-    if (source.error() != QFileDevice::NoError)
-        fail(EIO);
-    if (::fsync(fd) != 0)
-        fail(errno);
-    struct stat st;
-    if (::stat(nativeTarget.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(nativeTemp.constData());
-        throw FileError(QString::fromLocal8Bit(std::strerror(error)), to);
-    }
-    if (std::rename(nativeTemp.constData(), nativeTarget.constData()) != 0) {
-        const QString message = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(nativeTemp.constData());
-        throw FileError(message, to);
-    }
-    syncFolder(target.absolutePath());
-}
-
 } // namespace
 
 const char* const filterOption = "QuartzFilter";
@@ -291,11 +230,11 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
 
     const qint64 after = fileSize(temp);
     if (after > 0 && after < result.before) {
-        copyOver(temp, out);
+        copyFile(temp, out);
         result.after = after;
         result.keptOriginal = false;
     } else {
-        copyOver(input, out);
+        copyFile(input, out);
         result.after = result.before;
         result.keptOriginal = true;
     }

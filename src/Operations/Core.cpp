@@ -6,6 +6,8 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,38 +31,97 @@ void syncFolder(const QString& folder)
 
 namespace {
 
-// Writes `bytes` to a new file at `path` (which must not exist when
-// `exclusive`) and makes sure they reached the disk.
-bool writeFile(const QString& path, const QByteArray& bytes, bool exclusive)
+// Writes all of `size` bytes at `data` to `fd`; false, with errno set, when
+// that fails.
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, 1 << 24)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// What fills a new file: writes its contents to the descriptor; false, with
+// errno set, when it cannot.
+using Fill = std::function<bool(int fd)>;
+
+// Makes a new file at `path` (which must not exist when `exclusive`) with
+// what `fill` writes, and makes sure it reached the disk. False, with errno
+// set, when that fails.
+bool writeFile(const QString& path, const Fill& fill, bool exclusive)
 {
     const QByteArray native = QFile::encodeName(path);
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
     const int fd = ::open(native.constData(), flags, 0666);
     if (fd < 0)
         return false;
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(std::min<qint64>(left, 1 << 24)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= n;
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
+    bool ok = fill(fd) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && ok)
+        return false;
+    errno = error;
     return ok;
 }
 
-// Puts `bytes` at `target` safely: written completely beside it under a
-// hidden temporary name first, then renamed over it in one step.
+Fill bytesFill(const QByteArray& bytes)
+{
+    return [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); };
+}
+
+enum class Placed { done, noTemporary, failed };
+
+// Puts a new file at `target` safely: written completely beside it under a
+// hidden temporary name first, then renamed over it in one step (an old
+// file's mode and owner kept, the folder synced). `noTemporary` when the
+// folder takes no hidden file; errno tells why it did not work.
+Placed placeFile(const QString& target, const Fill& fill)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString temp =
+        QDir(folder).filePath(QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
+                              QStringLiteral(".pdf"));
+    const QByteArray nativeTemp = QFile::encodeName(temp);
+    const QByteArray nativeTarget = QFile::encodeName(target);
+
+    if (!writeFile(temp, fill, true)) {
+        const int error = errno;
+        ::unlink(nativeTemp.constData());
+        errno = error;
+        return Placed::noTemporary;
+    }
+    struct stat st;
+    bool ok = true;
+    if (::stat(nativeTarget.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            ok = false;
+        } else {
+            // rename() keeps the new file's mode: give it the old one's.
+            ::chmod(nativeTemp.constData(), st.st_mode & 07777);
+            if (::geteuid() == 0)
+                (void)!::chown(nativeTemp.constData(), st.st_uid, st.st_gid);
+        }
+    }
+    if (ok)
+        ok = ::rename(nativeTemp.constData(), nativeTarget.constData()) == 0;
+    if (!ok) {
+        const int error = errno;
+        ::unlink(nativeTemp.constData());
+        errno = error;
+        return Placed::failed;
+    }
+    syncFolder(folder);
+    return Placed::done;
+}
+
+// Puts `bytes` at `path` safely (placeFile()).
 void putFile(const QByteArray& bytes, const QString& path)
 {
     const QString name = fileName(path);
@@ -73,43 +134,21 @@ void putFile(const QByteArray& bytes, const QString& path)
         if (!resolved.isEmpty())
             target = resolved;
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString temp =
-        QDir(folder).filePath(QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                              QStringLiteral(".pdf"));
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    const QByteArray nativeTarget = QFile::encodeName(target);
-
-    if (writeFile(temp, bytes, true)) {
-        struct stat st;
-        bool ok = true;
-        if (::stat(nativeTarget.constData(), &st) == 0) {
-            if (S_ISDIR(st.st_mode)) {
-                ok = false;
-            } else {
-                // rename() keeps the new file's mode: give it the old one's.
-                ::chmod(nativeTemp.constData(), st.st_mode & 07777);
-                if (::geteuid() == 0)
-                    (void)!::chown(nativeTemp.constData(), st.st_uid, st.st_gid);
-            }
-        }
-        if (ok)
-            ok = ::rename(nativeTemp.constData(), nativeTarget.constData()) == 0;
-        if (!ok) {
-            ::unlink(nativeTemp.constData());
-            throw OpError::write(name);
-        }
-        syncFolder(folder);
+    switch (placeFile(target, bytesFill(bytes))) {
+    case Placed::done:
         return;
+    case Placed::failed:
+        throw OpError::write(name);
+    case Placed::noTemporary:
+        break;
     }
-    ::unlink(nativeTemp.constData());
     // The folder takes no hidden file. Writing straight over an existing file
     // could leave it half written (a full disk), so that is only done when
     // there is nothing to lose.
     if (occupied(target))
         throw OpError::write(name);
-    if (!writeFile(target, bytes, true)) {
-        ::unlink(nativeTarget.constData());
+    if (!writeFile(target, bytesFill(bytes), true)) {
+        ::unlink(QFile::encodeName(target).constData());
         throw OpError::write(name);
     }
 }
@@ -138,6 +177,26 @@ void write(const PdfDocument& doc, const QString& path, const WriteOptions& opti
     if (!bytes)
         throw OpError::write(fileName(path));
     putFile(*bytes, path);
+}
+
+void copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileError(source.errorString(), to);
+    const Fill fill = [&source](int fd) {
+        QByteArray chunk;
+        while (!(chunk = source.read(1 << 20)).isEmpty())
+            if (!writeAll(fd, chunk.constData(), chunk.size()))
+                return false;
+        if (source.error() != QFileDevice::NoError) {
+            errno = EIO;
+            return false;
+        }
+        return true;
+    };
+    if (placeFile(to, fill) != Placed::done)
+        throw FileError(QString::fromLocal8Bit(std::strerror(errno)), to);
 }
 
 QString unique(const QString& path)

@@ -20,6 +20,13 @@ PdfDocumentPtr load(const QString& path, const std::optional<QString>& password 
 // content is complete. Throws OpError::write with the file name.
 void write(const PdfDocument& doc, const QString& path, const WriteOptions& options = {});
 
+// Puts a copy of the file `from` at `to` the way write() puts a document:
+// written completely beside it first, then renamed over it, so that a failed
+// copy leaves an existing `to` whole; a new file gets the usual mode (the
+// umask decides), one that is replaced keeps its own. Throws FileError with
+// the system's text.
+void copyFile(const QString& from, const QString& to);
+
 // `path` itself when nothing is there, else the first free "name N.ext" in
 // the same folder, counting from 2.
 QString unique(const QString& path);
