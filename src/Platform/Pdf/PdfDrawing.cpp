@@ -166,15 +166,20 @@ void runPageContents(fz_context* c, pdf_document* d, pdf_obj* page, fz_device* d
     fz_catch(c) { fz_rethrow(c); }
 }
 
-fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox)
+namespace {
+
+// What `run` draws on a device, recorded as a new display list over `bounds`.
+// Throws through MuPDF; `run` must not own anything with a destructor.
+template <class Run>
+fz_display_list* recordList(fz_context* c, fz_rect bounds, const Run& run)
 {
-    fz_display_list* list = fz_new_display_list(c, toFzRect(mediaBox));
+    fz_display_list* list = fz_new_display_list(c, bounds);
     fz_device* dev = nullptr;
     fz_var(dev);
     fz_try(c)
     {
         dev = fz_new_list_device(c, list);
-        runPageContents(c, d, page, dev, fz_identity);
+        run(dev);
         fz_close_device(c, dev);
     }
     fz_always(c) { fz_drop_device(c, dev); }
@@ -184,6 +189,13 @@ fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* pag
         fz_rethrow(c);
     }
     return list;
+}
+
+} // namespace
+
+fz_display_list* recordPageContents(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox)
+{
+    return recordList(c, toFzRect(mediaBox), [&](fz_device* dev) { runPageContents(c, d, page, dev, fz_identity); });
 }
 
 fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* page, const QRectF& mediaBox,
@@ -246,22 +258,9 @@ fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* 
     // to record it in user space like the rest.
     fz_matrix pageCtm;
     pdf_page_transform(c, page, nullptr, &pageCtm);
-    fz_display_list* list = fz_new_display_list(c, toFzRect(mediaBox));
-    fz_device* dev = nullptr;
-    fz_var(dev);
-    fz_try(c)
-    {
-        dev = fz_new_list_device(c, list);
-        pdf_run_annot(c, found, dev, fz_invert_matrix(pageCtm), nullptr);
-        fz_close_device(c, dev);
-    }
-    fz_always(c) { fz_drop_device(c, dev); }
-    fz_catch(c)
-    {
-        fz_drop_display_list(c, list);
-        fz_rethrow(c);
-    }
-    return list;
+    const fz_matrix toUser = fz_invert_matrix(pageCtm);
+    return recordList(c, toFzRect(mediaBox),
+                      [&](fz_device* dev) { pdf_run_annot(c, found, dev, toUser, nullptr); });
 }
 
 bool annotationIsDrawn(fz_context* c, pdf_obj* annot)

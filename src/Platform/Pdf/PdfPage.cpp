@@ -591,14 +591,19 @@ fz_display_list* PdfPage::recordAnnotations() const
         const std::vector<pdf_obj*>* shown;
         const std::set<pdf_obj*>* lacking;
         QRectF media;
+        bool update;
         std::vector<fz_display_list*> ready;
-    } synthesis{&shown, &lacking, media, {}};
+    } synthesis{&shown, &lacking, media, m_synthesisedAt != m_revision, {}};
     synthesis.ready.assign(shown.size(), nullptr);
     if (!lacking.empty()) {
+        // The written ones once per revision (the canvas and the sidebar
+        // each ask for the same drawing).
+        m_synthesisedAt = m_revision;
         withMuPage(
             [](fz_context* c, pdf_page* p, void* data) {
                 auto* s = static_cast<Synthesis*>(data);
-                pdf_update_page(c, p);
+                if (s->update)
+                    pdf_update_page(c, p);
                 for (size_t i = 0; i < s->shown->size(); ++i) {
                     pdf_obj* o = (*s->shown)[i];
                     if (!s->lacking->count(o) || annotationAppearance(c, o))

@@ -143,6 +143,7 @@ private:
     std::weak_ptr<PdfDocument> m_doc;
     mutable std::vector<PdfAnnotationPtr> m_annots;
     mutable bool m_annotsLoaded = false;
+    mutable quint64 m_synthesisedAt = 0;  // revision at which MuPDF last wrote missing appearances
     friend class PdfDocument;
     friend class PdfAnnotation;
 };
