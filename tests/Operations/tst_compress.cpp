@@ -114,6 +114,14 @@ PdfDocumentPtr scanDocument(int pages = 2)
     return doc;
 }
 
+// Packs `plain` as tightly as qpdf can (object streams, zlib at level 9)
+// into `out`: a text-only file compression cannot make smaller.
+bool packTightly(const QString& plain, const QString& out)
+{
+    return tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, out})
+               .exitCode == 0;
+}
+
 QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList({"kivora-*"}, QDir::Files | QDir::Hidden | QDir::System);
@@ -255,11 +263,7 @@ void TestCompress::outputModeIsTheUsual()
     const QString in = m_dir.filePath(keptOriginal ? "salt-metin.pdf" : "tarama-izin.pdf");
     if (keptOriginal) {
         // Text only, packed as tightly as qpdf can: nothing to gain.
-        const QString plain = fixtures::write(fixtures::labelled({"A"}), m_dir.filePath("salt-metin-ham.pdf"));
-        QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate",
-                                     plain, in})
-                     .exitCode,
-                 0);
+        QVERIFY(packTightly(fixtures::write(fixtures::labelled({"A"}), m_dir.filePath("salt-metin-ham.pdf")), in));
     } else
         QVERIFY(scanDocument(2)->write(in));
     QVERIFY(QFile::setPermissions(in, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -459,9 +463,7 @@ void TestCompress::textOnlyKeepsTheOriginal()
     // Text only, its objects already packed as tightly as qpdf can.
     const QString plain = fixtures::write(fixtures::labelled({"A", "B"}), m_dir.filePath("text-plain.pdf"));
     const QString in = m_dir.filePath("text.pdf");
-    QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, in})
-                 .exitCode,
-             0);
+    QVERIFY(packTightly(plain, in));
     const QString out = m_dir.filePath("text-kucuk.pdf");
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(r.keptOriginal);

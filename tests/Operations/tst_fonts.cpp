@@ -774,11 +774,8 @@ void TestFonts::pdfTeXCorpus_data()
 
 void TestFonts::pdfTeXCorpus()
 {
-    KIVORA_REQUIRE_CORPUS();
     QFETCH(QString, file);
-    const QString in = QDir(tools::corpusDir()).filePath(file);
-    if (!QFile::exists(in))
-        QSKIP(qPrintable(file + " is not in the corpus"));
+    KIVORA_CORPUS_FILE(in, file);
     const QString out = m_dir.filePath("corpus-" + QFileInfo(file).fileName());
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(!r.keptOriginal);
@@ -907,11 +904,8 @@ void TestFonts::subsetsLoseOnlyTables()
 {
     // Fonts already cut down by their producer keep every glyph; what goes
     // are tables no reader draws with.
-    KIVORA_REQUIRE_CORPUS();
     QFETCH(QString, file);
-    const QString in = QDir(tools::corpusDir()).filePath(file);
-    if (!QFile::exists(in))
-        QSKIP(qPrintable(file + " is not in the corpus"));
+    KIVORA_CORPUS_FILE(in, file);
     const QString out = m_dir.filePath("subset-" + QFileInfo(file).fileName());
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
     QVERIFY(!r.keptOriginal);

@@ -260,10 +260,7 @@ private slots:
     // the bookmarks, which still lead to their pages.
     void corpusOutline()
     {
-        KIVORA_REQUIRE_CORPUS();
-        const QString in = tools::corpusDir() + "/006-pdflatex-outline/pdflatex-outline.pdf";
-        if (!QFileInfo::exists(in))
-            QSKIP("006-pdflatex-outline is not in the corpus");
+        KIVORA_CORPUS_FILE(in, "006-pdflatex-outline/pdflatex-outline.pdf");
         const QStringList before = outline(in);
         QVERIFY(before.join('\n').contains("Foo"));
         auto doc = PDFOps::load(in);

@@ -4,6 +4,8 @@
 // independent judges of what the application wrote.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -80,3 +82,11 @@ QString fuzzRegressionsDir();
     if (tools::corpusDir().isEmpty())                                               \
       QSKIP("corpus folder not found (set KIVORA_CORPUS to the shared/corpus path)"); \
   } while (false)
+
+// Declares `var` as the path of `relative` in the corpus; skips the test when
+// the corpus or that file is not there.
+#define KIVORA_CORPUS_FILE(var, relative)                                 \
+  KIVORA_REQUIRE_CORPUS();                                                \
+  const QString var = QDir(tools::corpusDir()).filePath(relative);        \
+  if (!QFileInfo::exists(var))                                            \
+    QSKIP(qPrintable(QString(relative) + " is not in the corpus"))
