@@ -17,12 +17,13 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/src/App/kivora
+	$(BUILD)/Kivora.app/Contents/Linux/kivora
 
-# The desktop entry (file types, the kivora: scheme, "Aç…") and the icon for
-# the current user, pointing at the built binary.
+# For the current user: the bundle under ~/.local/opt/Kivora.app, and the
+# desktop entry (file types, the kivora: scheme, "Aç…") and the icon pointing
+# into it.
 install: build
-	./scripts/install-desktop $(BUILD)
+	./scripts/install-bundle $(BUILD)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -51,8 +51,8 @@ run() {
 
 echo "$pages pages of text, 1280x1024 screen; the best of three starts each"
 # The application itself when it is built; the canvas alone beside it.
-if [ -x "$build/src/App/kivora" ]; then
-  run kivora env QT_QPA_PLATFORM=xcb "$build/src/App/kivora" "$pdf"
+if [ -x "$build/Kivora.app/Contents/Linux/kivora" ]; then
+  run kivora env QT_QPA_PLATFORM=xcb "$build/Kivora.app/Contents/Linux/kivora" "$pdf"
   run canvas env QT_QPA_PLATFORM=xcb "$build/bench/bench_canvas" --view "$pdf"
 else
   run kivora env QT_QPA_PLATFORM=xcb "$build/bench/bench_canvas" --view "$pdf"

@@ -11,7 +11,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
-kivora="$build/src/App/kivora"
+kivora="$build/Kivora.app/Contents/Linux/kivora"
 runs=5
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "startup-compare: $tool missing (scripts/install-deps --bench)"; exit 0; }

@@ -52,7 +52,7 @@ private slots:
             }
         }
         const auto& main = groups.value("Desktop Entry");
-        QCOMPARE(main.value("Exec"), QStringLiteral("\"" KIVORA_BUILD_DIR "/src/App/kivora\" %U"));
+        QCOMPARE(main.value("Exec"), QStringLiteral("\"" KIVORA_BUILD_DIR "/Kivora.app/Contents/Linux/kivora\" %U"));
         const QStringList types = main.value("MimeType").split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const char* t : {"application/pdf", "image/jpeg", "image/png", "image/heic", "image/tiff", "image/webp",
                               "x-scheme-handler/kivora"})
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(main.value("Actions"), QStringLiteral("open;"));
         const auto& action = groups.value("Desktop Action open");
         QCOMPARE(action.value("Name"), QStringLiteral("Aç…"));
-        QCOMPARE(action.value("Exec"), QStringLiteral("\"" KIVORA_BUILD_DIR "/src/App/kivora\" --open-panel"));
+        QCOMPARE(action.value("Exec"), QStringLiteral("\"" KIVORA_BUILD_DIR "/Kivora.app/Contents/Linux/kivora\" --open-panel"));
 
         // The MIME cache knows us as a PDF handler.
         const QString cache = data.filePath("applications/mimeinfo.cache");

@@ -1,0 +1,90 @@
+// The bundle every build makes (Kivora.app/Contents/{Info.plist, Linux/kivora,
+// lib, Resources}) and its per-user install under ~/.local/opt, with the
+// desktop entry pointing into it.
+
+#include "support/Isolation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kBundle = QStringLiteral(KIVORA_BUILD_DIR "/Kivora.app");
+
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The string value after <key>name</key> in a plist text.
+QString plistString(const QString& text, const QString& key)
+{
+    const QRegularExpression re(QStringLiteral("<key>%1</key>\\s*<string>([^<]*)</string>").arg(key));
+    return re.match(text).captured(1);
+}
+
+} // namespace
+
+class TestBundle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        const QFileInfo exe(kBundle + "/Contents/Linux/kivora");
+        QVERIFY(exe.isFile());
+        QVERIFY(exe.isExecutable());
+        QVERIFY(QFileInfo(kBundle + "/Contents/lib").isDir());
+        QVERIFY(QFileInfo(kBundle + "/Contents/Resources/kivora.svg").isFile());
+        QVERIFY(QFileInfo(kBundle + "/Contents/Resources/entry.desktop").isFile());
+        const QString plist = readAll(kBundle + "/Contents/Info.plist");
+        QCOMPARE(plistString(plist, "CFBundleIdentifier"), QStringLiteral(KIVORA_APP_ID));
+        QCOMPARE(plistString(plist, "CFBundleShortVersionString"), QStringLiteral(KIVORA_VERSION));
+        QCOMPARE(plistString(plist, "CFBundleExecutable"), QStringLiteral("kivora"));
+
+        // Private libraries are looked for inside the bundle.
+        if (QStandardPaths::findExecutable("readelf").isEmpty())
+            QSKIP("readelf is not installed");
+        QProcess elf;
+        elf.start("readelf", {"-d", exe.filePath()});
+        QVERIFY(elf.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(elf.readAllStandardOutput()).contains(QStringLiteral("[$ORIGIN/../lib]")));
+    }
+
+    // make install: the bundle under ~/.local/opt, the entry's Exec inside
+    // it; a second install replaces the first whole.
+    void installPerUser()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.remove("KIVORA_APPS");
+        const QString target = home.filePath(".local/opt/Kivora.app");
+        for (int round = 0; round < 2; ++round) {
+            QProcess install;
+            install.setProcessEnvironment(env);
+            install.start("bash", {QStringLiteral(KIVORA_SOURCE_DIR "/scripts/install-bundle"),
+                                   QStringLiteral(KIVORA_BUILD_DIR)});
+            QVERIFY(install.waitForFinished(60000));
+            QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+            QVERIFY(QFileInfo(target + "/Contents/Linux/kivora").isExecutable());
+            QVERIFY(!QFile::exists(target + "/Contents/leftover"));
+            QVERIFY(!QFile::exists(target + ".eski"));
+            QFile mark(target + "/Contents/leftover");
+            QVERIFY(mark.open(QIODevice::WriteOnly));
+        }
+        const QString entry = readAll(home.filePath("data/applications/" KIVORA_APP_ID ".desktop"));
+        QVERIFY(entry.contains(QStringLiteral("Exec=\"") + target + "/Contents/Linux/kivora\" %U"));
+    }
+};
+
+KIVORA_TEST_MAIN(TestBundle)
+#include "tst_bundle.moc"
