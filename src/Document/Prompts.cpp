@@ -13,7 +13,10 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -227,23 +230,78 @@ void DialogPrompts::savePdf(const QString& name, QWidget* window, std::function<
     });
 }
 
+namespace {
+
+// The folder the last save panel wrote into, in this run.
+QString& lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The save panel of PDFs: a name typed with another extension gets ".pdf"
+// before the panel's own check of an existing file, so "rapor.txt" asks
+// before it replaces "rapor.txt.pdf".
+class PdfSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.fileName().isEmpty() && !chosen.isDir() && !PDFOps::isPdfFile(chosen.filePath())) {
+                // The panel leaves the name field alone while it has the
+                // focus.
+                if (QWidget* focused = focusWidget())
+                    focused->clearFocus();
+                selectFile(chosen.filePath() + QLatin1String(".pdf"));
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+QString SavePanel::suggestedFolder(const QString& name)
+{
+    const QFileInfo given(name);
+    if (given.isAbsolute())
+        return given.absolutePath();
+    if (!lastSaveFolder().isEmpty() && QFileInfo(lastSaveFolder()).isDir())
+        return lastSaveFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 void DialogPrompts::savePdfOrCancel(const QString& name, QWidget* window,
                                     std::function<void(std::optional<QString>)> done)
 {
-    QFileDialog* dlg = makeFileDialog(window);
+    auto* dlg = new PdfSaveDialog(window);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setFileMode(QFileDialog::AnyFile);
     dlg->setMimeTypeFilters({QStringLiteral("application/pdf")});
     dlg->setDefaultSuffix(QStringLiteral("pdf"));
-    dlg->selectFile(name);
+    // Never the folder the program was started from: the document's own,
+    // else the one saved into last.
+    dlg->setDirectory(SavePanel::suggestedFolder(name));
+    dlg->selectFile(QFileInfo(name).fileName());
     auto shared = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
     runPanel(
         dlg, window,
         [shared](const QStringList& files) {
-            // Only PDF files: a name typed with another extension gets ".pdf".
+            // The panel has made it a PDF name; a path it did not see
+            // (typed and confirmed at once) still becomes one.
             QString path = files.first();
             if (!PDFOps::isPdfFile(path))
                 path += QLatin1String(".pdf");
+            lastSaveFolder() = QFileInfo(path).absolutePath();
             if (*shared)
                 (*shared)(path);
         },

@@ -128,10 +128,13 @@ QString message(const QString& path, bool wrong);
 }
 
 namespace SavePanel {
-// Where to save a PDF, suggesting `name`.
+// Where to save a PDF, suggesting `name`: a file name, or a path whose
+// folder the panel opens in (without one, the folder saved into last).
 void pdf(const QString& name, QWidget* window, std::function<void(const QString&)> done);
 // The same, with `done` getting none when the user cancels.
 void pdfOrCancel(const QString& name, QWidget* window, std::function<void(std::optional<QString>)> done);
+// The folder a save panel suggesting `name` opens in.
+QString suggestedFolder(const QString& name);
 // A folder (with a message and the button "Seç").
 void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done);
 }

@@ -94,6 +94,8 @@ void TestExport::extract()
     prompts.saveAnswer = out;
     m.extract(pages);
     QCOMPARE(prompts.savedNames, QStringList{name});
+    // The panel opens in the document's folder, not where Kivora started.
+    QCOMPARE(prompts.savedFolders, QStringList{url.isEmpty() ? QString() : QFileInfo(url).absolutePath()});
     QVERIFY(tools::qpdfCheck(out));
     QCOMPARE(tools::pdftotext(out).remove(QRegularExpression("\\s")), text);
     QCOMPARE(m.message(), std::optional<QString>(QStringLiteral("Kaydedildi: ") + QFileInfo(out).fileName()));
@@ -230,6 +232,7 @@ void TestExport::saveAs()
     QList<bool> results;
     m.saveAs([&](bool ok) { results << ok; });
     QCOMPARE(prompts.savedNames, QStringList{suggested});
+    QCOMPARE(prompts.savedFolders, QStringList{url.isEmpty() ? QString() : QFileInfo(url).absolutePath()});
     QCOMPARE(results, QList<bool>{confirm});
     if (confirm) {
         QCOMPARE(m.url(), out);

@@ -7,6 +7,10 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFile>
+#include <QDir>
+#include <QTimer>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrintDialog>
@@ -69,6 +73,7 @@ private slots:
     void textMultiline();
     void savePanelModal();
     void savePanelSheet();
+    void savePanelFolderAndReplacing();
     void folderPanel();
     void openPanel();
     void openOneFilePanel();
@@ -230,6 +235,61 @@ void TestPrompts::savePanelModal()
     whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     SavePanel::pdf(QStringLiteral("x.pdf"), nullptr, [&](const QString& path) { chosen << path; });
     QVERIFY(chosen.isEmpty());
+}
+
+void TestPrompts::savePanelFolderAndReplacing()
+{
+    QTemporaryDir docs, elsewhere;
+    const QString existing = docs.filePath(QStringLiteral("rapor.txt.pdf"));
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("eski");
+    }
+    // A path suggested: the panel opens in its folder with its name filled in.
+    QString folder, name;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        folder = dlg->directory().absolutePath();
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name = edit ? edit->text() : QString();
+        dlg->reject();
+    });
+    SavePanel::pdf(docs.filePath(QStringLiteral("Rapor.pdf")), nullptr, [](const QString&) {});
+    QCOMPARE(folder, QDir(docs.path()).absolutePath());
+    QCOMPARE(name, QStringLiteral("Rapor.pdf"));
+
+    // "rapor.txt" becomes "rapor.txt.pdf" before the panel checks the
+    // name: replacing the existing file is asked, and "No" keeps it.
+    QStringList chosen;
+    QString asked;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        whenModal([&](QWidget* box) {
+            auto* question = qobject_cast<QMessageBox*>(box);
+            QVERIFY(question);
+            asked = question->text();
+            question->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
+        });
+        acceptWith(dlg, docs.filePath(QStringLiteral("rapor.txt")));
+    });
+    SavePanel::pdf(QStringLiteral("x.pdf"), nullptr, [&](const QString& path) { chosen << path; });
+    QVERIFY(chosen.isEmpty());
+    QVERIFY2(asked.contains(QStringLiteral("rapor.txt.pdf")), qPrintable(asked));
+    {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("eski"));
+    }
+
+    // A bare name opens where the last panel saved, never the working folder.
+    whenModal([&](QWidget* w) { acceptWith(qobject_cast<QFileDialog*>(w), elsewhere.filePath(QStringLiteral("a"))); });
+    SavePanel::pdf(QStringLiteral("a.pdf"), nullptr, [&](const QString& path) { chosen << path; });
+    QCOMPARE(chosen, QStringList{elsewhere.filePath(QStringLiteral("a.pdf"))});
+    QCOMPARE(SavePanel::suggestedFolder(QStringLiteral("Adsız.pdf")), QDir(elsewhere.path()).absolutePath());
 }
 
 void TestPrompts::savePanelSheet()

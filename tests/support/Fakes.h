@@ -10,6 +10,7 @@
 #include "Platform/Workspace/Workspace.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QList>
 #include <QPrinter>
 #include <QStringList>
@@ -140,6 +141,8 @@ public:
     QStringList alerts;
     // The save panel: the names it offered; its answer (none: cancel).
     QStringList savedNames;
+    // ... and the folders they were suggested in ("" for a bare name).
+    QStringList savedFolders;
     std::optional<QString> saveAnswer;
     // Print: set up the printer the dialog would hand over; none: cancel.
     std::function<void(QPrinter&)> printSetup;
@@ -172,7 +175,9 @@ public:
     }
     void savePdfOrCancel(const QString& name, QWidget*, std::function<void(std::optional<QString>)> done) override
     {
-        savedNames << name;
+        // The name as the panel shows it; the folder it opens in apart.
+        savedNames << QFileInfo(name).fileName();
+        savedFolders << (QFileInfo(name).isAbsolute() ? QFileInfo(name).absolutePath() : QString());
         if (done)
             done(saveAnswer);
     }
