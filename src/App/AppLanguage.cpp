@@ -84,6 +84,26 @@ QString preferred()
     return QStringLiteral("tr");
 }
 
+namespace {
+QString& runLanguage()
+{
+    static QString code;
+    return code;
+}
+} // namespace
+
+QString inUse()
+{
+    if (runLanguage().isEmpty())
+        runLanguage() = preferred();
+    return runLanguage();
+}
+
+void startIn(const QString& code)
+{
+    runLanguage() = code;
+}
+
 void relaunch()
 {
     QuitPath::requestQuit(QuitPath::Relaunch);
@@ -100,7 +120,7 @@ Qt::LayoutDirection of(const QString& code)
 
 Qt::LayoutDirection current()
 {
-    return of(AppLanguage::preferred());
+    return of(AppLanguage::inUse());
 }
 
 } // namespace UIDirection

@@ -24,6 +24,12 @@ void set(const QString& code);
 // first system language that is one of ours (zh-Hans for Chinese in
 // simplified script), else Turkish.
 QString preferred();
+// The language this run of the application uses: fixed when the run
+// starts (`startIn`, or the first call, from `preferred()`); a choice stored
+// later changes it only at the next start.
+QString inUse();
+// Fixes the language of this run.
+void startIn(const QString& code);
 // Restarts the application: quits through the normal quit path and, only
 // when the quit really proceeds, starts a new instance that waits for this
 // one to end.
@@ -32,7 +38,7 @@ void relaunch();
 }
 
 namespace UIDirection {
-// Right to left exactly when the interface language is written so.
+// Right to left exactly when the language of this run is written so.
 Qt::LayoutDirection current();
 // The direction of a language code.
 Qt::LayoutDirection of(const QString& code);

@@ -105,7 +105,8 @@ int run(int argc, char** argv, const Setup& setup)
     QCoreApplication::setOrganizationName(QStringLiteral(ZMT_BUNDLE_PREFIX));
     QCoreApplication::setApplicationName(QStringLiteral("Kivora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVORA_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kivora"));
+    // No display name: under X11 Qt would add " — Kivora" to every title,
+    // which already names the document or the window.
     QGuiApplication::setDesktopFileName(Defaults::appId());
     app.setQuitOnLastWindowClosed(false);
 
@@ -127,7 +128,8 @@ int run(int argc, char** argv, const Setup& setup)
     }
 
     Theme::apply();
-    Translations::install(AppLanguage::preferred());
+    AppLanguage::startIn(AppLanguage::preferred());
+    Translations::install(AppLanguage::inUse());
 
     // Windows are never restored by the session manager.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,

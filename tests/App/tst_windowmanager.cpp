@@ -10,12 +10,15 @@
 #include "App/Sheets.h"
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
+#include "Platform/Defaults/Defaults.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
 #include "support/Tools.h"
 #include "support/Screens.h"
 
+#include <QImage>
+#include <QMainWindow>
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -146,17 +149,33 @@ private slots:
 
     void rightToLeftWindows()
     {
+        // A run that started in Arabic mirrors every window it opens.
+        AppLanguage::startIn(QStringLiteral("ar"));
+        {
+            Fixture f;
+            f.wm->ensureHome();
+            QCOMPARE(f.wm->home()->layoutDirection(), Qt::RightToLeft);
+            screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder-ar"));
+            f.wm->open({m_one});
+            DocWindow* w = f.wm->documentWindows().first();
+            QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+            screens::save(w, QStringLiteral("shell-document-empty-ar"));
+            f.wm->showTool(ToolKind::watermark, nullptr, {});
+            QCOMPARE(f.wm->auxWindows().first()->layoutDirection(), Qt::RightToLeft);
+        }
+        // Choosing Arabic in a Turkish run ("Sonra") changes nothing until
+        // the next start: new windows keep the run's direction.
+        AppLanguage::startIn(QStringLiteral("tr"));
         AppLanguage::set(QStringLiteral("ar"));
-        Fixture f;
-        f.wm->ensureHome();
-        QCOMPARE(f.wm->home()->layoutDirection(), Qt::RightToLeft);
-        screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder-ar"));
-        f.wm->open({m_one});
-        DocWindow* w = f.wm->documentWindows().first();
-        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
-        screens::save(w, QStringLiteral("shell-document-empty-ar"));
-        f.wm->showTool(ToolKind::watermark, nullptr, {});
-        QCOMPARE(f.wm->auxWindows().first()->layoutDirection(), Qt::RightToLeft);
+        {
+            Fixture f;
+            f.wm->ensureHome();
+            QCOMPARE(f.wm->home()->layoutDirection(), Qt::LeftToRight);
+            f.wm->open({m_one});
+            QCOMPARE(f.wm->documentWindows().first()->layoutDirection(), Qt::LeftToRight);
+            f.wm->showTool(ToolKind::watermark, nullptr, {});
+            QCOMPARE(f.wm->auxWindows().first()->layoutDirection(), Qt::LeftToRight);
+        }
         AppLanguage::set(QString());
     }
 
@@ -353,6 +372,46 @@ private slots:
         settle();
         QVERIFY(f.wm->home());
         QVERIFY(f.wm->home()->isVisible());
+    }
+
+    void framesAreKeptWhenWindowsMoveOrClose()
+    {
+        Fixture f;
+        f.wm->ensureHome();
+        QWidget* home = f.wm->home();
+        home->move(home->pos() + QPoint(37, 23));
+        const QPoint homeAt = home->pos();
+        // An opening document closes the start window: its place is kept.
+        f.wm->open({m_one});
+        settle();
+        QVERIFY(!f.wm->home());
+        DocWindow* doc = f.wm->documentWindows().first();
+        doc->move(doc->pos() + QPoint(41, 19));
+        doc->resize(900, 700);
+        const QRect docAt = doc->geometry();
+        f.wm->ensureHome();
+        QCOMPARE(f.wm->home()->pos(), homeAt);
+        // A document window moved is where the next one opens, before any close.
+        QMainWindow probe;
+        QVERIFY(probe.restoreGeometry(Defaults::shared().value(QStringLiteral("KivoraBelge")).toByteArray()));
+        QCOMPARE(probe.geometry(), docAt);
+    }
+
+    void openPanelWithOnlyPictures()
+    {
+        Fixture f;
+        const QString picture = m_dir.filePath(QStringLiteral("resim.png"));
+        QImage(20, 20, QImage::Format_RGB32).save(picture);
+        f.wm->open({m_one});
+        f.wm->ensureHome();
+        QVERIFY(f.wm->home());
+        f.prompts.openAnswer = QStringList{picture};
+        f.wm->openPanel();
+        settle();
+        // Pictures go to the converter; the open documents close the start window.
+        QVERIFY(!f.wm->home());
+        QCOMPARE(f.wm->auxWindows().size(), 1);
+        QCOMPARE(f.wm->documentWindows().size(), 1);
     }
 
     void noStartWindowWhileAToolWindowIsOpen()
