@@ -312,13 +312,14 @@ QList<MenuController::Menu> MenuController::table()
                       {QStringLiteral("page.extract"), tr("Seçili Sayfaları Ayrı PDF Olarak Kaydet…"), {},
                        E::keyDocument, withKey([](DocModel* m) { DocActions::extract(m, m->targetPages()); })},
                       {QStringLiteral("page.sep2"), {}, {}, E::always, {}},
-                      // Desktops take Ctrl+Alt+arrows for switching
-                      // workspaces: Ctrl+PgUp/PgDown as well.
+                      // Window managers take Ctrl+Alt+arrows for switching
+                      // workspaces: the menu shows Ctrl+PgUp/PgDown, and the
+                      // arrows still work where nothing else took them.
                       {QStringLiteral("page.previous"), tr("Önceki Sayfa"),
-                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                       {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Up)},
                        E::keyDocument, step(-1)},
                       {QStringLiteral("page.next"), tr("Sonraki Sayfa"),
-                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                       {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down)},
                        E::keyDocument, step(1)},
                   }});
 

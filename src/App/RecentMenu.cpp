@@ -12,7 +12,10 @@ void fill(QMenu* menu, const std::function<void(const QString&)>& open)
 {
     menu->clear();
     for (const QString& path : RecentDocuments::urls()) {
-        QAction* a = menu->addAction(QFileInfo(path).fileName());
+        // A menu reads "&" as the mark of a mnemonic: "R&D.pdf" shows whole.
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = menu->addAction(name);
         a->setData(path);
         a->setToolTip(path);
         QObject::connect(a, &QAction::triggered, menu, [open, path] { open(path); });

@@ -101,8 +101,8 @@ private slots:
                               << QStringList{"Sola Döndür|Ctrl+L", "Sağa Döndür|Ctrl+R", "Sayfayı Sil|Ctrl+Del", "-",
                                              "Başka PDF'ten Sayfa Ekle…|Ctrl+Alt+I",
                                              "Seçili Sayfaları Ayrı PDF Olarak Kaydet…|", "-",
-                                             "Önceki Sayfa|Ctrl+Alt+Up,Ctrl+PgUp",
-                                             "Sonraki Sayfa|Ctrl+Alt+Down,Ctrl+PgDown"};
+                                             "Önceki Sayfa|Ctrl+PgUp,Ctrl+Alt+Up",
+                                             "Sonraki Sayfa|Ctrl+PgDown,Ctrl+Alt+Down"};
         QTest::newRow("tools") << "tools"
                                << QStringList{"Seç|", "Vurgula|", "Not|", "Metin|", "İmza|", "Karart|",
                                               "İmzaları Yönet…|", "-", "Metni Tanı (OCR)|Ctrl+Shift+T",
@@ -371,6 +371,12 @@ private slots:
         f.menus->fillRecent(&menu);
         QCOMPARE(menu.actions().size(), 2);
         QVERIFY(RecentDocuments::urls().isEmpty());
+        // An "&" in a file name is shown, not taken for a mnemonic.
+        const QString amp = fixtures::write(fixtures::labelled({"Z"}), m_dir.filePath("R&D raporu.pdf"));
+        f.wm->open({amp});
+        f.menus->fillRecent(&menu);
+        QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("R&D raporu.pdf"));
+        QVERIFY(QKeySequence::mnemonic(menu.actions().first()->text()).isEmpty());
     }
 
     void recentListOrderCapAndRestart()
