@@ -3,6 +3,7 @@
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -214,6 +215,19 @@ QAbstractButton* smallButton(const QString& title, QWidget* parent)
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
+}
+
+QString shortFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home.isEmpty() || home == QLatin1String("/"))
+        return clean;
+    if (clean == home)
+        return QStringLiteral("~");
+    if (clean.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + clean.mid(home.size());
+    return clean;
 }
 
 } // namespace ToolControls

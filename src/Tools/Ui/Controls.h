@@ -110,4 +110,8 @@ private:
 // A push button in the small size of secondary controls.
 QAbstractButton* smallButton(const QString& title, QWidget* parent);
 
+// A folder as shown to the user: the home folder and what lies below it
+// begin with "~"; a neighbour such as "/home/ada2" of "/home/ada" does not.
+QString shortFolder(const QString& folder);
+
 } // namespace ToolControls

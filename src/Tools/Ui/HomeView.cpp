@@ -1,6 +1,7 @@
 #include "HomeView.h"
 
 #include "AppMark.h"
+#include "Controls.h"
 #include "LoadUrls.h"
 
 #include "Document/RecentDocuments.h"
@@ -446,16 +447,7 @@ HomeView::HomeView(QWidget* parent)
 
 QString HomeView::folderText(const QString& path)
 {
-    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
-    const QString home = QDir::cleanPath(QDir::homePath());
-    if (home.isEmpty() || home == QLatin1String("/"))
-        return folder;
-    if (folder == home)
-        return QStringLiteral("~");
-    // Only the home folder itself: "/home/ada2" is not inside "/home/ada".
-    if (folder.startsWith(home + QLatin1Char('/')))
-        return QLatin1Char('~') + folder.mid(home.size());
-    return folder;
+    return ToolControls::shortFolder(QFileInfo(path).absolutePath());
 }
 
 void HomeView::fillRecent()

@@ -197,12 +197,7 @@ QString ToolPanel::emptyListText(ToolKind kind)
 
 QString ToolPanel::homeShortened(const QString& path)
 {
-    const QString home = QDir::homePath();
-    if (home.isEmpty() || home == QLatin1String("/"))
-        return path;
-    QString out = path;
-    out.replace(home, QStringLiteral("~"));
-    return out;
+    return ToolControls::shortFolder(path);
 }
 
 void ToolPanel::addFiles(const QStringList& paths)

@@ -8,6 +8,7 @@
 #include "Platform/Defaults/Defaults.h"
 #include "UiKit/Labels.h"
 #include "Tools/Ui/HomeView.h"
+#include "Tools/Ui/ToolPanel.h"
 #include "Tools/Ui/LoadUrls.h"
 
 #include "support/Fakes.h"
@@ -206,6 +207,8 @@ private slots:
         path.replace("{home}", home());
         expected.replace("{home}", home());
         QCOMPARE(HomeView::folderText(path), expected);
+        // The tool window shows its batch folder by the same rule.
+        QCOMPARE(ToolPanel::homeShortened(QFileInfo(path).absolutePath()), expected);
     }
 
     void drops_data()
