@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -117,6 +119,22 @@ void DocWindow::setTitle(const QString& title)
     QString t = title;
     t.replace(QLatin1String("[*]"), QLatin1String("[**]"));
     setWindowTitle(t + QStringLiteral("[*]"));
+}
+
+// The frame is kept whenever the user moves or resizes the window, so the
+// next document opens where this one was left.
+void DocWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        saveFrame(this, QStringLiteral("KivoraBelge"));
+}
+
+void DocWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        saveFrame(this, QStringLiteral("KivoraBelge"));
 }
 
 bool DocWindow::hasSheet() const
@@ -226,6 +244,11 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         if (auto* w = qobject_cast<QWidget*>(watched))
             activated(w);
+    // The start window's frame is kept as it moves and when it closes
+    // (also when an opening document closes it), not only at quit.
+    if (watched == m_home && m_home->isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Close))
+        saveFrame(m_home, QStringLiteral("KivoraBaslangic"));
     return QObject::eventFilter(watched, event);
 }
 
@@ -261,7 +284,10 @@ void WindowManager::ensureHome()
         m_home = w;
         // Remember where the user left it.
         auto* watcher = new QObject(w);
-        connect(qApp, &QCoreApplication::aboutToQuit, watcher, [w] { saveFrame(w, QStringLiteral("KivoraBaslangic")); });
+        connect(qApp, &QCoreApplication::aboutToQuit, watcher, [w] {
+            if (w->isVisible())
+                saveFrame(w, QStringLiteral("KivoraBaslangic"));
+        });
     }
     raise(m_home);
     activated(m_home);
@@ -272,7 +298,16 @@ void WindowManager::openPanel()
     QStringList types{QStringLiteral("application/pdf")};
     types.append(PDFOps::imageTypes);
     OpenPanel::files(tr("Açmak istediğin PDF'i seç (resim seçersen PDF'e çevrilir)"), tr("Aç"), types, nullptr,
-                     [this](const QStringList& chosen) { openOrConvert(chosen); });
+                     [this](const QStringList& chosen) {
+                         QStringList others, images;
+                         for (const QString& f : chosen)
+                             (PDFOps::isImageFile(f) ? images : others).append(f);
+                         // Also with no document chosen: the start window
+                         // still closes when documents are open.
+                         open(others);
+                         if (!images.isEmpty())
+                             showTool(ToolKind::imagesToPDF, nullptr, images);
+                     });
 }
 
 void WindowManager::open(const QStringList& paths)

@@ -1100,6 +1100,8 @@ void TestPageSidebar::insideTheWindow()
 
 void TestPageSidebar::screensForReview()
 {
+    if (!screens::enabled())
+        QSKIP("KIVORA_SCREENS=1 writes the review pictures");
     Bench b({"A", "B", "C", "D", "E"}, 640);
     b.model->setSelection({1, 2});
     b.drawn();

@@ -97,6 +97,20 @@ int reddishCentre(const QImage& page)
     return reddish;
 }
 
+// Records a widget's enabled state each time it changes.
+struct EnabledChanges : QObject {
+    QWidget* widget;
+    QList<bool>* states;
+    EnabledChanges(QWidget* w, QList<bool>* out) : widget(w), states(out) { w->installEventFilter(this); }
+    ~EnabledChanges() override { widget->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget && e->type() == QEvent::EnabledChange)
+            states->append(widget->isEnabled());
+        return false;
+    }
+};
+
 // Runs the tool as a press of its run button would.
 void press(ToolPanel* p)
 {
@@ -185,11 +199,18 @@ void TestToolRun::merge()
     const QString out = dir().filePath("cikti/Birlesik belge.pdf");
     QDir().mkpath(dir().filePath("cikti"));
     m_prompts->saveAnswer = out;
+    // The run button's states from the press on: off while the job runs
+    // (the view's refresh comes before the worker's result), on after it.
+    QList<bool> runStates;
+    auto* run = part<QPushButton>(p, "run");
+    EnabledChanges watch(run, &runStates);
     press(p);
     QCOMPARE(p->jobs().rows().size(), 1);
     QCOMPARE(p->jobs().rows().first().name, QStringLiteral("Birlesik belge.pdf"));
-    QVERIFY(!part<QPushButton>(p, "run")->isEnabled() || p->jobs().finished());
     QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
+    QTRY_VERIFY(run->isEnabled());
+    QVERIFY(!runStates.isEmpty());
+    QCOMPARE(runStates.first(), false);
     const JobList::Row row = p->jobs().rows().first();
     QCOMPARE(doneText(row), QStringLiteral("3 dosya, 6 sayfa · ") + ToolWorks::sizeText(QFileInfo(out).size()));
     QCOMPARE(row.output, std::optional<QString>(out));
