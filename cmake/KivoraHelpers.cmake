@@ -18,6 +18,12 @@ endfunction()
 # the current folder, registered in CTest under <label>.
 function(kivora_tests label)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  # The shared corpus lies beside the checkout, or beside the folder of
+  # work trees the checkout is one of.
+  set(_corpus ${PROJECT_SOURCE_DIR}/../shared/corpus)
+  if(NOT EXISTS ${_corpus} AND EXISTS ${PROJECT_SOURCE_DIR}/../../shared/corpus)
+    get_filename_component(_corpus ${PROJECT_SOURCE_DIR}/../../shared/corpus ABSOLUTE)
+  endif()
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(_t ${_tests})
     get_filename_component(_name ${_t} NAME_WE)
@@ -25,7 +31,7 @@ function(kivora_tests label)
     target_link_libraries(${_name} PRIVATE kivora_testsupport Qt6::Test ${A_DEPS})
     add_test(NAME ${_name} COMMAND ${_name})
     set_tests_properties(${_name} PROPERTIES LABELS ${label}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1;KIVORA_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1;KIVORA_CORPUS=${_corpus}"
       TIMEOUT 900)
   endforeach()
 endfunction()
