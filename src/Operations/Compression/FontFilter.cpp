@@ -347,8 +347,10 @@ void scanContent(fz_context* ctx, pdf_document* doc, pdf_obj* contents, pdf_obj*
     f.strings.clear();
     f.inArray = false;
     fz_stream* stm = pdf_open_contents_stream(ctx, doc, contents);
+    // The buffer lives in this frame at its small size; longer tokens grow
+    // it on the heap.
     pdf_lexbuf buf;
-    pdf_lexbuf_init(ctx, &buf, PDF_LEXBUF_LARGE);
+    pdf_lexbuf_init(ctx, &buf, PDF_LEXBUF_SMALL);
     fz_try(ctx) { lexContent(ctx, doc, stm, buf, res, font, known, depth, s); }
     fz_always(ctx)
     {
