@@ -108,15 +108,19 @@ void AppDelegate::didFinishLaunching()
 
     Defaults& d = Defaults::shared();
     const QString current = AppLanguage::current();
-    const bool asked = d.boolean(QStringLiteral("hizliEylemSoruldu"));
+    // Asked only when an installation really ran: it leaves a record, if
+    // only an empty one. (Earlier builds set the flag and installed
+    // nothing; those homes get their installation now.)
+    const bool asked =
+        d.boolean(QStringLiteral("hizliEylemSoruldu")) && d.contains(QStringLiteral("hizliEylemAdlari"));
     const QStringList names = d.stringList(QStringLiteral("hizliEylemAdlari"));
     std::optional<QString> lang;
     if (d.contains(QStringLiteral("hizliEylemDil")))
         lang = d.string(QStringLiteral("hizliEylemDil"));
     if (shouldInstallQuickActions(asked, names, lang, current)) {
+        m_services.installQuickActions();
         if (!asked)
             d.setValue(QStringLiteral("hizliEylemSoruldu"), true);
-        m_services.installQuickActions();
     }
     d.setValue(QStringLiteral("hizliEylemDil"), current);
 

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 
 #include "QuickActions.h"
+#include "SettingsView.h"
 
 #include "Document/WindowRegistry.h"
 
@@ -77,7 +78,7 @@ std::optional<FamilyRequest> DefaultAppServices::parseFamilyRequest(const QStrin
 
 bool DefaultAppServices::installQuickActions()
 {
-    return false;
+    return QuickActions::install();
 }
 
 void DefaultAppServices::handleJobUrl(const QString& rawUrl)
@@ -90,3 +91,8 @@ void DefaultAppServices::scheduleUpdateChecks() {}
 void DefaultAppServices::checkForUpdates() {}
 
 void DefaultAppServices::installTestHook() {}
+
+void DefaultAppServices::showSettings()
+{
+    SettingsView::showWindow();
+}

@@ -63,6 +63,8 @@ public:
     void scheduleUpdateChecks() override;
     void checkForUpdates() override;
     void installTestHook() override;
+    bool hasSettings() override { return true; }
+    void showSettings() override;
 };
 
 // A family request as the family module reads it: scheme compared

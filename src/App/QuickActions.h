@@ -46,6 +46,33 @@ std::optional<Request> read(const QString& rawUrl);
 // else → the files open as documents.
 void handle(const QString& rawUrl);
 
+// The file-manager actions: for each action a KDE service menu, a GNOME
+// Files script and a Nemo action in the user's data folder
+// ($XDG_DATA_HOME), each running `kivora --job <action> -- FILES`. What was
+// written is recorded under "hizliEylemAdlari" (one name per action, the
+// title with "/" as "-" and ".workflow" after it); removal and the
+// installed check go by that record alone.
+//
+// Writes all three actions afresh (the previous ones removed first) for
+// the program at `program` (default: this one); true when all were written.
+bool install(const QString& program = {});
+// Deletes the recorded actions' files (only those files, never a folder)
+// and leaves an empty record.
+void remove();
+// Whether every file of every recorded action exists.
+bool isInstalled();
+// Asks the desktop to read the service menus again (KDE's cache).
+void flushServices();
+
+// The three files of the action recorded as `name` ("<stem>.workflow"):
+// none when the name is not one we write (empty, a path, "." or "..",
+// without the suffix).
+std::optional<QStringList> launcherFiles(const QString& name);
+// The launcher texts for `program` and `action`.
+QString serviceMenu(const QString& program, Action action);
+QString nautilusScript(const QString& program, Action action);
+QString nemoAction(const QString& program, Action action);
+
 // The merge job: the item is the result's name as first chosen; the name
 // is chosen again, free, when the result is written, beside `desired`.
 JobWork merge(const QStringList& sources, const QString& desired);

@@ -84,6 +84,8 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("expected");
+        QTest::newRow("app") << "app"
+                             << QStringList{"Ayarlar…|Ctrl+,", "Güncellemeleri Denetle…|", "-", "Kivora'dan Çık|Ctrl+Q"};
         QTest::newRow("file") << "file"
                               << QStringList{"Başlangıç Penceresi|Ctrl+N", "Aç…|Ctrl+O", "Son Açılanlar|", "-",
                                              "Kapat|Ctrl+W", "Kaydet|Ctrl+S", "Farklı Kaydet…|Ctrl+Shift+S", "-",
@@ -146,7 +148,8 @@ private slots:
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("disabled");
         const QStringList always{"file.home", "file.open", "file.close", "tools.signatures", "tools.ocr",
-                                 "tools.kind.merge", "tools.kind.batch", "help.page", "app.updates"};
+                                 "tools.kind.merge", "tools.kind.batch", "help.page", "app.updates",
+                                 "app.settings"};
         const QStringList key{"file.save", "file.saveAs", "file.print", "edit.find", "view.sidebar",
                               "view.zoomIn", "page.rotateLeft", "page.next", "tools.sign", "tools.redactFind"};
         const QStringList saved{"file.share", "file.reveal"};

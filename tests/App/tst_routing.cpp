@@ -162,11 +162,13 @@ private slots:
     void quickActionRule_data()
     {
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("names");   // {"-"} for no record at all
         QTest::addColumn<QString>("lang");   // "-" for absent
         QTest::addColumn<QString>("current");
         QTest::addColumn<bool>("install");
-        QTest::newRow("first launch") << false << QStringList{} << "-" << "" << true;
+        QTest::newRow("first launch") << false << QStringList{"-"} << "-" << "" << true;
+        // An earlier build set the flag without installing anything.
+        QTest::newRow("flag without a record") << true << QStringList{"-"} << "" << "" << true;
         QTest::newRow("same language") << true << QStringList{"a", "b"} << "tr" << "tr" << false;
         QTest::newRow("language changed") << true << QStringList{"a", "b"} << "" << "en" << true;
         QTest::newRow("no language stored yet") << true << QStringList{"a"} << "-" << "" << true;
@@ -185,7 +187,7 @@ private slots:
             d.remove(QString::fromLatin1(k));
         if (asked)
             d.setValue(QStringLiteral("hizliEylemSoruldu"), true);
-        if (!names.isEmpty())
+        if (names != QStringList{QStringLiteral("-")})
             d.setValue(QStringLiteral("hizliEylemAdlari"), names);
         if (lang != QLatin1String("-"))
             d.setValue(QStringLiteral("hizliEylemDil"), lang);

@@ -1,0 +1,6 @@
+#include "SettingsView.h"
+
+QWidget* settingsWithFooter(QWidget* tabs)
+{
+    return tabs;
+}
