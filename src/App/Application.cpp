@@ -56,6 +56,8 @@ Launch parseArguments(const QStringList& arguments, const QString& workingDirect
             options = false;
         } else if (options && a == QLatin1String("--open-panel")) {
             l.openPanel = true;
+        } else if (options && a == QLatin1String("--test-dir") && i + 1 < arguments.size()) {
+            ++i; // the test drivers' folder, read by TestGate
         } else if (options && a == QLatin1String("--after-pid") && i + 1 < arguments.size()) {
             const auto pid = Strict::integer(arguments[++i]);
             if (pid && *pid > 0)
