@@ -46,6 +46,7 @@ struct Replacement {
     PdfPagePtr result;                // the redrawn page
     QList<QRectF> rects;              // black-out marks (none: stamps only)
     QStringList covered;              // the texts under the marks
+    OCR::KnownText text;              // the page's own text that stays
 };
 
 // Puts a page back as it was before it was redrawn: the annotations the
@@ -112,6 +113,11 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
             r.covered = PDFOps::coveredTexts(*r.page, r.rects);
         } catch (const std::exception&) {
         }
+        try {
+            r.text = OCR::textOutside(*r.page, r.rects);
+        } catch (const std::exception&) {
+            r.text = OCR::KnownText{};
+        }
         PdfPagePtr picture;
         try {
             picture = PDFOps::redact(r.page, r.rects, 200);
@@ -128,12 +134,17 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
         step();
     }
 
-    // Their text layers, several pages at once; a page whose recognition
-    // fails keeps its black-out picture without one.
+    // Their text layers, several pages at once: the pages' own text outside
+    // the marks, and what recognition reads on their pictures besides. A
+    // page whose layer cannot be made keeps its black-out picture without
+    // one.
     if (!marked.isEmpty()) {
         QList<PdfPagePtr> pictures;
-        for (const Replacement& r : marked)
+        QList<OCR::KnownText> known;
+        for (const Replacement& r : marked) {
             pictures.append(r.result);
+            known.append(r.text);
+        }
         PdfDocumentPtr holder = PdfDocument::create();
         bool placed = false;
         try {
@@ -150,8 +161,8 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
             std::atomic<bool> finished{false}, stop{false};
             std::thread worker([&] {
                 try {
-                    OCR::run(
-                        *holder, options, [&](double) { ++recognised; }, [&] { return stop.load(); });
+                    OCR::layText(
+                        *holder, known, options, [&](double) { ++recognised; }, [&] { return stop.load(); });
                 } catch (const std::exception&) {
                 }
                 finished = true;

@@ -3,6 +3,8 @@
 #include "Blanks.h"
 #include "Render.h"
 
+#include <QPainter>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
@@ -89,6 +91,36 @@ void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, 
     }
 }
 
+// The page's own characters, each laid over its glyph: from its origin
+// along its advance, at its size, stretched to the width its font gave it.
+void drawKnownText(PdfCanvas& canvas, const QList<KnownChar>& chars)
+{
+    QList<PdfCanvas::Run> runs;
+    runs.reserve(chars.size());
+    for (const KnownChar& k : chars) {
+        if (!(k.size > 0) || k.text.isEmpty())
+            continue;
+        QString text = k.text;
+        if (!PdfCanvas::covers(text, PdfCanvas::Font::Regular)) {
+            // Ligatures and other compatibility forms by their letters.
+            text = text.normalized(QString::NormalizationForm_KD);
+            if (text.isEmpty() || !PdfCanvas::covers(text, PdfCanvas::Font::Regular))
+                continue;
+        }
+        const double advance = k.baseline.length();
+        QPointF u(1, 0);
+        if (advance > 1e-6)
+            u = (k.baseline.p2() - k.baseline.p1()) / advance;
+        const double width = PdfCanvas::textWidth(text, PdfCanvas::Font::Regular, 1.0);
+        // Marks without an advance keep a sliver of width: a matrix must
+        // not be singular.
+        const double sx = std::max(width > 0 ? advance / width : 0.0, 0.001 * k.size);
+        const QPointF o = k.baseline.p1();
+        runs.append({text, QTransform(sx * u.x(), sx * u.y(), -k.size * u.y(), k.size * u.x(), o.x(), o.y())});
+    }
+    canvas.showTexts(runs, PdfCanvas::Font::Regular, PdfCanvas::TextMode::Invisible);
+}
+
 // Pictures that cover less of the page than this (a logo, a stamp) do not
 // set the resolution it is read at.
 constexpr double kScanShare = 0.05;
@@ -143,6 +175,18 @@ double memoryBudget()
     return 1024.0 * 1024 * 1024;
 }
 
+// Whether a grey picture holds anything darker than the grain of paper.
+bool anyInk(const QImage& grey)
+{
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] < 128)
+                return true;
+    }
+    return false;
+}
+
 // Whether anything was read at all.
 bool anyText(const QList<TextRecognizer::Line>& lines)
 {
@@ -159,18 +203,41 @@ bool anyText(const QList<TextRecognizer::Line>& lines)
 // page well when it takes them for text of ordinary size, and misses half
 // of the words when told the page's true resolution (2400 ppi), taking the
 // type for specks. Throws RecognitionError.
+// Areas of `unread` (page space, from the media box's lower-left corner) are
+// made white first; when nothing dark is left, nothing is read.
 std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& page, double dpi, double asked,
                                                               TextRecognizer& recognizer,
-                                                              const std::function<bool()>& cancelled = {})
+                                                              const std::function<bool()>& cancelled = {},
+                                                              const QList<QRectF>& unread = {})
 {
     QImage image = PDFOps::renderImage(page, dpi, true);
     if (image.isNull())
         return std::nullopt;
+    if (!unread.isEmpty()) {
+        const QSizeF size = page.mediaBox().size();
+        PageGeometry g;
+        g.rotation = PageGeometry::normalizedRotation(page.rotation());
+        const QSizeF shown = g.displaySize(QRectF(QPointF(0, 0), size));
+        const double k = dpi / 72.0;
+        // Page space onto the picture: to the page as shown (y up), then
+        // to pixels (y down).
+        const QTransform toPixels = displayedToPage(size, page.rotation()).inverted() *
+                                    QTransform(k, 0, 0, -k, 0, shown.height() * k);
+        QPainter p(&image);
+        if (!p.isActive())
+            return std::nullopt;
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setTransform(toPixels);
+        for (const QRectF& r : unread)
+            p.fillRect(r.normalized(), Qt::white);
+    }
     // Opaque (rendered on white), so grey is all the engine needs: a quarter
     // of the memory while it works.
     image = image.convertToFormat(QImage::Format_Grayscale8);
     if (image.isNull())
         return std::nullopt;
+    if (!unread.isEmpty() && !anyInk(image))
+        return QList<TextRecognizer::Line>{};
     const int dpm = qRound(std::min(dpi, asked) / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
@@ -184,13 +251,16 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
 // The page redrawn with `lines` (recognised as it is displayed) as its
 // invisible text layer: no annotations, rotation 0; nullptr when it cannot
 // be redrawn. Adds the lines' characters to `chars` on success.
-PdfPagePtr redrawWithText(const PdfPage& page, const QList<TextRecognizer::Line>& lines, int& chars)
+PdfPagePtr redrawWithText(const PdfPage& page, const QList<TextRecognizer::Line>& lines, int& chars,
+                          const QList<KnownChar>& known = {})
 {
     const QSizeF size = page.mediaBox().size();
     const int rotation = page.rotation();
     int n = 0;
-    PdfPagePtr fresh =
-        page.redrawn(nullptr, [&](PdfCanvas& canvas) { drawTextLayer(canvas, lines, size, rotation, n); });
+    PdfPagePtr fresh = page.redrawn(nullptr, [&](PdfCanvas& canvas) {
+        drawKnownText(canvas, known);
+        drawTextLayer(canvas, lines, size, rotation, n);
+    });
     if (fresh)
         chars += n;
     return fresh;
@@ -206,50 +276,52 @@ QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize
         return out;
     chars += TextRecognizer::characterCount(T);
 
-    // Words with a box.
-    struct Word {
-        QString text;
-        QRectF box;
+    // The engine's words are the runs between blanks. Each is one segment,
+    // written whole: "state-of-the-art", "you’ll" and "INSERT/COPY" keep
+    // their hyphens, apostrophes and slashes without a blank. What follows
+    // a word up to the next one (a lone comma or dash) goes with it, without
+    // the blanks around; the head of the line goes with the first word; a
+    // line without any word is one segment over the whole line.
+    struct Run {
+        qsizetype from = 0, to = 0; // with what goes with it
+        qsizetype wordFrom = 0, wordTo = 0;
+        bool word = false;
     };
-    QList<Word> words;
-    for (const TextRecognizer::Range& r : TextRecognizer::words(T))
-        if (const auto box = line.boundingBox(r.start, r.length))
-            words.append({T.mid(r.start, r.length), *box});
-    if (words.isEmpty())
-        words.append({T, line.boundingBox()});
-
-    // Punctuation and blanks go with the words: the head of the line with the
-    // first word, what follows a word up to the next one with that word. A
-    // segment covers the pictures of all its characters, its punctuation
-    // included, so that selecting "dünya." highlights the full stop too.
-    QList<std::pair<QString, QRectF>> segs;
-    qsizetype p = 0;
-    for (qsizetype j = 0; j < words.size(); ++j) {
-        const QString& w = words[j].text;
-        const qsizetype a = T.indexOf(w, p);
-        if (a < 0) {
-            segs.append({w, words[j].box});
+    QList<Run> runs;
+    for (qsizetype i = 0; i < T.size();) {
+        if (isBlank(T[i])) {
+            ++i;
             continue;
         }
-        const qsizetype b = a + w.size();
-        qsizetype e = T.size();
-        if (j + 1 < words.size()) {
-            const qsizetype next = T.indexOf(words[j + 1].text, b);
-            if (next >= 0)
-                e = next;
+        qsizetype e = i;
+        while (e < T.size() && !isBlank(T[e]))
+            ++e;
+        const bool word = !TextRecognizer::words(T.mid(i, e - i)).isEmpty() && line.boundingBox(i, e - i).has_value();
+        runs.append({i, e, i, e, word});
+        i = e;
+    }
+    QList<std::pair<QString, QRectF>> segs;
+    if (std::none_of(runs.begin(), runs.end(), [](const Run& r) { return r.word; })) {
+        segs.append({T, line.boundingBox()});
+    } else {
+        QList<Run> merged;
+        bool head = true; // the line's head goes with the first word, blanks and all
+        for (const Run& r : runs) {
+            if (!r.word) {
+                if (!merged.isEmpty())
+                    merged.last().to = r.to;
+                continue;
+            }
+            Run w = r;
+            if (head)
+                w.from = 0;
+            head = false;
+            merged.append(w);
         }
-        qsizetype tailStart = b;
-        while (tailStart < e && isBlank(T[tailStart]))
-            ++tailStart;
-        const QString tail = trimBlanks(T.mid(b, e - b));
-        const QString head = j == 0 ? T.mid(p, a - p) : QString();
-        const qsizetype from = j == 0 ? p : a;
-        const qsizetype to = tail.isEmpty() ? b : tailStart + tail.size();
-        QRectF box = words[j].box;
-        if (const auto all = line.boundingBox(from, to - from))
-            box = *all;
-        segs.append({head + w + tail, box});
-        p = e;
+        for (const Run& r : merged) {
+            const QString text = T.mid(r.from, r.wordTo - r.from) + trimBlanks(T.mid(r.wordTo, r.to - r.wordTo));
+            segs.append({text, line.boundingBox(r.from, r.to - r.from).value_or(line.boundingBox())});
+        }
     }
 
     const double W = pageSize.width(), H = pageSize.height();
@@ -336,6 +408,8 @@ public:
         PdfPagePtr copy;        // free-standing; the worker's until done
         double dpi = 0;         // read at
         double cost = 0;        // expected memory while it is read
+        QList<QRectF> unread;   // areas left unread
+        bool read = true;       // false: nothing on it to read
         bool submitted = false;
         // Results, written by the worker.
         bool done = false;
@@ -420,14 +494,18 @@ private:
             std::optional<QList<TextRecognizer::Line>> lines;
             std::exception_ptr error;
             try {
-                if (!recognizer) {
+                if (!recognizer && slot->read) {
                     try {
                         recognizer.emplace(m_languages, m_languages.isEmpty());
                     } catch (const TextRecognizer::Error& e) {
                         throw RecognitionError(QString::fromUtf8(e.what()));
                     }
                 }
-                lines = recognizeDisplayed(*slot->copy, slot->dpi, m_askedDpi, *recognizer, aborted);
+                if (slot->read)
+                    lines = recognizeDisplayed(*slot->copy, slot->dpi, m_askedDpi, *recognizer, aborted,
+                                               slot->unread);
+                else
+                    lines.emplace();
             } catch (...) {
                 error = std::current_exception();
             }
@@ -459,12 +537,20 @@ private:
 
 } // namespace
 
-Result run(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress,
-           const std::function<bool()>& cancelled)
+namespace {
+
+// run() and layText(): with `known`, every page is laid with its known text
+// and read where that says, none is skipped.
+Result runPages(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress,
+                const std::function<bool()>& cancelled, const QList<KnownText>* known)
 {
     const int count = doc.pageCount();
     if (count <= 0)
         throw PDFOps::OpError::empty();
+    static const KnownText kNothingKnown;
+    auto knownAt = [&](int i) -> const KnownText& {
+        return known && i < known->size() ? (*known)[i] : kNothingKnown;
+    };
 
     Result result;
     // At most one page per core at work, and only as many at once as the
@@ -492,9 +578,13 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             slot->kind = Pipeline::Slot::Kind::Missing;
             return;
         }
-        if (options.skipPagesWithText && hasText(*page)) {
+        if (!known && options.skipPagesWithText && hasText(*page)) {
             slot->kind = Pipeline::Slot::Kind::Skipped;
             return;
+        }
+        if (known) {
+            slot->unread = knownAt(slot->index).unread;
+            slot->read = knownAt(slot->index).read;
         }
         slot->dpi = readingResolution(*page, options.dpi);
         slot->cost = readingCost(*page, slot->dpi);
@@ -535,6 +625,11 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             --submittedOut;
             reserved -= slot->cost;
             submitWhatFits();
+            if (slot->error && known) {
+                // The page still gets the text it is known to hold.
+                slot->error = nullptr;
+                slot->lines.emplace();
+            }
             if (slot->error) {
                 pipeline.stop();
                 std::rethrow_exception(slot->error);
@@ -542,11 +637,12 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
             PdfPagePtr original = doc.page(i);
             // A page on which nothing was read is left as it is: it has
             // not been made searchable.
-            if (slot->lines && anyText(*slot->lines) && original) {
+            const QList<KnownChar>& knownChars = knownAt(i).chars;
+            if (slot->lines && (anyText(*slot->lines) || !knownChars.isEmpty()) && original) {
                 int chars = 0;
                 const int rotation = original->rotation();
                 const QPointF origin = original->mediaBox().topLeft();
-                PdfPagePtr fresh = redrawWithText(*original, *slot->lines, chars);
+                PdfPagePtr fresh = redrawWithText(*original, *slot->lines, chars, knownChars);
                 slot->lines.reset();
                 if (fresh && PDFOps::carryAnnotations(original, fresh, -origin)) {
                     fresh->setRotation(rotation);
@@ -565,6 +661,55 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
     }
     pipeline.stop();
     return result;
+}
+
+} // namespace
+
+Result run(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress,
+           const std::function<bool()>& cancelled)
+{
+    return runPages(doc, options, progress, cancelled, nullptr);
+}
+
+Result layText(PdfDocument& doc, const QList<KnownText>& known, const Options& options,
+               const std::function<void(double)>& progress, const std::function<bool()>& cancelled)
+{
+    return runPages(doc, options, progress, cancelled, &known);
+}
+
+KnownText textOutside(const PdfPage& page, const QList<QRectF>& marks)
+{
+    KnownText out;
+    const QPointF origin = page.mediaBox().topLeft();
+    const QRectF crop = page.cropBox().normalized();
+    QList<QRectF> areas;
+    for (const QRectF& m : marks)
+        areas.append(PDFOps::blackedOutArea(m));
+    const PdfTextPage text = page.textPage();
+    const QString& s = text.text();
+    const std::vector<PdfTextPage::Char>& chars = text.chars();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const PdfTextPage::Char& ch = chars[size_t(i)];
+        const qsizetype units = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+        const QString c = s.mid(i, units);
+        i += units - 1;
+        if (ch.box.isNull() || ch.baseline.isNull() || !(ch.size > 0) || ch.line < 0)
+            continue;
+        const QRectF box = ch.box.normalized();
+        // What lies around the glyph (ink outside the box of an italic, the
+        // grain of the picture) is not read either.
+        const double grow = std::max(1.0, 0.15 * ch.size);
+        out.unread.append(box.adjusted(-grow, -grow, grow, grow).translated(-origin));
+        const bool outside = crop.contains(box) && std::none_of(areas.begin(), areas.end(), [&](const QRectF& a) {
+                                 return PDFOps::touches(box, a);
+                             });
+        if (outside)
+            out.chars.append({c, ch.baseline.translated(-origin), ch.size});
+    }
+    for (const QRectF& a : areas)
+        out.unread.append(a.translated(-origin));
+    out.read = out.unread.size() == areas.size() || page.imageResolution(0) > 0;
+    return out;
 }
 
 } // namespace OCR

@@ -6,6 +6,7 @@
 #include "Platform/TextRecognizer/TextRecognizer.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QStringList>
 
@@ -64,6 +65,42 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
 // RecognitionError; pages replaced before a failure stay replaced.
 Result run(PdfDocument& doc, const Options& options, const std::function<void(double)>& progress = {},
            const std::function<bool()>& cancelled = {});
+
+// A character of a page's own text, laid again as invisible text on a page
+// redrawn from it: its glyph from the origin along the baseline as far as
+// the advance reaches (the width its font gives it), at `size`.
+struct KnownChar {
+    QString text;       // one character (with its surrogate pair, if any)
+    QLineF baseline;    // new page space
+    double size = 0;
+};
+
+// What the text layer of a blacked-out page starts from (in the space of the
+// page PDFOps::redact() makes: the media box at the origin).
+struct KnownText {
+    // The page's characters whose boxes lie wholly outside every blacked-out
+    // area and inside the crop box; a character that touches a mark is
+    // not among them.
+    QList<KnownChar> chars;
+    // Where the picture shows what needs no reading: every character's box
+    // (kept or not), a little larger, and the blacked-out areas.
+    QList<QRectF> unread;
+    // Whether anything on the page may still need reading: it draws a
+    // picture (a scan), or holds no text at all.
+    bool read = true;
+};
+
+// The text a black-out of `marks` (page space) leaves on `page`.
+KnownText textOutside(const PdfPage& page, const QList<QRectF>& marks);
+
+// Gives every page of `doc` (pictures made by PDFOps::redact()) its text
+// layer: the characters of known[i], and, where known[i].read is set, the
+// words recognised on the rest of the picture (its unread areas blanked
+// out; nothing is recognised when nothing is left). Replaces the pages in
+// place, several at once as run() does; pages given neither stay as they
+// are. Counts as run() does, without skipped pages. Throws as run() does.
+Result layText(PdfDocument& doc, const QList<KnownText>& known, const Options& options,
+               const std::function<void(double)>& progress = {}, const std::function<bool()>& cancelled = {});
 
 // --- exposed for the tests ---
 

@@ -7,17 +7,17 @@
 
 namespace PDFOps {
 
-namespace {
-
-constexpr qint64 kMaxPixels = 399'999'999;
-
-// Touching counts as overlapping: what lies on the edge of a black-out goes
-// with it. Works for empty (zero-width or zero-height) rectangles too.
 bool touches(const QRectF& a, const QRectF& b)
 {
     const QRectF x = a.normalized(), y = b.normalized();
     return x.left() <= y.right() && y.left() <= x.right() && x.top() <= y.bottom() && y.top() <= x.bottom();
 }
+
+QRectF blackedOutArea(const QRectF& mark) { return mark.normalized().adjusted(-1, -1, 1, 1); }
+
+namespace {
+
+constexpr qint64 kMaxPixels = 399'999'999;
 
 // Puts the page's annotations back as `before` lists them, in that order.
 void restoreAnnotations(const PdfPagePtr& page, const QList<PdfAnnotationPtr>& before)
@@ -164,7 +164,7 @@ PdfPagePtr redact(const PdfPagePtr& page, const QList<QRectF>& rects, double dpi
         // Page space onto the picture, as the renderer placed it.
         p.setTransform(QTransform(scale, 0, 0, -scale, -box.left() * scale, box.bottom() * scale - top));
         for (const QRectF& r : rects) {
-            const QRectF grown = r.normalized().adjusted(-1, -1, 1, 1);
+            const QRectF grown = blackedOutArea(r);
             if (!grown.isEmpty())
                 p.fillRect(grown, Qt::black);
         }

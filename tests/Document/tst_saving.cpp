@@ -6,6 +6,9 @@
 
 #include "Document/RecentDocuments.h"
 #include "Operations/Core.h"
+#include "Operations/Render.h"
+#include "Platform/Pdf/PdfCanvas.h"
+#include "Platform/Pdf/PdfText.h"
 #include "Platform/Defaults/Defaults.h"
 
 #include "support/Isolation.h"
@@ -142,6 +145,8 @@ private slots:
     void stamps();
     void failedBlackOutReplacesNothing();
     void marksKeepTheirKindInCopies();
+    void bakedPageKeepsItsText_data();
+    void bakedPageKeepsItsText();
 };
 
 // The marked text is gone from the file: from the page (a picture now,
@@ -612,3 +617,130 @@ int main(int argc, char** argv)
 }
 
 #include "tst_saving.moc"
+
+namespace {
+
+// The words of `page`'s own text that a black-out of `mark` leaves: a
+// character whose box touches the painted area is gone and parts the word
+// it was in.
+QStringList wordsOutside(const PdfPage& page, const QRectF& mark)
+{
+    const PdfTextPage tp = page.textPage();
+    const QRectF area = PDFOps::blackedOutArea(mark);
+    QStringList words;
+    QString word;
+    auto flush = [&] {
+        if (!word.isEmpty())
+            words << word;
+        word.clear();
+    };
+    for (qsizetype i = 0; i < tp.text().size(); ++i) {
+        const QChar c = tp.text()[i];
+        const QRectF box = tp.chars()[size_t(i)].box;
+        if (c.isSpace() || box.isNull() || PDFOps::touches(box, area))
+            flush();
+        else
+            word += c;
+    }
+    flush();
+    return words;
+}
+
+QStringList wordsOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
+} // namespace
+
+// A blacked-out page's text layer is its own text outside the marks, exactly
+// as it stood (not a recognition guess of the black-out picture), and only
+// its scans are read; nothing under a mark survives.
+void TestSaving::bakedPageKeepsItsText_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("marked");   // marked from `from` to `to` of its width
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<bool>("scan");        // the line is drawn over a scan of three lines
+    QTest::newRow("a word") << QStringLiteral("Ek: kimlik 12345 tekrar yazildi.") << QStringLiteral("12345") << 0.0
+                            << 1.0 << false;
+    QTest::newRow("hyphenated number") << QStringLiteral("Dosya 2024-0042 GIZLI kaldi.") << QStringLiteral("GIZLI")
+                                       << 0.0 << 1.0 << false;
+    QTest::newRow("half under a mark") << QStringLiteral("Sozlesme numarasi 98765 tarihli belge")
+                                       << QStringLiteral("numarasi 98765 tarihli") << 0.4 << 0.7 << false;
+    QTest::newRow("over a scan") << QStringLiteral("Ek: kimlik 12345 tekrar yazildi.") << QStringLiteral("12345")
+                                 << 0.0 << 1.0 << true;
+}
+
+void TestSaving::bakedPageKeepsItsText()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, marked);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(bool, scan);
+    const QSize pagePoints(420, 300);
+    // The scan's second line is blacked out as a whole.
+    const QStringList scanLines = {QStringLiteral("Merhaba dünya, bu bir taramadır."),
+                                   QStringLiteral("Gizli sözcükler burada duruyor."),
+                                   QStringLiteral("Öğrenciler ılık çay içtiler.")};
+    QString in = path(QStringLiteral("metin-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    if (scan) {
+        PdfDocumentPtr doc = PdfDocument::open(fixtures::imagePdf({fixtures::textImage(scanLines, 250, pagePoints)}, 250));
+        QVERIFY(doc);
+        const PdfPagePtr page = doc->page(0);
+        PdfPagePtr drawn = page->redrawn(nullptr, [&](PdfCanvas& c) {
+            c.showText(line, PdfCanvas::Font::Regular, 12, QTransform(1, 0, 0, 1, 50, 60));
+        });
+        QVERIFY(drawn && doc->replacePage(0, drawn));
+        QVERIFY(doc->write(in));
+    } else {
+        fixtures::Document d;
+        fixtures::Page p = plainPage(QString());
+        p.text = line;
+        d.pages = {p};
+        in = fixture(in.section(QLatin1Char('/'), -1), d);
+    }
+    Saved s(in);
+    s.prompts.answers = {0};
+    DocModel& m = *s.model;
+    const PdfPagePtr page = m.doc()->page(0);
+    const QRectF whole = textRect(*page, marked).adjusted(2, 2, -2, -2);
+    QVERIFY(!whole.isEmpty());
+    const QRectF mark(whole.left() + from * whole.width(), whole.top(), (to - from) * whole.width(), whole.height());
+    const QStringList expected = wordsOutside(*page, mark);
+    m.add(RedactionMark::create(mark), page);
+    const double lineHeight = 16.3; // the scan's lines, from one inch below the top
+    const QRectF scanSecret(60, pagePoints.height() - 72 - 2 * lineHeight + 1, 320, lineHeight - 2);
+    if (scan)
+        m.add(RedactionMark::create(scanSecret), page);
+
+    const QString out = path(QStringLiteral("karartilmis.pdf"));
+    QList<bool> results;
+    m.write(out, [&](bool ok) { results << ok; });
+    QCOMPARE(results, QList<bool>{true});
+    QVERIFY(tools::qpdfCheck(out));
+    QCOMPARE(imagesPerPage(out).value(1), 1);
+    const QStringList words = wordsOf(tools::pdftotext(out, 1, 1));
+    if (!scan) {
+        QCOMPARE(words, expected);
+    } else {
+        // The page's own words once each, in their order, among the scan's.
+        QStringList own;
+        for (const QString& w : words)
+            if (expected.contains(w))
+                own << w;
+        QCOMPARE(own, expected);
+        const QString all = words.join(QLatin1Char(' '));
+        for (const QString& w : wordsOf(scanLines[0] + QLatin1Char(' ') + scanLines[2]))
+            QVERIFY2(words.contains(w), qPrintable(w + QStringLiteral(" in ") + all));
+        for (const QString& w : {QStringLiteral("Gizli"), QStringLiteral("sözcükler"), QStringLiteral("burada")})
+            QVERIFY2(!all.contains(w), qPrintable(all));
+    }
+    QVERIFY(!words.join(QString()).contains(QLatin1String("12345")));
+    QVERIFY(!words.join(QString()).contains(QLatin1String("GIZLI")));
+    QVERIFY(!words.join(QString()).contains(QLatin1String("98765")));
+    QCOMPARE(tools::grepCount(out, "12345"), 0);
+    // The application's own search finds the words again.
+    const PdfDocumentPtr saved = PdfDocument::open(tools::readFile(out));
+    QVERIFY(saved);
+    QVERIFY(saved->page(0)->text().contains(expected.last()));
+}

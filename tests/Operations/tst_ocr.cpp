@@ -182,6 +182,7 @@ private slots:
 
     void scannedPage_data();
     void scannedPage();
+    void wordsKeepTheirPunctuation();
     void pageThatCannotBeRendered();
     void skipRule_data();
     void skipRule();
@@ -268,6 +269,13 @@ void TestOcr::segments_data()
     QTest::newRow("blank before punctuation")
         << QStringLiteral("evet , hayır") << QStringList{"evet, ", "hayır"} << QList<int>{0, 4, 5, 9};
     QTest::newRow("one word") << QStringLiteral("Kivora") << QStringList{"Kivora"} << QList<int>{0, 5};
+    // A word the engine gave whole stays whole.
+    QTest::newRow("hyphens and slash") << QStringLiteral("state-of-the-art INSERT/COPY")
+                                       << QStringList{"state-of-the-art ", "INSERT/COPY"} << QList<int>{0, 15, 16, 26};
+    QTest::newRow("apostrophe and bracket") << QStringLiteral("you’ll (Timing")
+                                            << QStringList{"you’ll ", "(Timing"} << QList<int>{0, 5, 6, 12};
+    QTest::newRow("dash between words") << QStringLiteral("( a — b")
+                                        << QStringList{"( a— ", "b"} << QList<int>{0, 2, 3, 3};
     QTest::newRow("no word") << QStringLiteral("— —") << QStringList{"— —"} << QList<int>{0, 1};
 }
 
@@ -450,6 +458,25 @@ void TestOcr::scannedPage()
         QVERIFY2(a.box.center().y() >= b.box.top() && a.box.center().y() <= b.box.bottom(), qPrintable(where));
         QVERIFY2(a.box.height() < 16.3 * 1.3, qPrintable(where));
     }
+}
+
+// Hyphens, apostrophes, slashes and brackets inside a word get no blank in
+// the text layer, so that finding "state-of-the-art" finds it.
+void TestOcr::wordsKeepTheirPunctuation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList lines = {QStringLiteral("A state-of-the-art multi-track recorder."),
+                               QStringLiteral("Then you'll see (Timing) and INSERT/COPY work.")};
+    auto doc = scanDocument({scanImage(lines, {595, 200})});
+    QVERIFY(doc);
+    QCOMPARE(OCR::run(*doc, OCR::Options{}).recognizedPages, 1);
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(doc->write(out));
+    const QString text = tools::pdftotext(out);
+    for (const char* word : {"state-of-the-art", "multi-track", "you'll", "(Timing)", "INSERT/COPY"})
+        QVERIFY2(text.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in ") + text));
+    QCOMPARE(nonEmptyLines(text), lines);
 }
 
 void TestOcr::pageThatCannotBeRendered()

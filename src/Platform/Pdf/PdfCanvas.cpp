@@ -397,13 +397,11 @@ QByteArray PdfCanvas::fontName(Font font)
     return name;
 }
 
-void PdfCanvas::showText(const QString& text, Font font, double size, const QTransform& tm, TextMode mode)
+namespace {
+
+// The glyphs of `text` in `f`, as a hex string for Identity-H.
+QByteArray glyphHex(fz_font* f, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const QByteArray name = fontName(font);
-    fz_font* f = builtinFont(font);
-    fz_context* c = ctx();
     QByteArray hex;
     hex.reserve(text.size() * 4 + 2);
     for (char32_t cp : text.toUcs4()) {
@@ -413,9 +411,44 @@ void PdfCanvas::showText(const QString& text, Font font, double size, const QTra
         std::snprintf(b, sizeof b, "%04X", unsigned(gid) & 0xFFFF);
         hex += b;
     }
-    (void)c;
+    return hex;
+}
+
+} // namespace
+
+void PdfCanvas::showText(const QString& text, Font font, double size, const QTransform& tm, TextMode mode)
+{
+    if (text.isEmpty())
+        return;
+    const QByteArray name = fontName(font);
+    const QByteArray hex = glyphHex(builtinFont(font), text);
     m_ops += "BT\n/" + name + ' ' + num(size) + " Tf\n" + QByteArray::number(int(mode)) + " Tr\n" + matrix(tm) +
              " Tm\n<" + hex + "> Tj\nET\n";
+}
+
+void PdfCanvas::showTexts(const QList<Run>& runs, Font font, TextMode mode)
+{
+    if (runs.isEmpty())
+        return;
+    const QByteArray name = fontName(font);
+    fz_font* f = builtinFont(font);
+    m_ops += "BT\n/" + name + " 1 Tf\n" + QByteArray::number(int(mode)) + " Tr\n";
+    for (const Run& r : runs)
+        if (!r.text.isEmpty())
+            m_ops += matrix(r.matrix) + " Tm <" + glyphHex(f, r.text) + "> Tj\n";
+    m_ops += "ET\n";
+}
+
+bool PdfCanvas::covers(const QString& text, Font font)
+{
+    fz_font* f = builtinFont(font);
+    for (char32_t cp : text.toUcs4()) {
+        int gid = 0;
+        attempt([&](fz_context* c) { gid = fz_encode_character(c, f, int(cp)); });
+        if (gid == 0)
+            return false;
+    }
+    return true;
 }
 
 double PdfCanvas::textWidth(const QString& text, Font font, double size)

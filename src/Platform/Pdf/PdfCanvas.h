@@ -43,7 +43,16 @@ public:
     // at `size` points.
     void showText(const QString& text, Font font, double size, const QTransform& textMatrix,
                   TextMode mode = TextMode::Fill);
+    // Several runs in one text object, each with its own text matrix, which
+    // holds the run's place and its size too (the font is set at 1 point).
+    struct Run {
+        QString text;
+        QTransform matrix;
+    };
+    void showTexts(const QList<Run>& runs, Font font, TextMode mode = TextMode::Fill);
     static double textWidth(const QString& text, Font font, double size);
+    // Whether the font has a glyph for every character of `text`.
+    static bool covers(const QString& text, Font font);
     static double ascender(Font font);       // per point of size
     static double descender(Font font);      // per point of size, negative
     // `text` in lines no wider than `width` at `size`: line breaks kept,

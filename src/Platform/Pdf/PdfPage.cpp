@@ -471,8 +471,14 @@ PdfTextPage PdfPage::textPage() const
     const QTransform toUser = toQt(pageCtm).inverted();
     // Lines in reading order; MuPDF sometimes splits one visual line in two,
     // so lines on the same baseline that follow each other are joined.
+    struct Glyph {
+        char32_t c;
+        QRectF box;
+        QLineF baseline;
+        double size = 0;
+    };
     struct Line {
-        QList<std::pair<char32_t, QRectF>> chars;
+        QList<Glyph> chars;
         double baseline;
         double height;
         QRectF box;
@@ -488,7 +494,9 @@ PdfTextPage PdfPage::textPage() const
             for (fz_stext_char* ch = l->first_char; ch; ch = ch->next) {
                 fz_rect r = fz_rect_from_quad(ch->quad);
                 const QRectF box = toUser.mapRect(QRectF(QPointF(r.x0, r.y0), QPointF(r.x1, r.y1)));
-                line.chars.append({char32_t(ch->c), box});
+                const QPointF origin(ch->origin.x, ch->origin.y);
+                const QPointF advance(ch->quad.lr.x - ch->quad.ll.x, ch->quad.lr.y - ch->quad.ll.y);
+                line.chars.append({char32_t(ch->c), box, toUser.map(QLineF(origin, origin + advance)), ch->size});
                 line.baseline = ch->origin.y;
                 line.height = std::max<double>(line.height, r.y1 - r.y0);
                 line.box |= box;
@@ -501,8 +509,8 @@ PdfTextPage PdfPage::textPage() const
                 const bool follows = l->dir.x > 0.99 && line.box.left() >= prev.box.right() - 1 &&
                                      line.box.left() - prev.box.right() < 3 * std::max(1.0, line.height);
                 if (sameBaseline && follows) {
-                    if (prev.chars.last().first != U' ' && line.chars.first().first != U' ')
-                        prev.chars.append({U' ', QRectF()});
+                    if (prev.chars.last().c != U' ' && line.chars.first().c != U' ')
+                        prev.chars.append({U' ', QRectF(), QLineF(), 0});
                     prev.chars.append(line.chars);
                     prev.box |= line.box;
                     continue;
@@ -518,12 +526,13 @@ PdfTextPage PdfPage::textPage() const
             result.appendChar(QLatin1Char('\n'), QRectF(), -1);
         }
         result.newLine();
-        for (const auto& [cp, box] : lines[li].chars) {
+        for (const Glyph& g : lines[li].chars) {
+            const char32_t cp = g.c;
             if (QChar::requiresSurrogates(cp)) {
-                result.appendChar(QChar(QChar::highSurrogate(cp)), box, int(li));
-                result.appendChar(QChar(QChar::lowSurrogate(cp)), box, int(li));
+                result.appendChar(QChar(QChar::highSurrogate(cp)), g.box, int(li), g.baseline, g.size);
+                result.appendChar(QChar(QChar::lowSurrogate(cp)), g.box, int(li), g.baseline, g.size);
             } else {
-                result.appendChar(QChar(char16_t(cp)), box, int(li));
+                result.appendChar(QChar(char16_t(cp)), g.box, int(li), g.baseline, g.size);
             }
         }
     }

@@ -42,10 +42,10 @@ QRectF PdfSelection::bounds(const PdfPage* page) const
     return r;
 }
 
-void PdfTextPage::appendChar(QChar c, const QRectF& box, int line)
+void PdfTextPage::appendChar(QChar c, const QRectF& box, int line, const QLineF& baseline, double size)
 {
     m_text.append(c);
-    m_chars.push_back({box, line});
+    m_chars.push_back({box, line, baseline, size});
 }
 
 QList<QRectF> PdfTextPage::lineRects(int start, int length) const

@@ -2,6 +2,7 @@
 
 #include "PdfTypes.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -37,6 +38,11 @@ public:
     struct Char {
         QRectF box;             // empty for line breaks and spaces the layer added
         int line = -1;
+        // Where the glyph stands: from its origin on the baseline along its
+        // advance (the font's width for it), and the type size. Null for
+        // what the layer added.
+        QLineF baseline;
+        double size = 0;
     };
 
     const QString& text() const { return m_text; }
@@ -55,7 +61,7 @@ public:
 
     // --- for the layer's own use ---
     void setPage(const PdfPagePtr& page) { m_page = page; }
-    void appendChar(QChar c, const QRectF& box, int line);
+    void appendChar(QChar c, const QRectF& box, int line, const QLineF& baseline = {}, double size = 0);
     void newLine() { ++m_lineCount; }
 
 private:
