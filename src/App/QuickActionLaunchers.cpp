@@ -56,10 +56,10 @@ QString keyValue(const QString& v)
 // The program as the first word of an Exec line: in double quotes with
 // " ` $ \ escaped, and % doubled (the field codes' layer); then the
 // key-file layer.
-QString execProgram(const QString& program)
+QString execArgument(const QString& text)
 {
     QString quoted = QStringLiteral("\"");
-    for (QChar c : program) {
+    for (QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
         if (c == QLatin1Char('%'))
@@ -79,7 +79,14 @@ QString shellWord(const QString& s)
 
 QString execLine(const QString& program, Action action)
 {
-    return execProgram(program) + QStringLiteral(" --job ") + rawValue(action) + QStringLiteral(" -- %F");
+    const QString tail = QStringLiteral(" --job ") + rawValue(action) + QStringLiteral(" -- ");
+    // GIO looks the program up as written, before it turns "%%" back into
+    // "%", and refuses the entry when that name does not exist: a program
+    // whose path holds "%" is started by the shell, as its first argument.
+    if (program.contains(QLatin1Char('%')))
+        return QStringLiteral("/bin/sh -c ") + execArgument(QStringLiteral("exec \"$0\"") + tail + QStringLiteral("\"$@\"")) +
+               QLatin1Char(' ') + execArgument(program) + QStringLiteral(" %F");
+    return execArgument(program) + tail + QStringLiteral("%F");
 }
 
 bool writeFile(const QString& path, const QString& text, bool executable)
@@ -123,13 +130,15 @@ bool usable(const QString& program)
 QString serviceMenu(const QString& program, Action action)
 {
     const QString raw = rawValue(action);
+    // Action names of letters, digits and "-" only, as the desktop-entry
+    // rules want them.
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Service\n"
+                          "Name=%2\n"
                           "MimeType=application/pdf;\n"
-                          "Actions=kivora_%1;\n"
-                          "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+                          "Actions=kivora-%1;\n"
                           "\n"
-                          "[Desktop Action kivora_%1]\n"
+                          "[Desktop Action kivora-%1]\n"
                           "Name=%2\n"
                           "Exec=%3\n")
         .arg(raw, keyValue(title(action)), execLine(program, action));
