@@ -1,9 +1,11 @@
 #include "AppServices.h"
 
 #include "QuickActions.h"
+#include "QuitPath.h"
 #include "SettingsView.h"
 
 #include "Document/WindowRegistry.h"
+#include "Update/Core/Updater.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -86,9 +88,17 @@ void DefaultAppServices::handleJobUrl(const QString& rawUrl)
     QuickActions::handle(rawUrl);
 }
 
-void DefaultAppServices::scheduleUpdateChecks() {}
+void DefaultAppServices::scheduleUpdateChecks()
+{
+    // An install ends by asking to quit, through the one quit path.
+    SystemInstallSteps::setQuitFunction([] { QuitPath::requestQuit(); });
+    Updater::shared().scheduleChecks();
+}
 
-void DefaultAppServices::checkForUpdates() {}
+void DefaultAppServices::checkForUpdates()
+{
+    Updater::shared().check(true);
+}
 
 void DefaultAppServices::installTestHook() {}
 

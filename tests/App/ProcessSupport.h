@@ -31,6 +31,10 @@ struct Home {
         }
         QFile::setPermissions(dir.filePath("runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // No update checks from these launches.
+        QFile settings(dir.filePath("config/" KIVORA_APP_ID ".conf"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nguncellemeOtomatik=false\n");
     }
     QProcessEnvironment environment() const
     {

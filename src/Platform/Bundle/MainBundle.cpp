@@ -1,0 +1,141 @@
+#include "MainBundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace MainBundle {
+
+namespace {
+
+bool g_overridden = false;
+std::optional<QString> g_override;
+
+constexpr qint64 kMaxInfoSize = 1 << 20;
+
+// Skips the element the reader stands on, with everything inside it.
+void skipValue(QXmlStreamReader& xml)
+{
+    xml.skipCurrentElement();
+}
+
+std::optional<QVariant> readValue(QXmlStreamReader& xml)
+{
+    const QStringView name = xml.name();
+    if (name == QLatin1String("string"))
+        return QVariant(xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
+    if (name == QLatin1String("integer")) {
+        bool ok = false;
+        const qlonglong v = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed().toLongLong(&ok);
+        return ok ? std::optional<QVariant>(QVariant(v)) : std::nullopt;
+    }
+    if (name == QLatin1String("real")) {
+        bool ok = false;
+        const double v = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed().toDouble(&ok);
+        return ok ? std::optional<QVariant>(QVariant(v)) : std::nullopt;
+    }
+    if (name == QLatin1String("true") || name == QLatin1String("false")) {
+        const bool v = name == QLatin1String("true");
+        skipValue(xml);
+        return QVariant(v);
+    }
+    if (name == QLatin1String("array") || name == QLatin1String("dict") || name == QLatin1String("data")
+        || name == QLatin1String("date")) {
+        skipValue(xml);
+        return QVariant(QVariantList());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isBundle(const QString& path)
+{
+    const QFileInfo dir(path);
+    return dir.fileName() == QLatin1String("Kivora.app") && dir.isDir()
+        && QFileInfo(path + QStringLiteral("/Contents/Info.plist")).isFile();
+}
+
+std::optional<QString> bundleOfExecutable(const QString& executable)
+{
+    const QFileInfo exe(executable);
+    const QString linuxDir = exe.absolutePath();
+    if (QFileInfo(linuxDir).fileName() != QLatin1String("Linux"))
+        return std::nullopt;
+    const QString contents = QFileInfo(linuxDir).absolutePath();
+    if (QFileInfo(contents).fileName() != QLatin1String("Contents"))
+        return std::nullopt;
+    const QString root = QFileInfo(contents).absolutePath();
+    if (!isBundle(root))
+        return std::nullopt;
+    return root;
+}
+
+std::optional<QString> root()
+{
+    if (g_overridden)
+        return g_override;
+    // applicationFilePath() comes from /proc/self/exe: links are resolved.
+    const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return bundleOfExecutable(QFileInfo(exe).canonicalFilePath());
+}
+
+std::optional<QVariantMap> readInfo(const QString& bundle)
+{
+    QFile f(bundle + QStringLiteral("/Contents/Info.plist"));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxInfoSize)
+        return std::nullopt;
+    QXmlStreamReader xml(f.read(kMaxInfoSize));
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist"))
+        return std::nullopt;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("dict"))
+        return std::nullopt;
+    QVariantMap out;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("key"))
+            return std::nullopt;
+        const QString key = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (!xml.readNextStartElement())
+            return std::nullopt;
+        const auto value = readValue(xml);
+        if (!value)
+            return std::nullopt;
+        out.insert(key, *value);
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return out;
+}
+
+QVariantMap info()
+{
+    const auto r = root();
+    if (!r)
+        return {};
+    return readInfo(*r).value_or(QVariantMap());
+}
+
+QString identifier()
+{
+    const QVariant id = info().value(QStringLiteral("CFBundleIdentifier"));
+    if (id.typeId() == QMetaType::QString)
+        return id.toString();
+    return QStringLiteral(KIVORA_APP_ID);
+}
+
+void setRootForTesting(std::optional<QString> path)
+{
+    g_overridden = true;
+    g_override = std::move(path);
+}
+
+void resetForTesting()
+{
+    g_overridden = false;
+    g_override.reset();
+}
+
+}
