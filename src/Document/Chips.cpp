@@ -373,7 +373,7 @@ QString AnnotationChip::label() const
 
 QString RedactionChip::sentence(int count)
 {
-    return tr("%1 alan karartılacak; kaydedince kalıcı olur.").arg(count);
+    return tr("%1 alan karartılacak; kaydedince kalıcı olur.", nullptr, int(count)).arg(count);
 }
 
 RedactionChip::RedactionChip(DocModel* model, QWidget* parent) : Chip(std::nullopt, 12, 6, parent), m_model(model)

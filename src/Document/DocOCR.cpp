@@ -200,7 +200,8 @@ void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
     if (run->result->recognizedPages == 0 && swapped == 0)
         flash(tr("Bütün sayfalarda zaten metin var."));
     else
-        flash(tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.").arg(swapped));
+        flash(tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.", nullptr, int(swapped))
+                  .arg(swapped));
     if (PageView* view = pdfView())
         view->layoutDocumentView();
 }

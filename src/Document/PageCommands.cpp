@@ -380,7 +380,7 @@ void DocModel::insert(const QStringList& paths, int at)
     setSelection(QSet<int>(indexes.begin(), indexes.end()));
     markDirty();
     bumpVersion();
-    flash(tr("%1 sayfa eklendi").arg(indexes.size()));
+    flash(tr("%1 sayfa eklendi", nullptr, int(indexes.size())).arg(indexes.size()));
 }
 
 void DocModel::insertFromPanel()

@@ -303,7 +303,8 @@ void DocModel::write(const QString& path, std::function<void(bool)> done)
     ConfirmSpec question;
     question.message = tr("Karartmalar kalıcı olarak uygulansın mı?");
     question.info = tr("İşaretli %1 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu geri "
-                       "alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur.")
+                       "alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur.",
+                       nullptr, int(count))
                         .arg(count);
     question.buttons = {{tr("Karart ve Kaydet"), ConfirmSpec::Plain, true}, {tr("Vazgeç"), ConfirmSpec::Escape}};
     QPointer<DocModel> self(this);

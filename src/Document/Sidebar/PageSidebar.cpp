@@ -405,10 +405,14 @@ PageSidebar::PageSidebar(DocModel* model, Thumbnails* thumbnails, QWidget* paren
         QString tip;
         std::function<void(DocModel&)> act;
     } buttons[] = {
-        {"rotate.left", tr("Sola döndür"), [](DocModel& m) { m.rotate(m.targetPages(), -90); }},
-        {"rotate.right", tr("Sağa döndür"), [](DocModel& m) { m.rotate(m.targetPages(), 90); }},
-        {"trash", tr("Sil"), [](DocModel& m) { m.deletePages(m.targetPages()); }},
-        {"doc.badge.plus", tr("Başka PDF'ten sayfa ekle"), [](DocModel& m) { m.insertFromPanel(); }},
+        {"rotate.left", QCoreApplication::translate("PageSidebar", "Sola döndür"),
+         [](DocModel& m) { m.rotate(m.targetPages(), -90); }},
+        {"rotate.right", QCoreApplication::translate("PageSidebar", "Sağa döndür"),
+         [](DocModel& m) { m.rotate(m.targetPages(), 90); }},
+        {"trash", QCoreApplication::translate("PageSidebar", "Sil"),
+         [](DocModel& m) { m.deletePages(m.targetPages()); }},
+        {"doc.badge.plus", QCoreApplication::translate("PageSidebar", "Başka PDF'ten sayfa ekle"),
+         [](DocModel& m) { m.insertFromPanel(); }},
     };
     for (const auto& b : buttons) {
         auto* button = new BarButton(QString::fromLatin1(b.symbol), foot);
@@ -547,27 +551,27 @@ QMenu* PageSidebar::contextMenu(int index, QWidget* parent)
         return menu;
     const QList<int> targets = m_model->selection().contains(index) ? m_model->targetPages() : QList<int>{index};
     const QPointer<DocModel> model(m_model);
-    menu->addAction(tr("Sola Döndür"), menu, [model, targets] {
+    menu->addAction(QCoreApplication::translate("PageSidebar", "Sola Döndür"), menu, [model, targets] {
         if (model)
             model->rotate(targets, -90);
     });
-    menu->addAction(tr("Sağa Döndür"), menu, [model, targets] {
+    menu->addAction(QCoreApplication::translate("PageSidebar", "Sağa Döndür"), menu, [model, targets] {
         if (model)
             model->rotate(targets, 90);
     });
     menu->addSeparator();
-    menu->addAction(tr("Sonrasına PDF Ekle…"), menu, [model, index] {
+    menu->addAction(QCoreApplication::translate("PageSidebar", "Sonrasına PDF Ekle…"), menu, [model, index] {
         if (!model)
             return;
         model->setSelection({index});
         model->insertFromPanel();
     });
-    menu->addAction(tr("Ayrı PDF Olarak Kaydet…"), menu, [model, targets] {
+    menu->addAction(QCoreApplication::translate("PageSidebar", "Ayrı PDF Olarak Kaydet…"), menu, [model, targets] {
         if (model)
             model->extract(targets);
     });
     menu->addSeparator();
-    QAction* remove = menu->addAction(tr("Sil"), menu, [model, targets] {
+    QAction* remove = menu->addAction(QCoreApplication::translate("PageSidebar", "Sil"), menu, [model, targets] {
         if (model)
             model->deletePages(targets);
     });

@@ -60,7 +60,7 @@ QList<int> allPages(const PdfDocument& doc)
 QString sizeText(qint64 bytes, const QLocale& locale)
 {
     if (bytes < 1000)
-        return QCoreApplication::translate("ToolWorks", "%1 bayt").arg(locale.toString(bytes));
+        return QCoreApplication::translate("ToolWorks", "%1 bayt", nullptr, int(bytes)).arg(locale.toString(bytes));
     struct Unit {
         const char* name;
         int decimals;
@@ -193,7 +193,8 @@ JobWork split(PdfDocumentPtr document, const QString& name, const QList<PDFOps::
         const PdfDocumentPtr doc = need(copy, folder);
         const QString made = Naming::makeFreeFolder(folder);
         const QStringList written = PDFOps::split(*doc, name, groups, made);
-        return {QCoreApplication::translate("ToolWorks", "%1 dosya oluşturuldu").arg(number(written.size())), made};
+        return {QCoreApplication::translate("ToolWorks", "%1 dosya oluşturuldu", nullptr, int(written.size()))
+                    .arg(number(written.size())), made};
     };
 }
 
@@ -232,7 +233,7 @@ JobWork imagesToPDF(const QStringList& files, bool a4)
                 throw PDFOps::OpError::empty();
             PDFOps::write(*doc, out);
         }
-        const QString text = QCoreApplication::translate("ToolWorks", "%1 resim · %2")
+        const QString text = QCoreApplication::translate("ToolWorks", "%1 resim · %2", nullptr, int(files.size()))
                                  .arg(number(files.size()), sizeText(PDFOps::fileSize(out)));
         return {text, out};
     };
@@ -246,7 +247,9 @@ JobWork pdfToImages(PdfDocumentPtr document, const QString& title, PDFOps::Image
         const PdfDocumentPtr doc = need(copy, folder);
         const QString made = Naming::makeFreeFolder(folder);
         const QStringList written = PDFOps::pdfToImages(*doc, title, format, dpi, made, progress);
-        return {QCoreApplication::translate("ToolWorks", "%1 resim").arg(number(written.size())), made};
+        return {QCoreApplication::translate("ToolWorks", "%1 resim", nullptr, int(written.size()))
+                    .arg(number(written.size())),
+                made};
     };
 }
 
@@ -259,7 +262,9 @@ JobWork pdfToImagesOfFile(PDFOps::ImageFormat format, double dpi)
         const QString folder =
             Naming::makeFreeFolder(QDir(QFileInfo(source).absolutePath()).filePath(Naming::imagesFolder(name)));
         const QStringList written = PDFOps::pdfToImages(*doc, name, format, dpi, folder, progress);
-        return {QCoreApplication::translate("ToolWorks", "%1 resim").arg(number(written.size())), folder};
+        return {QCoreApplication::translate("ToolWorks", "%1 resim", nullptr, int(written.size()))
+                    .arg(number(written.size())),
+                folder};
     };
 }
 
@@ -304,7 +309,7 @@ JobWork watermark(const PDFOps::Watermark& mark)
         const int pages = doc->pageCount();
         const QString placed = Naming::writeFree(Naming::besidePath(source, Naming::watermarkedSuffix()),
                                                  [&](const QString& temp) { PDFOps::write(*doc, temp); });
-        return {QCoreApplication::translate("ToolWorks", "%1 sayfaya eklendi").arg(number(pages)), placed};
+        return {QCoreApplication::translate("ToolWorks", "%1 sayfaya eklendi", nullptr, int(pages)).arg(number(pages)), placed};
     };
 }
 
@@ -325,7 +330,8 @@ JobWork batch(const QString& folder, const QString& resultsRoot, BatchOp op, PDF
         PdfDocumentPtr doc = openChecked(source);
         const OCR::Result result = recognizeAll(*doc, progress);
         const QString placed = Naming::writeFree(desired, [&](const QString& temp) { PDFOps::write(*doc, temp); });
-        return {QCoreApplication::translate("ToolWorks", "%1 sayfa tanındı").arg(number(result.recognizedPages)),
+        return {QCoreApplication::translate("ToolWorks", "%1 sayfa tanındı", nullptr, int(result.recognizedPages))
+                    .arg(number(result.recognizedPages)),
                 placed};
     };
 }

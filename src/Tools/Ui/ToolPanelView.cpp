@@ -557,14 +557,15 @@ void ToolPanel::refreshSources()
     if (ui.docTitle && m_model) {
         ui.docTitle->setText(m_model->title());
         const int pages = m_model->doc() ? m_model->doc()->pageCount() : 0;
-        ui.docPages->setText(tr("%1 sayfa").arg(pages));
+        ui.docPages->setText(tr("%1 sayfa", nullptr, int(pages)).arg(pages));
     }
     if (ui.folderPath) {
         ui.folderPath->setText(m_state.batchFolder ? homeShortened(*m_state.batchFolder) : tr("Klasör seçilmedi"));
         setChecked(ui.subfolders, m_state.subfolders);
         ui.folderCount->setVisible(m_state.batchFolder.has_value());
         ui.folderCount->setText(tr("%1 PDF bulundu. Sonuçlar klasördeki “Kivora” alt klasörüne yazılır; özgün "
-                                   "dosyalara dokunulmaz.")
+                                   "dosyalara dokunulmaz.",
+                                   nullptr, int(m_batchCount))
                                     .arg(m_batchCount));
     }
     if (ui.fileList) {
@@ -628,7 +629,8 @@ void ToolPanel::refreshOptions()
         ui.foundLine->setVisible(s.found.has_value());
         if (s.found) {
             if (*s.found != 0) {
-                ui.foundLine->setText(tr("%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.").arg(*s.found));
+                ui.foundLine->setText(tr("%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.", nullptr, int(*s.found))
+                                          .arg(*s.found));
                 Theme::setTextColor(ui.foundLine, Theme::green());
             } else {
                 ui.foundLine->setText(tr("Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap."));

@@ -168,7 +168,8 @@ void ToolPanel::runProtect()
     // off unnoticed.
     if (options.password.toUtf8().size() > maxPasswordBytes || options.ownerPassword.toUtf8().size() > maxPasswordBytes)
         throw PreparationError(
-            tr("Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).")
+            tr("Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).", nullptr,
+               int(maxPasswordBytes))
                 .arg(maxPasswordBytes));
 
     const PdfDocumentPtr source = loadSource();
