@@ -197,6 +197,8 @@ private slots:
     void greyPass();
     void greyEverywhere_data();
     void greyEverywhere();
+    void greyKeepsLuminance_data();
+    void greyKeepsLuminance();
     void passwords();
     void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
@@ -1099,6 +1101,169 @@ void TestCompress::greyEverywhere()
         }
     }
 }
+
+// A drawing in colour through the grey filter: MuPDF and poppler each draw
+// the grey file as the luminance of what they draw of the colour one, pixel
+// for pixel, with no colour left.
+void TestCompress::greyKeepsLuminance_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("axial RGB shading under a white label") << "axial";
+    QTest::newRow("radial RGB shading") << "radial";
+    QTest::newRow("function-based RGB shading") << "function";
+    QTest::newRow("RGB shading pattern with a stitched function") << "pattern";
+    QTest::newRow("RGB triangle mesh") << "triangles";
+    QTest::newRow("RGB lattice mesh, 2-bit coordinates") << "lattice";
+    QTest::newRow("RGB Coons patch") << "coons";
+}
+
+void TestCompress::greyKeepsLuminance()
+{
+    QFETCH(QString, kind);
+    RawPdf pdf;
+    QByteArray content, resources;
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const QByteArray fontRes = "/Font << /F1 " + QByteArray::number(font) + " 0 R >>";
+    auto bits = [](QByteArray& out, quint64& acc, int& n, quint64 v, int width) {
+        acc = (acc << width) | v;
+        n += width;
+        while (n >= 8) {
+            out.append(char((acc >> (n - 8)) & 0xff));
+            n -= 8;
+        }
+    };
+    if (kind == "axial" || kind == "radial" || kind == "function") {
+        QByteArray sh;
+        if (kind == "axial")
+            sh = "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 500 0] /Extend [true true] "
+                 "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0.2 1] /N 1 >> >>";
+        else if (kind == "radial")
+            sh = "<< /ShadingType 3 /ColorSpace /DeviceRGB /Coords [300 400 0 300 400 180] /Extend [true true] "
+                 "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.4 0] /N 1 >> >>";
+        else
+            sh = "<< /ShadingType 1 /ColorSpace /DeviceRGB /Domain [0 1 0 1] /Matrix [400 0 0 200 100 300] "
+                 "/Function " +
+                 QByteArray::number(pdf.addStream("/FunctionType 4 /Domain [0 1 0 1] /Range [0 1 0 1 0 1]",
+                                                  "{ 2 copy mul 3 1 roll exch }")) +
+                 " 0 R >>";
+        const int s = pdf.add(sh);
+        content = "q 100 300 400 200 re W n /Sh0 sh Q BT /F1 28 Tf 1 g 130 390 Td (Etiket) Tj ET";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(s) + " 0 R >> " + fontRes + " >>";
+    } else if (kind == "pattern") {
+        // As TikZ draws a ball: a radial shading through pieces of colour.
+        const int pat = pdf.add(
+            "<< /PatternType 2 /Matrix [1 0 0 1 300 400] /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
+            "/Coords [-40 40 0 0 0 150] /Extend [true true] /Function << /FunctionType 3 /Domain [0 1] "
+            "/Bounds [0.3 0.7] /Encode [0 1 0 1 0 1] /Functions ["
+            "<< /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [0.2 0.5 1] /N 1 >> "
+            "<< /FunctionType 2 /Domain [0 1] /C0 [0.2 0.5 1] /C1 [0 0 0.5] /N 1 >> "
+            "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0.5] /C1 [0 0 0] /N 1 >>] >> >> >>");
+        content = "/Pattern cs /P0 scn 150 250 300 300 re f BT /F1 28 Tf 1 g 250 390 Td (Top) Tj ET";
+        resources = "<< /Pattern << /P0 " + QByteArray::number(pat) + " 0 R >> " + fontRes + " >>";
+    } else if (kind == "triangles") {
+        QByteArray data;
+        quint64 acc = 0;
+        int n = 0;
+        auto vertex = [&](int x, int y, int r, int g, int b) {
+            bits(data, acc, n, 0, 8);
+            bits(data, acc, n, quint64(x), 16);
+            bits(data, acc, n, quint64(y), 16);
+            for (int c : {r, g, b})
+                bits(data, acc, n, quint64(c), 8);
+        };
+        vertex(100, 250, 255, 0, 0);
+        vertex(500, 250, 0, 255, 0);
+        vertex(300, 600, 0, 0, 255);
+        const int s = pdf.addStream("/ShadingType 4 /ColorSpace /DeviceRGB /BitsPerCoordinate 16 /BitsPerComponent 8 "
+                                    "/BitsPerFlag 8 /Decode [0 65535 0 65535 0 1 0 1 0 1] /Filter /FlateDecode",
+                                    flate(data));
+        content = "/Sh0 sh";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(s) + " 0 R >> >>";
+    } else if (kind == "lattice") {
+        // 3 x 3 vertices on a 2-bit grid with 12-bit colours: 40 bits a
+        // vertex.
+        QByteArray data;
+        quint64 acc = 0;
+        int n = 0;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                bits(data, acc, n, quint64(col), 2);
+                bits(data, acc, n, quint64(row), 2);
+                bits(data, acc, n, quint64(col * 2047), 12);
+                bits(data, acc, n, quint64(row * 2047), 12);
+                bits(data, acc, n, quint64((col + row) % 3 * 2047), 12);
+            }
+        const int s = pdf.addStream("/ShadingType 5 /ColorSpace /DeviceRGB /BitsPerCoordinate 2 /BitsPerComponent 12 "
+                                    "/VerticesPerRow 3 /Decode [100 550 300 750 0 1 0 1 0 1]",
+                                    data);
+        content = "/Sh0 sh";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(s) + " 0 R >> >>";
+    } else if (kind == "coons") {
+        QByteArray data;
+        quint64 acc = 0;
+        int n = 0;
+        bits(data, acc, n, 0, 8);
+        // Twelve points round a square from (100, 300) to (500, 600), bulging out at the top.
+        const int pts[12][2] = {{100, 300}, {100, 400}, {100, 500}, {100, 600}, {233, 650}, {366, 650},
+                                {500, 600}, {500, 500}, {500, 400}, {500, 300}, {366, 300}, {233, 300}};
+        for (const auto& p : pts) {
+            bits(data, acc, n, quint64(p[0]), 16);
+            bits(data, acc, n, quint64(p[1]), 16);
+        }
+        const int colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+        for (const auto& c : colours)
+            for (int v : c)
+                bits(data, acc, n, quint64(v), 8);
+        const int s = pdf.addStream("/ShadingType 6 /ColorSpace /DeviceRGB /BitsPerCoordinate 16 /BitsPerComponent 8 "
+                                    "/BitsPerFlag 8 /Decode [0 65535 0 65535 0 1 0 1 0 1]",
+                                    data);
+        content = "/Sh0 sh";
+        resources = "<< /Shading << /Sh0 " + QByteArray::number(s) + " 0 R >> >>";
+    }
+    const QString in = m_dir.filePath("luma-" + kind + ".pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{content, resources}})));
+    QVERIFY(tools::qpdfCheck(in));
+    const QString out = m_dir.filePath("luma-" + kind + "-out.pdf");
+    PdfWriteOptions options;
+    options.filters.push_back(grayFilter());
+    write(*load(in), out, options);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+
+    for (const bool poppler : {false, true}) {
+        const QString name = poppler ? "poppler" : "mupdf";
+        QImage shown[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString file = i ? out : in;
+            const QString png = file + "-" + name + ".png";
+            const auto r = poppler ? tools::run("pdftoppm", {"-r", "36", "-png", "-singlefile", file, png.chopped(4)})
+                                   : tools::run("mutool", {"draw", "-q", "-c", "rgb", "-r", "36", "-o", png, file});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QVERIFY2(!r.err.contains("DeviceN"), r.err.constData());
+            shown[i] = QImage(png).convertToFormat(QImage::Format_RGB888);
+            QVERIFY(!shown[i].isNull());
+        }
+        QVERIFY2(!isGrey(shown[0]), "the source itself must show colour");
+        QVERIFY2(isGrey(shown[1]), qPrintable(name));
+        QCOMPARE(shown[1].size(), shown[0].size());
+        int off = 0, worst = 0;
+        double total = 0;
+        for (int y = 0; y < shown[0].height(); ++y)
+            for (int x = 0; x < shown[0].width(); ++x) {
+                const QColor c = shown[0].pixelColor(x, y);
+                const int luma = qRound(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue());
+                const int d = std::abs(luma - shown[1].pixelColor(x, y).red());
+                total += d;
+                worst = std::max(worst, d);
+                off += d > 10;
+            }
+        const int pixels = shown[0].width() * shown[0].height();
+        QVERIFY2(off * 200 < pixels && total / pixels < 2,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels off by more than 10, mean %4, worst %5")
+                                .arg(name).arg(off).arg(pixels).arg(total / pixels).arg(worst)));
+    }
+}
+
 
 void TestCompress::passwords()
 {

@@ -1,15 +1,16 @@
 // The grey pass over content: colours set in content streams become grey
 // tones (by a content processor that sits in front of MuPDF's content
-// writer), and shadings are drawn through a colour space that maps their
-// colours to grey.
+// writer), and shadings become DeviceGray shadings of their colours' grey.
 #include "GreyContent.h"
 
 #include "Platform/Pdf/MuPdf.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -18,7 +19,7 @@ namespace PDFOps::compression {
 
 namespace {
 
-// Luminance weights (ITU-R BT.601), as the shading colour spaces below use.
+// Luminance weights (ITU-R BT.601).
 float lumaOf(float r, float g, float b)
 {
     return std::clamp(0.299f * r + 0.587f * g + 0.114f * b, 0.f, 1.f);
@@ -62,11 +63,30 @@ GreyProcessor* self(pdf_processor* proc)
     return reinterpret_cast<GreyProcessor*>(proc);
 }
 
+// The luminance of a CIE L*a*b* colour (D65 white) shown in sRGB, out of
+// gamut colours clipped as a display clips them.
+float labGrey(const float* lab)
+{
+    auto finv = [](float t) { return t > 6.f / 29 ? t * t * t : 3 * (6.f / 29) * (6.f / 29) * (t - 4.f / 29); };
+    const float fy = (std::clamp(lab[0], 0.f, 100.f) + 16) / 116;
+    const float x = 0.9505f * finv(fy + lab[1] / 500), y = finv(fy), z = 1.089f * finv(fy - lab[2] / 200);
+    const float linear[3] = {3.2406f * x - 1.5372f * y - 0.4986f * z, -0.9689f * x + 1.8758f * y + 0.0415f * z,
+                             0.0557f * x - 0.2040f * y + 1.0570f * z};
+    float rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        const float c = std::clamp(linear[i], 0.f, 1.f);
+        rgb[i] = c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    }
+    return lumaOf(rgb[0], rgb[1], rgb[2]);
+}
+
 // The grey of a colour given in `cs`. Throws through MuPDF.
 float greyOf(fz_context* ctx, fz_colorspace* cs, int n, const float* v)
 {
     if (!cs)
         return 0;
+    if (fz_colorspace_is_lab(ctx, cs) && n >= 3)
+        return labGrey(v);
     switch (fz_colorspace_type(ctx, cs)) {
     case FZ_COLORSPACE_GRAY:
         return n > 0 ? std::clamp(v[0], 0.f, 1.f) : 0.f;
@@ -1242,117 +1262,74 @@ void appearanceStreams(fz_context* ctx, pdf_document* doc, int index, std::set<i
     }
 }
 
-// Colour spaces through which RGB or CMYK shading colours come out grey: a
-// DeviceN space whose colourants no device has, so that its alternate
-// (DeviceGray, reached through a calculator function) is what is drawn.
-struct GreySpaces {
-    pdf_obj* rgb = nullptr;
-    pdf_obj* cmyk = nullptr;
-};
+// Shadings become plain DeviceGray shadings, which every renderer draws
+// alike: a shading drawn through functions gets one sampled function of
+// the grey of the colours they gave; a mesh without functions gets the
+// grey of each vertex's colour in place of the colour.
 
-pdf_obj* greySpace(fz_context* ctx, pdf_document* doc, bool cmyk)
+// Spaces whose shadings are grey already, or paint nothing.
+bool keepsShading(fz_context* ctx, pdf_obj* cs)
 {
-    const char* code = cmyk ? "{ 4 1 roll 0.11 mul exch 0.59 mul add exch 0.3 mul add add 1 exch sub 0 max }"
-                            : "{ 0.114 mul exch 0.587 mul add exch 0.299 mul add }";
-    const int n = cmyk ? 4 : 3;
-    pdf_obj* fdict = pdf_new_dict(ctx, doc, 4);
-    fz_buffer* buf = nullptr;
-    pdf_obj* fn = nullptr;
-    pdf_obj* cs = nullptr;
-    fz_var(buf);
-    fz_var(fn);
-    fz_try(ctx)
-    {
-        pdf_dict_put_int(ctx, fdict, PDF_NAME(FunctionType), 4);
-        pdf_obj* domain = pdf_dict_put_array(ctx, fdict, PDF_NAME(Domain), 2 * n);
-        for (int i = 0; i < n; ++i) {
-            pdf_array_push_real(ctx, domain, 0);
-            pdf_array_push_real(ctx, domain, 1);
-        }
-        pdf_obj* range = pdf_dict_put_array(ctx, fdict, PDF_NAME(Range), 2);
-        pdf_array_push_real(ctx, range, 0);
-        pdf_array_push_real(ctx, range, 1);
-        buf = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(code), std::strlen(code));
-        fn = pdf_add_stream(ctx, doc, buf, fdict, 0);
-        pdf_obj* arr = pdf_new_array(ctx, doc, 4);
-        fz_try(ctx)
-        {
-            pdf_array_push(ctx, arr, PDF_NAME(DeviceN));
-            pdf_obj* names = pdf_array_push_array(ctx, arr, n);
-            const char* rgbNames[] = {"GreyR", "GreyG", "GreyB"};
-            const char* cmykNames[] = {"GreyC", "GreyM", "GreyY", "GreyK"};
-            for (int i = 0; i < n; ++i)
-                pdf_array_push_name(ctx, names, cmyk ? cmykNames[i] : rgbNames[i]);
-            pdf_array_push(ctx, arr, PDF_NAME(DeviceGray));
-            pdf_array_push(ctx, arr, fn);
-            cs = pdf_add_object(ctx, doc, arr);
-        }
-        fz_always(ctx) { pdf_drop_obj(ctx, arr); }
-        fz_catch(ctx) { fz_rethrow(ctx); }
-    }
-    fz_always(ctx)
-    {
-        pdf_drop_obj(ctx, fn);
-        fz_drop_buffer(ctx, buf);
-        pdf_drop_obj(ctx, fdict);
-    }
-    fz_catch(ctx) { fz_rethrow(ctx); }
-    return cs;
-}
-
-// 3 for RGB-like, 4 for CMYK-like colour spaces, else 0.
-int processSpace(fz_context* ctx, pdf_obj* cs)
-{
-    if (pdf_name_eq(ctx, cs, PDF_NAME(DeviceRGB)) || pdf_name_eq(ctx, cs, PDF_NAME(RGB)))
-        return 3;
-    if (pdf_name_eq(ctx, cs, PDF_NAME(DeviceCMYK)) || pdf_name_eq(ctx, cs, PDF_NAME(CMYK)))
-        return 4;
-    if (pdf_is_array(ctx, cs)) {
-        pdf_obj* kind = pdf_array_get(ctx, cs, 0);
-        if (pdf_name_eq(ctx, kind, PDF_NAME(CalRGB)))
-            return 3;
-        if (pdf_name_eq(ctx, kind, PDF_NAME(ICCBased))) {
-            const int n = pdf_dict_get_int(ctx, pdf_array_get(ctx, cs, 1), PDF_NAME(N));
-            return n == 3 || n == 4 ? n : 0;
-        }
-    }
-    return 0;
+    if (pdf_name_eq(ctx, cs, PDF_NAME(DeviceGray)) || pdf_name_eq(ctx, cs, PDF_NAME(G)))
+        return true;
+    if (!pdf_is_array(ctx, cs))
+        return false;
+    pdf_obj* kind = pdf_array_get(ctx, cs, 0);
+    if (pdf_name_eq(ctx, kind, PDF_NAME(CalGray)))
+        return true;
+    if (pdf_name_eq(ctx, kind, PDF_NAME(ICCBased)))
+        return pdf_dict_get_int(ctx, pdf_array_get(ctx, cs, 1), PDF_NAME(N)) == 1;
+    if (pdf_name_eq(ctx, kind, PDF_NAME(Separation)))
+        return pdf_name_eq(ctx, pdf_array_get(ctx, cs, 1), PDF_NAME(None));
+    return false;
 }
 
 // Where the grey of a shading's colours comes from, for sampling: each
 // input u (0..1, or a function's domain) is mapped to a colour of `cs`,
-// through `fns` when the shading has functions, else through `ranges`.
-// Plain values only: it lives inside MuPDF's error handling.
+// through `fns`. Plain values only: it lives inside MuPDF's error handling.
 struct ColourSource {
     fz_colorspace* cs = nullptr;       // the shading's colour space (kept)
     int components = 0;
     pdf_function* fns[FZ_MAX_COLORS] = {};
-    int functions = 0;                 // 0: the inputs are the colour itself
-    float ranges[2 * FZ_MAX_COLORS] = {};
+    int functions = 0;
 };
+
+// The grey of a colour of `cs`, an indexed one among them. Throws through
+// MuPDF.
+float colourGrey(fz_context* ctx, fz_colorspace* cs, const float* v)
+{
+    if (fz_colorspace_is_indexed(ctx, cs)) {
+        fz_colorspace* base = cs->u.indexed.base;
+        const int n = fz_colorspace_n(ctx, base);
+        const int index = std::clamp(int(std::lround(v[0])), 0, cs->u.indexed.high);
+        const bool lab = fz_colorspace_is_lab(ctx, base);
+        float b[FZ_MAX_COLORS] = {0};
+        for (int k = 0; k < n && k < FZ_MAX_COLORS; ++k) {
+            const float x = cs->u.indexed.lookup[size_t(index) * size_t(n) + size_t(k)];
+            b[k] = lab ? (k == 0 ? x * 100 / 255 : x - 128) : x / 255;
+        }
+        return greyOf(ctx, base, n, b);
+    }
+    return greyOf(ctx, cs, fz_colorspace_n(ctx, cs), v);
+}
 
 float sourceGrey(fz_context* ctx, const ColourSource& src, const float* in, int inputs)
 {
     float colour[FZ_MAX_COLORS] = {0};
     if (src.functions == 1) {
         pdf_eval_function(ctx, src.fns[0], in, inputs, colour, src.components);
-    } else if (src.functions > 1) {
+    } else {
         for (int i = 0; i < src.functions && i < src.components; ++i)
             pdf_eval_function(ctx, src.fns[i], in, inputs, colour + i, 1);
-    } else {
-        for (int i = 0; i < src.components && i < inputs; ++i)
-            colour[i] = src.ranges[2 * i] + in[i] * (src.ranges[2 * i + 1] - src.ranges[2 * i]);
     }
-    return greyOf(ctx, src.cs, src.components, colour);
+    return colourGrey(ctx, src.cs, colour);
 }
 
-// Samples a grid over `domain` (pairs, `inputs` of them) per input: fine for
-// one input, coarser as inputs are added (the grid stays below ten thousand
-// points). 0 when there are too many inputs to sample.
+// Samples over the domain per input: fine for one input (a gradient's
+// steps stay sharp), coarser for two.
 int samplesPerInput(int inputs)
 {
-    static const int sizes[] = {0, 256, 64, 17, 9, 6, 4, 3, 3, 2, 2, 2, 2};
-    return inputs >= 1 && inputs < int(std::size(sizes)) ? sizes[inputs] : 0;
+    return inputs == 1 ? 1024 : 96;
 }
 
 // A sampled function (type 0) from `domain` to the grey of `src` there.
@@ -1368,7 +1345,6 @@ pdf_obj* greySampled(fz_context* ctx, pdf_document* doc, const ColourSource& src
     pdf_obj* fn = nullptr;
     fz_var(buf);
     fz_var(total);
-    fz_var(size);
     fz_try(ctx)
     {
         pdf_dict_put_int(ctx, dict, PDF_NAME(FunctionType), 0);
@@ -1407,89 +1383,173 @@ pdf_obj* greySampled(fz_context* ctx, pdf_document* doc, const ColourSource& src
     return fn;
 }
 
-// A DeviceN space of `components` inks no device has, drawn through its
-// alternate DeviceGray with the grey of `src`. Throws through MuPDF.
-pdf_obj* greyInks(fz_context* ctx, pdf_document* doc, const ColourSource& src)
+// Mesh data, read a field at a time, most significant bit first.
+struct BitReader {
+    const unsigned char* data;
+    size_t size;
+    size_t bit;
+
+    bool has(size_t bits) const { return bit + bits <= size * 8; }
+    std::uint64_t read(int bits)
+    {
+        std::uint64_t v = 0;
+        for (int i = 0; i < bits; ++i, ++bit)
+            v = (v << 1) | ((data[bit / 8] >> (7 - bit % 8)) & 1);
+        return v;
+    }
+    // Each vertex (each patch) starts on a byte.
+    void align() { bit = (bit + 7) / 8 * 8; }
+};
+
+void appendBits(fz_context* ctx, fz_buffer* buf, std::uint64_t v, int bits)
 {
-    float domain[2 * FZ_MAX_COLORS];
-    for (int i = 0; i < src.components; ++i) {
-        domain[2 * i] = 0;
-        domain[2 * i + 1] = 1;
+    for (int left = bits; left > 0;) {
+        const int n = std::min(left, 16);
+        left -= n;
+        fz_append_bits(ctx, buf, int((v >> left) & ((1u << n) - 1)), n);
     }
-    pdf_obj* fn = greySampled(ctx, doc, src, src.components, domain);
-    pdf_obj* arr = nullptr;
-    fz_var(arr);
-    fz_try(ctx)
-    {
-        arr = pdf_new_array(ctx, doc, 4);
-        pdf_array_push(ctx, arr, PDF_NAME(DeviceN));
-        pdf_obj* names = pdf_array_push_array(ctx, arr, src.components);
-        for (int i = 0; i < src.components; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "KivoraGrey%d", i + 1);
-            pdf_array_push_name(ctx, names, name);
-        }
-        pdf_array_push(ctx, arr, PDF_NAME(DeviceGray));
-        pdf_array_push(ctx, arr, fn);
-    }
-    fz_always(ctx) { pdf_drop_obj(ctx, fn); }
-    fz_catch(ctx)
-    {
-        pdf_drop_obj(ctx, arr);
-        fz_rethrow(ctx);
-    }
-    return arr;
 }
 
-// Shadings in spaces a calculator cannot turn grey directly (Lab, spot
-// colours, several inks): spot colours and inks are drawn through a grey
-// DeviceN of as many inks; Lab, whose values lie outside 0..1, gets grey
-// functions (or, in a mesh without functions, grey inks fed by its colour
-// ranges). Throws through MuPDF.
-void greyOtherShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading)
+bool oneOf(int v, std::initializer_list<int> allowed)
 {
-    pdf_obj* csObj = pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace));
-    pdf_obj* family = pdf_is_array(ctx, csObj) ? pdf_array_get(ctx, csObj, 0) : csObj;
-    const bool inks = pdf_name_eq(ctx, family, PDF_NAME(Separation)) || pdf_name_eq(ctx, family, PDF_NAME(DeviceN));
-    const bool lab = pdf_name_eq(ctx, family, PDF_NAME(Lab));
-    if (!inks && !lab)
-        return;
-    if (inks) {
-        // Inks already drawn through grey (this pass's own among them), and
-        // the ink that paints nothing, stay.
-        pdf_obj* alternate = pdf_array_get(ctx, csObj, 2);
-        if (pdf_name_eq(ctx, alternate, PDF_NAME(DeviceGray)) || pdf_name_eq(ctx, alternate, PDF_NAME(G)) ||
-            pdf_name_eq(ctx, pdf_array_get(ctx, csObj, 1), PDF_NAME(None)))
-            return;
+    return std::find(allowed.begin(), allowed.end(), v) != allowed.end();
+}
+
+// A free-form, lattice or patch mesh without functions, its vertices given
+// the grey of their colours (16 bits each) and its coordinates kept bit for
+// bit. Every vertex and patch written fills whole bytes, so readers that
+// start each on a byte and readers that do not read the same. False when
+// the mesh cannot be read. Throws through MuPDF.
+bool greyMesh(fz_context* ctx, pdf_document* doc, pdf_obj* shading, const ColourSource& src, int type)
+{
+    const int bpcoord = pdf_dict_get_int(ctx, shading, PDF_NAME(BitsPerCoordinate));
+    const int bpcomp = pdf_dict_get_int(ctx, shading, PDF_NAME(BitsPerComponent));
+    const int bpflag = type == 5 ? 0 : pdf_dict_get_int(ctx, shading, PDF_NAME(BitsPerFlag));
+    pdf_obj* decode = pdf_dict_get(ctx, shading, PDF_NAME(Decode));
+    const int n = src.components;
+    if (!pdf_is_stream(ctx, shading) || !oneOf(bpcoord, {1, 2, 4, 8, 12, 16, 24, 32}) ||
+        !oneOf(bpcomp, {1, 2, 4, 8, 12, 16}) || (type != 5 && !oneOf(bpflag, {2, 4, 8})) ||
+        pdf_array_len(ctx, decode) < 4 + 2 * n || n < 1 || n > FZ_MAX_COLORS)
+        return false;
+    float ranges[2 * FZ_MAX_COLORS];
+    for (int i = 0; i < 2 * n; ++i)
+        ranges[i] = pdf_array_get_real(ctx, decode, 4 + i);
+    // One- and two-bit coordinates widen to 8 bits with the same values.
+    const int outCoord = bpcoord <= 2 ? 8 : bpcoord;
+    const std::uint64_t widen = bpcoord <= 2 ? 255 / ((1u << bpcoord) - 1) : 1;
+    const double compMax = std::ldexp(1.0, bpcomp) - 1;
+
+    fz_buffer* in = pdf_load_stream(ctx, shading);
+    fz_buffer* out = nullptr;
+    pdf_obj* newDecode = nullptr;
+    fz_var(out);
+    fz_var(newDecode);
+    fz_try(ctx)
+    {
+        unsigned char* data = nullptr;
+        const size_t size = fz_buffer_storage(ctx, in, &data);
+        BitReader r{data, size, 0};
+        out = fz_new_buffer(ctx, size / 2 + 64);
+        for (;;) {
+            int points = 1, colours = 1;
+            std::uint64_t flag = 0;
+            if (bpflag) {
+                if (!r.has(size_t(bpflag)))
+                    break;
+                flag = r.read(bpflag);
+            }
+            if (type == 6 || type == 7) {
+                points = (type == 6 ? 12 : 16) - (flag ? 4 : 0);
+                colours = flag ? 2 : 4;
+            }
+            if (!r.has(size_t(points) * 2 * size_t(bpcoord) + size_t(colours) * size_t(n) * size_t(bpcomp)))
+                break;
+            if (bpflag)
+                appendBits(ctx, out, flag, 8);
+            // A free-form or lattice vertex is its point and its colour; a
+            // patch gives its points, then its colours.
+            for (int p = 0; p < points; ++p) {
+                appendBits(ctx, out, r.read(bpcoord) * widen, outCoord);
+                appendBits(ctx, out, r.read(bpcoord) * widen, outCoord);
+            }
+            for (int c = 0; c < colours; ++c) {
+                float v[FZ_MAX_COLORS] = {0};
+                for (int i = 0; i < n; ++i)
+                    v[i] = float(ranges[2 * i] + double(r.read(bpcomp)) * (ranges[2 * i + 1] - ranges[2 * i]) / compMax);
+                const float g = std::clamp(colourGrey(ctx, src.cs, v), 0.f, 1.f);
+                appendBits(ctx, out, std::uint64_t(std::lround(65535 * g)), 16);
+            }
+            r.align();
+        }
+        newDecode = pdf_new_array(ctx, doc, 6);
+        for (int i = 0; i < 4; ++i)
+            pdf_array_push_real(ctx, newDecode, pdf_array_get_real(ctx, decode, i));
+        pdf_array_push_real(ctx, newDecode, 0);
+        pdf_array_push_real(ctx, newDecode, 1);
+        pdf_update_stream(ctx, doc, shading, out, 0);
+        pdf_dict_put(ctx, shading, PDF_NAME(Decode), newDecode);
+        pdf_dict_put_int(ctx, shading, PDF_NAME(BitsPerCoordinate), outCoord);
+        pdf_dict_put_int(ctx, shading, PDF_NAME(BitsPerComponent), 16);
+        if (bpflag)
+            pdf_dict_put_int(ctx, shading, PDF_NAME(BitsPerFlag), 8);
     }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, newDecode);
+        fz_drop_buffer(ctx, out);
+        fz_drop_buffer(ctx, in);
+    }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+    return true;
+}
+
+// The inputs a shading gives its functions: its own domain (axial, radial,
+// function-based), or the parametric range of a mesh's vertices.
+void functionDomain(fz_context* ctx, pdf_obj* shading, int type, pdf_obj* function, float* domain)
+{
+    const int inputs = type == 1 ? 2 : 1;
+    pdf_obj* first = pdf_is_array(ctx, function) ? pdf_array_get(ctx, function, 0) : function;
+    pdf_obj* given = nullptr;
+    int at = 0;
+    if (type <= 3) {
+        given = pdf_dict_get(ctx, shading, PDF_NAME(Domain));
+    } else {
+        given = pdf_dict_get(ctx, shading, PDF_NAME(Decode));
+        at = 4;
+    }
+    if (pdf_array_len(ctx, given) < at + 2 * inputs) {
+        given = pdf_dict_get(ctx, first, PDF_NAME(Domain));
+        at = 0;
+    }
+    for (int i = 0; i < 2 * inputs; ++i)
+        domain[i] = pdf_array_len(ctx, given) >= at + 2 * inputs ? pdf_array_get_real(ctx, given, at + i)
+                                                                 : float(i % 2);
+}
+
+// Throws through MuPDF.
+void greyShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading)
+{
+    if (!pdf_is_dict(ctx, shading) || !pdf_dict_get(ctx, shading, PDF_NAME(ShadingType)))
+        return;
+    pdf_obj* csObj = pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace));
     const int type = pdf_dict_get_int(ctx, shading, PDF_NAME(ShadingType));
     pdf_obj* function = pdf_dict_get(ctx, shading, PDF_NAME(Function));
+    if (!csObj || keepsShading(ctx, csObj) || type < 1 || type > 7 || (!function && type < 4))
+        return;
     ColourSource src;
     pdf_obj* replacement = nullptr;
+    pdf_obj* background = nullptr;
     fz_var(replacement);
+    fz_var(background);
     fz_try(ctx)
     {
         src.cs = pdf_load_colorspace(ctx, csObj);
         src.components = fz_colorspace_n(ctx, src.cs);
-        if (inks) {
-            if (samplesPerInput(src.components) > 0) {
-                for (int i = 0; i < src.components; ++i) {
-                    src.ranges[2 * i] = 0;
-                    src.ranges[2 * i + 1] = 1;
-                }
-                replacement = greyInks(ctx, doc, src);
-                pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), replacement);
-                pdf_dict_del(ctx, shading, PDF_NAME(Background));
-            }
-        } else if (function) {
-            // Lab through functions of one input (axial, radial, meshes) or
-            // two (function-based): the functions become one grey one.
+        bool done = false;
+        if (function) {
             const int inputs = type == 1 ? 2 : 1;
             float domain[4] = {0, 1, 0, 1};
-            pdf_obj* first = pdf_is_array(ctx, function) ? pdf_array_get(ctx, function, 0) : function;
-            pdf_obj* fnDomain = pdf_dict_get(ctx, first, PDF_NAME(Domain));
-            for (int i = 0; i < 2 * inputs && i < pdf_array_len(ctx, fnDomain); ++i)
-                domain[i] = pdf_array_get_real(ctx, fnDomain, i);
+            functionDomain(ctx, shading, type, function, domain);
             if (pdf_is_array(ctx, function)) {
                 src.functions = std::min(pdf_array_len(ctx, function), src.components);
                 for (int i = 0; i < src.functions; ++i)
@@ -1500,27 +1560,28 @@ void greyOtherShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading)
             }
             replacement = greySampled(ctx, doc, src, inputs, domain);
             pdf_dict_put(ctx, shading, PDF_NAME(Function), replacement);
-            pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
-            pdf_dict_del(ctx, shading, PDF_NAME(Background));
-        } else if (type >= 4 && type <= 7) {
-            // Colours stored with each vertex, read through /Decode: the
-            // colour ranges become 0..1, and the grey inks map them back.
-            pdf_obj* decode = pdf_dict_get(ctx, shading, PDF_NAME(Decode));
-            if (pdf_array_len(ctx, decode) >= 4 + 2 * src.components) {
-                for (int i = 0; i < 2 * src.components; ++i)
-                    src.ranges[i] = pdf_array_get_real(ctx, decode, 4 + i);
-                replacement = greyInks(ctx, doc, src);
-                for (int i = 0; i < src.components; ++i) {
-                    pdf_array_put_drop(ctx, decode, 4 + 2 * i, pdf_new_real(ctx, 0));
-                    pdf_array_put_drop(ctx, decode, 4 + 2 * i + 1, pdf_new_real(ctx, 1));
-                }
-                pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), replacement);
+            done = true;
+        } else {
+            done = greyMesh(ctx, doc, shading, src, type);
+        }
+        if (done) {
+            pdf_obj* bg = pdf_dict_get(ctx, shading, PDF_NAME(Background));
+            if (pdf_array_len(ctx, bg) >= src.components) {
+                float v[FZ_MAX_COLORS] = {0};
+                for (int i = 0; i < src.components; ++i)
+                    v[i] = pdf_array_get_real(ctx, bg, i);
+                background = pdf_new_array(ctx, doc, 1);
+                pdf_array_push_real(ctx, background, std::clamp(colourGrey(ctx, src.cs, v), 0.f, 1.f));
+                pdf_dict_put(ctx, shading, PDF_NAME(Background), background);
+            } else {
                 pdf_dict_del(ctx, shading, PDF_NAME(Background));
             }
+            pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
         }
     }
     fz_always(ctx)
     {
+        pdf_drop_obj(ctx, background);
         pdf_drop_obj(ctx, replacement);
         for (int i = 0; i < src.functions; ++i)
             pdf_drop_function(ctx, src.fns[i]);
@@ -1529,34 +1590,35 @@ void greyOtherShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading)
     fz_catch(ctx) { fz_rethrow(ctx); }
 }
 
-void greyShading(fz_context* ctx, pdf_document* doc, pdf_obj* shading, GreySpaces* spaces)
+// The shadings a resource dictionary holds directly, or through shading
+// patterns.
+void greyResourceShadings(fz_context* ctx, pdf_document* doc, pdf_obj* res)
 {
-    if (!pdf_is_dict(ctx, shading) || !pdf_dict_get(ctx, shading, PDF_NAME(ShadingType)))
-        return;
-    const int n = processSpace(ctx, pdf_dict_get(ctx, shading, PDF_NAME(ColorSpace)));
-    if (!n) {
-        greyOtherShading(ctx, doc, shading);
-        return;
+    pdf_obj* shadings = pdf_dict_get(ctx, res, PDF_NAME(Shading));
+    for (int i = 0; i < pdf_dict_len(ctx, shadings); ++i)
+        greyShading(ctx, doc, pdf_dict_get_val(ctx, shadings, i));
+    pdf_obj* patterns = pdf_dict_get(ctx, res, PDF_NAME(Pattern));
+    for (int i = 0; i < pdf_dict_len(ctx, patterns); ++i) {
+        pdf_obj* pattern = pdf_dict_get_val(ctx, patterns, i);
+        if (pdf_dict_get_int(ctx, pattern, PDF_NAME(PatternType)) == 2)
+            greyShading(ctx, doc, pdf_dict_get(ctx, pattern, PDF_NAME(Shading)));
     }
-    pdf_obj*& space = n == 3 ? spaces->rgb : spaces->cmyk;
-    if (!space)
-        space = greySpace(ctx, doc, n == 4);
-    pdf_dict_put(ctx, shading, PDF_NAME(ColorSpace), space);
-    pdf_dict_del(ctx, shading, PDF_NAME(Background));
 }
 
-void greyShadingObject(fz_context* ctx, pdf_document* doc, int num, GreySpaces* spaces)
+// Every shading the object is, or holds: a shading is turned grey once
+// (a grey one is left as it is), wherever it is reached from.
+void greyShadingObject(fz_context* ctx, pdf_document* doc, int num)
 {
     pdf_obj* ref = pdf_new_indirect(ctx, doc, num, 0);
     fz_try(ctx)
     {
-        greyShading(ctx, doc, ref, spaces);
+        greyShading(ctx, doc, ref);
         if (pdf_dict_get_int(ctx, ref, PDF_NAME(PatternType)) == 2)
-            greyShading(ctx, doc, pdf_dict_get(ctx, ref, PDF_NAME(Shading)), spaces);
-        // Shadings written straight into a resource dictionary.
-        pdf_obj* shadings = pdf_dict_getl(ctx, ref, PDF_NAME(Resources), PDF_NAME(Shading), nullptr);
-        for (int i = 0; i < pdf_dict_len(ctx, shadings); ++i)
-            greyShading(ctx, doc, pdf_dict_get_val(ctx, shadings, i), spaces);
+            greyShading(ctx, doc, pdf_dict_get(ctx, ref, PDF_NAME(Shading)));
+        // Shadings written straight into a resource dictionary (which may
+        // itself be this object).
+        greyResourceShadings(ctx, doc, ref);
+        greyResourceShadings(ctx, doc, pdf_dict_get(ctx, ref, PDF_NAME(Resources)));
     }
     fz_always(ctx) { pdf_drop_obj(ctx, ref); }
     fz_catch(ctx) { fz_rethrow(ctx); }
@@ -1646,13 +1708,8 @@ bool greyContent(pdf_document* doc)
     for (int num : streams)
         mu::attempt([&](fz_context* ctx) { greyStream(ctx, doc, num); });
 
-    GreySpaces spaces;
     for (int num = 1; num < count; ++num)
-        mu::attempt([&](fz_context* ctx) { greyShadingObject(ctx, doc, num, &spaces); });
-    mu::attempt([&](fz_context* ctx) {
-        pdf_drop_obj(ctx, spaces.rgb);
-        pdf_drop_obj(ctx, spaces.cmyk);
-    });
+        mu::attempt([&](fz_context* ctx) { greyShadingObject(ctx, doc, num); });
     return true;
 }
 
