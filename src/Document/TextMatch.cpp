@@ -9,12 +9,15 @@ namespace TextMatch {
 namespace {
 
 // The folded form of one code point: decomposed, accents (non-spacing
-// marks) dropped, case folded fully; line breaks and other blanks become a
-// plain blank.
+// marks) dropped, case folded fully, dotless ı as i; line breaks and other
+// blanks become a plain blank.
 QString foldOne(char32_t cp)
 {
     if (u_isWhitespace(UChar32(cp)) || cp == 0x00A0)
         return QStringLiteral(" ");
+    // Dotless ı folds to itself; I and İ already come out as i.
+    if (cp == 0x0131)
+        return QStringLiteral("i");
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
     UChar in[2];

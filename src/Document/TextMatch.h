@@ -6,10 +6,10 @@
 #include <vector>
 
 // Finding a text the way a reader means it: letter case and accents do not
-// count ("ozet" finds "Özet" and "ÖZET", "istanbul" finds "İSTANBUL"), while
-// letters that are different letters stay apart (dotless ı is not i). A line
-// break in the page text counts as a blank, so a phrase is found across the
-// end of a line.
+// count ("ozet" finds "Özet" and "ÖZET", "istanbul" finds "İSTANBUL"), and
+// neither does the dot of i: ı, I, i and İ are one letter to a search
+// ("ışık" finds "IŞIK", "cagri" finds "Çağrı"). A line break in the page
+// text counts as a blank, so a phrase is found across the end of a line.
 namespace TextMatch {
 
 // `text` folded for comparison, with, for every unit of the result, the

@@ -73,7 +73,7 @@ QList<Hit> find(const PdfDocument& doc, const std::optional<QString>& text, cons
     if (text) {
         const QString needle = trimBlanks(*text);
         if (!needle.isEmpty())
-            if (Regex re = compileRegex(needle, UREGEX_LITERAL | UREGEX_CASE_INSENSITIVE))
+            if (Regex re = compileRegex(literalExpression(needle, false), UREGEX_CASE_INSENSITIVE))
                 expressions.push_back(std::move(re));
     }
 

@@ -23,6 +23,8 @@ struct Hit {
     bool operator==(const Hit& o) const { return page == o.page && rect == o.rect; }
 };
 
+// Every match of the patterns and of `text` (trimmed; literal, letter case
+// ignored, the four i's of Turkish taken for one another) on the pages.
 QList<Hit> find(const PdfDocument& doc, const std::optional<QString>& text, const QList<Pattern>& patterns);
 
 } // namespace PDFOps

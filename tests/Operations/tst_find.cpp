@@ -47,6 +47,8 @@ private slots:
     void patterns();
     void literalText_data();
     void literalText();
+    void dotOfI_data();
+    void dotOfI();
     void wrappedMatchGivesOneRectPerLine();
     void rectsLieOnTheText_data();
     void rectsLieOnTheText();
@@ -142,6 +144,31 @@ void TestFind::literalText()
     QFETCH(QString, needle);
     QFETCH(int, hits);
     auto doc = textDocument(text);
+    QCOMPARE(find(*doc, needle, {}).size(), hits);
+}
+
+// The search text of "Bul ve Karart" takes ı, I, i and İ for one letter;
+// accents still count.
+void TestFind::dotOfI_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("ı finds I, i and İ") << "Işık IŞIK ışık İŞİK isik" << "ışık" << 4;
+    QTest::newRow("İ finds ı") << "Işık" << "İŞİK" << 1;
+    QTest::newRow("ı finds İ") << "DİYARBAKIR" << "diyarbakır" << 1;
+    QTest::newRow("i finds İ") << "İstanbul" << "istanbul" << 1;
+    QTest::newRow("accents count") << "Çağrı Cagri" << "çağri" << 1;
+    QTest::newRow("an accent missing") << "Çağrı" << "cagri" << 0;
+}
+
+void TestFind::dotOfI()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(int, hits);
+    auto doc = invisibleTextDocument(text, QPointF(72, 700));
+    QCOMPARE(doc->page(0)->text().trimmed(), text);
     QCOMPARE(find(*doc, needle, {}).size(), hits);
 }
 
