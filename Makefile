@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run install test bench clean
+.PHONY: all deps configure build run install bundle test bench clean
 
 all: build
 
@@ -24,6 +24,11 @@ run: build
 # into it.
 install: build
 	./scripts/install-bundle $(BUILD)
+
+# The release archive: the bundle sealed with KIVORA_SIGNING_KEY (never kept
+# in the repository) and zipped; see README for the feed.
+bundle: build
+	./scripts/make-release $(BUILD) "$(KIVORA_SIGNING_KEY)"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -84,6 +84,32 @@ private slots:
         const QString entry = readAll(home.filePath("data/applications/" KIVORA_APP_ID ".desktop"));
         QVERIFY(entry.contains(QStringLiteral("Exec=\"") + target + "/Contents/Linux/kivora\" %U"));
     }
+
+    // make bundle: refused for a build that trusts no key or the tests' key.
+    void releaseRefusedWithTestKey_data()
+    {
+        QTest::addColumn<QString>("feedKey");
+        QTest::newRow("no key") << QString();
+        QFile f(QStringLiteral(KIVORA_SOURCE_DIR "/tests/Update/keys/test-public.b64"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTest::newRow("test key") << QString::fromLatin1(f.readAll().trimmed());
+    }
+    void releaseRefusedWithTestKey()
+    {
+        QFETCH(QString, feedKey);
+        QTemporaryDir build;
+        QFile cache(build.filePath("CMakeCache.txt"));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        cache.write("KIVORA_FEED_PUBKEY:STRING=" + feedKey.toLatin1() + "\n");
+        cache.close();
+        QProcess make;
+        make.start("bash", {QStringLiteral(KIVORA_SOURCE_DIR "/scripts/make-release"), build.path(),
+                            QStringLiteral(KIVORA_SOURCE_DIR "/tests/Update/keys/test-private.pem")});
+        QVERIFY(make.waitForFinished(30000));
+        QVERIFY(make.exitCode() != 0);
+        QVERIFY(make.readAllStandardError().contains("KIVORA_FEED_PUBKEY"));
+        QVERIFY(!QFile::exists(build.filePath("release")));
+    }
 };
 
 KIVORA_TEST_MAIN(TestBundle)
