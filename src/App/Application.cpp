@@ -71,6 +71,8 @@ Launch parseArguments(const QStringList& arguments, const QString& workingDirect
 
 namespace {
 
+int handOverTimeout = 5000;
+
 // A relaunched instance waits (at most 10 s) for the one that started it.
 void waitForProcess(qint64 pid)
 {
@@ -83,16 +85,20 @@ void waitForProcess(qint64 pid)
     }
 }
 
-// Hands the request over to the running instance; false when none answers.
-bool handOver(const QString& folder, const Launch& launch)
+// Hands the request over to the running instance.
+SingleInstance::Delivery handOver(const QString& folder, const Launch& launch)
 {
     const QStringList items = LaunchRequest::normalize(launch.items, QDir::currentPath());
     const bool reopen = items.isEmpty() && !launch.openPanel;
-    const QJsonObject answer = SingleInstance::send(folder, LaunchRequest::message(items, launch.openPanel, reopen));
-    return answer.value(QLatin1String("ok")).toBool();
+    return SingleInstance::deliver(folder, LaunchRequest::message(items, launch.openPanel, reopen), handOverTimeout);
 }
 
 } // namespace
+
+void setHandOverTimeout(int ms)
+{
+    handOverTimeout = ms;
+}
 
 int run(int argc, char** argv, const Setup& setup)
 {
@@ -121,8 +127,16 @@ int run(int argc, char** argv, const Setup& setup)
         // The first instance may still be starting (lock taken, not yet
         // listening): keep trying for a few seconds.
         while (!channel.claim()) {
-            if (handOver(folder, launch))
-                return 0;
+            const SingleInstance::Delivery d = handOver(folder, launch);
+            if (d.state == SingleInstance::Delivery::Answered)
+                return d.answer.value(QLatin1String("ok")).toBool() ? 0 : 1;
+            // Written but not answered: the first instance is busy or
+            // stopped and reads it when it comes back. Sent again, the
+            // request would run twice.
+            if (d.written()) {
+                std::fprintf(stderr, "kivora: the running instance did not answer in time; it has the request\n");
+                return 1;
+            }
             if (clock.elapsed() > 8000)
                 return 1;
             QThread::msleep(100);

@@ -21,6 +21,10 @@ struct Launch {
 // after the action counts as a file.
 Launch parseArguments(const QStringList& arguments, const QString& workingDirectory = {});
 
+// How long a later launch waits for the running instance's answer
+// (5000 ms unless set; the process tests shorten it).
+void setHandOverTimeout(int ms);
+
 // Extra set-up for the process tests (a query on the channel).
 using Setup = std::function<void(SingleInstance& channel, WindowManager& windows)>;
 

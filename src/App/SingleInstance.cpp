@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtEndian>
@@ -169,54 +170,85 @@ void SingleInstance::serve(QLocalSocket* socket)
     connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     timer->start(5000);
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, timer] {
-        *buffer += socket->readAll();
+    // The socket goes away by itself when the peer hangs up (its deletion is
+    // posted and may run in any event loop, a prompt's too): it is reached
+    // only through the guard, and never after the message was handed on.
+    QPointer<QLocalSocket> guard(socket);
+    QPointer<QTimer> deadline(timer);
+    struct Reading {
+        QByteArray buffer;
+        bool done = false;   // one message per connection
+    };
+    auto reading = std::make_shared<Reading>();
+    auto consume = [this, guard, deadline, reading] {
+        if (!guard || reading->done)
+            return;
+        QByteArray* buffer = &reading->buffer;
+        *buffer += guard->readAll();
         if (buffer->size() < 4)
             return;
         const quint32 len = qFromBigEndian<quint32>(buffer->constData());
         if (len > maxMessage) {
-            socket->abort();
+            reading->done = true;
+            guard->abort();
             return;
         }
         if (buffer->size() < qsizetype(4 + len))
             return;
-        timer->stop();
         const QJsonDocument doc = QJsonDocument::fromJson(buffer->mid(4, len));
-        buffer->clear();
+        reading->done = true;
+        if (deadline)
+            deadline->stop();
         if (!doc.isObject()) {
-            socket->abort();
+            guard->abort();
             return;
         }
         const QJsonObject message = doc.object();
-        QJsonObject answer;
-        if (message.contains(QLatin1String("query"))) {
-            if (m_query)
-                answer = m_query(message);
-            else
-                answer = {{QStringLiteral("ok"), false}};
-        } else {
-            emit received(message);
-            answer = {{QStringLiteral("ok"), true}};
-        }
-        socket->write(frame(answer));
-        socket->flush();
-        socket->disconnectFromServer();
-    });
+        const bool query = message.contains(QLatin1String("query"));
+        QJsonObject answer{{QStringLiteral("ok"), true}};
+        if (query)
+            answer = m_query ? m_query(message) : QJsonObject{{QStringLiteral("ok"), false}};
+        guard->write(frame(answer));
+        guard->flush();
+        guard->disconnectFromServer();
+        // What a request asks for may ask the user something, for as long
+        // as the user takes: the sender has its answer already, and the
+        // request runs from the event loop, apart from this connection.
+        if (!query)
+            QMetaObject::invokeMethod(this, [this, message] { emit received(message); }, Qt::QueuedConnection);
+    };
+    connect(socket, &QLocalSocket::readyRead, this, consume);
+    // Bytes that came before we listened for them.
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, consume, Qt::QueuedConnection);
+}
+
+SingleInstance::Delivery SingleInstance::deliver(const QString& folder, const QJsonObject& message, int timeoutMs)
+{
+    Delivery d;
+    if (folder.isEmpty())
+        return d;
+    QLocalSocket socket;
+    socket.connectToServer(folder + QLatin1Char('/') + QLatin1String(socketName));
+    if (!socket.waitForConnected(timeoutMs))
+        return d;
+    d.state = Delivery::NotWritten;
+    const QByteArray bytes = frame(message);
+    if (socket.write(bytes) != bytes.size())
+        return d;
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(timeoutMs))
+            return d;
+    d.state = Delivery::Unanswered;
+    d.answer = readFrame(socket, timeoutMs);
+    if (!d.answer.isEmpty())
+        d.state = Delivery::Answered;
+    return d;
 }
 
 QJsonObject SingleInstance::send(const QString& folder, const QJsonObject& message, int timeoutMs)
 {
-    if (folder.isEmpty())
-        return {};
-    QLocalSocket socket;
-    socket.connectToServer(folder + QLatin1Char('/') + QLatin1String(socketName));
-    if (!socket.waitForConnected(timeoutMs))
-        return {};
-    socket.write(frame(message));
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return {};
-    return readFrame(socket, timeoutMs);
+    return deliver(folder, message, timeoutMs).answer;
 }
 
 namespace LaunchRequest {

@@ -41,12 +41,22 @@ public:
     bool isPrimary() const { return m_server != nullptr; }
     QString socketPath() const;
 
-    // Sends `message` to the first instance and waits for its answer. The
-    // answer object, or an empty object when nobody answered.
+    // How far a message got: not connected, connected but not (wholly)
+    // written, written but not answered in time, answered. A message that
+    // was written may still be read later by a slow first instance: only
+    // one that was not written may be sent again.
+    struct Delivery {
+        enum State { NotConnected, NotWritten, Unanswered, Answered } state = NotConnected;
+        QJsonObject answer;   // empty unless answered
+        bool written() const { return state == Unanswered || state == Answered; }
+    };
+    // Sends `message` to the first instance and waits for its answer.
+    static Delivery deliver(const QString& folder, const QJsonObject& message, int timeoutMs = 5000);
+    // The answer object of deliver(), or an empty object when nobody answered.
     static QJsonObject send(const QString& folder, const QJsonObject& message, int timeoutMs = 5000);
 
-    // Answers a message; the default answers {"ok": true} after emitting
-    // received(). Queries (messages with "query") go to the query handler
+    // Answers a message: {"ok": true} as soon as it is read whole, then
+    // received() is emitted from the event loop. Queries (messages with "query") go to the query handler
     // when one is installed (test builds only).
     using QueryHandler = std::function<QJsonObject(const QJsonObject& message)>;
     void setQueryHandler(QueryHandler handler) { m_query = std::move(handler); }

@@ -9,6 +9,7 @@
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
+#include "support/Tools.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -27,6 +28,22 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 
     QProcess* start(const proc::Home& home, const QStringList& args = {}) { return proc::start(this, home, args); }
+
+    // The test build with a shorter wait for the running instance's answer
+    // and prompts that stay up for a while (see main_testing.cpp).
+    QProcess* startPatient(const proc::Home& home, const QStringList& args, int handOverMs, int promptMs)
+    {
+        auto* p = new QProcess(this);
+        QProcessEnvironment env = home.environment();
+        env.insert("KIVORA_TEST_HANDOVER_MS", QString::number(handOverMs));
+        env.insert("KIVORA_TEST_PROMPT_MS", QString::number(promptMs));
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(home.dir.path());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(KIVORA_TESTING_BINARY), args);
+        p->waitForStarted();
+        return p;
+    }
 
 private slots:
     void normalizedRequest_data()
@@ -90,6 +107,96 @@ private slots:
         QVERIFY(answer.value("pid").toInteger() != firstPid);
         QCOMPARE(proc::kinds(answer), QStringList{"home"});
         proc::stop(b);
+    }
+
+    // A forwarded request whose question stays up longer than the launcher
+    // waits: the launcher has its answer at once and ends; the running
+    // instance lives on with its edited document and takes the next request.
+    void forwardedPromptOutlastsTheLauncher_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("unreadable file") << QStringList{"bozuk.pdf"} << "alert";
+        QTest::newRow("locked file") << QStringList{"kilitli.pdf"} << "password";
+        QTest::newRow("open panel") << QStringList{"--open-panel"} << "openFiles";
+    }
+
+    void forwardedPromptOutlastsTheLauncher()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, asked);
+        const int handOverMs = 700, promptMs = 1500;
+        proc::Home home;
+        const QString a = fixtures::write(fixtures::labelled({"A"}), home.dir.filePath("a.pdf"));
+        fixtures::write(fixtures::labelled({"C"}), home.dir.filePath("c.pdf"));
+        tools::writeFile(home.dir.filePath("bozuk.pdf"), "%PDF-1.4 bu bir PDF değil");
+        const QString plain = fixtures::write(fixtures::labelled({"K"}), home.dir.filePath("acik.pdf"));
+        const tools::Result locked = tools::run(
+            "qpdf", {"--encrypt", "u", "o", "256", "--", plain, home.dir.filePath("kilitli.pdf")});
+        QVERIFY2(locked.exitCode == 0, locked.err.constData());
+        const QString channel = home.channel(Defaults::appId());
+
+        QProcess* first = startPatient(home, {a}, handOverMs, promptMs);
+        QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(channel)), QStringList{"document"}, 10000);
+        QVERIFY(proc::ask(channel, {{"query", "edit"}}).value("ok").toBool());
+
+        QElapsedTimer clock;
+        clock.start();
+        QProcess* second = startPatient(home, args, handOverMs, promptMs);
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        // Answered before the question was (the launcher does not wait for it).
+        QVERIFY2(clock.elapsed() < promptMs, qPrintable(QString::number(clock.elapsed())));
+
+        // Until the question went away (or the instance did).
+        QElapsedTimer waited;
+        waited.start();
+        while (first->state() == QProcess::Running && waited.elapsed() < 10000 &&
+               !proc::ask(channel, {{"query", "windows"}}, 500).value("asked").toArray().contains(QJsonValue(asked)))
+            QTest::qWait(50);
+        QVERIFY2(first->state() == QProcess::Running,
+                 qPrintable(QString("the instance ended: status %1, code %2")
+                                    .arg(QString::number(first->exitStatus()), QString::number(first->exitCode()))));
+        QVERIFY(proc::ask(channel, {{"query", "windows"}}).value("asked").toArray().contains(QJsonValue(asked)));
+        QProcess* third = startPatient(home, {"c.pdf"}, handOverMs, promptMs);
+        QVERIFY(third->waitForFinished(10000));
+        QCOMPARE(third->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(channel)), (QStringList{"document", "document"}),
+                                  5000);
+        const QJsonArray windows = proc::waitForAnswer(channel).value("windows").toArray();
+        QCOMPARE(windows.at(0).toObject().value("file").toString(), a);
+        QVERIFY(windows.at(0).toObject().value("dirty").toBool());
+        QVERIFY(!windows.at(1).toObject().value("dirty").toBool());
+        QVERIFY(first->state() == QProcess::Running);
+        proc::stop(first);
+    }
+
+    // The running instance stopped for longer than a launcher waits: the
+    // launcher gives up, and the request it wrote is carried out once.
+    void stoppedInstanceTakesTheRequestOnce()
+    {
+        const int handOverMs = 500;
+        proc::Home home;
+        tools::writeFile(home.dir.filePath("config/" + Defaults::appId() + ".conf"),
+                         "[General]\nguncellemeOtomatik=false\n");
+        fixtures::write(fixtures::labelled({"A"}), home.dir.filePath("a.pdf"));
+        const QString channel = home.channel(Defaults::appId());
+        QProcess* first = startPatient(home, {}, handOverMs, 1);
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+
+        ::kill(pid_t(first->processId()), SIGSTOP);
+        QProcess* launcher = startPatient(home, {"--job", "sikistir", "a.pdf"}, handOverMs, 1);
+        // Long enough for a launcher that tries again to have done so.
+        const bool ended = launcher->waitForFinished(3 * handOverMs + 1500);
+        ::kill(pid_t(first->processId()), SIGCONT);
+        QVERIFY(ended || launcher->waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.dir.filePath("a-kucuk.pdf")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(proc::kinds(proc::waitForAnswer(channel)), (QStringList{"home", "jobs"}), 5000);
+        // A second job would have written its result by now too.
+        QTest::qWait(500);
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), (QStringList{"home", "jobs"}));
+        QCOMPARE(QDir(home.dir.path()).entryList({"*.pdf"}, QDir::Files), (QStringList{"a-kucuk.pdf", "a.pdf"}));
+        proc::stop(first);
     }
 
     void oversizedAndMalformedMessagesAreDropped()

@@ -1,5 +1,10 @@
-// Kivora with one more answer on its single-instance channel: which windows
-// are open, for the process tests. Built with the tests, never installed.
+// Kivora with more answers on its single-instance channel, for the process
+// tests: which windows are open ("windows"), every document marked edited
+// ("edit"). With KIVORA_TEST_PROMPT_MS the alerts, the password prompt and
+// the open panel stay up that long, as a user reading them would leave
+// them, and then go away unanswered; with KIVORA_TEST_HANDOVER_MS a later
+// launch waits that long for the running instance's answer. Built with the
+// tests, never installed.
 // Its updater trusts the tests' feed key, the certificate of their server
 // (KIVORA_TEST_UPDATE_CA) and, with KIVORA_TEST_UPDATE_PROBE, writes every
 // state to that file and installs whatever it finds available.
@@ -9,10 +14,12 @@
 #include "App/WindowManager.h"
 
 #include "Document/DocModel.h"
+#include "Document/Prompts.h"
 #include "Update/Core/Updater.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QSslCertificate>
 #include <QTimer>
@@ -55,19 +62,68 @@ void setUpUpdater()
     });
 }
 
+// The real dialogs, except that the questions a forwarded request can ask
+// wait (running the event loop) and are then dismissed.
+class WaitingPrompts : public DialogPrompts {
+public:
+    explicit WaitingPrompts(int ms) : m_ms(ms) {}
+    QStringList asked;   // what was shown, once it went away
+
+    std::optional<QString> password(const QString&, bool) override
+    {
+        wait(QStringLiteral("password"));
+        return std::nullopt;
+    }
+    void alert(const QString&, const QString&, QWidget*) override { wait(QStringLiteral("alert")); }
+    void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
+                   std::function<void(const QStringList&)>) override
+    {
+        wait(QStringLiteral("openFiles"));
+    }
+
+private:
+    void wait(const QString& what)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(m_ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        asked.append(what);
+    }
+    int m_ms;
+};
+
+int fromEnvironment(const char* name)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Kivora::run(argc, argv, [](SingleInstance& channel, WindowManager& windows) {
+    if (const int ms = fromEnvironment("KIVORA_TEST_HANDOVER_MS"))
+        Kivora::setHandOverTimeout(ms);
+    std::unique_ptr<WaitingPrompts> prompts;
+    if (const int ms = fromEnvironment("KIVORA_TEST_PROMPT_MS"))
+        prompts = std::make_unique<WaitingPrompts>(ms);
+    return Kivora::run(argc, argv, [&prompts](SingleInstance& channel, WindowManager& windows) {
         setUpUpdater();
-        channel.setQueryHandler([&windows](const QJsonObject& message) {
+        if (prompts)
+            Prompts::setInstance(prompts.get());
+        channel.setQueryHandler([&windows, &prompts](const QJsonObject& message) {
             const QString query = message.value(QLatin1String("query")).toString();
             QJsonObject answer{{QStringLiteral("ok"), true},
                                {QStringLiteral("pid"), qint64(QCoreApplication::applicationPid())}};
             if (query == QLatin1String("relaunch")) {
                 QMetaObject::invokeMethod(qApp, [] { QuitPath::requestQuit(QuitPath::Relaunch); },
                                           Qt::QueuedConnection);
+                return answer;
+            }
+            if (query == QLatin1String("edit")) {
+                for (DocWindow* w : windows.documentWindows())
+                    w->model()->setDirty(true);
                 return answer;
             }
             if (query != QLatin1String("windows"))
@@ -86,11 +142,15 @@ int main(int argc, char** argv)
                 QString title = w->windowTitle();
                 title.remove(QLatin1String("[*]"));
                 QJsonObject o{{QStringLiteral("kind"), kind}, {QStringLiteral("title"), title}};
-                if (auto* doc = qobject_cast<DocWindow*>(w))
+                if (auto* doc = qobject_cast<DocWindow*>(w)) {
                     o.insert(QStringLiteral("file"), doc->model()->url());
+                    o.insert(QStringLiteral("dirty"), doc->model()->isDirty());
+                }
                 list.append(o);
             }
             answer.insert(QStringLiteral("windows"), list);
+            if (prompts)
+                answer.insert(QStringLiteral("asked"), QJsonArray::fromStringList(prompts->asked));
             return answer;
         });
     });
