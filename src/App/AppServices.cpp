@@ -6,6 +6,10 @@
 
 #include "Document/WindowRegistry.h"
 #include "Update/Core/Updater.h"
+#include "ZMTOrtak/ZMTBaglanti.h"
+#include "ZMTOrtak/ZMTDeneme.h"
+#include "ZMTOrtak/ZMTEylem.h"
+#include "ZMTOrtak/ZMTIstek.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -21,8 +25,6 @@ DefaultAppServices& defaults()
     return d;
 }
 
-QString g_slug;
-
 } // namespace
 
 AppServices& AppServices::instance()
@@ -37,24 +39,17 @@ void AppServices::setInstance(AppServices* services)
 
 std::optional<FamilyRequest> parseFamilyUrl(const QString& rawUrl, const QString& scheme)
 {
-    const QUrl url(rawUrl, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty())
+    const std::optional<ZMTIstek> request = ZMTIstek::parse(rawUrl, scheme);
+    if (!request)
         return std::nullopt;
-    if (url.scheme().toLower() != scheme.toLower())
-        return std::nullopt;
-    FamilyRequest r;
-    r.yol = url.host().toLower();
-    const QUrlQuery query(url);
-    const QStringList senders = query.allQueryItemValues(QStringLiteral("kaynak"), QUrl::FullyDecoded);
-    if (!senders.isEmpty())
-        r.kaynak = senders.first();
-    for (const QString& path : query.allQueryItemValues(QStringLiteral("dosya"), QUrl::FullyDecoded)) {
+    FamilyRequest r{request->yol, request->kaynak, {}};
+    // The family keeps whatever exists; only regular files are opened or
+    // worked on here, and no more than a thousand of them.
+    for (const QUrl& file : request->dosyalar) {
         if (r.dosyalar.size() >= 1000)
             break;
-        if (!path.startsWith(QLatin1Char('/')))
-            continue;
-        const QFileInfo info(path);
-        if (info.isFile())
+        const QString path = file.toLocalFile();
+        if (QFileInfo(path).isFile())
             r.dosyalar.append(path);
     }
     return r;
@@ -65,12 +60,22 @@ std::optional<FamilyRequest> parseFamilyUrl(const QString& rawUrl, const QString
 
 void DefaultAppServices::setFamilySlug(const QString& slug)
 {
-    g_slug = slug;
+    ZMTBaglanti::setBuUygulama(slug);
 }
 
-bool DefaultAppServices::familyTestHook(const QString&)
+bool DefaultAppServices::familyTestHook(const QString& rawUrl)
 {
-    return false;
+    return ZMTDeneme::isle(rawUrl);
+}
+
+QString DefaultAppServices::familyRevealTitle()
+{
+    return ZMTEylem::ostrelGoster().baslik();
+}
+
+void DefaultAppServices::familyReveal(const QString& path)
+{
+    ZMTBaglanti::calistir(ZMTEylem::ostrelGoster(), {QUrl::fromLocalFile(path)});
 }
 
 std::optional<FamilyRequest> DefaultAppServices::parseFamilyRequest(const QString& rawUrl, const QString& scheme)

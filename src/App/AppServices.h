@@ -65,10 +65,12 @@ public:
     void installTestHook() override;
     bool hasSettings() override { return true; }
     void showSettings() override;
+    QString familyRevealTitle() override;
+    void familyReveal(const QString& path) override;
 };
 
-// A family request as the family module reads it: scheme compared
+// A family request as the family module reads it (scheme compared
 // case-insensitively, action = host lower-cased, "kaynak" the first such
-// item, "dosya" items kept only when they are absolute paths of existing
-// regular files (at most 1000).
+// item), with its files narrowed to absolute paths of existing regular
+// files (at most 1000).
 std::optional<FamilyRequest> parseFamilyUrl(const QString& rawUrl, const QString& scheme);

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "FamilyHooks.h"
 #include "Menus.h"
 #include "QuickActions.h"
 #include "QuitPath.h"
@@ -153,6 +154,7 @@ int run(int argc, char** argv, const Setup& setup)
 
     WindowManager windows;
     WindowRegistry::setInstance(&windows);
+    FamilyHooks::install(windows);
     MenuController menus(windows);
     windows.setMenus(&menus);
     QuitPath::setWalker([&windows](std::function<void(bool)> answer) { windows.shouldTerminate(std::move(answer)); });

@@ -13,6 +13,7 @@
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/Brand.h"
+#include "ZMTOrtak/ZMTMetin.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
@@ -77,6 +78,9 @@ class TestMenus : public QObject {
 private slots:
     void initTestCase()
     {
+        // The family texts follow the interface language, as in the
+        // application (the test process's system list may say English).
+        ZMTMetin::setTercihProvider([] { return QStringList{QStringLiteral("tr")}; });
         m_three = fixtures::write(fixtures::labelled({"A", "B", "C"}), m_dir.filePath("uc.pdf"));
     }
 
@@ -89,8 +93,8 @@ private slots:
         QTest::newRow("file") << "file"
                               << QStringList{"Başlangıç Penceresi|Ctrl+N", "Aç…|Ctrl+O", "Son Açılanlar|", "-",
                                              "Kapat|Ctrl+W", "Kaydet|Ctrl+S", "Farklı Kaydet…|Ctrl+Shift+S", "-",
-                                             "Paylaş…|", "Dosya Yöneticisinde Göster|Ctrl+Alt+R", "-",
-                                             "Yazdır…|Ctrl+P"};
+                                             "Paylaş…|", "Dosya Yöneticisinde Göster|Ctrl+Alt+R",
+                                             "Ostrel'da Göster|", "-", "Yazdır…|Ctrl+P"};
         QTest::newRow("edit") << "edit"
                               << QStringList{"Geri Al|Ctrl+Z", "Yinele|Ctrl+Shift+Z,Ctrl+Y", "-", "Kes|Ctrl+X",
                                              "Kopyala|Ctrl+C", "Yapıştır|Ctrl+V", "Tümünü Seç|Ctrl+A", "-",
@@ -152,7 +156,7 @@ private slots:
                                  "app.settings"};
         const QStringList key{"file.save", "file.saveAs", "file.print", "edit.find", "view.sidebar",
                               "view.zoomIn", "page.rotateLeft", "page.next", "tools.sign", "tools.redactFind"};
-        const QStringList saved{"file.share", "file.reveal"};
+        const QStringList saved{"file.share", "file.reveal", "file.family"};
         QTest::newRow("start window only") << "none" << always << key + saved;
         QTest::newRow("untitled document") << "untitled" << always + key << saved;
         QTest::newRow("saved document") << "saved" << always + key + saved << QStringList{};

@@ -6,9 +6,8 @@
 
 // The family's file manager, as the job rows see it: whether it is
 // installed (asked when rows are built), the title of its "show there"
-// action, and running that action on one file. Until the family module
-// provides these, the file manager counts as not installed and its button
-// never shows.
+// action, and running that action on one file. The family module answers
+// unless a test installs answers of its own.
 namespace SiblingFileManager {
 
 struct Provider {
@@ -21,8 +20,8 @@ bool installed();
 QString actionTitle();
 void show(const QString& path);
 
-// Installs `provider` (the family module, or a test); an empty one puts the
-// "not installed" answer back.
+// Installs `provider` (a test's); an empty one puts the family module's
+// answers back.
 void setProvider(Provider provider);
 
 } // namespace SiblingFileManager

@@ -12,6 +12,11 @@
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
+#include "ZMTOrtak/ZMTBaglanti.h"
+#include "ZMTOrtak/ZMTMetin.h"
+#include "ZMTOrtak/ZMTPencere.h"
+#include "ZMTOrtak/ZMTUygulama.h"
+
 #include "support/Fakes.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
@@ -22,7 +27,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrlQuery>
 
 Q_DECLARE_METATYPE(JobList::Status)
 
@@ -201,6 +208,80 @@ private slots:
         rows.grab();
         rows.repaint();
         QCOMPARE(sibling.asked, asked);
+    }
+
+    // The family module's own answer: the file manager's desktop entry in
+    // the user's data folder, its program a script that records what it is
+    // given.
+    void familyFileManagerFromItsEntry_data()
+    {
+        QTest::addColumn<QString>("version");   // "-": no entry
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("sent");         // else the panel
+        QTest::newRow("not installed: no button") << "-" << false << false;
+        QTest::newRow("recent enough: sent") << "1.4.0" << true << true;
+        QTest::newRow("no version: sent") << "" << true << true;
+        QTest::newRow("outdated: the update panel") << "1.3.9" << true << false;
+    }
+
+    void familyFileManagerFromItsEntry()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, button);
+        QFETCH(bool, sent);
+        ZMTMetin::setTercihProvider([] { return QStringList{QStringLiteral("tr")}; });
+        ZMTBaglanti::setBuUygulama(QStringLiteral("kivora"));
+        QTemporaryDir dir;
+        const QString log = dir.filePath("argv.txt");
+        const QString script = dir.filePath("ostrel.sh");
+        {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(log) + "'\n");
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+        QDir().mkpath(apps);
+        const QString entry = apps + QLatin1Char('/') + ZMTUygulama::ostrel().bundleID + QStringLiteral(".desktop");
+        QFile::remove(entry);
+        if (version != QLatin1String("-")) {
+            QFile f(entry);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Desktop Entry]\nType=Application\nName=Ostrel\nExec=" + QFile::encodeName(script) + " %u\n");
+            if (!version.isEmpty())
+                f.write("X-ZMT-Version=" + version.toUtf8() + "\n");
+        }
+        const QString output = dir.filePath("a küçük & b+c.pdf");
+        JobList jobs;
+        jobs.setRows({row("a.pdf", JobList::Status(JobList::Done{"tamam"}), output)});
+        JobRows rows(jobs);
+        rows.resize(440, rows.heightForWidth(440));
+        rows.show();
+        QToolButton* sibling = rows.line(0)->siblingButton();
+        QCOMPARE(shown(sibling, &rows), button);
+        if (button) {
+            QCOMPARE(sibling->toolTip(), QStringLiteral("Ostrel'da Göster"));
+            QTest::mouseClick(sibling, Qt::LeftButton);
+            if (sent) {
+                const QUrl expected = *ZMTBaglanti::adres(ZMTUygulama::ostrel(), QStringLiteral("goster"),
+                                                          {QUrl::fromLocalFile(output)});
+                QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(log), true, 5000);
+                QFile f(log);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QByteArray got = f.readAll().trimmed();
+                QCOMPARE(got, expected.toEncoded());
+                QCOMPARE(QUrlQuery(QUrl(QString::fromUtf8(got))).allQueryItemValues("dosya", QUrl::FullyDecoded),
+                         QStringList{output});
+                QVERIFY(!ZMTPencere::mevcut());
+            } else {
+                QVERIFY(ZMTPencere::mevcut());
+                QCOMPARE(ZMTPencere::mevcut()->findChild<ZMTEkranView*>()->ekran().tur, ZMTEkran::eskiSurum);
+                QTest::qWait(50);
+                QVERIFY(!QFile::exists(log));
+            }
+        }
+        ZMTPencere::kapat();
+        QFile::remove(entry);
     }
 
     // A run changes one row at a time; only that row's line takes the change,

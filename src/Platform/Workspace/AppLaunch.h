@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Starting programs through their desktop entries and handing URLs to the
+// desktop's handler of their scheme (GIO). The URL text reaches the
+// program's %u/%U argument byte for byte; no shell line is ever built.
+namespace AppLaunch {
+
+// Starts the program of the desktop entry at `entryPath` with `uri` (or with
+// nothing when `uri` is empty). False when the entry cannot be loaded (its
+// program missing, for one) or the program could not be started.
+bool withEntry(const QString& entryPath, const QByteArray& uri = {});
+// Hands `uri` to the program registered for its scheme; false when none is.
+bool withDefault(const QByteArray& uri);
+
+}
