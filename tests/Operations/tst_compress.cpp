@@ -162,6 +162,60 @@ bool isGrey(const QImage& img)
     return true;
 }
 
+// The first page of `pdf` drawn at `dpi` by MuPDF's (mutool) or poppler's
+// (pdftoppm) renderer, in RGB; null when the tool fails or complains of
+// colour spaces it cannot draw.
+QImage drawnBy(bool poppler, const QString& pdf, int dpi = 36)
+{
+    const QString png = pdf + (poppler ? "-poppler" : "-mupdf");
+    const auto r = poppler ? tools::run("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png",
+                                                      "-singlefile", pdf, png})
+                           : tools::run("mutool", {"draw", "-q", "-c", "rgb", "-r", QString::number(dpi), "-o",
+                                                   png + ".png", pdf, "1"});
+    if (r.exitCode != 0 || r.err.contains("DeviceN"))
+        return {};
+    return QImage(png + ".png").convertToFormat(QImage::Format_RGB888);
+}
+
+// How far `grey` is from the luminance of `colour` (or, with `asColour`,
+// from its colours), pixel by pixel: the share of pixels off by more than
+// `threshold` and the mean difference.
+struct Mismatch {
+    double off = 1, mean = 255;
+    int worst = 255;
+    QString text() const
+    {
+        return QStringLiteral("%1 % of pixels off, mean %2, worst %3").arg(off * 100).arg(mean).arg(worst);
+    }
+};
+
+Mismatch mismatch(const QImage& colour, const QImage& grey, int threshold = 10, bool asColour = false)
+{
+    Mismatch m;
+    if (colour.isNull() || colour.size() != grey.size())
+        return m;
+    int off = 0;
+    m.worst = 0;
+    double total = 0;
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x) {
+            const QColor c = colour.pixelColor(x, y), g = grey.pixelColor(x, y);
+            int d = 0;
+            if (asColour)
+                d = std::max({std::abs(c.red() - g.red()), std::abs(c.green() - g.green()),
+                              std::abs(c.blue() - g.blue())});
+            else
+                d = std::abs(qRound(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()) - g.red());
+            total += d;
+            m.worst = std::max(m.worst, d);
+            off += d > threshold;
+        }
+    const double pixels = double(colour.width()) * colour.height();
+    m.off = off / pixels;
+    m.mean = total / pixels;
+    return m;
+}
+
 } // namespace
 
 class TestCompress : public QObject {
@@ -186,6 +240,8 @@ private slots:
     void imagesAreNeverEnlarged();
     void imagesInFormsAnnotationsAndPatternsCount();
     void softMaskIsKept();
+    void maskedPictures_data();
+    void maskedPictures();
     void leftAlone();
     void colourSpaces_data();
     void colourSpaces();
@@ -637,6 +693,81 @@ void TestCompress::softMaskIsKept()
     const QPoint corner(72 + 3, 792 - 400 - 144 + 3);
     QVERIFY(qGray(page.pixel(corner)) > 250);
     QVERIFY(meanDifference(renderFirst(in), page) < 6);
+}
+
+// Pictures with transparency are resampled and re-encoded like any other,
+// their masks with them, and turned grey with the grey pass: a soft mask
+// whose picture was blended with a matte colour, and a picture keyed by a
+// colour range (its key becomes a soft mask).
+void TestCompress::maskedPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("grey");
+    for (const bool grey : {false, true}) {
+        const char* suffix = grey ? ", grey" : "";
+        QTest::newRow(qPrintable(QStringLiteral("soft mask with a matte%1").arg(suffix))) << "matte" << grey;
+        QTest::newRow(qPrintable(QStringLiteral("colour key%1").arg(suffix))) << "colorkey" << grey;
+    }
+}
+
+void TestCompress::maskedPictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, grey);
+    // A smooth picture, 600 px drawn 2 inches wide (300 ppi), over a red
+    // band that shows through where it is transparent.
+    const int n = 600;
+    QByteArray rgb, alpha;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double d = std::hypot(x - 300, y - 300);
+            const double a = std::clamp((260 - d) / 20, 0.0, 1.0); // a disc with a soft rim
+            const int c[3] = {40 + 180 * x / n, 200 - 150 * y / n, 90 + 100 * (x + y) / (2 * n)};
+            for (int k = 0; k < 3; ++k) {
+                if (kind == "matte") // blended with white, as the matte says
+                    rgb.append(char(qRound(255 + a * (c[k] - 255))));
+                else // keyed out: pure white outside the disc
+                    rgb.append(char(d < 260 ? std::min(c[k], 240) : 255));
+            }
+            alpha.append(char(qRound(255 * a)));
+        }
+    RawPdf pdf;
+    QByteArray dict = "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode";
+    if (kind == "matte") {
+        const int sm = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode "
+                                                    "/Matte [1 1 1]"),
+                                     flate(alpha));
+        dict += " /SMask " + QByteArray::number(sm) + " 0 R";
+    } else {
+        dict += " /Mask [250 255 250 255 250 255]";
+    }
+    const int im = pdf.addStream(imageDict(n, n, dict), flate(rgb));
+    const QString in = m_dir.filePath("masked-" + kind + ".pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{"1 0 0 rg 0 430 612 80 re f q 144 0 0 144 72 400 cm /Im0 Do Q",
+                                              "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}})));
+    const QString out = m_dir.filePath("masked-" + kind + (grey ? "-grey" : "") + "-out.pdf");
+    const CompressResult r = compress(in, CompressLevel::balanced, grey, std::nullopt, out);
+    QVERIFY(!r.keptOriginal);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    const auto images = listImages(out);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images[0].type, QStringLiteral("image"));
+    QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
+    QCOMPARE(images[0].width, 300);
+    QCOMPARE(images[0].color, grey ? QStringLiteral("gray") : QStringLiteral("rgb"));
+    QCOMPARE(images[1].type, QStringLiteral("smask"));
+    QVERIFY(images[1].width <= 300);
+    QVERIFY(!tools::readFile(out).contains("/Matte"));
+
+    for (const bool poppler : {false, true}) {
+        const QString name = poppler ? "poppler" : "mupdf";
+        const QImage source = drawnBy(poppler, in, 50), shown = drawnBy(poppler, out, 50);
+        QVERIFY2(!source.isNull() && !shown.isNull(), qPrintable(name));
+        QCOMPARE(isGrey(shown), grey);
+        const Mismatch m = mismatch(source, shown, 16, !grey);
+        QVERIFY2(m.off < 0.01 && m.mean < 2, qPrintable(name + ": " + m.text()));
+    }
 }
 
 void TestCompress::leftAlone()
@@ -1232,38 +1363,14 @@ void TestCompress::greyKeepsLuminance()
 
     for (const bool poppler : {false, true}) {
         const QString name = poppler ? "poppler" : "mupdf";
-        QImage shown[2];
-        for (int i = 0; i < 2; ++i) {
-            const QString file = i ? out : in;
-            const QString png = file + "-" + name + ".png";
-            const auto r = poppler ? tools::run("pdftoppm", {"-r", "36", "-png", "-singlefile", file, png.chopped(4)})
-                                   : tools::run("mutool", {"draw", "-q", "-c", "rgb", "-r", "36", "-o", png, file});
-            QVERIFY2(r.exitCode == 0, r.err.constData());
-            QVERIFY2(!r.err.contains("DeviceN"), r.err.constData());
-            shown[i] = QImage(png).convertToFormat(QImage::Format_RGB888);
-            QVERIFY(!shown[i].isNull());
-        }
-        QVERIFY2(!isGrey(shown[0]), "the source itself must show colour");
-        QVERIFY2(isGrey(shown[1]), qPrintable(name));
-        QCOMPARE(shown[1].size(), shown[0].size());
-        int off = 0, worst = 0;
-        double total = 0;
-        for (int y = 0; y < shown[0].height(); ++y)
-            for (int x = 0; x < shown[0].width(); ++x) {
-                const QColor c = shown[0].pixelColor(x, y);
-                const int luma = qRound(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue());
-                const int d = std::abs(luma - shown[1].pixelColor(x, y).red());
-                total += d;
-                worst = std::max(worst, d);
-                off += d > 10;
-            }
-        const int pixels = shown[0].width() * shown[0].height();
-        QVERIFY2(off * 200 < pixels && total / pixels < 2,
-                 qPrintable(QStringLiteral("%1: %2 of %3 pixels off by more than 10, mean %4, worst %5")
-                                .arg(name).arg(off).arg(pixels).arg(total / pixels).arg(worst)));
+        const QImage source = drawnBy(poppler, in), shown = drawnBy(poppler, out);
+        QVERIFY2(!source.isNull() && !shown.isNull(), qPrintable(name));
+        QVERIFY2(!isGrey(source), "the source itself must show colour");
+        QVERIFY2(isGrey(shown), qPrintable(name));
+        const Mismatch m = mismatch(source, shown);
+        QVERIFY2(m.off < 0.005 && m.mean < 2, qPrintable(name + ": " + m.text()));
     }
 }
-
 
 void TestCompress::passwords()
 {

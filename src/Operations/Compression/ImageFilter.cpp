@@ -42,7 +42,7 @@ struct ImageInfo {
     bool plainJpeg = false;     // exactly one DCTDecode filter, no Decode array, 3 components
     int smask = 0;              // object number of the soft mask stream
     int mask = 0;               // object number of an explicit stencil mask
-    bool smaskMatte = false;
+    bool smaskMatte = false;    // the picture was blended with a matte colour (undone when decoded)
     bool colorKey = false;      // transparent where the samples fall in /Mask's ranges
     qint64 length = 0;          // stored stream bytes
 };
@@ -55,7 +55,6 @@ struct Job {
     bool seen = false;
     int targetW = 0, targetH = 0;
     int slackW = 0, slackH = 0;  // largest size still within the resolution (half a ppi over)
-    qint64 maskLength = 0;
     QByteArray rawJpeg;         // grey mode: the stored JPEG, for a lossless transform
 
     // Results.
@@ -141,7 +140,7 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
                 info->mask = pdf_to_num(c, mask);
             info->length = pdf_dict_get_int(c, ref, PDF_NAME(Length));
             info->colorKey = colorKey;
-            info->usable = !bitonal && !faxLike && !alphaInData && !info->smaskMatte &&
+            info->usable = !bitonal && !faxLike && !alphaInData &&
                            pdf_dict_get_int(c, ref, PDF_NAME(Width)) > 0 &&
                            pdf_dict_get_int(c, ref, PDF_NAME(Height)) > 0;
         }
@@ -232,8 +231,12 @@ Samples samplesOf(fz_context* c, fz_pixmap* pix)
 }
 
 // Decodes an image (at reduced scale where the codec allows it) into grey
-// or RGB samples. Runs on a worker.
-fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace, bool alpha = false)
+// or RGB samples, with an alpha channel when `alpha` is Alpha::Must (or
+// may be, with Alpha::May: a picture blended with a matte decodes opaque
+// with one, its blend undone). Runs on a worker.
+enum class Alpha { MustNot, Must, May };
+
+fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace, Alpha alpha = Alpha::MustNot)
 {
     fz_pixmap* pix = nullptr;
     const bool ok = mu::attempt([&](fz_context* c) {
@@ -241,19 +244,24 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
         // pixels above the size asked for; ask for two less.
         fz_matrix m = fz_scale(float(std::max(1, w - 2)), float(std::max(1, h - 2)));
         pix = fz_get_pixmap_from_image(c, image, nullptr, &m, nullptr, nullptr);
-        if (fz_pixmap_alpha(c, pix) != (alpha ? 1 : 0)) {
+        const bool hasAlpha = fz_pixmap_alpha(c, pix) != 0;
+        if ((alpha == Alpha::Must && !hasAlpha) || (alpha == Alpha::MustNot && hasAlpha)) {
             fz_drop_pixmap(c, pix);
             pix = nullptr;
             return;
         }
         fz_colorspace* cs = fz_pixmap_colorspace(c, pix);
-        const enum fz_colorspace_type type = cs ? fz_colorspace_type(c, cs) : FZ_COLORSPACE_NONE;
+        if (!cs) { // alpha alone: one channel as it is
+            *keptColorSpace = false;
+            return;
+        }
+        const enum fz_colorspace_type type = fz_colorspace_type(c, cs);
         const enum fz_colorspace_type want =
             (grey || type == FZ_COLORSPACE_GRAY) ? FZ_COLORSPACE_GRAY : FZ_COLORSPACE_RGB;
         *keptColorSpace = type == want;
         if (type != want) {
             fz_pixmap* conv = fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c),
-                                                nullptr, nullptr, fz_default_color_params, alpha ? 1 : 0);
+                                                nullptr, nullptr, fz_default_color_params, hasAlpha ? 1 : 0);
             fz_drop_pixmap(c, pix);
             pix = conv;
         }
@@ -266,41 +274,70 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
     return pix;
 }
 
-// A picture with a colour key in grey: its grey samples and, in place of
-// the key (which named colours that grey samples no longer have), a soft
-// mask of where it showed. Runs on a worker.
-void processKeyed(Job& job)
+// Premultiplied samples with alpha last, split into straight colour
+// samples (white where nothing shows) and the alpha.
+void unpremultiply(const QByteArray& pixels, int channels, QByteArray* colour, QByteArray* alpha)
+{
+    const int n = channels - 1;
+    const qsizetype count = pixels.size() / channels;
+    colour->resize(count * n);
+    alpha->resize(count);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(pixels.constData());
+    auto* c = reinterpret_cast<std::uint8_t*>(colour->data());
+    auto* a = reinterpret_cast<std::uint8_t*>(alpha->data());
+    for (qsizetype i = 0; i < count; ++i, p += channels, c += n) {
+        const int v = p[n];
+        a[i] = std::uint8_t(v);
+        for (int k = 0; k < n; ++k)
+            c[k] = std::uint8_t(v ? std::min(255, (p[k] * 255 + v / 2) / v) : 255);
+    }
+}
+
+// A picture with a colour key: its samples (grey with the grey filter) at
+// the planned size and, in place of the key (which named colours that new
+// samples no longer have exactly), a soft mask of where it showed. Runs
+// on a worker.
+void processKeyed(Job& job, Mode mode, const ImageSettings& settings)
 {
     fz_context* c = mu::ctx();
-    if (qint64(job.image->w) * job.image->h * 4 > kMaxDecodedBytes)
+    job.rawJpeg.clear();
+    if (qint64(job.image->w) * job.image->h * 5 > kMaxDecodedBytes)
         return;
+    const bool grey = mode == Mode::Grey;
     bool kept = false;
-    fz_pixmap* pix = decode(job.image, job.image->w, job.image->h, true, &kept, true);
+    fz_pixmap* pix = decode(job.image, job.targetW, job.targetH, grey, &kept, Alpha::Must);
     if (!pix)
         return;
     const Samples s = samplesOf(c, pix);
-    QByteArray grey(qsizetype(s.width) * s.height, Qt::Uninitialized), alpha(grey.size(), Qt::Uninitialized);
-    for (int y = 0; y < s.height; ++y) {
-        const std::uint8_t* row = s.data + size_t(y) * s.stride;
-        for (int x = 0; x < s.width; ++x) {
-            const int a = row[2 * x + 1];
-            // Premultiplied: back to the sample's own grey where it shows.
-            grey[qsizetype(y) * s.width + x] = char(a ? std::min(255, row[2 * x] * 255 / a) : 255);
-            alpha[qsizetype(y) * s.width + x] = char(a);
-        }
+    int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
+    if (s.width <= job.slackW && s.height <= job.slackH) {
+        w = s.width;
+        h = s.height;
     }
-    job.outW = s.width;
-    job.outH = s.height;
+    // Resampled while premultiplied, so that what was keyed out adds
+    // nothing to the colour of the pixels beside it.
+    const QByteArray pixels = resample(s, w, h, settings.interpolate);
     fz_drop_pixmap(c, pix);
-    job.data = deflate(grey);
+    if (pixels.isEmpty())
+        return;
+    QByteArray colour, alpha;
+    unpremultiply(pixels, s.channels, &colour, &alpha);
+    const int n = s.channels - 1;
+    if (mode == Mode::Compress) {
+        job.data = encodeJpeg(Samples{reinterpret_cast<const std::uint8_t*>(colour.constData()), w, h, n, size_t(w) * n},
+                              settings.quality);
+        job.dct = true;
+    } else {
+        job.data = deflate(colour);
+        job.dct = false;
+    }
     job.maskData = deflate(alpha);
     if (job.data.isEmpty() || job.maskData.isEmpty())
         return;
-    job.maskW = job.outW;
-    job.maskH = job.outH;
-    job.dct = false;
-    job.comps = 1;
-    job.keepColorSpace = false;
+    job.outW = job.maskW = w;
+    job.outH = job.maskH = h;
+    job.comps = n;
+    job.keepColorSpace = kept;
     job.ok = true;
 }
 
@@ -308,8 +345,7 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
 {
     fz_context* c = mu::ctx();
     if (job.info.colorKey) {
-        if (mode == Mode::Grey)
-            processKeyed(job);
+        processKeyed(job, mode, settings);
         return;
     }
     if (mode == Mode::Grey && !job.rawJpeg.isEmpty()) {
@@ -351,22 +387,32 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
                     3, size_t(scaled->width) * 3};
         kept = true;
     } else {
-        pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept);
+        pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept,
+                     job.info.smaskMatte ? Alpha::May : Alpha::MustNot);
         if (!pix)
             return;
         s = samplesOf(c, pix);
     }
+    // A matte picture decodes with an opaque alpha channel: dropped below.
+    const int alphaChannels = pix && fz_pixmap_alpha(c, pix) ? 1 : 0;
     int w = std::min(job.targetW, s.width), h = std::min(job.targetH, s.height);
     if (s.width <= job.slackW && s.height <= job.slackH) {
         w = s.width;
         h = s.height;
     }
-    const QByteArray pixels = resample(s, w, h, settings.interpolate);
+    QByteArray pixels = resample(s, w, h, settings.interpolate);
     fz_drop_pixmap(c, pix);
     scaled.reset();
     if (pixels.isEmpty())
         return;
-    Samples packed{reinterpret_cast<const std::uint8_t*>(pixels.constData()), w, h, s.channels, size_t(w) * s.channels};
+    const int channels = s.channels - alphaChannels;
+    if (alphaChannels) {
+        QByteArray alpha;
+        QByteArray colour;
+        unpremultiply(pixels, s.channels, &colour, &alpha);
+        pixels = colour;
+    }
+    Samples packed{reinterpret_cast<const std::uint8_t*>(pixels.constData()), w, h, channels, size_t(w) * channels};
     if (mode == Mode::Compress || job.info.lossy) {
         job.data = encodeJpeg(packed, mode == Mode::Compress ? settings.quality : 0.9);
         job.dct = true;
@@ -378,7 +424,7 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
         return;
     job.outW = w;
     job.outH = h;
-    job.comps = s.channels;
+    job.comps = channels;
     job.keepColorSpace = kept;
     job.ok = true;
 
@@ -386,7 +432,8 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
     fz_image* mask = job.image->mask;
     if (mode == Mode::Compress && mask && job.info.smask && (mask->w > w || mask->h > h)) {
         bool maskKept = false;
-        fz_pixmap* mp = decode(mask, w, h, true, &maskKept);
+        // A soft mask decodes as alpha alone.
+        fz_pixmap* mp = decode(mask, w, h, true, &maskKept, Alpha::May);
         if (!mp)
             return;
         const Samples ms = samplesOf(c, mp);
@@ -566,16 +613,10 @@ bool ImageFilter::recompressImages(pdf_document* doc)
         Job job;
         job.info = info;
         fz_image* image = nullptr;
-        qint64 maskLength = 0;
-        const int num = info.num, smaskNum = info.smask;
+        const int num = info.num;
         if (!mu::attempt([&](fz_context* c) {
                 pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
-                fz_try(c)
-                {
-                    image = pdf_load_image(c, doc, ref);
-                    if (smaskNum)
-                        maskLength = pdf_dict_get_int(c, pdf_dict_get(c, ref, PDF_NAME(SMask)), PDF_NAME(Length));
-                }
+                fz_try(c) { image = pdf_load_image(c, doc, ref); }
                 fz_always(c) { pdf_drop_obj(c, ref); }
                 fz_catch(c) { fz_rethrow(c); }
             }))
@@ -583,7 +624,6 @@ bool ImageFilter::recompressImages(pdf_document* doc)
         if (!image)
             continue;
         job.image = image;
-        job.maskLength = maskLength;
         jobs.push_back(std::move(job));
     }
 
@@ -600,8 +640,6 @@ bool ImageFilter::recompressImages(pdf_document* doc)
     for (Job& j : jobs) {
         if (m_mode == Mode::Compress && !j.seen)
             continue; // drawn nowhere that counts: left alone
-        if (m_mode == Mode::Compress && j.info.colorKey)
-            continue; // re-encoding would move colours off the key
         fz_colorspace* cs = j.image->colorspace;
         if (m_mode == Mode::Grey && cs &&
             (fz_colorspace_is_gray(mu::ctx(), cs) ||
@@ -664,7 +702,8 @@ bool ImageFilter::recompressImages(pdf_document* doc)
     bool ok = true;
     for (Job& j : jobs) {
         if (ok && j.ok) {
-            const bool smaller = j.data.size() < j.info.length;
+            // A keyed picture gets a soft mask besides.
+            const bool smaller = j.data.size() + (j.info.colorKey ? j.maskData.size() : 0) < j.info.length;
             if (m_mode == Mode::Grey || smaller) {
                 const auto* d = reinterpret_cast<const unsigned char*>(j.data.constData());
                 const size_t n = size_t(j.data.size());
@@ -674,13 +713,23 @@ bool ImageFilter::recompressImages(pdf_document* doc)
                 const bool keep = j.keepColorSpace;
                 if (!mu::attempt([&](fz_context* c) { replaceStream(c, doc, num, d, n, dct, w, h, comps, keep); }))
                     ok = false;
+                // The new samples are no longer blended with the matte.
+                const int smaskNum = j.info.smask;
+                if (ok && j.info.smaskMatte && !mu::attempt([&](fz_context* c) {
+                        pdf_obj* sm = pdf_new_indirect(c, doc, smaskNum, 0);
+                        fz_try(c) { pdf_dict_del(c, sm, PDF_NAME(Matte)); }
+                        fz_always(c) { pdf_drop_obj(c, sm); }
+                        fz_catch(c) { fz_rethrow(c); }
+                    }))
+                    ok = false;
                 if (ok && j.info.colorKey) {
                     const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
                     const size_t mn = size_t(j.maskData.size());
                     const int mw = j.maskW, mh = j.maskH;
                     if (!mu::attempt([&](fz_context* c) { addSoftMask(c, doc, num, md, mn, mw, mh); }))
                         ok = false;
-                } else if (ok && !j.maskData.isEmpty() && j.maskData.size() < j.maskLength) {
+                } else if (ok && !j.maskData.isEmpty()) {
+                    // The soft mask follows its picture down.
                     const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
                     const size_t mn = size_t(j.maskData.size());
                     const int mnum = j.info.smask, mw = j.maskW, mh = j.maskH;
