@@ -135,13 +135,24 @@ void DocModel::resizeSelected(double factor)
     const QRectF old = a->bounds();
     const QPointF c = old.center();
     const double w = old.width() * factor, h = old.height() * factor;
-    if (!changeOrRestore([&] { a->setBounds(QRectF(c.x() - w / 2, c.y() - h / 2, w, h)); },
-                         [&] { a->setBounds(old); })) {
+    const QRectF scaled(c.x() - w / 2, c.y() - h / 2, w, h);
+    // Free text grows and shrinks with its text: the font is scaled too, so
+    // the lines stay as they were.
+    const bool text = a->kind() == PdfAnnotation::Kind::FreeText;
+    const double oldSize = text ? a->fontSize() : 0;
+    auto put = [a, text](const QRectF& bounds, double size) {
+        if (text)
+            a->setFreeTextLayout(bounds, size);
+        else
+            a->setBounds(bounds);
+    };
+    const double size = oldSize > 0 ? oldSize * factor : 0;
+    if (!changeOrRestore([&] { put(scaled, size); }, [&] { put(old, oldSize); })) {
         failed();
         return;
     }
-    registerUndo([a, old](DocModel& m) {
-        if (!revertAnnotation(m, a, [&] { a->setBounds(old); }))
+    registerUndo([a, old, oldSize, put](DocModel& m) {
+        if (!revertAnnotation(m, a, [&] { put(old, oldSize); }))
             m.failed();
     });
     markDirty();
@@ -187,16 +198,31 @@ void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& te
     if (!annotation)
         return;
     const QString old = annotation->contents();
+    const QRectF oldBounds = annotation->bounds();
+    // Free text gets the box its new text needs; undone, the old box again.
+    const bool fit = annotation->kind() == PdfAnnotation::Kind::FreeText;
     auto write = [](const PdfAnnotationPtr& a, const QString& t) {
         a->setContents(t);
         a->redraw();
     };
-    if (!changeOrRestore([&] { write(annotation, text); }, [&] { write(annotation, old); })) {
+    auto apply = [&] {
+        annotation->setContents(text);
+        if (fit)
+            annotation->fitFreeText(freeTextWrapWidth);
+        else
+            annotation->redraw();
+    };
+    auto restore = [annotation, old, oldBounds, fit, write] {
+        write(annotation, old);
+        if (fit)
+            annotation->setFreeTextLayout(oldBounds, 0);
+    };
+    if (!changeOrRestore(apply, restore)) {
         failed();
         return;
     }
-    registerUndo([annotation, old, write](DocModel& m) {
-        if (!revertAnnotation(m, annotation, [&] { write(annotation, old); }))
+    registerUndo([annotation, restore](DocModel& m) {
+        if (!revertAnnotation(m, annotation, restore))
             m.failed();
     });
     markDirty();

@@ -169,7 +169,8 @@ public:
     void remove(const PdfAnnotationPtr& annotation);
     // One highlight per line and page of the selection, each undoable.
     void highlight(const PdfSelection& selection);
-    // Scales the selected annotation around its centre.
+    // Scales the selected annotation around its centre; free text with its
+    // font, so that its lines stay as they were.
     void resizeSelected(double factor);
     // Moves an annotation by `by` (page space) as one undo step, "Taşı";
     // its undo moves it back and marks the document dirty (no redo).
@@ -179,8 +180,11 @@ public:
     void dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by);
     // Sets the text of a note or free text (also an empty one) as one undo
     // step without a name, which puts the old text back and marks the
-    // document dirty (no redo).
+    // document dirty (no redo). Free text gets the box its new text needs
+    // (its top left corner kept), the undo its old box.
     void setContents(const PdfAnnotationPtr& annotation, const QString& text);
+    // Where placed and edited free text wraps its lines, in points.
+    static constexpr double freeTextWrapWidth = 360;
 
     // --- form filling (no undo) ---
     // Fill in a field of `page` as PdfPage does, marking the document dirty;

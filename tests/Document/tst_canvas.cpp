@@ -25,7 +25,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,30 @@ struct Canvas {
     QPointF at(int page, const QPointF& p) const { return view->pageToView(page, p); }
     PdfPagePtr page(int i) const { return model->doc()->page(i); }
 };
+
+// The words of the first page of a saved file where pdftotext finds them:
+// boxes in points from the top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+QList<Word> savedWords(const QString& pdf)
+{
+    const QString html = QString::fromUtf8(tools::run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}).out);
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Word> out;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&apos;"), QLatin1String("'")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        out.append({text, QRectF(x0, y0, m.captured(3).toDouble() - x0, m.captured(4).toDouble() - y0)});
+    }
+    return out;
+}
 
 PdfDocumentPtr pages(int count)
 {
@@ -245,6 +271,8 @@ private slots:
     void noteCancelled_data();
     void noteCancelled();
     void freeTextPlaced();
+    void freeTextLaidOut_data();
+    void freeTextLaidOut();
     void signPlaced();
     void signWithoutSignature();
     void moveStamp();
@@ -528,6 +556,110 @@ void TestCanvas::freeTextPlaced()
     QVERIFY2(text.contains(QStringLiteral("Şirketimizin çağrı")), qPrintable(text));
     c.view->verticalScrollBar()->setValue(int(c.at(0, b.center()).y()) - 300);
     screens::save(c.shot(), QStringLiteral("canvas-free-text-selected"));
+}
+
+void TestCanvas::freeTextLaidOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edited");   // the text it is edited to; none when null
+    QTest::addColumn<int>("enlarged");     // presses of "+" on its chip
+    QTest::addColumn<bool>("undone");      // the last step undone
+    QTest::addColumn<double>("size");      // the font size it ends with
+    QTest::addColumn<int>("lines");
+    const QString turkish = QString::fromUtf8("Metin şğüöçıİ");
+    // Dragged, enlarged and put back by undo: the box came back a hair
+    // narrower than its text, and the last word was written under it.
+    QTest::newRow("dragged, enlarged, undone") << turkish << QString() << 1 << true << 13.0 << 1;
+    QTest::newRow("enlarged twice") << turkish << QString() << 2 << false << 13 * 1.18 * 1.18 << 1;
+    // A longer text gets the room it needs, a shorter one no more.
+    QTest::newRow("edited longer")
+        << QStringLiteral("Kısa")
+        << QString::fromUtf8("Çağrı merkezi Iğdır ofisinden hizmet verir; bu uzun satır iki kez sarılır, "
+                             "kutu onunla büyür ve hiçbir sözcük dışarıda kalmaz.")
+        << 0 << false << 13.0 << 2;
+    QTest::newRow("edited shorter") << turkish << QStringLiteral("Kısa") << 0 << false << 13.0 << 1;
+    QTest::newRow("edited longer, undone") << QStringLiteral("Kısa") << turkish + QStringLiteral(" uzun") << 0
+                                           << true << 13.0 << 1;
+}
+
+void TestCanvas::freeTextLaidOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, edited);
+    QFETCH(int, enlarged);
+    QFETCH(bool, undone);
+    QFETCH(double, size);
+    QFETCH(int, lines);
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(&prompts);
+    prompts.texts = {typed};
+    if (!edited.isNull())
+        prompts.texts.append(edited);
+    Canvas c(pages(1));
+    QTemporaryDir dir;
+    const QString before = dir.filePath("once.pdf");
+    PDFOps::write(*c.model->doc(), before);
+    QSet<QString> pageWords;
+    for (const Word& w : savedWords(before))
+        pageWords.insert(w.text);
+
+    c.model->setTool(Tool::text);
+    c.click(c.at(0, QPointF(100, 500)));
+    QCoreApplication::processEvents();
+    const auto free = c.page(0)->annotations().value(0);
+    QVERIFY(free);
+    const QRectF placed = free->bounds();
+    // Dragged by an amount that is no whole number in page space.
+    c.drag(c.at(0, placed.center()), c.at(0, placed.center()) + QPointF(37.3, -12.7), 5);
+    QVERIFY(!nearRect(free->bounds(), placed, 1));
+    // "+" keeps the centre: the top edge expected at the end.
+    double top = free->bounds().top() + free->bounds().height();
+    if (enlarged && !undone) {
+        const double f = std::pow(1.18, enlarged);
+        top = free->bounds().center().y() + free->bounds().height() * f / 2;
+    }
+    if (!edited.isNull()) {
+        c.doubleClick(c.at(0, free->bounds().center()));
+        QCoreApplication::processEvents();
+        QCOMPARE(free->contents(), edited);
+    }
+    for (int i = 0; i < enlarged; ++i)
+        c.model->resizeSelected(1.18);
+    if (undone)
+        c.window.undo.undo();
+    QVERIFY2(near(free->fontSize(), size, 1e-4), qPrintable(QString::number(free->fontSize())));
+
+    const QString out = dir.filePath("metin.pdf");
+    PDFOps::write(*c.model->doc(), out);
+    auto back = PdfDocument::open(out);
+    QVERIFY(back);
+    const QRectF box = back->page(0)->annotations().value(0)->bounds();
+    const double height = back->page(0)->mediaBox().height();
+    // The box in pdftotext's terms, and what the saved appearance holds:
+    // every word of the text, none outside the box, on the lines expected.
+    const QRectF shown(box.left(), height - box.bottom(), box.width(), box.height());
+    QStringList words;
+    QList<double> lineTops;
+    for (const Word& w : savedWords(out)) {
+        if (pageWords.contains(w.text))
+            continue;
+        words.append(w.text);
+        QVERIFY2(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                 qPrintable(QStringLiteral("%1 at %2 outside %3").arg(w.text, str(w.box), str(shown))));
+        if (std::none_of(lineTops.begin(), lineTops.end(), [&](double t) { return near(t, w.box.top(), 1); }))
+            lineTops.append(w.box.top());
+    }
+    const QString expected = undone ? typed : edited.isNull() ? typed : edited;
+    QCOMPARE(words.join(QLatin1Char(' ')), expected.simplified());
+    QCOMPARE(lineTops.size(), lines);
+    // As high as its lines need with the padding, or higher where "+"
+    // enlarged it; an edited one kept its top edge.
+    const double lineHeight = size * (PdfCanvas::ascender(PdfCanvas::Font::Regular) -
+                                      PdfCanvas::descender(PdfCanvas::Font::Regular));
+    QVERIFY2(box.height() >= lines * lineHeight + 8 - 1e-3, qPrintable(str(box)));
+    if (enlarged == 0 || undone)
+        QVERIFY2(box.height() <= lines * lineHeight + 8 + 1e-3, qPrintable(str(box)));
+    QVERIFY2(near(box.top() + box.height(), top, 1e-3), qPrintable(str(box)));
 }
 
 void TestCanvas::signPlaced()

@@ -639,6 +639,57 @@ private slots:
         QCOMPARE(re->page(0)->annotations().first()->kind(), PdfAnnotation::Kind(kind));
     }
 
+    // Free text whose box is too small for its lines (a made one given a
+    // small box, one from another program drawn again): the box grows
+    // downwards, its top edge and width kept, and every line is shown.
+    void freeTextNeverCut_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("made") << false;
+        QTest::newRow("from a file") << true;
+    }
+    void freeTextNeverCut()
+    {
+        QFETCH(bool, fromFile);
+        const QString text = QString::fromUtf8("Birinci satır\nikinci satır şğü\nüçüncü satır öçıİ");
+        const QRectF small(100, 600, 120, 20);
+        PdfDocumentPtr doc;
+        PdfAnnotationPtr a;
+        if (fromFile) {
+            doc = PdfDocument::open(layer::rawPdf(
+                {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R] >>",
+                 "<< /Type /Annot /Subtype /FreeText /Rect [100 600 220 620] /DA (/Helv 12 Tf 0 g) "
+                 "/Contents (Eski) >>"}));
+            QVERIFY(doc);
+            a = doc->page(0)->annotations().value(0);
+            QVERIFY(a);
+            a->setContents(text);
+            a->redraw();
+        } else {
+            doc = PdfDocument::open(fixtures::build(fixtures::labelled({"A"})));
+            a = PdfAnnotation::create(PdfAnnotation::Kind::FreeText, small);
+            a->setContents(text);
+            a->setFontSize(12);
+            doc->page(0)->addAnnotation(a);
+            a->updateAppearance();
+        }
+        const QRectF b = a->bounds();
+        const double lineHeight = 12 * (PdfCanvas::ascender(PdfCanvas::Font::Regular) -
+                                        PdfCanvas::descender(PdfCanvas::Font::Regular));
+        QVERIFY2(b.height() >= 3 * lineHeight + 2 * PdfAnnotation::freeTextPaddingY - 1e-3,
+                 qPrintable(QString::number(b.height())));
+        QCOMPARE(b.top() + b.height(), small.top() + small.height());
+        QCOMPARE(b.left(), small.left());
+        QCOMPARE(b.width(), small.width());
+        QString path;
+        auto back = reload(*doc, m_dir, QStringLiteral("never-cut-%1").arg(fromFile), &path);
+        QVERIFY(back);
+        const QString shown = tools::pdftotext(path);
+        for (const QString& line : text.split('\n'))
+            QVERIFY2(shown.contains(line), qPrintable(shown));
+    }
+
     // A made annotation has a page only once it is added; its own setters
     // work before that.
     void freeStanding()

@@ -74,17 +74,12 @@ bool movable(const PdfAnnotationPtr& a)
 }
 
 // The free text a click at `at` makes: measured in the font its appearance
-// is drawn with, 13 points, wrapped at 360 points.
+// is drawn with, 13 points, wrapped at 360 points; its top edge 4 points
+// above the click.
 QRectF freeTextBounds(const QString& text, const QPointF& at)
 {
-    constexpr double size = 13;
-    const auto font = PdfCanvas::Font::Regular;
-    const QStringList lines = PdfCanvas::wrapText(text, font, size, 360);
-    double w = 0;
-    for (const QString& line : lines)
-        w = std::max(w, PdfCanvas::textWidth(line, font, size));
-    const double h = lines.size() * size * (PdfCanvas::ascender(font) - PdfCanvas::descender(font));
-    return QRectF(at.x(), at.y() - h - 4, w + 12, h + 8);
+    const QSizeF size = PdfAnnotation::freeTextSize(text, 13, DocModel::freeTextWrapWidth);
+    return QRectF(at.x(), at.y() + PdfAnnotation::freeTextPaddingY - size.height(), size.width(), size.height());
 }
 
 bool isWebLink(const QString& uri)

@@ -295,6 +295,14 @@ QRectF PdfAnnotation::bounds() const
 
 void PdfAnnotation::setBounds(const QRectF& b)
 {
+    putRect(b);
+    changed();
+    if (m_ownAppearance || m_synthesise)
+        updateAppearance();
+}
+
+void PdfAnnotation::putRect(const QRectF& b)
+{
     const QRectF r = b.normalized();
     const QRectF old = bounds();
     pdf_obj* o = m_obj;
@@ -316,9 +324,6 @@ void PdfAnnotation::setBounds(const QRectF& b)
         if (map)
             mapPositions(c, d, o, mapPoint);
     });
-    changed();
-    if (m_ownAppearance || m_synthesise)
-        updateAppearance();
 }
 
 void PdfAnnotation::translate(double dx, double dy)
@@ -486,6 +491,14 @@ double PdfAnnotation::fontSize() const
 
 void PdfAnnotation::setFontSize(double points)
 {
+    putFontSize(points);
+    changed();
+    if (m_synthesise)
+        updateAppearance();
+}
+
+void PdfAnnotation::putFontSize(double points)
+{
     pdf_obj* da = nullptr;
     pdf_obj* o = m_obj;
     attempt([&](fz_context* c) { da = pdf_dict_get(c, o, PDF_NAME(DA)); });
@@ -499,9 +512,6 @@ void PdfAnnotation::setFontSize(double points)
     const QByteArray u = s.toLatin1();
     const char* v = u.constData();
     check([&](fz_context* c) { pdf_dict_put_string(c, o, PDF_NAME(DA), v, strlen(v)); });
-    changed();
-    if (m_synthesise)
-        updateAppearance();
 }
 
 void PdfAnnotation::setQuadPoints(const QList<QPolygonF>& quads)
@@ -631,17 +641,69 @@ QColor PdfAnnotation::fontColor() const
     return defaultAppearanceColor(toQString(da));
 }
 
-void PdfAnnotation::drawFreeText()
+namespace {
+
+double freeTextFontSize(double size) { return size > 0 ? size : 12; }
+
+double freeTextLineHeight(double size)
+{
+    const auto font = PdfCanvas::Font::Regular;
+    return size * (PdfCanvas::ascender(font) - PdfCanvas::descender(font));
+}
+
+} // namespace
+
+QSizeF PdfAnnotation::freeTextSize(const QString& text, double size, double wrapWidth)
+{
+    const auto font = PdfCanvas::Font::Regular;
+    const QStringList lines = PdfCanvas::wrapText(text, font, size, std::max(1.0, wrapWidth));
+    double w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, PdfCanvas::textWidth(line, font, size));
+    return QSizeF(w + 2 * freeTextPaddingX, lines.size() * freeTextLineHeight(size) + 2 * freeTextPaddingY);
+}
+
+void PdfAnnotation::fitFreeText(double wrapWidth)
 {
     const QRectF b = bounds();
+    const double size = freeTextFontSize(fontSize());
+    const double room = std::max(wrapWidth, b.width() - 2 * freeTextPaddingX);
+    const QSizeF need = freeTextSize(contents(), size, room);
+    const double top = b.top() + b.height();
+    putRect(QRectF(b.left(), top - need.height(), need.width(), need.height()));
+    changed();
+    drawFreeText();
+}
+
+void PdfAnnotation::setFreeTextLayout(const QRectF& bounds, double points)
+{
+    if (points > 0)
+        putFontSize(points);
+    putRect(bounds);
+    changed();
+    drawFreeText();
+}
+
+void PdfAnnotation::drawFreeText()
+{
+    QRectF b = bounds();
     if (b.isEmpty())
         return;
-    double size = fontSize();
-    if (!(size > 0))
-        size = 12;
+    const double size = freeTextFontSize(fontSize());
     const auto font = PdfCanvas::Font::Regular;
-    const QStringList lines =
-        PdfCanvas::wrapText(contents(), font, size, std::max(1.0, b.width() - 2 * freeTextPaddingX));
+    const QStringList lines = PdfCanvas::wrapText(
+        contents(), font, size, std::max(1.0, b.width() - 2 * freeTextPaddingX + freeTextSlack));
+    const double lineHeight = freeTextLineHeight(size);
+    const double need = lines.size() * lineHeight + 2 * freeTextPaddingY;
+    if (need > b.height() + 1e-3) {
+        // Nothing is cut off: the box grows downwards to hold every line.
+        const QRectF grown(b.left(), b.top() + b.height() - need, b.width(), need);
+        pdf_obj* o = m_obj;
+        pdf_document* d = m_store->doc;
+        check([&](fz_context* c) { pdf_dict_put_drop(c, o, PDF_NAME(Rect), newRect(c, d, grown)); });
+        b = bounds();
+        changed();
+    }
     PdfCanvas canvas(store()->doc, store().get());
     const QColor fill = color();
     if (fill.isValid() && fill.alpha() > 0) {
@@ -656,11 +718,11 @@ void PdfAnnotation::drawFreeText()
     canvas.raw("0 0 " + QByteArray::number(b.width(), 'f', 3) + ' ' + QByteArray::number(b.height(), 'f', 3) +
                " re W n\n");
     canvas.setFillColor(ink);
-    const double ascent = PdfCanvas::ascender(font), descent = PdfCanvas::descender(font);
+    const double ascent = PdfCanvas::ascender(font);
     double baseline = b.height() - freeTextPaddingY - size * ascent;
     for (const QString& line : lines) {
         canvas.showText(line, font, size, QTransform::fromTranslate(freeTextPaddingX, baseline));
-        baseline -= size * (ascent - descent);
+        baseline -= lineHeight;
     }
     canvas.restore();
     if (edge.width > 0 && hasBorder()) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -77,6 +78,20 @@ public:
     // and top and bottom.
     static constexpr double freeTextPaddingX = 6;
     static constexpr double freeTextPaddingY = 4;
+    // How far a line of free text may reach into the right padding before
+    // it wraps: a box measured to its text stays wide enough for it when
+    // its width comes back from the file a little narrower.
+    static constexpr double freeTextSlack = 2;
+    // The box free text needs at `size` points, padding included: lines
+    // wrapped at `wrapWidth` (the width of the text, padding left out) and
+    // at line breaks, as wide as the longest line, as high as the lines.
+    static QSizeF freeTextSize(const QString& text, double size, double wrapWidth);
+    // Free text: the box fitted to its text again (after the text changed),
+    // its top left corner kept, lines wrapped at the wider of `wrapWidth`
+    // and the box's present text width, and drawn again.
+    void fitFreeText(double wrapWidth);
+    // Free text: a new box and font size together, drawn again once.
+    void setFreeTextLayout(const QRectF& bounds, double fontSize);
 
     // --- for the layer's own use ---
     const mu::StorePtr& store() const { return m_store; }
@@ -100,6 +115,9 @@ public:
 protected:
     // Raises the revision of the page it is on.
     void changed();
+    // Free text is drawn wrapped into its box at its font size; where the
+    // lines need more height than the box has, the box grows downwards
+    // (its top edge kept), so that no line is cut off.
     void drawFreeText();
     void synthesise();
     bool hasBorder() const;
@@ -109,6 +127,8 @@ protected:
     bool m_synthesise = false;               // made here: let MuPDF draw it
 
 private:
+    void putRect(const QRectF& bounds);     // /Rect and what follows it, nothing drawn
+    void putFontSize(double points);        // /DA's size, nothing drawn
     mu::StorePtr m_store;
     pdf_obj* m_obj = nullptr;
     std::weak_ptr<PdfPage> m_page;
