@@ -255,6 +255,7 @@ private slots:
     void greyEverywhere();
     void greyKeepsLuminance_data();
     void greyKeepsLuminance();
+    void greyAnnotations();
     void passwords();
     void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
@@ -1369,6 +1370,63 @@ void TestCompress::greyKeepsLuminance()
         QVERIFY2(isGrey(shown), qPrintable(name));
         const Mismatch m = mismatch(source, shown);
         QVERIFY2(m.off < 0.005 && m.mean < 2, qPrintable(name + ": " + m.text()));
+    }
+}
+
+// Annotations that readers draw from their colours (no appearance of their
+// own, or a link's border) and form fields' colours come out grey too.
+void TestCompress::greyAnnotations()
+{
+    RawPdf pdf;
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const QList<QByteArray> annots = {
+        "<< /Type /Annot /Subtype /Square /Rect [72 400 272 600] /C [1 0 0] /IC [0 0 1] /BS << /W 6 >> /F 4 >>",
+        "<< /Type /Annot /Subtype /Circle /Rect [300 400 500 600] /C [0.2 0.1 0.4] /IC [1 0.3 0.1] /BS << /W 6 >> /F 4 >>",
+        "<< /Type /Annot /Subtype /Link /Rect [72 300 272 350] /C [0 0.8 0] /Border [0 0 4] "
+        "/A << /S /URI /URI (https://example.org) >> >>",
+        "<< /Type /Annot /Subtype /Highlight /Rect [70 690 350 725] /C [1 0.8 0] /F 4 "
+        "/QuadPoints [70 725 350 725 70 690 350 690] >>",
+        "<< /Type /Annot /Subtype /FreeText /Rect [300 200 540 260] /F 4 /Contents (Not) "
+        "/DA (/Helv 24 Tf 0.9 0.1 0.1 rg) /C [0.6 0.9 1] >>",
+    };
+    QByteArray refs;
+    for (const QByteArray& a : annots)
+        refs += QByteArray::number(pdf.add(a)) + " 0 R ";
+    const QByteArray acroForm = "/AcroForm << /DR << /Font << /Helv " + QByteArray::number(font) +
+                                " 0 R >> >> /DA (/Helv 0 Tf 0 0 1 rg) >>";
+    const QString in = m_dir.filePath("annots.pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{"BT /F1 24 Tf 72 700 Td (Vurgulu satir) Tj ET",
+                                              "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> >>"}},
+                                            "/Annots [" + refs + "]", acroForm)));
+    const QString out = m_dir.filePath("annots-out.pdf");
+    PdfWriteOptions options;
+    options.filters.push_back(grayFilter());
+    write(*load(in), out, options);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    // Every colour array and default appearance names a grey (as RGB, the
+    // one colour space every reader takes for annotations).
+    const QByteArray qdf = tools::run("qpdf", {"--qdf", "--object-streams=disable", out, "-"}).out;
+    static const QRegularExpression colourArray(R"(/(C|IC|BC|BG)\s*\[\s*([^\]]*)\])");
+    auto it = colourArray.globalMatch(QString::fromLatin1(qdf));
+    int arrays = 0;
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QStringList v = m.captured(2).simplified().split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(v.size(), 3);
+        QVERIFY2(v[0] == v[1] && v[1] == v[2], qPrintable(m.captured(0)));
+        ++arrays;
+    }
+    QVERIFY(arrays >= 7);
+    QVERIFY(!qdf.contains(" rg)") && !qdf.contains(" k)"));
+    for (const bool poppler : {false, true}) {
+        const QString name = poppler ? "poppler" : "mupdf";
+        const QImage source = drawnBy(poppler, in, 50), shown = drawnBy(poppler, out, 50);
+        QVERIFY2(!source.isNull() && !shown.isNull(), qPrintable(name));
+        QVERIFY2(!isGrey(source), "the source itself must show colour");
+        QVERIFY2(isGrey(shown), qPrintable(name));
+        const Mismatch m = mismatch(source, shown, 16);
+        QVERIFY2(m.off < 0.01 && m.mean < 2, qPrintable(name + ": " + m.text()));
     }
 }
 

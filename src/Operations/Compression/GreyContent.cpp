@@ -6,9 +6,11 @@
 #include "Platform/Pdf/MuPdf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -1676,6 +1678,135 @@ void greyPalette(fz_context* ctx, pdf_document* doc, int num)
     fz_catch(ctx) { fz_rethrow(ctx); }
 }
 
+// An annotation colour array (DeviceGray, RGB or CMYK by its length) as a
+// grey in RGB: poppler draws a link's border in RGB colours only. Throws
+// through MuPDF.
+void greyColourArray(fz_context* ctx, pdf_document* doc, pdf_obj* dict, pdf_obj* key)
+{
+    pdf_obj* arr = pdf_dict_get(ctx, dict, key);
+    const int n = pdf_array_len(ctx, arr);
+    if (n != 1 && n != 3 && n != 4)
+        return;
+    float v[4];
+    for (int i = 0; i < n; ++i)
+        v[i] = std::clamp(pdf_array_get_real(ctx, arr, i), 0.f, 1.f);
+    if (n == 3 && v[0] == v[1] && v[1] == v[2])
+        return;
+    const float grey = n == 1 ? v[0] : n == 3 ? lumaOf(v[0], v[1], v[2]) : greyOfCmyk(v[0], v[1], v[2], v[3]);
+    pdf_obj* g = pdf_new_array(ctx, doc, 3);
+    fz_try(ctx)
+    {
+        for (int i = 0; i < 3; ++i)
+            pdf_array_push_real(ctx, g, grey);
+        pdf_dict_put(ctx, dict, key, g);
+    }
+    fz_always(ctx) { pdf_drop_obj(ctx, g); }
+    fz_catch(ctx) { fz_rethrow(ctx); }
+}
+
+// A default appearance string ("/Helv 12 Tf 1 0 0 rg") with its colours
+// written as grey ("... 0.299 g"): false when it has none, or does not fit
+// `cap` bytes.
+bool greyAppearanceString(const char* in, size_t len, char* out, size_t cap)
+{
+    constexpr int kTokens = 64;
+    char copy[1024];
+    if (len >= sizeof copy)
+        return false;
+    std::memcpy(copy, in, len);
+    copy[len] = 0;
+    const char* tokens[kTokens];
+    int count = 0;
+    for (char* t = std::strtok(copy, " \t\r\n"); t; t = std::strtok(nullptr, " \t\r\n")) {
+        if (count == kTokens)
+            return false;
+        tokens[count++] = t;
+    }
+    auto number = [&](int i, float* v) {
+        char* end = nullptr;
+        *v = std::strtof(tokens[i], &end);
+        return end && *end == 0 && end != tokens[i];
+    };
+    bool changed = false;
+    size_t used = 0;
+    out[0] = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* op = tokens[i];
+        const bool rgb = !std::strcmp(op, "rg") || !std::strcmp(op, "RG");
+        const bool cmyk = !std::strcmp(op, "k") || !std::strcmp(op, "K");
+        const int n = rgb ? 3 : cmyk ? 4 : 0;
+        float v[4];
+        bool colour = n && i + 1 >= n + 1;
+        for (int k = 0; colour && k < n; ++k)
+            colour = number(i - n + k, &v[k]);
+        char piece[64];
+        if (colour) {
+            // The numbers already written go back out.
+            for (int k = 0; k < n; ++k) {
+                const size_t l = std::strlen(tokens[i - n + k]) + 1;
+                used -= std::min(used, l);
+            }
+            out[used] = 0;
+            for (float& x : v)
+                x = std::clamp(x, 0.f, 1.f);
+            const float grey = rgb ? lumaOf(v[0], v[1], v[2]) : greyOfCmyk(v[0], v[1], v[2], v[3]);
+            std::snprintf(piece, sizeof piece, "%.4g %s", grey, std::isupper(static_cast<unsigned char>(op[0])) ? "G" : "g");
+            changed = true;
+        } else {
+            std::snprintf(piece, sizeof piece, "%s", op);
+            if (std::strlen(op) >= sizeof piece)
+                return false;
+        }
+        const size_t l = std::strlen(piece);
+        if (used + l + 2 > cap)
+            return false;
+        std::memcpy(out + used, piece, l);
+        used += l;
+        out[used++] = ' ';
+        out[used] = 0;
+    }
+    if (used)
+        out[--used] = 0;
+    return changed;
+}
+
+void greyAppearanceEntry(fz_context* ctx, pdf_obj* dict)
+{
+    pdf_obj* da = pdf_dict_get(ctx, dict, PDF_NAME(DA));
+    if (!pdf_is_string(ctx, da))
+        return;
+    char out[1024];
+    if (greyAppearanceString(pdf_to_str_buf(ctx, da), pdf_to_str_len(ctx, da), out, sizeof out))
+        pdf_dict_put_drop(ctx, dict, PDF_NAME(DA), pdf_new_string(ctx, out, std::strlen(out)));
+}
+
+// The colours an annotation's reader draws it with (border, interior, a
+// field's border and background, its text) in grey. Throws through MuPDF.
+void greyAnnotationColours(fz_context* ctx, pdf_document* doc, int index)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
+    for (int i = 0; i < pdf_array_len(ctx, annots); ++i) {
+        pdf_obj* annot = pdf_array_get(ctx, annots, i);
+        if (!pdf_is_dict(ctx, annot))
+            continue;
+        greyColourArray(ctx, doc, annot, PDF_NAME(C));
+        greyColourArray(ctx, doc, annot, PDF_NAME(IC));
+        pdf_obj* mk = pdf_dict_get(ctx, annot, PDF_NAME(MK));
+        if (pdf_is_dict(ctx, mk)) {
+            greyColourArray(ctx, doc, mk, PDF_NAME(BC));
+            greyColourArray(ctx, doc, mk, PDF_NAME(BG));
+        }
+        greyAppearanceEntry(ctx, annot);
+        // A field's text colour may come from the fields above the widget
+        // (a grey one is left as it is, so a field met twice is no matter).
+        pdf_obj* parent = pdf_dict_get(ctx, annot, PDF_NAME(Parent));
+        for (int depth = 0; pdf_is_dict(ctx, parent) && depth < 32; ++depth) {
+            greyAppearanceEntry(ctx, parent);
+            parent = pdf_dict_get(ctx, parent, PDF_NAME(Parent));
+        }
+    }
+}
+
 } // namespace
 
 void greyPalettes(pdf_document* doc)
@@ -1710,6 +1841,11 @@ bool greyContent(pdf_document* doc)
 
     for (int num = 1; num < count; ++num)
         mu::attempt([&](fz_context* ctx) { greyShadingObject(ctx, doc, num); });
+    for (int i = 0; i < pages; ++i)
+        mu::attempt([&](fz_context* ctx) { greyAnnotationColours(ctx, doc, i); });
+    mu::attempt([&](fz_context* ctx) {
+        greyAppearanceEntry(ctx, pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), nullptr));
+    });
     return true;
 }
 
