@@ -1,6 +1,9 @@
 #include "SettingsView.h"
 
+#include "ZMTOrtak/ZMTYapimci.h"
+
+// The family's credit line, centred under the tabs.
 QWidget* settingsWithFooter(QWidget* tabs)
 {
-    return tabs;
+    return zmtYapimciAlti(tabs);
 }

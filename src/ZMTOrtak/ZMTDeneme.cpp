@@ -7,6 +7,7 @@
 #include "ZMTUygulama.h"
 
 #include "Platform/Defaults/Defaults.h"
+#include "Platform/TestGate/TestGate.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,12 +26,6 @@
 namespace ZMTDeneme {
 
 namespace {
-
-Kapi& kapi()
-{
-    static Kapi k;
-    return k;
-}
 
 std::function<QList<ZMTEylem>(const QList<QUrl>&)>& eylemSaglayici()
 {
@@ -56,14 +51,11 @@ std::function<QList<QWidget*>()>& sira()
     return f;
 }
 
-bool enabled()
+// Where an output may be written: inside the test folder, never through a
+// link; none otherwise.
+std::optional<QString> allowed(const QString& path)
 {
-    return kapi().etkin && kapi().etkin();
-}
-
-bool allowed(const QString& path)
-{
-    return !path.isEmpty() && kapi().yazilabilir && kapi().yazilabilir(path);
+    return TestGate::outputPath(path);
 }
 
 // The host as written (QUrl lower-cases it): the text after "//" up to the
@@ -96,11 +88,12 @@ std::optional<QString> first(const QUrlQuery& q, const QString& name)
 
 bool writeFile(const QString& path, const QByteArray& data)
 {
-    if (!allowed(path))
+    const auto target = allowed(path);
+    if (!target || data.isEmpty())
         return false;
-    // Written beside the target and renamed over it: a link in its place is
-    // replaced, never followed.
-    QSaveFile f(path);
+    // Written beside the target and renamed over it: a link put in its
+    // place since the check is replaced, never followed.
+    QSaveFile f(*target);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(data) != data.size())
@@ -259,11 +252,6 @@ void durum(const QUrlQuery& q)
 
 } // namespace
 
-void setKapi(Kapi k)
-{
-    kapi() = std::move(k);
-}
-
 bool acik()
 {
     return Defaults::shared().boolean(QStringLiteral("testModu"));
@@ -294,7 +282,7 @@ bool isle(const QString& rawUrl)
     const auto host = rawHost(rawUrl);
     if (!host || !host->startsWith(QLatin1String("zmt-")))
         return false;
-    if (!acik() || !enabled())
+    if (!acik() || !TestGate::active())
         return false;
     const QUrl url(rawUrl, QUrl::StrictMode);
     if (!url.isValid())

@@ -10,19 +10,10 @@
 #include <functional>
 
 // The family test hook: URLs whose host starts with "zmt-" drive the family
-// module and take pictures of the windows, for scripts. It acts only in test
-// mode and in a process that opted in, and it writes only inside that
-// process's test folder.
+// module and take pictures of the windows, for scripts. It acts only where
+// the test drivers may (test mode and a test folder given to this process,
+// see TestGate), and it writes only inside that folder.
 namespace ZMTDeneme {
-
-// Who may use the hook: whether this process opted in, and whether an
-// output path may be written (absolute, inside the opted-in folder, no link
-// in its last part). Without a gate installed the hook stays shut.
-struct Kapi {
-    std::function<bool()> etkin;
-    std::function<bool(const QString& path)> yazilabilir;
-};
-void setKapi(Kapi kapi);
 
 // Test mode ("testModu"), read on every call.
 bool acik();

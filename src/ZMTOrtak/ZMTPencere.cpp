@@ -50,10 +50,13 @@ QPushButton* button(const QString& text, const QString& symbol, bool prominent, 
     b->setMinimumHeight(30);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (prominent) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, Theme::blue());
-        p.setColor(QPalette::ButtonText, Qt::white);
-        b->setPalette(p);
+        // Filled with the accent, as the prominent button of a panel is.
+        const QColor accent = Theme::blue();
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+                                        " padding: 5px 12px; }"
+                                        "QPushButton:hover { background: %2; }"
+                                        "QPushButton:pressed { background: %3; }")
+                             .arg(accent.name(), accent.lighter(110).name(), accent.darker(115).name()));
     }
     if (!symbol.isEmpty())
         b->setIcon(Symbol::icon(symbol, 16, prominent ? QColor(Qt::white) : b->palette().buttonText().color()));

@@ -11,6 +11,7 @@
 #include "App/Translations.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/ToggleSwitch.h"
+#include "ZMTOrtak/ZMTYapimci.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"
@@ -247,6 +248,12 @@ private slots:
             if (auto* b = qobject_cast<QPushButton*>(w))
                 QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         }
+        // The family's credit line under the tabs, left to right in a
+        // mirrored window too.
+        auto* credit = view->findChild<ZMTYapimci*>();
+        QVERIFY(credit);
+        QVERIFY(credit->mapTo(view, QPoint(0, 0)).y() >= tabs->mapTo(view, QPoint(0, 0)).y() + tabs->height());
+        QCOMPARE(credit->layoutDirection(), Qt::LeftToRight);
         screens::save(view, QStringLiteral("settings-general-") + language);
         tabs->setCurrentIndex(1);
         QCOMPARE(view->windowTitle(), QStringLiteral("Güncelleme"));
