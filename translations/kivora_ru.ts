@@ -5,1214 +5,1315 @@
     <name>AnnotationChip</name>
     <message>
         <source>İmza</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Karartma alanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Область затирания</translation>
     </message>
     <message>
         <source>Eklenti</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотация</translation>
     </message>
     <message>
         <source>Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Büyüt</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Adsız</source>
-        <translation type="unfinished"></translation>
+        <translation>Без имени</translation>
     </message>
     <message>
         <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить операцию; документ не изменён.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста…</translation>
     </message>
     <message>
         <source>Bütün sayfalarda zaten metin var.</source>
-        <translation type="unfinished"></translation>
+        <translation>На всех страницах уже есть текст.</translation>
     </message>
     <message numerus="yes">
         <source>%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Текстовый слой добавлен на %1 страницу. Теперь по ней можно искать и копировать текст.</numerusform>
+            <numerusform>Текстовый слой добавлен на %1 страницы. Теперь по ним можно искать и копировать текст.</numerusform>
+            <numerusform>Текстовый слой добавлен на %1 страниц. Теперь по ним можно искать и копировать текст.</numerusform>
         </translation>
     </message>
     <message>
         <source>Filigran eklendi</source>
-        <translation type="unfinished"></translation>
+        <translation>Водяной знак добавлен</translation>
     </message>
     <message>
         <source>Kaydedildi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>Paylaşmadan önce kaydet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните документ перед отправкой.</translation>
     </message>
     <message>
         <source>Döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>В документе должна остаться хотя бы одна страница.</translation>
     </message>
     <message>
         <source>Sayfa Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление страницы</translation>
     </message>
     <message>
         <source>Sayfa Taşı</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение страницы</translation>
     </message>
     <message>
         <source>Sayfa Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка страниц</translation>
     </message>
     <message numerus="yes">
         <source>%1 sayfa eklendi</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вставлена %1 страница</numerusform>
+            <numerusform>Вставлено %1 страницы</numerusform>
+            <numerusform>Вставлено %1 страниц</numerusform>
         </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите PDF или изображения для вставки; они будут добавлены после выбранной страницы.</translation>
     </message>
     <message>
         <source>Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Karartmalar yalnızca belge kaydedilince uygulanır; bu çıktıda işaretli alanlar görünür.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затирание применяется только при сохранении документа; здесь отмеченные области видны.</translation>
     </message>
     <message>
         <source>Karartmalar kalıcı olarak uygulansın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить затирание окончательно?</translation>
     </message>
     <message numerus="yes">
         <source>İşaretli %1 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu geri alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Текст и изображения под %1 отмеченной областью будут удалены, а страницы станут изображениями. Это нельзя отменить. При желании сначала сделайте копию через «Сохранить как».</numerusform>
+            <numerusform>Текст и изображения под %1 отмеченными областями будут удалены, а страницы станут изображениями. Это нельзя отменить. При желании сначала сделайте копию через «Сохранить как».</numerusform>
+            <numerusform>Текст и изображения под %1 отмеченными областями будут удалены, а страницы станут изображениями. Это нельзя отменить. При желании сначала сделайте копию через «Сохранить как».</numerusform>
         </translation>
     </message>
     <message>
         <source>Karart ve Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Затереть и сохранить</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Karartma uygulanamadı; belge kaydedilmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить затирание; документ не сохранён.</translation>
     </message>
     <message>
         <source>Kaydedildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Karartmalar uygulanıyor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Применение затирания…</translation>
     </message>
 </context>
 <context>
     <name>DropZone</name>
     <message>
         <source>PDF&apos;i buraya bırak ya da açmak için tıkla</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите PDF сюда или нажмите, чтобы открыть</translation>
     </message>
     <message>
         <source>Resim bırakırsan PDF&apos;e çevrilir. Her şey bu bilgisayarda kalır; internet gerekmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения превратятся в PDF. Всё остаётся на этом компьютере; интернет не нужен.</translation>
     </message>
 </context>
 <context>
     <name>Finder</name>
     <message>
         <source>“%1” bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не найдено. Для отсканированного документа сначала выполните OCR.</translation>
     </message>
     <message>
         <source>Bul</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Belgede aranacak metin</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст для поиска в документе</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Dosya Yöneticisi Eylemleri</source>
+        <translation>Действия файлового менеджера</translation>
+    </message>
+    <message>
+        <source>PDF&apos;e sağ tıkla: Kivora ile Birleştir, Sıkıştır, Metni Tanı</source>
+        <translation>Щелчок правой кнопкой по PDF: объединить, сжать, распознать текст с Kivora</translation>
+    </message>
+    <message>
+        <source>KDE, GNOME Dosyalar (Betikler) ve Nemo&apos;nun sağ tık menüsünde görünür. Bunlar ~/.local/share içindeki küçük dosyalardır; kapatınca silinir.</source>
+        <translation>Они появляются в контекстном меню KDE, GNOME Files (Сценарии) и Nemo. Это небольшие файлы в ~/.local/share; при отключении они удаляются.</translation>
+    </message>
+    <message>
+        <source>PDF&apos;ler için varsayılan uygulama</source>
+        <translation>Приложение по умолчанию для PDF</translation>
+    </message>
+    <message>
+        <source>%1, PDF&apos;lerde “Birlikte Aç” menüsünde her zaman görünür. Varsayılan uygulama yalnızca sen bu düğmeye basarsan değişir.</source>
+        <translation>%1 всегда есть в меню «Открыть с помощью» для PDF. Приложение по умолчанию меняется, только если нажать эту кнопку.</translation>
+    </message>
+    <message>
+        <source>Yönet…</source>
+        <translation>Управление…</translation>
+    </message>
+    <message>
+        <source>İmzalar</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Gizlilik</source>
+        <translation>Конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Belgelerin hiçbir sunucuya gönderilmez. OCR, sıkıştırma ve şifreleme tamamen bu bilgisayarda yapılır; tek ağ isteği güncelleme denetimidir.</source>
+        <translation>Ваши документы никуда не отправляются. OCR, сжатие и шифрование выполняются полностью на этом компьютере; единственный сетевой запрос — проверка обновлений.</translation>
+    </message>
+    <message>
+        <source>Şu an: %1</source>
+        <translation>Сейчас: %1</translation>
+    </message>
+    <message>
+        <source>PDF görüntüleyiciye geri ver</source>
+        <translation>Вернуть просмотрщику PDF</translation>
+    </message>
+    <message>
+        <source>%1 uygulamasına geri ver</source>
+        <translation>Вернуть %1</translation>
+    </message>
+    <message>
+        <source>%1 olsun</source>
+        <translation>Сделать %1 приложением по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
+        <translation>Сохранённых подписей: %1 · только на этом компьютере</translation>
     </message>
 </context>
 <context>
     <name>HintChip</name>
     <message>
         <source>Bitti</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Araçlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Son açılanlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
 </context>
 <context>
     <name>JobList</name>
     <message>
         <source>Beklenmeyen bir hata oluştu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка.</translation>
     </message>
 </context>
 <context>
     <name>JobRowLine</name>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Dosya yöneticisinde göster</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в файловом менеджере</translation>
     </message>
 </context>
 <context>
     <name>JobsWindowView</name>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>LanguagePicker</name>
     <message>
         <source>Sistem dili</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>Yeni dil, Kivora yeniden açılınca geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый язык начнёт действовать после перезапуска Kivora.</translation>
     </message>
     <message>
         <source>Şimdi Yeniden Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
     <message>
         <source>Sonra</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
 </context>
 <context>
     <name>MenuController</name>
     <message>
         <source>Ayarlar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Güncellemeleri Denetle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Kivora&apos;dan Çık</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Kivora</translation>
     </message>
     <message>
         <source>Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Başlangıç Penceresi</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное окно</translation>
     </message>
     <message>
         <source>Aç…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть…</translation>
     </message>
     <message>
         <source>Son Açılanlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Farklı Kaydet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>Paylaş…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться…</translation>
     </message>
     <message>
         <source>Dosya Yöneticisinde Göster</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в файловом менеджере</translation>
     </message>
     <message>
         <source>Yazdır…</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать…</translation>
     </message>
     <message>
         <source>Düzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Geri Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Yinele</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Kes</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Kopyala</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Yapıştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Bul…</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти…</translation>
     </message>
     <message>
         <source>Sonrakini Bul</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти далее</translation>
     </message>
     <message>
         <source>Öncekini Bul</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти ранее</translation>
     </message>
     <message>
         <source>Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Sayfa Kenar Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая панель страниц</translation>
     </message>
     <message>
         <source>Yakınlaştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Uzaklaştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Sayfaya Sığdır</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру страницы</translation>
     </message>
     <message>
         <source>Gerçek Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальный размер</translation>
     </message>
     <message>
         <source>Tek Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна страница</translation>
     </message>
     <message>
         <source>İki Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Две страницы</translation>
     </message>
     <message>
         <source>Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Sola Döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>Sağa Döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
         <source>Sayfayı Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить страницу</translation>
     </message>
     <message>
         <source>Başka PDF&apos;ten Sayfa Ekle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить страницы из другого PDF…</translation>
     </message>
     <message>
         <source>Seçili Sayfaları Ayrı PDF Olarak Kaydet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выбранные страницы в отдельный PDF…</translation>
     </message>
     <message>
         <source>Önceki Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая страница</translation>
     </message>
     <message>
         <source>Sonraki Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая страница</translation>
     </message>
     <message>
         <source>Araçlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>İmzaları Yönet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление подписями…</translation>
     </message>
     <message>
         <source>Metni Tanı (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст (OCR)</translation>
     </message>
     <message>
         <source>Hassas Bilgileri Bul ve Karart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и затереть личные данные…</translation>
     </message>
     <message>
         <source>Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>%1 Web Sayfası</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт %1</translation>
     </message>
 </context>
 <context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
-        <translation type="unfinished"></translation>
+        <translation>-объединённый</translation>
     </message>
     <message>
         <source>-kucuk</source>
-        <translation type="unfinished"></translation>
+        <translation>-сжатый</translation>
     </message>
     <message>
         <source>-ocr</source>
-        <translation type="unfinished"></translation>
+        <translation>-ocr</translation>
     </message>
     <message>
         <source>-sifreli</source>
-        <translation type="unfinished"></translation>
+        <translation>-защищённый</translation>
     </message>
     <message>
         <source>-sifresiz</source>
-        <translation type="unfinished"></translation>
+        <translation>-без-пароля</translation>
     </message>
     <message>
         <source>-filigranli</source>
-        <translation type="unfinished"></translation>
+        <translation>-водяной-знак</translation>
     </message>
     <message>
         <source>%1 parçaları</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — части</translation>
     </message>
     <message>
         <source>%1 resimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — изображения</translation>
     </message>
     <message>
         <source>Belge</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>Resimler</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
 </context>
 <context>
     <name>PDFOps</name>
     <message>
         <source>Yüksek kalite</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое качество</translation>
     </message>
     <message>
         <source>220 dpi · baskıya uygun</source>
-        <translation type="unfinished"></translation>
+        <translation>220 dpi · для печати</translation>
     </message>
     <message>
         <source>Dengeli</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбалансированно</translation>
     </message>
     <message>
         <source>150 dpi · e-posta ve e-Devlet yüklemesi için</source>
-        <translation type="unfinished"></translation>
+        <translation>150 dpi · для почты и госпорталов</translation>
     </message>
     <message>
         <source>Küçük</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький</translation>
     </message>
     <message>
         <source>120 dpi · ekranda okumak için</source>
-        <translation type="unfinished"></translation>
+        <translation>120 dpi · для чтения с экрана</translation>
     </message>
     <message>
         <source>En küçük</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный</translation>
     </message>
     <message>
         <source>96 dpi · boyut sınırı çok darsa</source>
-        <translation type="unfinished"></translation>
+        <translation>96 dpi · если ограничение размера очень жёсткое</translation>
     </message>
     <message>
         <source>T.C. kimlik numaraları</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкие номера удостоверений</translation>
     </message>
     <message>
         <source>IBAN&apos;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>Номера IBAN</translation>
     </message>
     <message>
         <source>Telefon numaraları</source>
-        <translation type="unfinished"></translation>
+        <translation>Номера телефонов</translation>
     </message>
     <message>
         <source>E-posta adresleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса электронной почты</translation>
     </message>
     <message>
         <source>Metin tanınamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось распознать текст.</translation>
     </message>
     <message>
         <source>“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть «%1»: возможно, PDF повреждён или не поддерживается.</translation>
     </message>
     <message>
         <source>“%1” parolalı. Önce parolasını kaldır ya da belgeyi açıp parolayı gir.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» защищён паролем. Сначала снимите пароль или откройте документ и введите пароль.</translation>
     </message>
     <message>
         <source>“%1” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить «%1». Убедитесь, что у вас есть право записи в папку.</translation>
     </message>
     <message>
         <source>Sayfa aralığı anlaşılamadı: “%1”. Örnek: 1-3, 5, 8-10</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать диапазон страниц: «%1». Пример: 1-3, 5, 8-10</translation>
     </message>
     <message>
         <source>İşlenecek sayfa yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет страниц для обработки.</translation>
     </message>
     <message>
         <source>Parola yanlış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>Bu belgede parola yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого документа нет пароля.</translation>
     </message>
 </context>
 <context>
     <name>PageCanvas</name>
     <message>
         <source>Bu bağlantı açılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть эту ссылку?</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Not ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку</translation>
     </message>
     <message>
         <source>Not, sayfada küçük bir simge olarak görünür; üstüne gelince okunur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка отображается на странице маленьким значком; наведите на него указатель, чтобы прочитать.</translation>
     </message>
     <message>
         <source>Metin ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текст</translation>
     </message>
     <message>
         <source>Sayfaya yazılacak metin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, который появится на странице.</translation>
     </message>
     <message>
         <source>Düzenle</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>PageSidebar</name>
     <message>
         <source>Sola döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>Sağa döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Başka PDF&apos;ten sayfa ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить страницы из другого PDF</translation>
     </message>
     <message>
         <source>Sola Döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>Sağa Döndür</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
         <source>Sonrasına PDF Ekle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить PDF после…</translation>
     </message>
     <message>
         <source>Ayrı PDF Olarak Kaydet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в отдельный PDF…</translation>
     </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
     <message>
         <source>Belgeyi açmak için parolasını gir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль, чтобы открыть документ.</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Tamam</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Parola yanlış. Yeniden dene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>“%1” parolalı</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» защищён паролем</translation>
     </message>
 </context>
 <context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Birlikte Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть с помощью</translation>
     </message>
     <message>
         <source>Dosya Yöneticisinde Göster</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в файловом менеджере</translation>
     </message>
     <message>
         <source>E-posta ile Gönder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить по почте</translation>
     </message>
     <message>
         <source>Yolu Kopyala</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActions</name>
+    <message>
+        <source>Kivora ile Birleştir</source>
+        <translation>Объединить с Kivora</translation>
+    </message>
+    <message>
+        <source>Kivora ile Sıkıştır</source>
+        <translation>Сжать с Kivora</translation>
+    </message>
+    <message>
+        <source>Kivora ile Metni Tanı (OCR)</source>
+        <translation>Распознать текст (OCR) с Kivora</translation>
+    </message>
+    <message>
+        <source>%1 dosya, %2 sayfa</source>
+        <translation>Файлов: %1, страниц: %2</translation>
+    </message>
+    <message>
+        <source>Metin tanınıyor</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılıyor</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Birleştiriliyor</source>
+        <translation>Объединение</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>Listeyi Temizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список</translation>
     </message>
 </context>
 <context>
     <name>RedactionChip</name>
     <message numerus="yes">
         <source>%1 alan karartılacak; kaydedince kalıcı olur.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет затёрта %1 область; при сохранении это станет необратимым.</numerusform>
+            <numerusform>Будут затёрты %1 области; при сохранении это станет необратимым.</numerusform>
+            <numerusform>Будет затёрто %1 областей; при сохранении это станет необратимым.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>SavePanel</name>
     <message>
         <source>Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Genel</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Обновления</translation>
     </message>
 </context>
 <context>
     <name>SignaturePad</name>
     <message>
         <source>Buraya imzanı at</source>
-        <translation type="unfinished"></translation>
+        <translation>Распишитесь здесь</translation>
     </message>
     <message>
         <source>İmzaların yalnızca bu Mac&apos;te saklanır; hiçbir yere gönderilmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши подписи хранятся только на этом компьютере и никуда не отправляются.</translation>
     </message>
     <message>
         <source>İmza</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Temizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Resimden Al…</source>
-        <translation type="unfinished"></translation>
+        <translation>Из изображения…</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Kaydet ve Kullan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и использовать</translation>
     </message>
     <message>
         <source>Kayıtlı imzalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые подписи</translation>
     </message>
     <message>
         <source>İnce</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонкая</translation>
     </message>
     <message>
         <source>Orta</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Kalın</source>
-        <translation type="unfinished"></translation>
+        <translation>Толстая</translation>
     </message>
     <message>
         <source>İmzanın fotoğrafını ya da taramasını seç (beyaz kâğıt üzerinde koyu mürekkep en iyisi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите фото или скан подписи (лучше всего тёмные чернила на белой бумаге)</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Bu dosya resim olarak açılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть этот файл как изображение.</translation>
     </message>
     <message>
         <source>Resimde imza bulunamadı. Beyaz kâğıt üzerinde koyu mürekkeple atılmış bir imzanın fotoğrafını seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>На изображении не найдена подпись. Выберите фото подписи тёмными чернилами на белой бумаге.</translation>
     </message>
     <message>
         <source>İmzanın duracağı yere tıkla</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните там, где должна быть подпись</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>Signatures</name>
     <message>
         <source>İmza kaydedilemedi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить подпись: %1</translation>
     </message>
     <message>
         <source>resim boş.</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение пустое.</translation>
     </message>
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>папка пользователя не найдена.</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>Vurgula</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Not</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
     <message>
         <source>Metin</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>İmza</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Karart</source>
-        <translation type="unfinished"></translation>
+        <translation>Затереть</translation>
     </message>
     <message>
         <source>Metni seç, formu doldur; eklentiyi sürükleyerek taşı, ⌫ ile sil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделяйте текст, заполняйте формы; перетаскивайте аннотации, удаляйте клавишей ⌫.</translation>
     </message>
     <message>
         <source>Vurgulamak istediğin metni seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите текст, который нужно подсветить.</translation>
     </message>
     <message>
         <source>Notun duracağı yere tıkla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните там, где должна быть заметка.</translation>
     </message>
     <message>
         <source>Yazının başlayacağı yere tıkla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните там, где должен начинаться текст.</translation>
     </message>
     <message>
         <source>İmzanın duracağı yere tıkla; sonra sürükleyerek taşı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните там, где должна быть подпись; затем перетащите её.</translation>
     </message>
     <message>
         <source>Karartılacak alanı sürükleyerek çiz. Kaydedince kalıcı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисуйте область для затирания. При сохранении это станет необратимым.</translation>
     </message>
 </context>
 <context>
     <name>ToolKind</name>
     <message>
         <source>Birleştir</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>Böl</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Sıkıştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать</translation>
     </message>
     <message>
         <source>Resimden PDF&apos;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения в PDF</translation>
     </message>
     <message>
         <source>PDF&apos;ten Resme</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF в изображения</translation>
     </message>
     <message>
         <source>Metni Tanı (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст (OCR)</translation>
     </message>
     <message>
         <source>Parola Koy</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить пароль</translation>
     </message>
     <message>
         <source>Parolayı Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять пароль</translation>
     </message>
     <message>
         <source>Filigran</source>
-        <translation type="unfinished"></translation>
+        <translation>Водяной знак</translation>
     </message>
     <message>
         <source>Bul ve Karart</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и затереть</translation>
     </message>
     <message>
         <source>Toplu İşlem</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная обработка</translation>
     </message>
     <message>
         <source>Birden çok PDF&apos;i ve resmi tek belgede topla</source>
-        <translation type="unfinished"></translation>
+        <translation>Собрать несколько PDF и изображений в один документ</translation>
     </message>
     <message>
         <source>Sayfa aralığına ya da her N sayfaya göre ayır</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить по диапазонам страниц или каждые N страниц</translation>
     </message>
     <message>
         <source>e-Devlet ve e-posta sınırlarına sığdır</source>
-        <translation type="unfinished"></translation>
+        <translation>Уложиться в ограничения почты и порталов</translation>
     </message>
     <message>
         <source>JPG, PNG, HEIC fotoğraflardan PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF из фотографий JPG, PNG, HEIC</translation>
     </message>
     <message>
         <source>Her sayfayı PNG ya da JPEG olarak kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить каждую страницу как PNG или JPEG</translation>
     </message>
     <message>
         <source>Taranmış belgeyi aranabilir ve kopyalanabilir yap</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать скан доступным для поиска и копирования</translation>
     </message>
     <message>
         <source>Açılış parolası, kopyalama ve yazdırma sınırı</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль на открытие, запрет копирования и печати</translation>
     </message>
     <message>
         <source>Bildiğin parolayı belgeden kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять известный вам пароль с документа</translation>
     </message>
     <message>
         <source>“ASLI GİBİDİR”, “TASLAK” gibi yazılar</source>
-        <translation type="unfinished"></translation>
+        <translation>Надписи вроде «КОПИЯ ВЕРНА» или «ЧЕРНОВИК»</translation>
     </message>
     <message>
         <source>T.C. kimlik, IBAN, telefon numaralarını kalıcı sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончательно удалить номера удостоверений, IBAN и телефонов</translation>
     </message>
     <message>
         <source>Klasördeki bütün PDF&apos;leri sıkıştır ya da OCR&apos;la</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать или распознать все PDF в папке</translation>
     </message>
 </context>
 <context>
     <name>ToolPanel</name>
     <message>
         <source>ASLI GİBİDİR</source>
-        <translation type="unfinished"></translation>
+        <translation>КОПИЯ ВЕРНА</translation>
     </message>
     <message>
         <source>Birleştir</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>Böl</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Sıkıştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать</translation>
     </message>
     <message>
         <source>PDF Yap</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать PDF</translation>
     </message>
     <message>
         <source>Dışa Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Metni Tanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст</translation>
     </message>
     <message>
         <source>Parola Koy</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить пароль</translation>
     </message>
     <message>
         <source>Parolayı Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять пароль</translation>
     </message>
     <message>
         <source>Filigranı Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить водяной знак</translation>
     </message>
     <message>
         <source>Bul ve İşaretle</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и отметить</translation>
     </message>
     <message>
         <source>Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Resimleri buraya sürükle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите изображения сюда</translation>
     </message>
     <message>
         <source>PDF&apos;leri buraya sürükle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите PDF сюда</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>İçindeki PDF&apos;ler işlenecek klasörü seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку, PDF из которой нужно обработать</translation>
     </message>
     <message>
         <source>Klasör Seç…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку…</translation>
     </message>
     <message>
         <source>Alt klasörleri de dahil et</source>
-        <translation type="unfinished"></translation>
+        <translation>Включая вложенные папки</translation>
     </message>
     <message>
         <source>Ekle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить…</translation>
     </message>
     <message>
         <source>Temizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Sıra için sürükle; ⌫ ile çıkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы изменить порядок; ⌫ — убрать</translation>
     </message>
     <message>
         <source>Ada göre sırala</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по имени</translation>
     </message>
     <message>
         <source>Sayfa aralıkları</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазоны страниц</translation>
     </message>
     <message>
         <source>Her N sayfada bir</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые N страниц</translation>
     </message>
     <message>
         <source>Örnek: 1-3, 5, 8-</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример: 1-3, 5, 8-</translation>
     </message>
     <message>
         <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая часть, отделённая запятой, станет отдельным PDF. «8-» — с восьмой страницы до конца.</translation>
     </message>
     <message>
         <source>Her %1 sayfada yeni dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл каждые %1 стр.</translation>
     </message>
     <message>
         <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать в оттенки серого (меньше)</translation>
     </message>
     <message>
         <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст и рисунки остаются векторными, уменьшаются только изображения. Если результат получится больше, сохраняется исходный файл. Результат записывается рядом с суффиксом «-сжатый».</translation>
     </message>
     <message>
         <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместить на страницах A4 (горизонтальные изображения — на горизонтальных страницах)</translation>
     </message>
     <message>
         <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выключено, каждая страница получает размер своего изображения.</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Biçim</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>72 dpi · ekran</source>
-        <translation type="unfinished"></translation>
+        <translation>72 dpi · экран</translation>
     </message>
     <message>
         <source>150 dpi · genel</source>
-        <translation type="unfinished"></translation>
+        <translation>150 dpi · обычное</translation>
     </message>
     <message>
         <source>300 dpi · baskı</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi · печать</translation>
     </message>
     <message>
         <source>Çözünürlük</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознаётся турецкий и английский текст. Вид страницы не меняется; поверх добавляется невидимый текстовый слой. Результат записывается рядом с суффиксом «-ocr».</translation>
     </message>
     <message>
         <source>Açılış parolası</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль на открытие</translation>
     </message>
     <message>
         <source>Parola (yeniden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль (ещё раз)</translation>
     </message>
     <message>
         <source>Parolalar aynı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают.</translation>
     </message>
     <message>
         <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль владельца (необязательно; для изменения прав)</translation>
     </message>
     <message>
         <source>Yazdırmaya izin ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить печать</translation>
     </message>
     <message>
         <source>Metin kopyalamaya izin ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить копирование текста</translation>
     </message>
     <message>
         <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование AES. Если забыть пароль, документ нельзя будет открыть; Kivora нигде не хранит пароль.</translation>
     </message>
     <message>
         <source>Belgenin parolası</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль документа</translation>
     </message>
     <message>
         <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только для документов, пароль которых вы знаете. Копия без пароля записывается рядом с суффиксом «-без-пароля».</translation>
     </message>
     <message>
         <source>Yazı</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>TASLAK</source>
-        <translation type="unfinished"></translation>
+        <translation>ЧЕРНОВИК</translation>
     </message>
     <message>
         <source>GİZLİDİR</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНФИДЕНЦИАЛЬНО</translation>
     </message>
     <message>
         <source>ÖRNEKTİR</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБРАЗЕЦ</translation>
     </message>
     <message>
         <source>Saydamlık</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Renk</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Çapraz</source>
-        <translation type="unfinished"></translation>
+        <translation>По диагонали</translation>
     </message>
     <message>
         <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Также найти этот текст (имя, адрес…)</translation>
     </message>
     <message>
         <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найденное отмечается красной пунктирной линией; выберите лишнее и уберите клавишей ⌫ или нарисуйте области сами. При сохранении эти страницы станут изображениями, а данные под отметками будут удалены навсегда.</translation>
     </message>
     <message>
         <source>Metni tanı (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст (OCR)</translation>
     </message>
     <message>
         <source>İşlem</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>Seviye</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message numerus="yes">
         <source>%1 sayfa</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 страница</numerusform>
+            <numerusform>%1 страницы</numerusform>
+            <numerusform>%1 страниц</numerusform>
         </translation>
     </message>
     <message>
         <source>Klasör seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не выбрана</translation>
     </message>
     <message numerus="yes">
         <source>%1 PDF bulundu. Sonuçlar klasördeki “Kivora” alt klasörüne yazılır; özgün dosyalara dokunulmaz.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найден %1 PDF. Результаты записываются во вложенную папку «Kivora»; исходные файлы не изменяются.</numerusform>
+            <numerusform>Найдено %1 PDF. Результаты записываются во вложенную папку «Kivora»; исходные файлы не изменяются.</numerusform>
+            <numerusform>Найдено %1 PDF. Результаты записываются во вложенную папку «Kivora»; исходные файлы не изменяются.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отмечено %1 место. Проверьте на странице, затем сохраните.</numerusform>
+            <numerusform>Отмечено %1 места. Проверьте на странице, затем сохраните.</numerusform>
+            <numerusform>Отмечено %1 мест. Проверьте на странице, затем сохраните.</numerusform>
         </translation>
     </message>
     <message>
         <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено. Для отсканированного документа сначала выполните OCR.</translation>
     </message>
     <message numerus="yes">
         <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пароль слишком длинный: не более %1 байта (кириллические буквы считаются за два байта).</numerusform>
+            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
+            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
         </translation>
     </message>
 </context>
@@ -1220,82 +1321,82 @@
     <name>ToolWorks</name>
     <message>
         <source>Uygulama kapanırken durduruldu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено: приложение закрывается.</translation>
     </message>
     <message numerus="yes">
         <source>%1 bayt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
         </translation>
     </message>
     <message>
         <source>Zaten küçük (%1); özgün hali korundu</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже маленький (%1); оставлен исходный файл</translation>
     </message>
     <message>
         <source>%1 → %2 (%%3 küçüldü)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 (меньше на %3%)</translation>
     </message>
     <message>
         <source>“%1” seçilen klasörün içinde değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» находится не в выбранной папке.</translation>
     </message>
     <message>
         <source>%1 dosya, %2 sayfa · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлов: %1, страниц: %2 · %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 dosya oluşturuldu</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Создан %1 файл</numerusform>
+            <numerusform>Создано %1 файла</numerusform>
+            <numerusform>Создано %1 файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 resim · %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 изображение · %2</numerusform>
+            <numerusform>%1 изображения · %2</numerusform>
+            <numerusform>%1 изображений · %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 resim</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 изображение</numerusform>
+            <numerusform>%1 изображения</numerusform>
+            <numerusform>%1 изображений</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 sayfa tanındı, %2 sayfada zaten metin vardı</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознано страниц: %1; страниц, где уже был текст: %2</translation>
     </message>
     <message>
         <source>Parola kondu</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль установлен</translation>
     </message>
     <message>
         <source>Parola kaldırıldı</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль снят</translation>
     </message>
     <message numerus="yes">
         <source>%1 sayfaya eklendi</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавлено на %1 страницу</numerusform>
+            <numerusform>Добавлено на %1 страницы</numerusform>
+            <numerusform>Добавлено на %1 страниц</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 sayfa tanındı</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Распознана %1 страница</numerusform>
+            <numerusform>Распознано %1 страницы</numerusform>
+            <numerusform>Распознано %1 страниц</numerusform>
         </translation>
     </message>
 </context>
@@ -1303,149 +1404,196 @@
     <name>ToolsMenu</name>
     <message>
         <source>Araçlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Sayfalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Başka PDF&apos;ten Sayfa Ekle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить страницы из другого PDF…</translation>
     </message>
     <message>
         <source>Seçili Sayfaları Ayrı PDF Olarak Kaydet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выбранные страницы в отдельный PDF…</translation>
     </message>
     <message>
         <source>Böl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить…</translation>
     </message>
     <message>
         <source>Dönüştür</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать</translation>
     </message>
     <message>
         <source>Sıkıştır…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать…</translation>
     </message>
     <message>
         <source>Resim Olarak Dışa Aktar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать как изображения…</translation>
     </message>
     <message>
         <source>Metni Tanı (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать текст (OCR)</translation>
     </message>
     <message>
         <source>Form ve İmza…</source>
-        <translation type="unfinished"></translation>
+        <translation>Формы и подписи…</translation>
     </message>
     <message>
         <source>Hassas Bilgileri Bul ve Karart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и затереть личные данные…</translation>
     </message>
     <message>
         <source>Filigran Ekle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить водяной знак…</translation>
     </message>
     <message>
         <source>Parola Koy…</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить пароль…</translation>
     </message>
     <message>
         <source>Yazdır…</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать…</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Sarı</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Yeşil</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Pembe</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовый</translation>
     </message>
     <message>
         <source>Mavi</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Sayfa kenar çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая панель страниц</translation>
     </message>
     <message>
         <source>Kaydedilmemiş değişiklik var</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохранённые изменения</translation>
     </message>
     <message>
         <source>Uzaklaştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Yakınlaştır</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Paylaş</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>İmzaları Yönet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление подписями…</translation>
     </message>
     <message>
         <source>Sayfa %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>arşiv açma</source>
+        <translation>распаковка архива</translation>
+    </message>
+    <message>
+        <source>mühür denetimi</source>
+        <translation>проверка печати</translation>
+    </message>
+    <message>
+        <source>Bu hesapla %1 klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
+        <translation>Эта учётная запись не может писать в папку %1; новая версия доступна на странице загрузки.</translation>
+    </message>
+    <message>
+        <source>Geçersiz indirme adresi.</source>
+        <translation>Неверный адрес загрузки.</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna ulaşılamadı.</source>
+        <translation>Не удалось связаться с сервером обновлений.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.</source>
+        <translation>Не удалось проверить сведения о версии; обновление не выполнено.</translation>
+    </message>
+    <message>
+        <source>İndirilen dosya bozuk; güncelleme yapılmadı.</source>
+        <translation>Загруженный файл повреждён; обновление не выполнено.</translation>
+    </message>
+    <message>
+        <source>İndirilen paket beklenen Kivora sürümü değil.</source>
+        <translation>Загруженный пакет — не та версия Kivora, что ожидалась.</translation>
+    </message>
+    <message>
+        <source>Kurulum adımı başarısız (%1).</source>
+        <translation>Ошибка на этапе установки (%1).</translation>
+    </message>
+    <message>
+        <source>İnternet bağlantısı yok ya da sunucu yanıt vermedi.</source>
+        <translation>Нет подключения к интернету, или сервер не ответил.</translation>
+    </message>
+    <message>
+        <source>Sürüm bilgisi okunamadı.</source>
+        <translation>Не удалось прочитать сведения о версии.</translation>
     </message>
 </context>
 <context>
     <name>WindowManager</name>
     <message>
         <source>Açmak istediğin PDF&apos;i seç (resim seçersen PDF&apos;e çevrilir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите PDF для открытия (выбранные изображения станут PDF)</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть «%1»: возможно, PDF повреждён или не поддерживается.</translation>
     </message>
     <message>
         <source>İmza</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>“%1” belgesindeki değişiklikler kaydedilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
         <source>Kaydetmezsen değişikliklerin kaybolur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если не сохранить, изменения будут потеряны.</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Kaydetme</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 </TS>

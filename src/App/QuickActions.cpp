@@ -20,7 +20,9 @@ namespace QuickActions {
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("QuickActions", source); }
+// The catalogue's text under this namespace's context (lupdate reads the
+// calls of tr() here as "QuickActions").
+QString tr(const char* source) { return QCoreApplication::translate("QuickActions", source); }
 
 } // namespace
 
@@ -47,9 +49,9 @@ std::optional<Action> fromRaw(const QString& raw)
 QString title(Action action)
 {
     switch (action) {
-    case Action::birlestir: return text("Kivora ile Birleştir");
-    case Action::sikistir: return text("Kivora ile Sıkıştır");
-    case Action::ocr: return text("Kivora ile Metni Tanı (OCR)");
+    case Action::birlestir: return tr("Kivora ile Birleştir");
+    case Action::sikistir: return tr("Kivora ile Sıkıştır");
+    case Action::ocr: return tr("Kivora ile Metni Tanı (OCR)");
     }
     return {};
 }
@@ -107,7 +109,7 @@ JobWork merge(const QStringList& sources, const QString& desired)
         int pages = 0;
         if (PdfDocumentPtr written = PdfDocument::open(placed))
             pages = written->pageCount();
-        return {text("%1 dosya, %2 sayfa").arg(QString::number(sources.size()), QString::number(pages)), placed};
+        return {tr("%1 dosya, %2 sayfa").arg(QString::number(sources.size()), QString::number(pages)), placed};
     };
 }
 
@@ -126,15 +128,15 @@ void handle(const QString& rawUrl)
     }
     const std::optional<Action> action = fromRaw(request->tur);
     if (action == Action::ocr) {
-        windows->showJobs(text("Metin tanınıyor"), files, ToolWorks::recognize());
+        windows->showJobs(tr("Metin tanınıyor"), files, ToolWorks::recognize());
     } else if (action == Action::sikistir) {
         // Read once, now: a level changed while the job runs does not
         // change the job.
         const PDFOps::CompressLevel level = CompressSettings::level(Defaults::shared());
-        windows->showJobs(text("Sıkıştırılıyor"), files, ToolWorks::compress(std::nullopt, level, false));
+        windows->showJobs(tr("Sıkıştırılıyor"), files, ToolWorks::compress(std::nullopt, level, false));
     } else if (action == Action::birlestir && files.size() >= 2) {
         const QString desired = Naming::besidePath(files.first(), Naming::mergedSuffix());
-        windows->showJobs(text("Birleştiriliyor"), {PDFOps::unique(desired)}, merge(files, desired));
+        windows->showJobs(tr("Birleştiriliyor"), {PDFOps::unique(desired)}, merge(files, desired));
     } else {
         windows->open(files);
     }
