@@ -223,9 +223,15 @@ private slots:
         QTabWidget* tabs = view->tabs();
         QCOMPARE(tabs->size(), QSize(560, 500));
         QCOMPARE(tabs->count(), 2);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Genel"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("Güncelleme"));
-        QCOMPARE(view->windowTitle(), QStringLiteral("Genel"));
+        // The tab names as the catalogue of the language gives them.
+        const QString general = QCoreApplication::translate("SettingsView", "Genel");
+        QCOMPARE(tabs->tabText(0), general);
+        QCOMPARE(tabs->tabText(1), QCoreApplication::translate("SettingsView", "Güncelleme"));
+        QCOMPARE(view->windowTitle(), general);
+        if (language == QLatin1String("tr"))
+            QCOMPARE(general, QStringLiteral("Genel"));
+        else
+            QVERIFY(general != QLatin1String("Genel"));
         QCOMPARE(fake.installs + fake.removes, 0);
         apptest::settle();
 
