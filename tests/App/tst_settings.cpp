@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(credit->layoutDirection(), Qt::LeftToRight);
         screens::save(view, QStringLiteral("settings-general-") + language);
         tabs->setCurrentIndex(1);
-        QCOMPARE(view->windowTitle(), QStringLiteral("Güncelleme"));
+        QCOMPARE(view->windowTitle(), QCoreApplication::translate("SettingsView", "Güncelleme"));
         screens::save(view, QStringLiteral("settings-updates-") + language);
         view->close();
         apptest::settle();
