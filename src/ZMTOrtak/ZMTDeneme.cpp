@@ -132,10 +132,10 @@ QList<QWidget*> windowsInOrder()
 
 QList<QWidget*> frontToBack()
 {
-    if (sira())
-        return sira()();
-    QList<QWidget*> out;
-    if (QWidget* active = QApplication::activeWindow())
+    // The application's own order first (its activation history), then
+    // the active window and the other windows, newest first.
+    QList<QWidget*> out = sira() ? sira()() : QList<QWidget*>{};
+    if (QWidget* active = QApplication::activeWindow(); active && !out.contains(active))
         out.append(active);
     QList<QWidget*> rest = windowsInOrder();
     std::reverse(rest.begin(), rest.end());

@@ -23,8 +23,8 @@ void setEylemler(std::function<QList<ZMTEylem>(const QList<QUrl>&)> eylemler);
 // What "zmt-hakkinda" and "zmt-ayarlar" open; they must return at once.
 void setHakkindaAcici(std::function<void()> ac);
 void setAyarlarAcici(std::function<void()> ac);
-// The application's windows front to back, for "zmt-ciz"; by default the
-// active window, then the others newest first.
+// The application's windows front to back, for "zmt-ciz" (the windows it
+// leaves out follow: the active one, then the others newest first).
 void setPencereSirasi(std::function<QList<QWidget*>()> sira);
 
 // Runs the command the URL names; true when the URL was taken as one (it is

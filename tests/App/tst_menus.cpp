@@ -13,7 +13,10 @@
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/Brand.h"
+#include "ZMTOrtak/ZMTBaglanti.h"
 #include "ZMTOrtak/ZMTMetin.h"
+#include "ZMTOrtak/ZMTPencere.h"
+#include "ZMTOrtak/ZMTWorkspace.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
@@ -264,6 +267,50 @@ private slots:
         f.a("tools.kind.merge")->trigger();
         QVERIFY(!w->hasSheet());
         QCOMPARE(f.wm->auxWindows().size(), 2);
+    }
+
+    // "Ostrel'da Göster": the request to the file manager when it is ready,
+    // the panel that says why not otherwise.
+    void familyItem()
+    {
+        struct Sibling : ZMTWorkspace {
+            std::optional<QString> version;
+            bool installed = false;
+            QStringList sent;
+            std::optional<QString> konum(const QString& id) override
+            {
+                return installed && id == ZMTUygulama::ostrel().bundleID ? std::optional<QString>("/x/o.desktop")
+                                                                          : std::nullopt;
+            }
+            std::optional<QString> surum(const QString&) override { return version; }
+            bool acUygulamaIle(const QString&, const QUrl& url) override
+            {
+                sent << QString::fromUtf8(url.toEncoded());
+                return true;
+            }
+            bool acVarsayilan(const QUrl&) override { return false; }
+            bool uygulamaAc(const QString&) override { return true; }
+            QIcon ikon(const QString&) override { return {}; }
+        } sibling;
+        ScopedZMTWorkspace scoped(&sibling);
+        ZMTBaglanti::setBuUygulama(QStringLiteral("kivora"));
+        Fixture f;
+        f.wm->open({m_three});
+        f.a("file.family")->trigger();
+        QVERIFY(ZMTPencere::mevcut());
+        QCOMPARE(ZMTPencere::mevcut()->findChild<ZMTEkranView*>()->ekran(),
+                 (ZMTEkran{ZMTEkran::kuruluDegil, ZMTUygulama::ostrel()}));
+        sibling.installed = true;
+        sibling.version = QStringLiteral("1.3");
+        f.a("file.family")->trigger();
+        QCOMPARE(ZMTPencere::mevcut()->findChild<ZMTEkranView*>()->ekran().tur, ZMTEkran::eskiSurum);
+        QVERIFY(sibling.sent.isEmpty());
+        ZMTPencere::kapat();
+        sibling.version = QStringLiteral("1.4.0");
+        f.a("file.family")->trigger();
+        QCOMPARE(sibling.sent, QStringList{"ostrel://goster?kaynak=kivora&dosya=" +
+                                           QString::fromLatin1(QUrl::toPercentEncoding(m_three))});
+        QVERIFY(!ZMTPencere::mevcut());
     }
 
     void helpAndReveal()
