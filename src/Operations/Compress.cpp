@@ -198,8 +198,12 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     temps.paths << temp;
 
     PdfWriteOptions options;
-    if (auto filter = quartzFilter(level))
-        options.filters.push_back(filter);
+    if (auto settings = compression::settingsFromProperties(quartzFilterProperties(level))) {
+        // Print quality keeps CMYK pictures CMYK: turned RGB, they would show
+        // other colours in viewers that use colour profiles.
+        settings->keepCmyk = level == CompressLevel::high;
+        options.filters.push_back(compression::imageFilter(*settings));
+    }
     options.filters.push_back(compression::unusedResourcesFilter());
     options.filters.push_back(compression::fontFilter());
     options.objectStreams = true;

@@ -218,6 +218,8 @@ Mismatch mismatch(const QImage& colour, const QImage& grey, int threshold = 10, 
 
 } // namespace
 
+Q_DECLARE_METATYPE(PDFOps::CompressLevel)
+
 class TestCompress : public QObject {
     Q_OBJECT
 
@@ -809,32 +811,45 @@ void TestCompress::leftAlone()
 void TestCompress::colourSpaces_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("cmyk flate") << "cmyk";
-    QTest::newRow("rgb jpeg") << "rgbjpeg";
-    QTest::newRow("indexed") << "indexed";
-    QTest::newRow("gray") << "gray";
-    QTest::newRow("icc rgb") << "icc";
-    QTest::newRow("16 bit") << "rgb16";
-    QTest::newRow("decode array") << "decode";
+    QTest::addColumn<CompressLevel>("level");
+    QTest::newRow("cmyk flate") << "cmyk" << CompressLevel::balanced;
+    // At "high", for print: CMYK stays CMYK (as a CMYK JPEG), since viewers
+    // that use profiles show a CMYK picture turned RGB in other colours.
+    QTest::newRow("cmyk flate, high") << "cmyk" << CompressLevel::high;
+    QTest::newRow("cmyk inverted, high") << "cmykinverted" << CompressLevel::high;
+    QTest::newRow("rgb jpeg") << "rgbjpeg" << CompressLevel::balanced;
+    QTest::newRow("indexed") << "indexed" << CompressLevel::balanced;
+    QTest::newRow("gray") << "gray" << CompressLevel::balanced;
+    QTest::newRow("icc rgb") << "icc" << CompressLevel::balanced;
+    QTest::newRow("16 bit") << "rgb16" << CompressLevel::balanced;
+    QTest::newRow("decode array") << "decode" << CompressLevel::balanced;
 }
 
 void TestCompress::colourSpaces()
 {
     QFETCH(QString, kind);
+    QFETCH(CompressLevel, level);
     const int n = 600;
     const QImage img = photo(n, n, 11);
     const QByteArray rgb = rgbSamples(img);
     RawPdf pdf;
     int im = 0;
     QString expectColor = "rgb";
-    if (kind == "cmyk") {
+    if (kind == "cmyk" || kind == "cmykinverted") {
+        // As Photoshop writes them, the inverted one with a Decode array.
+        const bool inverted = kind == "cmykinverted";
         QByteArray cmyk;
         for (qsizetype i = 0; i < rgb.size(); i += 3) {
             const int r = uchar(rgb[i]), g = uchar(rgb[i + 1]), b = uchar(rgb[i + 2]);
             const int k = 255 - std::max({r, g, b});
-            cmyk.append(char(255 - r - k)).append(char(255 - g - k)).append(char(255 - b - k)).append(char(k));
+            for (int v : {255 - r - k, 255 - g - k, 255 - b - k, k})
+                cmyk.append(char(inverted ? 255 - v : v));
         }
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"), flate(cmyk));
+        im = pdf.addStream(imageDict(n, n, QByteArray("/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode") +
+                                               (inverted ? " /Decode [1 0 1 0 1 0 1 0]" : "")),
+                           flate(cmyk));
+        if (level == CompressLevel::high)
+            expectColor = "cmyk";
     } else if (kind == "rgbjpeg") {
         // A fine JPEG (Qt writes no CMYK JPEG; CMYK is covered by the flate case).
         im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"),
@@ -885,17 +900,21 @@ void TestCompress::colourSpaces()
     f.write(pdf.build({{"q 144 0 0 144 72 400 cm /Im0 Do Q", "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
     f.close();
     const QString out = m_dir.filePath("cs-" + kind + "-out.pdf");
-    const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
+    const CompressResult r = compress(in, level, false, std::nullopt, out);
     QVERIFY(!r.keptOriginal);
     QVERIFY(tools::qpdfCheck(out));
     const auto images = listImages(out);
     QCOMPARE(images.size(), 1);
     QCOMPARE(images[0].enc, QStringLiteral("jpeg"));
     QCOMPARE(images[0].bpc, 8);
-    QCOMPARE(images[0].width, 300);
+    QCOMPARE(images[0].width, int(n * imageResolution(level) / 300));
     QCOMPARE(images[0].color, expectColor);
     const double d = meanDifference(renderFirst(in), renderFirst(out));
     QVERIFY2(d < 6, qPrintable(QString::number(d)));
+    const QImage source = drawnBy(true, in, 72), shown = drawnBy(true, out, 72);
+    QVERIFY2(!source.isNull() && !shown.isNull(), "poppler");
+    const double dp = meanDifference(source, shown);
+    QVERIFY2(dp < 6, qPrintable(QStringLiteral("poppler: %1").arg(dp)));
 }
 
 void TestCompress::textStaysText()

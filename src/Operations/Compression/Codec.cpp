@@ -125,7 +125,7 @@ QByteArray resample(const Samples& src, int width, int height, bool smooth)
 
 QByteArray encodeJpeg(const Samples& src, double quality)
 {
-    if (src.channels != 1 && src.channels != 3)
+    if (src.channels != 1 && src.channels != 3 && src.channels != 4)
         return {};
     tjhandle h = tjInitCompress();
     if (!h)
@@ -134,7 +134,7 @@ QByteArray encodeJpeg(const Samples& src, double quality)
     unsigned long size = 0;
     const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
     const int rc = tjCompress2(h, src.data, src.width, int(src.stride), src.height,
-                               src.channels == 1 ? TJPF_GRAY : TJPF_RGB, &buf, &size,
+                               src.channels == 1 ? TJPF_GRAY : src.channels == 3 ? TJPF_RGB : TJPF_CMYK, &buf, &size,
                                src.channels == 1 ? TJSAMP_GRAY : TJSAMP_420, q, 0);
     QByteArray out;
     if (rc == 0 && buf)

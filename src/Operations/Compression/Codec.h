@@ -23,8 +23,8 @@ struct Samples {
 // The result is tightly packed.
 QByteArray resample(const Samples& src, int width, int height, bool smooth);
 
-// Baseline JPEG of 1-channel (grey) or 3-channel (RGB) samples at quality
-// 0..1. Empty on failure.
+// Baseline JPEG of 1-channel (grey), 3-channel (RGB) or 4-channel (CMYK,
+// stored as YCCK, not inverted) samples at quality 0..1. Empty on failure.
 QByteArray encodeJpeg(const Samples& src, double quality);
 
 // A lossless transformation of a YCbCr JPEG into a grey one (the chroma

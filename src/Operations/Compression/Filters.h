@@ -19,6 +19,7 @@ struct ImageSettings {
     bool interpolate = true;    // resample smoothly (box filter) rather than pick pixels
     int sizeMax = 0;            // > 0: no image side longer than this
     int sizeMin = 0;            // > 0: images whose longer side is at most this are not scaled
+    bool keepCmyk = false;      // CMYK pictures stay CMYK (CMYK JPEG) rather than turn RGB
 };
 
 // Reads the image settings out of a filter property tree ("FilterData" ->
@@ -26,7 +27,8 @@ struct ImageSettings {
 // the engine can carry out.
 std::optional<ImageSettings> settingsFromProperties(const QVariantMap& properties);
 
-// Re-encodes every image of the outgoing document as JPEG, resampled to the
+// Re-encodes every image of the outgoing document as JPEG (RGB or grey, or
+// CMYK where the settings keep it), resampled to the
 // settings' resolution where an image is drawn finer than that (never
 // enlarged). An image that would grow is left as it was; bitonal, JBIG2 and
 // CCITT images are never touched.

@@ -236,7 +236,8 @@ Samples samplesOf(fz_context* c, fz_pixmap* pix)
 // with one, its blend undone). Runs on a worker.
 enum class Alpha { MustNot, Must, May };
 
-fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace, Alpha alpha = Alpha::MustNot)
+fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace, Alpha alpha = Alpha::MustNot,
+                  bool keepCmyk = false)
 {
     fz_pixmap* pix = nullptr;
     const bool ok = mu::attempt([&](fz_context* c) {
@@ -256,8 +257,9 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
             return;
         }
         const enum fz_colorspace_type type = fz_colorspace_type(c, cs);
-        const enum fz_colorspace_type want =
-            (grey || type == FZ_COLORSPACE_GRAY) ? FZ_COLORSPACE_GRAY : FZ_COLORSPACE_RGB;
+        const enum fz_colorspace_type want = (grey || type == FZ_COLORSPACE_GRAY) ? FZ_COLORSPACE_GRAY
+                                             : (keepCmyk && type == FZ_COLORSPACE_CMYK) ? FZ_COLORSPACE_CMYK
+                                                                                      : FZ_COLORSPACE_RGB;
         *keptColorSpace = type == want;
         if (type != want) {
             fz_pixmap* conv = fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c),
@@ -388,7 +390,7 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
         kept = true;
     } else {
         pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept,
-                     job.info.smaskMatte ? Alpha::May : Alpha::MustNot);
+                     job.info.smaskMatte ? Alpha::May : Alpha::MustNot, settings.keepCmyk);
         if (!pix)
             return;
         s = samplesOf(c, pix);
