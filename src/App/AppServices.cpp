@@ -3,6 +3,7 @@
 #include "QuickActions.h"
 #include "QuitPath.h"
 #include "SettingsView.h"
+#include "TestHook.h"
 
 #include "Document/WindowRegistry.h"
 #include "Update/Core/Updater.h"
@@ -105,7 +106,10 @@ void DefaultAppServices::checkForUpdates()
     Updater::shared().check(true);
 }
 
-void DefaultAppServices::installTestHook() {}
+void DefaultAppServices::installTestHook()
+{
+    TestHook::installIfEnabled();
+}
 
 void DefaultAppServices::showSettings()
 {
