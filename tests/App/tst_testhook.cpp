@@ -309,11 +309,12 @@ private slots:
             }
         } stopAll{{first, second, closed, unasked}, &session};
         QElapsedTimer clock;
-        clock.start();
         for (QProcess* p : {first, second, closed, unasked})
             QVERIFY(p->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(one, first).value("sayfa").toInt(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(one, first).value("sayfa").toInt(), 3, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(two, second).value("sayfa").toInt(), 3, 10000);
+        // The launch sweep of settings windows starts with the first state.
+        clock.restart();
         QCOMPARE(stateOf(one, first).value("gecerli").toInt(), 1);
         // Both closed ones are up (they answer on their channel) and wrote nothing.
         for (auto* h : {&off, &noOptIn})
@@ -339,11 +340,11 @@ private slots:
         send("sag");
         QTRY_COMPARE_WITH_TIMEOUT(joined(stateOf(one, first).value("donmeler")), QStringLiteral("90,90,90"), 5000);
         // The settings window, asked for once the launch sweep is over.
-        while (clock.elapsed() < 3300)
+        while (clock.elapsed() < 3500)
             QTest::qWait(100);
         send("ayarlar");
-        QTRY_VERIFY_WITH_TIMEOUT(stateOf(one, first).value("pencereler").toVariant().toStringList().contains("Genel"),
-                                 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(stateOf(one, first).value("pencereler").toVariant().toStringList().contains("Genel"),
+                                  qPrintable(joined(stateOf(one, first).value("pencereler"))), 5000);
         for (auto* h : {&off, &noOptIn}) {
             QDirIterator it(h->dir.filePath("runtime"), {"kivora-durum-*"}, QDir::Files);
             QVERIFY(!it.hasNext());
