@@ -34,6 +34,17 @@ void ToolWindow::reject()
         QDialog::reject();
 }
 
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    // QDialog answers a close with reject(): here without the secondary
+    // action, which would cancel the jobs.
+    const bool outer = !m_rejecting;
+    m_rejecting = true;
+    QDialog::closeEvent(event);
+    if (outer)
+        m_rejecting = false;
+}
+
 void ToolWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -6,8 +6,9 @@
 
 // The window of one tool: its panel, at the panel's size (which follows the
 // content as rows and the error line come and go). Return presses the run
-// button while it is enabled; Escape and the window's close button act as
-// the secondary button (the jobs are asked to stop, then the window goes).
+// button while it is enabled; Escape acts as the secondary button (the jobs
+// are asked to stop, then the window goes). The window's own close button
+// only closes the window: its jobs go on with the files still waiting.
 class ToolWindow : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool m_focused = false;

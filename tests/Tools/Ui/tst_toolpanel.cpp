@@ -97,6 +97,7 @@ private slots:
     void sections_data();
     void sections();
     void returnAndEscape();
+    void closingAFreeStandingWindow_data();
     void closingAFreeStandingWindow();
     void errorLineRefitsTheWindow();
     void secondaryButtonFollowsTheJobs();
@@ -304,32 +305,48 @@ void TestToolPanel::returnAndEscape()
     QVERIFY(!w.isVisible());
 }
 
+void TestToolPanel::closingAFreeStandingWindow_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<int>("closeActions");
+    QTest::addColumn<bool>("cancels");
+    // Escape is the secondary button: the jobs are asked to stop, then the
+    // close action closes the window. The window's own close button only
+    // closes it: the files still waiting go on.
+    QTest::newRow("Escape") << true << 1 << true;
+    QTest::newRow("close button") << false << 0 << false;
+}
+
 void TestToolPanel::closingAFreeStandingWindow()
 {
+    QFETCH(bool, escape);
+    QFETCH(int, closeActions);
+    QFETCH(bool, cancels);
     // As the registry makes it: deleted once closed, its close action
-    // closing it. Escape and the window's own close button both stop the
-    // jobs and close it, once.
-    for (const bool escape : {true, false}) {
-        QPointer<ToolWindow> self;
-        int closes = 0;
-        auto* w = new ToolWindow(ToolKind::merge, nullptr, {}, [&self, &closes] {
-            ++closes;
-            if (self)
-                self->close();
-        });
-        self = w;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        QSignalSpy cancelled(&w->panel()->jobs(), &JobList::cancelledChanged);
-        if (escape)
-            QTest::keyClick(w, Qt::Key_Escape);
-        else
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(!self, escape ? "Escape" : "close button");
-        QCOMPARE(closes, 1);
-        QCOMPARE(cancelled.count(), 1);
-    }
+    // closing it; a job running over several files.
+    QPointer<ToolWindow> self;
+    int closes = 0;
+    auto* w = new ToolWindow(ToolKind::compress, nullptr, {}, [&self, &closes] {
+        ++closes;
+        if (self)
+            self->close();
+    });
+    self = w;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    JobList& jobs = w->panel()->jobs();
+    jobs.setRows({{QUuid::createUuid(), QStringLiteral("a.pdf"), JobList::Running{0.5}, {}},
+                  {QUuid::createUuid(), QStringLiteral("b.pdf"), JobList::Waiting{}, {}}});
+    jobs.setRunning(true);
+    QSignalSpy cancelled(&jobs, &JobList::cancelledChanged);
+    if (escape)
+        QTest::keyClick(w, Qt::Key_Escape);
+    else
+        w->close();
+    QCOMPARE(cancelled.count(), cancels ? 1 : 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!self);
+    QCOMPARE(closes, closeActions);
 }
 
 void TestToolPanel::errorLineRefitsTheWindow()
