@@ -82,7 +82,8 @@ private slots:
             QVERIFY(mark.open(QIODevice::WriteOnly));
         }
         const QString entry = readAll(home.filePath("data/applications/" KIVORA_APP_ID ".desktop"));
-        QVERIFY(entry.contains(QStringLiteral("Exec=\"") + target + "/Contents/Linux/kivora\" %U"));
+        // (A temporary folder's path needs no quotes in Exec.)
+        QVERIFY(entry.contains(QStringLiteral("Exec=") + target + "/Contents/Linux/kivora %U"));
     }
 
     // make bundle: refused for a build that trusts no key or the tests' key.
