@@ -78,6 +78,18 @@ void AppDelegate::openURLs(const QStringList& items)
     route(items);
 }
 
+void AppDelegate::openNamed(const QStringList& unreadable)
+{
+    if (unreadable.isEmpty())
+        return;
+    if (!m_launched) {
+        m_pendingUnreadable.append(unreadable);
+        return;
+    }
+    // Opening them shows why they cannot be opened, one alert each.
+    m_registry.open(unreadable);
+}
+
 bool AppDelegate::shouldInstallQuickActions(bool asked, const QStringList& names, const std::optional<QString>& lang,
                                             const QString& current)
 {
@@ -95,8 +107,10 @@ void AppDelegate::didFinishLaunching()
 
     const QStringList items = m_pending;
     m_pending.clear();
-    if (!items.isEmpty()) {
+    const QStringList unreadable = std::exchange(m_pendingUnreadable, {});
+    if (!items.isEmpty() || !unreadable.isEmpty()) {
         route(items);
+        openNamed(unreadable);
         // Without a dock icon to click, a launch that left nothing on screen
         // (only unreadable files, a cancelled password, web addresses) would
         // leave the user with an invisible application.
@@ -210,12 +224,17 @@ void AppDelegate::handleMessage(const QJsonObject& message)
     for (const QJsonValue& v : message.value(QLatin1String("args")).toArray())
         if (v.isString())
             items.append(v.toString());
+    QStringList unreadable;
+    for (const QJsonValue& v : message.value(QLatin1String("unreadable")).toArray())
+        if (v.isString() && v.toString().startsWith(QLatin1Char('/')))
+            unreadable.append(v.toString());
     const bool panel = message.value(QLatin1String("openPanel")).toBool();
     if (!items.isEmpty())
         openURLs(items);
+    openNamed(unreadable);
     if (panel)
         openFromDock();
-    if (items.isEmpty() && !panel)
+    if (items.isEmpty() && unreadable.isEmpty() && !panel)
         reopen();
 }
 

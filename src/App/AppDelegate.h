@@ -22,6 +22,9 @@ public:
     // Files (absolute paths) and URL texts, as delivered.
     void openURLs(const QStringList& items);
     void didFinishLaunching();
+    // Paths the user named on the command line that are no regular file:
+    // each gets the alert of a file that cannot be opened.
+    void openNamed(const QStringList& unreadable);
     // A launch without arguments while we run: bring a window back.
     void reopen();
     // The desktop entry's "Aç…" action.
@@ -61,6 +64,7 @@ private:
     WindowRegistry& m_registry;
     AppServices& m_services;
     QStringList m_pending;
+    QStringList m_pendingUnreadable;
     bool m_launched = false;
     bool m_routing = false;
     bool m_sweeping = false;

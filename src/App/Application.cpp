@@ -11,6 +11,7 @@
 #include "Translations.h"
 #include "WindowManager.h"
 
+#include "Document/Prompts.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Tools/Core/JobList.h"
 #include "UiKit/Theme.h"
@@ -87,11 +88,20 @@ void waitForProcess(qint64 pid)
 }
 
 // Hands the request over to the running instance.
+// The files named on the command line that cannot be opened (missing, not a
+// regular file), read after Qt took its own options out of the arguments.
+QStringList namedUnreadable()
+{
+    return LaunchRequest::unreadable(parseArguments(QCoreApplication::arguments()).items, QDir::currentPath());
+}
+
 SingleInstance::Delivery handOver(const QString& folder, const Launch& launch)
 {
     const QStringList items = LaunchRequest::normalize(launch.items, QDir::currentPath());
-    const bool reopen = items.isEmpty() && !launch.openPanel;
-    return SingleInstance::deliver(folder, LaunchRequest::message(items, launch.openPanel, reopen), handOverTimeout);
+    const QStringList unreadable = namedUnreadable();
+    const bool reopen = items.isEmpty() && unreadable.isEmpty() && !launch.openPanel;
+    return SingleInstance::deliver(folder, LaunchRequest::message(items, launch.openPanel, reopen, unreadable),
+                                   handOverTimeout);
 }
 
 } // namespace
@@ -120,7 +130,22 @@ int run(int argc, char** argv, const Setup& setup)
     app.setQuitOnLastWindowClosed(false);
 
     // One instance per user: a later launch hands its files over and ends.
-    const QString folder = SingleInstance::folderFor(Defaults::appId());
+    QString unusable;
+    const QString folder = SingleInstance::folderFor(Defaults::appId(), &unusable);
+    if (folder.isEmpty()) {
+        // Nowhere to meet a running instance safely: say so at once rather
+        // than wait for one.
+        AppLanguage::startIn(AppLanguage::preferred());
+        Translations::install(AppLanguage::inUse());
+        const QString message =
+            QCoreApplication::translate("Application", "Kivora açılamadı: “%1” klasörü bu kullanıcının değil.")
+                .arg(unusable);
+        const QString info = QCoreApplication::translate(
+            "Application", "Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.");
+        std::fprintf(stderr, "kivora: %s %s\n", message.toLocal8Bit().constData(), info.toLocal8Bit().constData());
+        Prompts::instance().alert(message, info, nullptr);
+        return 1;
+    }
     SingleInstance channel(folder);
     {
         QElapsedTimer clock;
@@ -164,6 +189,7 @@ int run(int argc, char** argv, const Setup& setup)
         setup(channel, windows);
 
     delegate.openURLs(LaunchRequest::normalize(launch.items, QDir::currentPath()));
+    delegate.openNamed(namedUnreadable());
     QTimer::singleShot(0, &delegate, [&delegate, launch] {
         delegate.didFinishLaunching();
         if (launch.openPanel)

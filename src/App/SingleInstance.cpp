@@ -79,7 +79,7 @@ SingleInstance::~SingleInstance()
     }
 }
 
-QString SingleInstance::folderFor(const QString& appId)
+QString SingleInstance::folderFor(const QString& appId, QString* unusable)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     QString base;
@@ -89,12 +89,19 @@ QString SingleInstance::folderFor(const QString& appId)
         // No runtime directory: a folder of our own in the shared temporary
         // directory, checked to be ours and not a link.
         const QString mine = QDir::tempPath() + QStringLiteral("/kivora-%1").arg(::getuid());
-        if (!ownPrivateFolder(mine))
+        if (!ownPrivateFolder(mine)) {
+            if (unusable)
+                *unusable = mine;
             return {};
+        }
         base = mine;
     }
     const QString folder = base + QLatin1Char('/') + appId;
-    return ownPrivateFolder(folder) ? folder : QString();
+    if (ownPrivateFolder(folder))
+        return folder;
+    if (unusable)
+        *unusable = folder;
+    return {};
 }
 
 QString SingleInstance::socketPath() const
@@ -253,9 +260,16 @@ QJsonObject SingleInstance::send(const QString& folder, const QJsonObject& messa
 
 namespace LaunchRequest {
 
+namespace {
+const QRegularExpression& urlText()
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    return re;
+}
+} // namespace
+
 QStringList normalize(const QStringList& arguments, const QString& workingDirectory)
 {
-    static const QRegularExpression urlText(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     QStringList out;
     const QDir base(workingDirectory);
     for (const QString& arg : arguments) {
@@ -266,17 +280,38 @@ QStringList normalize(const QStringList& arguments, const QString& workingDirect
             out.append(QDir::cleanPath(file.absoluteFilePath()));
             continue;
         }
-        if (urlText.match(arg).hasMatch())
+        if (urlText().match(arg).hasMatch())
             out.append(arg);
     }
     return out;
 }
 
-QJsonObject message(const QStringList& items, bool openPanel, bool reopen)
+QStringList unreadable(const QStringList& arguments, const QString& workingDirectory)
 {
-    return {{QStringLiteral("args"), QJsonArray::fromStringList(items)},
-            {QStringLiteral("openPanel"), openPanel},
-            {QStringLiteral("reopen"), reopen}};
+    QStringList out;
+    const QDir base(workingDirectory);
+    for (const QString& arg : arguments) {
+        if (arg.isEmpty() || arg.startsWith(QLatin1Char('-')))
+            continue;
+        const QFileInfo file(base, arg);
+        if (file.isFile())
+            continue;
+        // A URL text (a scheme, no such file) is the URL's business.
+        if (!file.exists() && urlText().match(arg).hasMatch())
+            continue;
+        out.append(QDir::cleanPath(file.absoluteFilePath()));
+    }
+    return out;
+}
+
+QJsonObject message(const QStringList& items, bool openPanel, bool reopen, const QStringList& unreadable)
+{
+    QJsonObject m{{QStringLiteral("args"), QJsonArray::fromStringList(items)},
+                  {QStringLiteral("openPanel"), openPanel},
+                  {QStringLiteral("reopen"), reopen}};
+    if (!unreadable.isEmpty())
+        m.insert(QStringLiteral("unreadable"), QJsonArray::fromStringList(unreadable));
+    return m;
 }
 
 } // namespace LaunchRequest

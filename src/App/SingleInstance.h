@@ -32,7 +32,9 @@ public:
     // without a runtime directory a folder of our own under the temporary
     // directory, named with the user id. Created with mode 0700; a folder
     // that is not ours, or a symbolic link, is refused (empty result).
-    static QString folderFor(const QString& appId);
+    // Empty when no such folder can be ours; `unusable` then names the one
+    // that is not (made by another user, a link, not a folder).
+    static QString folderFor(const QString& appId, QString* unusable = nullptr);
 
     // Tries to become the first instance: takes the lock (a lock left by a
     // process that died is taken over), removes a stale socket and listens.
@@ -85,5 +87,9 @@ private:
 // URL texts kept as typed, anything else dropped.
 namespace LaunchRequest {
 QStringList normalize(const QStringList& arguments, const QString& workingDirectory);
-QJsonObject message(const QStringList& items, bool openPanel, bool reopen);
+// The paths the user named that are no regular file (missing, a folder), made
+// absolute: the running instance says it cannot open them.
+QStringList unreadable(const QStringList& arguments, const QString& workingDirectory);
+// The message; "unreadable" is left out when there are none.
+QJsonObject message(const QStringList& items, bool openPanel, bool reopen, const QStringList& unreadable = {});
 }

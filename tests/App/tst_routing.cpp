@@ -260,6 +260,27 @@ private slots:
         QTRY_COMPARE(registry.calls, (QList<Call>{{QStringLiteral("open"), {path("a.pdf")}, {}}}));
     }
 
+    void namedFilesThatCannotBeOpened()
+    {
+        apptest::RecordingRegistry registry;
+        apptest::RecordingServices services;
+        AppDelegate delegate(registry, services);
+        // At launch: they are opened (which shows why they cannot be), and
+        // the start window comes since nothing else is on screen.
+        delegate.openNamed({QStringLiteral("/nowhere/yok.pdf")});
+        QVERIFY(registry.calls.isEmpty());
+        delegate.didFinishLaunching();
+        QCOMPARE(registry.calls.first(), (Call{QStringLiteral("open"), {QStringLiteral("/nowhere/yok.pdf")}, {}}));
+        QVERIFY(registry.calls.contains(Call{QStringLiteral("ensureHome"), {}, {}}));
+        // From a later launch: the same, and no reopen of the start window;
+        // relative texts in the list are not paths.
+        registry.calls.clear();
+        delegate.handleMessage(QJsonObject{{QStringLiteral("args"), QJsonArray{}},
+                                           {QStringLiteral("unreadable"), QJsonArray{"/tmp/klasor", "goreli.pdf"}},
+                                           {QStringLiteral("reopen"), false}});
+        QCOMPARE(registry.calls, (QList<Call>{{QStringLiteral("open"), {QStringLiteral("/tmp/klasor")}, {}}}));
+    }
+
     void reopenAndPanelMessages()
     {
         apptest::RecordingRegistry registry;

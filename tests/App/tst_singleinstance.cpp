@@ -11,6 +11,10 @@
 #include "support/Isolation.h"
 #include "support/Tools.h"
 
+#include <QJsonObject>
+#include <QDir>
+#include <QProcess>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
@@ -71,6 +75,65 @@ private slots:
         for (QString& e : expected)
             e.replace("{dir}", dir.path());
         QCOMPARE(LaunchRequest::normalize(args, dir.path()), expected);
+    }
+
+    void unreadableNames_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("expected");   // "{dir}" = the working folder
+        QTest::newRow("a missing file") << QStringList{"yok.pdf"} << QStringList{"{dir}/yok.pdf"};
+        QTest::newRow("a folder") << QStringList{"sub/"} << QStringList{"{dir}/sub"};
+        QTest::newRow("a file is fine") << QStringList{"a.pdf", "./sub/../a.pdf"} << QStringList{};
+        QTest::newRow("URL texts are not files")
+            << QStringList{"kivora://ac?dosya=%2Fx", "https://example.org/a.pdf"} << QStringList{};
+        QTest::newRow("options and empty text") << QStringList{"", "-x", "--open-panel"} << QStringList{};
+        QTest::newRow("an absolute missing path") << QStringList{"/nowhere/x.pdf"} << QStringList{"/nowhere/x.pdf"};
+    }
+
+    void unreadableNames()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        QFile f(dir.filePath("a.pdf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        for (QString& e : expected)
+            e.replace("{dir}", dir.path());
+        QCOMPARE(LaunchRequest::unreadable(args, dir.path()), expected);
+        // The message carries them apart from the items.
+        const QJsonObject m = LaunchRequest::message({}, false, false, expected);
+        QCOMPARE(m.contains(QStringLiteral("unreadable")), !expected.isEmpty());
+    }
+
+    void startWithoutARuntimeFolderOfOurOwn()
+    {
+        // No XDG_RUNTIME_DIR, and the temporary folder's kivora-<uid> was
+        // made by someone else: the start says so at once and ends.
+        proc::Home home;
+        QTemporaryDir tmp;
+        const QString theirs = tmp.filePath(QStringLiteral("kivora-%1").arg(::getuid()));
+        QVERIFY(QDir().mkdir(theirs));
+        if (::getuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+        else
+            QVERIFY(QFile::link(home.dir.path(), theirs + QStringLiteral("-x")) && QDir().rmdir(theirs) &&
+                    QFile::rename(theirs + QStringLiteral("-x"), theirs));
+        QProcess p;
+        QProcessEnvironment env = home.environment();
+        env.remove("XDG_RUNTIME_DIR");
+        env.insert("TMPDIR", tmp.path());
+        env.insert("KIVORA_TEST_PROMPT_MS", "200");
+        p.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        p.start(QStringLiteral(KIVORA_TESTING_BINARY), {});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(clock.elapsed() < 6000, "the start waited for an instance that cannot be there");
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(theirs), qPrintable(err));
     }
 
     void secondLaunchHandsOver()

@@ -108,10 +108,11 @@ int main(int argc, char** argv)
     std::unique_ptr<WaitingPrompts> prompts;
     if (const int ms = fromEnvironment("KIVORA_TEST_PROMPT_MS"))
         prompts = std::make_unique<WaitingPrompts>(ms);
+    // From the start: an alert can come before the channel is set up.
+    if (prompts)
+        Prompts::setInstance(prompts.get());
     return Kivora::run(argc, argv, [&prompts](SingleInstance& channel, WindowManager& windows) {
         setUpUpdater();
-        if (prompts)
-            Prompts::setInstance(prompts.get());
         channel.setQueryHandler([&windows, &prompts](const QJsonObject& message) {
             const QString query = message.value(QLatin1String("query")).toString();
             QJsonObject answer{{QStringLiteral("ok"), true},
