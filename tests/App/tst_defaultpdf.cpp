@@ -4,9 +4,13 @@
 // with what DefaultPDF reports.
 
 #include "App/DefaultPDF.h"
+#include "App/GeneralSettings.h"
 #include "Platform/Defaults/Defaults.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +31,20 @@ int child(const QString& step)
         out << "isDefault=" << (DefaultPDF::isDefault() ? "1" : "0") << "\n"
             << "current=" << DefaultPDF::currentName() << "\n"
             << "viewer=" << DefaultPDF::viewerId() << "\n";
+        return 0;
+    }
+    if (step == QLatin1String("tab")) {
+        // The General tab with the real desktop: its button, then what it shows.
+        GeneralSettings tab;
+        auto* button = tab.findChild<QPushButton*>(QStringLiteral("defaultPdfButton"));
+        out << "before=" << button->text() << "\n";
+        button->click();
+        QTimer::singleShot(200, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        auto* note = tab.findChild<QLabel*>(QStringLiteral("defaultPdfNote"));
+        out << "note=" << (note->isHidden() ? QStringLiteral("<hidden>") : note->text()) << "\n"
+            << "after=" << button->text() << "\n"
+            << "current=" << tab.findChild<QLabel*>(QStringLiteral("defaultPdfCurrent"))->text() << "\n";
         return 0;
     }
     bool returned = false;
@@ -191,6 +209,14 @@ private slots:
         QCOMPARE(s.value("early"), QStringLiteral("0"));
         QCOMPARE(s.value("isDefault"), QStringLiteral("0"));
         QCOMPARE(QFile(d.root + "/config").size(), qint64(12)); // left as it was
+
+        // The General tab shows GIO's message in its note, and re-reads
+        // the rest: the viewer is still the default.
+        const QMap<QString, QString> tab = run(env, "tab");
+        QCOMPARE(tab.value("before"), QStringLiteral("Kivora olsun"));
+        QVERIFY2(tab.value("note").startsWith(QStringLiteral("Ayarlanamadı: ")), qPrintable(tab.value("note")));
+        QCOMPARE(tab.value("after"), QStringLiteral("Kivora olsun"));
+        QCOMPARE(tab.value("current"), QStringLiteral("Şu an: Belge Görüntüleyici"));
     }
 
     void nothingHandlesPdf()
@@ -211,6 +237,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "child:tab") {
+        QApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral(ZMT_BUNDLE_PREFIX));
+        return child(QStringLiteral("tab"));
+    }
     if (argc > 1 && QByteArray(argv[1]).startsWith("child:")) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral(ZMT_BUNDLE_PREFIX));
