@@ -15,6 +15,7 @@
 #include "support/Isolation.h"
 #include "support/Tools.h"
 
+#include <QDialog>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,6 +241,24 @@ private slots:
         QCOMPARE(w.wm->key()->currentPage(), 0);
         TestHook::deliver("sayfa:3", ::getuid());
         apptest::settle();
+        QCOMPARE(w.wm->key()->currentPage(), 2);
+    }
+
+    // While a modal dialog is up commands wait, then run in order.
+    void queuedWhileModal()
+    {
+        apptest::Windows w;
+        w.wm->open({m_three});
+        QDialog modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        TestHook::deliver("sayfa:3", ::getuid());
+        TestHook::deliver("sag", ::getuid());
+        QTest::qWait(300);
+        QCOMPARE(w.wm->key()->currentPage(), 0);
+        modal.close();
+        QTRY_COMPARE_WITH_TIMEOUT(joined(TestHook::state().value("donmeler")), QStringLiteral("0,0,90"), 3000);
         QCOMPARE(w.wm->key()->currentPage(), 2);
     }
 
