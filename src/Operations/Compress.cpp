@@ -204,6 +204,10 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
         settings->keepCmyk = level == CompressLevel::high;
         options.filters.push_back(compression::imageFilter(*settings));
     }
+    // Below print quality, what only the producing editor reads goes, and
+    // with the CMYK pictures that turn RGB, a PDF/X claim.
+    if (level != CompressLevel::high)
+        options.filters.push_back(compression::editorDataFilter(true));
     options.filters.push_back(compression::unusedResourcesFilter());
     options.filters.push_back(compression::fontFilter());
     options.objectStreams = true;

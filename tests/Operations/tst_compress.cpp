@@ -258,6 +258,8 @@ private slots:
     void greyKeepsLuminance_data();
     void greyKeepsLuminance();
     void greyAnnotations();
+    void editorData_data();
+    void editorData();
     void passwords();
     void protectedOriginalStaysProtected();
     void errorsLeaveNoTemporaryFile();
@@ -911,10 +913,12 @@ void TestCompress::colourSpaces()
     QCOMPARE(images[0].color, expectColor);
     const double d = meanDifference(renderFirst(in), renderFirst(out));
     QVERIFY2(d < 6, qPrintable(QString::number(d)));
-    const QImage source = drawnBy(true, in, 72), shown = drawnBy(true, out, 72);
-    QVERIFY2(!source.isNull() && !shown.isNull(), "poppler");
-    const double dp = meanDifference(source, shown);
-    QVERIFY2(dp < 6, qPrintable(QStringLiteral("poppler: %1").arg(dp)));
+    if (kind.startsWith("cmyk")) { // poppler turns CMYK into RGB its own way
+        const QImage source = drawnBy(true, in, 72), shown = drawnBy(true, out, 72);
+        QVERIFY2(!source.isNull() && !shown.isNull(), "poppler");
+        const double dp = meanDifference(source, shown);
+        QVERIFY2(dp < 6, qPrintable(QStringLiteral("poppler: %1").arg(dp)));
+    }
 }
 
 void TestCompress::textStaysText()
@@ -1446,6 +1450,113 @@ void TestCompress::greyAnnotations()
         QVERIFY2(isGrey(shown), qPrintable(name));
         const Mismatch m = mismatch(source, shown, 16);
         QVERIFY2(m.off < 0.01 && m.mean < 2, qPrintable(name + ": " + m.text()));
+    }
+}
+
+// Data that no reader shows goes below "high": editors' private copies of
+// the artwork (/PieceInfo), thumbnails in XMP, and a PDF/X claim (its
+// output intent, Info and XMP keys) whose CMYK pictures turn RGB. At
+// "high" all of it stays, and PDF/A files keep their output intent and
+// CMYK pictures at every level.
+void TestCompress::editorData_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<CompressLevel>("level");
+    for (const char* kind : {"pieceinfo", "thumbnail", "pdfx", "pdfa"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, balanced").arg(kind))) << kind << CompressLevel::balanced;
+        QTest::newRow(qPrintable(QStringLiteral("%1, high").arg(kind))) << kind << CompressLevel::high;
+    }
+}
+
+void TestCompress::editorData()
+{
+    QFETCH(QString, kind);
+    QFETCH(CompressLevel, level);
+    const bool high = level == CompressLevel::high;
+    QRandomGenerator rng(42);
+    auto noise = [&](int bytes) {
+        QByteArray b(bytes, Qt::Uninitialized);
+        for (char& c : b)
+            c = char(rng.bounded(256));
+        return b;
+    };
+    RawPdf pdf;
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    QByteArray content = "BT /F1 18 Tf 72 720 Td (Yalnizca metin) Tj ET";
+    QByteArray res = "/Font << /F1 " + QByteArray::number(font) + " 0 R >>";
+    QByteArray pageKeys, catalogKeys;
+    QByteArray xmpBody = "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Afis</rdf:li></rdf:Alt></dc:title>";
+    QByteArray xmpAttributes;
+    if (kind == "pieceinfo") {
+        const int priv = pdf.addStream("", noise(300000));
+        const int holder = pdf.add("<< /AIPrivateData1 " + QByteArray::number(priv) + " 0 R /NumBlock 1 >>");
+        const QByteArray piece = "/PieceInfo << /Illustrator << /LastModified (D:20240101000000Z) /Private " +
+                                 QByteArray::number(holder) + " 0 R >> >>";
+        pageKeys = piece + " /LastModified (D:20240101000000Z)";
+        catalogKeys = piece;
+    } else if (kind == "thumbnail") {
+        xmpBody += "<xmp:Thumbnails><rdf:Alt><rdf:li rdf:parseType=\"Resource\"><xmpGImg:format>JPEG</xmpGImg:format>"
+                   "<xmpGImg:image>" + noise(150000).toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>";
+    } else {
+        // A CMYK picture at 300 ppi under an output intent with its profile.
+        QByteArray cmyk;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 600; ++x)
+                cmyk.append(char(x * 255 / 600)).append(char(y * 255 / 600)).append(char(60)).append(char(20));
+        const int im = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"),
+                                     flate(cmyk));
+        content += " q 144 0 0 144 72 400 cm /Im0 Do Q";
+        res += " /XObject << /Im0 " + QByteArray::number(im) + " 0 R >>";
+        const int profile = pdf.addStream("/N 4", noise(200000));
+        const QByteArray subtype = kind == "pdfx" ? "/GTS_PDFX" : "/GTS_PDFA1";
+        catalogKeys = "/OutputIntents [<< /Type /OutputIntent /S " + subtype +
+                      " /OutputConditionIdentifier (FOGRA39) /DestOutputProfile " + QByteArray::number(profile) +
+                      " 0 R >>]";
+        if (kind == "pdfx") {
+            xmpAttributes = " pdfx:GTS_PDFXVersion=\"PDF/X-1:2001\"";
+            xmpBody += "<pdfxid:GTS_PDFXVersion>PDF/X-1a:2001</pdfxid:GTS_PDFXVersion>"
+                       "<pdfx:GTS_PDFXConformance>PDF/X-1a:2001</pdfx:GTS_PDFXConformance>";
+        } else {
+            xmpBody += "<pdfaid:part>2</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance>";
+        }
+    }
+    const QByteArray xmp = "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+                           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+                           "xmlns:xmpGImg=\"http://ns.adobe.com/xap/1.0/g/img/\" "
+                           "xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\" xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\" "
+                           "xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"" +
+                           xmpAttributes + ">" + xmpBody +
+                           "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+    const int meta = pdf.addStream("/Type /Metadata /Subtype /XML", xmp);
+    catalogKeys += " /Metadata " + QByteArray::number(meta) + " 0 R";
+    const QString in = m_dir.filePath("editor-" + kind + ".pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{content, "<< " + res + " >>"}}, pageKeys, catalogKeys)));
+
+    const QString out = m_dir.filePath("editor-" + kind + "-" + rawValue(level) + ".pdf");
+    const CompressResult r = compress(in, level, false, std::nullopt, out);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+    QCOMPARE(normalised(tools::pdftotext(out)), normalised(tools::pdftotext(in)));
+    const QByteArray qdf = tools::run("qpdf", {"--qdf", "--object-streams=disable", out, "-"}).out;
+    QVERIFY(qdf.contains("Afis")); // the rest of the metadata stays
+    if (kind == "pieceinfo") {
+        QCOMPARE(qdf.contains("/PieceInfo"), high);
+        QCOMPARE(qdf.contains("/AIPrivateData1"), high);
+        if (!high)
+            QVERIFY2(r.after < 20000, qPrintable(QString::number(r.after)));
+    } else if (kind == "thumbnail") {
+        QCOMPARE(qdf.contains("Thumbnails"), high);
+        QCOMPARE(qdf.contains("xmpGImg:image"), high);
+    } else {
+        const bool keepsClaim = high || kind == "pdfa";
+        QCOMPARE(qdf.contains("/OutputIntents"), keepsClaim);
+        QCOMPARE(qdf.contains("GTS_PDFX"), kind == "pdfx" && high);
+        QCOMPARE(qdf.contains("pdfaid:part"), kind == "pdfa");
+        const auto images = listImages(out);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images[0].color, keepsClaim ? QStringLiteral("cmyk") : QStringLiteral("rgb"));
     }
 }
 

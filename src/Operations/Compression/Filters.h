@@ -6,6 +6,10 @@
 
 #include <QVariantMap>
 
+extern "C" {
+typedef struct pdf_document pdf_document;
+}
+
 #include <memory>
 #include <optional>
 
@@ -47,5 +51,15 @@ std::shared_ptr<PdfWriteFilter> unusedResourcesFilter();
 // programs rewritten as CFF, whole TrueType programs cut down to the glyphs
 // the document shows (form fields' fonts stay whole).
 std::shared_ptr<PdfWriteFilter> fontFilter();
+
+// Takes out what only the editor that made the document reads: page-piece
+// data (/PieceInfo: Illustrator's private copy of the artwork, among
+// others) and thumbnails kept in XMP metadata; with `dropPdfX`, also a
+// PDF/X claim (its output intents, Info and XMP keys), which no longer
+// holds once the pictures leave CMYK. A PDF/A output intent stays.
+std::shared_ptr<PdfWriteFilter> editorDataFilter(bool dropPdfX);
+
+// Whether the document claims to be PDF/A (its metadata names a part).
+bool claimsPdfA(pdf_document* doc);
 
 } // namespace PDFOps::compression

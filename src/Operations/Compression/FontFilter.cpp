@@ -563,27 +563,8 @@ QByteArray subsetTag(const std::set<unsigned>& glyphs, int program)
     return tag;
 }
 
-// Whether the document claims to be PDF/A (its metadata says which part).
 // PDF/A lists the glyphs of every subset font in its descriptor (/CharSet,
-// /CIDSet): fonts there are never cut down.
-bool claimsPdfA(pdf_document* doc)
-{
-    bool claims = false;
-    mu::attempt([&](fz_context* ctx) {
-        pdf_obj* metadata = pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(Metadata), nullptr);
-        if (!pdf_is_stream(ctx, metadata))
-            return;
-        fz_buffer* xmp = pdf_load_stream(ctx, metadata);
-        unsigned char* data = nullptr;
-        const size_t len = fz_buffer_storage(ctx, xmp, &data);
-        const char* needle = "pdfaid:part";
-        const size_t n = std::strlen(needle);
-        for (size_t i = 0; i + n <= len && !claims; ++i)
-            claims = std::memcmp(data + i, needle, n) == 0;
-        fz_drop_buffer(ctx, xmp);
-    });
-    return claims;
-}
+// /CIDSet): fonts of a document that claims it are never cut down.
 
 // Whole TrueType and CFF programs -> the glyphs shown.
 void subsetFonts(pdf_document* doc)

@@ -534,6 +534,11 @@ public:
             return false;
         if (m_mode == Mode::Grey)
             greyPalettes(doc);
+        // A PDF/A document's output intent may be CMYK: its CMYK pictures
+        // stay CMYK at every level, as its intent stays.
+        m_active = m_settings;
+        if (m_mode == Mode::Compress && claimsPdfA(doc))
+            m_active.keepCmyk = true;
         bool ok = recompressImages(doc);
         if (ok && m_mode == Mode::Grey)
             ok = greyContent(doc);
@@ -546,6 +551,7 @@ private:
 
     Mode m_mode;
     ImageSettings m_settings;
+    ImageSettings m_active; // the settings, as they apply to the document at hand
 };
 
 void ImageFilter::plan(Job& job) const
@@ -553,22 +559,22 @@ void ImageFilter::plan(Job& job) const
     const int w = job.image->w, h = job.image->h;
     double sx = 1, sy = 1;
     if (m_mode == Mode::Compress) {
-        if (m_settings.scaleFactor > 0) {
-            sx = sy = std::min(1.0, m_settings.scaleFactor);
-        } else if (m_settings.resolution > 0) {
-            if (job.ppiX > m_settings.resolution + 0.5)
-                sx = m_settings.resolution / job.ppiX;
-            if (job.ppiY > m_settings.resolution + 0.5)
-                sy = m_settings.resolution / job.ppiY;
+        if (m_active.scaleFactor > 0) {
+            sx = sy = std::min(1.0, m_active.scaleFactor);
+        } else if (m_active.resolution > 0) {
+            if (job.ppiX > m_active.resolution + 0.5)
+                sx = m_active.resolution / job.ppiX;
+            if (job.ppiY > m_active.resolution + 0.5)
+                sy = m_active.resolution / job.ppiY;
         }
-        if (m_settings.sizeMax > 0) {
+        if (m_active.sizeMax > 0) {
             const double longest = std::max(w * sx, h * sy);
-            if (longest > m_settings.sizeMax) {
-                sx *= m_settings.sizeMax / longest;
-                sy *= m_settings.sizeMax / longest;
+            if (longest > m_active.sizeMax) {
+                sx *= m_active.sizeMax / longest;
+                sy *= m_active.sizeMax / longest;
             }
         }
-        if (m_settings.sizeMin > 0 && std::max(w, h) <= m_settings.sizeMin)
+        if (m_active.sizeMin > 0 && std::max(w, h) <= m_active.sizeMin)
             sx = sy = 1;
     }
     job.targetW = std::clamp(int(std::floor(w * sx + 1e-6)), 1, w);
@@ -577,12 +583,12 @@ void ImageFilter::plan(Job& job) const
     // target; that is close enough when it stays within half a ppi.
     job.slackW = job.targetW;
     job.slackH = job.targetH;
-    if (m_mode == Mode::Compress && m_settings.scaleFactor <= 0 && m_settings.sizeMax <= 0 &&
-        m_settings.resolution > 0) {
+    if (m_mode == Mode::Compress && m_active.scaleFactor <= 0 && m_active.sizeMax <= 0 &&
+        m_active.resolution > 0) {
         if (sx < 1)
-            job.slackW = std::clamp(int(std::floor(w * (m_settings.resolution + 0.5) / job.ppiX)), job.targetW, w);
+            job.slackW = std::clamp(int(std::floor(w * (m_active.resolution + 0.5) / job.ppiX)), job.targetW, w);
         if (sy < 1)
-            job.slackH = std::clamp(int(std::floor(h * (m_settings.resolution + 0.5) / job.ppiY)), job.targetH, h);
+            job.slackH = std::clamp(int(std::floor(h * (m_active.resolution + 0.5) / job.ppiY)), job.targetH, h);
     }
 }
 
@@ -676,7 +682,7 @@ bool ImageFilter::recompressImages(pdf_document* doc)
     auto worker = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
             try {
-                process(*work[i], m_mode, m_settings);
+                process(*work[i], m_mode, m_active);
             } catch (...) {
                 work[i]->ok = false; // out of memory: this image stays
             }
