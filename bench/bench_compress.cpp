@@ -5,6 +5,15 @@
 //   bench_compress make-mixed OUT.pdf       20 pages of text with photos
 //   bench_compress make-text OUT.pdf        4 pages of text in this system's
 //                                           own font, with a watermark
+//   bench_compress make-editor OUT.pdf      a blank page with a line of text
+//                                           and what an editor keeps for
+//                                           itself: 750 KB of page-piece data
+//                                           and an XMP thumbnail
+//   bench_compress make-pdfx OUT.pdf [ICC]  two small CMYK scans claiming
+//                                           PDF/X, with a CMYK output-intent
+//                                           profile (ICC, or 390 KB of noise)
+//   bench_compress make-masked OUT.pdf      a 781 x 627 photo with a soft
+//                                           mask at 300 ppi, and text
 //   bench_compress compress IN OUT LEVEL [grey]
 //                                           prints: bytes seconds kept
 //   bench_compress diff A.png B.png         prints the mean absolute
@@ -12,7 +21,9 @@
 #include "BenchSupport.h"
 #include "Operations/PDFOps.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
@@ -148,6 +159,166 @@ bool makeText(const QString& path)
     return doc->write(path);
 }
 
+// A PDF of the given object bodies (object 1 the catalogue, 2 the page
+// tree), with its cross-reference table.
+bool writeRaw(const QString& path, const QList<QByteArray>& objects)
+{
+    QByteArray out = "%PDF-1.6\n%\xe2\xe3\xcf\xd3\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << out.size();
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype o : offsets)
+        out += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Info " +
+           QByteArray::number(objects.size()) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+}
+
+QByteArray rawStream(const QByteArray& dict, const QByteArray& data)
+{
+    return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+QByteArray zlib(const QByteArray& raw)
+{
+    return qCompress(raw, 9).mid(4);
+}
+
+QByteArray noise(int bytes, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray b(bytes, Qt::Uninitialized);
+    for (char& c : b)
+        c = char(rng.bounded(256));
+    return b;
+}
+
+QByteArray xmpPacket(const QByteArray& attributes, const QByteArray& body)
+{
+    return "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+           "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:xmpGImg=\"http://ns.adobe.com/xap/1.0/g/img/\" "
+           "xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\" xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\"" +
+           attributes + ">" + body + "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+}
+
+// As Illustrator saves a page: its private copy of the artwork beside it.
+bool makeEditor(const QString& path)
+{
+    QByteArray thumb;
+    QBuffer buf(&thumb);
+    buf.open(QIODevice::WriteOnly);
+    photo(256, 256, 3).save(&buf, "JPG", 90);
+    const QByteArray xmp = xmpPacket("", "<xmp:CreatorTool>Adobe Illustrator</xmp:CreatorTool><xmp:Thumbnails>"
+                                         "<rdf:Alt><rdf:li rdf:parseType=\"Resource\"><xmpGImg:width>256</xmpGImg:width>"
+                                         "<xmpGImg:format>JPEG</xmpGImg:format><xmpGImg:image>" +
+                                         thumb.toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>");
+    const QByteArray piece = "/PieceInfo << /Illustrator << /LastModified (D:20240101000000Z) /Private 7 0 R >> >>";
+    return writeRaw(path, {
+        "<< /Type /Catalog /Pages 2 0 R /Metadata 6 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> " +
+            piece + " /LastModified (D:20240101000000Z) >>",
+        rawStream("", "BT /F1 14 Tf 72 770 Td (Bos sayfa) Tj ET"),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+        rawStream("/Type /Metadata /Subtype /XML", xmp),
+        "<< /AIMetaData 8 0 R /AIPrivateData1 9 0 R /AIPrivateData2 10 0 R /NumBlock 2 /ContainerVersion 11 >>",
+        rawStream("", "%!PS-Adobe-3.0\n%%Creator: Adobe Illustrator(R) 24.0\n"),
+        rawStream("/Filter /FlateDecode", zlib(noise(400000, 1))),
+        rawStream("/Filter /FlateDecode", zlib(noise(350000, 2))),
+        "<< /Producer (Adobe PDF library 15.00) /Creator (Adobe Illustrator 24.0) >>",
+    });
+}
+
+QByteArray cmykScan(int w, int h, quint32 seed)
+{
+    const QImage img = photo(w, h, seed);
+    QByteArray cmyk;
+    cmyk.reserve(qsizetype(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = img.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const int r = row[3 * x], g = row[3 * x + 1], b = row[3 * x + 2];
+            const int k = 255 - std::max({r, g, b});
+            cmyk.append(char(255 - r - k)).append(char(255 - g - k)).append(char(255 - b - k)).append(char(k));
+        }
+    }
+    return cmyk;
+}
+
+// Two small scans in CMYK, printed to PDF/X with the printer's profile.
+bool makePdfX(const QString& path, const QString& profilePath)
+{
+    QByteArray profile;
+    QFile icc(profilePath);
+    if (!profilePath.isEmpty() && icc.open(QIODevice::ReadOnly))
+        profile = icc.readAll();
+    if (profile.isEmpty())
+        profile = noise(390000, 5);
+    const QByteArray xmp = xmpPacket(" pdfx:GTS_PDFXVersion=\"PDF/X-1:2001\"",
+                                     "<pdfxid:GTS_PDFXVersion>PDF/X-1a:2001</pdfxid:GTS_PDFXVersion>"
+                                     "<pdfx:GTS_PDFXConformance>PDF/X-1a:2001</pdfx:GTS_PDFXConformance>");
+    QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R /OutputIntents [<< /Type /OutputIntent /S /GTS_PDFX "
+        "/OutputConditionIdentifier (FOGRA39) /RegistryName (http://www.color.org) /DestOutputProfile 4 0 R >>] >>",
+        "<< /Type /Pages /Kids [6 0 R 9 0 R] /Count 2 >>",
+        rawStream("/Type /Metadata /Subtype /XML", xmp),
+        rawStream("/N 4 /Alternate /DeviceCMYK", profile),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+    };
+    for (int p = 0; p < 2; ++p) {
+        const int page = int(objects.size()) + 1;
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 298] /TrimBox [0 0 420 298] /Contents " +
+                       QByteArray::number(page + 1) + " 0 R /Resources << /Font << /F1 5 0 R >> /XObject << /Im0 " +
+                       QByteArray::number(page + 2) + " 0 R >> >> >>";
+        objects << rawStream("", "q 300 0 0 200 20 60 cm /Im0 Do Q BT /F1 12 Tf 20 30 Td (Tarama " +
+                                     QByteArray::number(p + 1) + ") Tj ET");
+        objects << rawStream("/Type /XObject /Subtype /Image /Width 625 /Height 417 /ColorSpace /DeviceCMYK "
+                             "/BitsPerComponent 8 /Filter /FlateDecode",
+                             zlib(cmykScan(625, 417, 40 + quint32(p))));
+    }
+    objects << "<< /Producer (Kivora bench) /GTS_PDFXVersion (PDF/X-1:2001) /GTS_PDFXConformance (PDF/X-1a:2001) "
+               "/Trapped /False >>";
+    return writeRaw(path, objects);
+}
+
+// A photo cut out with a soft mask (as pdfTeX embeds a PNG with alpha),
+// drawn at 300 ppi, with a caption.
+bool makeMasked(const QString& path)
+{
+    const int w = 781, h = 627;
+    const QImage img = photo(w, h, 9);
+    QByteArray rgb, alpha;
+    rgb.reserve(qsizetype(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        rgb.append(reinterpret_cast<const char*>(img.constScanLine(y)), w * 3);
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot((x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0));
+            alpha.append(char(std::clamp(int((1.0 - d) * 40 * 255), 0, 255)));
+        }
+    }
+    return writeRaw(path, {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+        "/XObject << /Im0 6 0 R >> >> >>",
+        rawStream("", "q 187.4 0 0 150.5 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 470 Td (Maskeli resim) Tj ET"),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+        rawStream("/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                  "/Filter /FlateDecode /SMask 7 0 R",
+                  zlib(rgb)),
+        rawStream("/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceGray /BitsPerComponent 8 "
+                  "/Filter /FlateDecode",
+                  zlib(alpha)),
+        "<< /Producer (Kivora bench) >>",
+    });
+}
+
 int diff(const QString& a, const QString& b)
 {
     QImage x(a), y(b);
@@ -179,6 +350,12 @@ int main(int argc, char** argv)
         return makeMixed(args[2]) ? 0 : 1;
     if (args.size() >= 3 && args[1] == QLatin1String("make-text"))
         return makeText(args[2]) ? 0 : 1;
+    if (args.size() >= 3 && args[1] == QLatin1String("make-editor"))
+        return makeEditor(args[2]) ? 0 : 1;
+    if (args.size() >= 3 && args[1] == QLatin1String("make-pdfx"))
+        return makePdfX(args[2], args.size() >= 4 ? args[3] : QString()) ? 0 : 1;
+    if (args.size() >= 3 && args[1] == QLatin1String("make-masked"))
+        return makeMasked(args[2]) ? 0 : 1;
     if (args.size() >= 4 && args[1] == QLatin1String("diff"))
         return diff(args[2], args[3]);
     if (args.size() >= 5 && args[1] == QLatin1String("compress")) {

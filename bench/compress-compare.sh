@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Compression against Ghostscript, side by side, on three generated documents
-# (a 20-page colour scan at 300 dpi, 20 pages of text with photos, and 4
-# pages of text with a watermark in this system's own fonts) and,
+# Compression against Ghostscript, side by side, on six generated documents
+# (a 20-page colour scan at 300 dpi, 20 pages of text with photos, 4 pages
+# of text with a watermark in this system's own fonts, a blank page with an
+# editor's private data and XMP thumbnail, two small CMYK scans claiming
+# PDF/X with their output-intent profile, and a photo with a soft mask) and,
 # when the shared corpus is there ($KIVORA_CORPUS or ../shared/corpus), on
 # its text-only files and its PDF/A file.
 #
@@ -10,7 +12,8 @@
 # Each level is set beside the Ghostscript preset of its resolution (high:
 # /printer, balanced: /ebook, smallest: /screen). The summary gives, per
 # level, the median and the largest size ratio kivora/gs over every input,
-# and the ratio of the summed wall times.
+# and the ratio of the summed wall times, and names every input whose
+# output is above 1.5 times Ghostscript's, or whose text changed.
 #
 # Needs the bench_compress driver (built from bench/bench_compress.cpp into
 # <build-dir>/bench/, or named by $DRIVER), gs, pdfimages, pdftotext and
@@ -36,7 +39,11 @@ elapsed() { echo "$2 - $1" | bc -l | xargs printf '%.2f'; }
 "$driver" make-scan "$work/scan.pdf" 2>/dev/null
 "$driver" make-mixed "$work/mixed.pdf" 2>/dev/null
 "$driver" make-text "$work/owntext.pdf" 2>/dev/null
-docs="scan mixed owntext"
+"$driver" make-editor "$work/editor.pdf" 2>/dev/null
+# The printer's profile: Ghostscript's own CMYK one where it is installed.
+"$driver" make-pdfx "$work/pdfx.pdf" /usr/share/color/icc/ghostscript/default_cmyk.icc 2>/dev/null
+"$driver" make-masked "$work/masked.pdf" 2>/dev/null
+docs="scan mixed owntext editor pdfx masked"
 corpus=${KIVORA_CORPUS:-$(dirname "$0")/../../shared/corpus}
 if [[ -d $corpus ]]; then
     # Text only (no picture), readable without a password; and the PDF/A.
@@ -88,7 +95,7 @@ for doc in $docs; do
             read -r ppi enc <<<"$(images "$out")"
             printf '%-28s %-9s %-7s %10d %7s %6s %-10s %-5s %6s\n' "$doc" "$level" "$tool" \
                 "$(stat -c %s "$out")" "$(elapsed "$t0" "$t1")" "$ppi" "$enc" "$text" "$diff"
-            echo "$doc $level $tool $(stat -c %s "$out") $(elapsed "$t0" "$t1")" >> "$ratios"
+            echo "$doc $level $tool $(stat -c %s "$out") $(elapsed "$t0" "$t1") $text" >> "$ratios"
             if [[ $tool == kivora && $ppi -gt $(( ${res[$level]} + 1 )) ]]; then
                 echo "  !! resolution above ${res[$level]} ppi" >&2
             fi
@@ -108,6 +115,9 @@ for level in ("balanced", "high", "smallest"):
     t = sum(ours[d][1] for d in ratio) / max(1e-9, sum(gs[d][1] for d in ratio))
     print("%-9s median %.2f  largest %.2f (%s)  time %.2f" % (level, statistics.median(ratio.values()),
                                                              ratio[worst], worst, t))
+    above = sorted(d for d in ratio if ratio[d] > 1.5)
+    changed = sorted(r[0] for r in rows if r[1] == level and r[2] == "kivora" and r[5] != "same")
+    print("          above 1.5x: %s  text changed: %s" % (" ".join(above) or "none", " ".join(changed) or "none"))
 PY
 leftover=$(find "$work" -maxdepth 1 -name 'kivora-*' | wc -l)
 echo "temporary kivora-* files left: $leftover"
