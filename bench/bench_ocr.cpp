@@ -12,12 +12,24 @@
 //                                  large PAGES pages of 36 x 36 inches at
 //                                        250 dpi (9000 x 9000 pixels), text
 //                                        in their top sixth
-//   bench_ocr run IN OUT         OCR.run with the application's options on
-//                                IN, writes OUT; prints "ocr_ms N" (loading,
-//                                recognition and writing included) and the
-//                                result counters
+//   bench_ocr run IN OUT [LANGS] OCR.run with the application's options on
+//                                IN (LANGS: language tags joined by "+",
+//                                tr-TR+en-US by default), writes OUT; prints
+//                                "ocr_ms N" (loading, recognition and
+//                                writing included), the result counters and
+//                                resident memory before, at the peak and
+//                                after the job (engines released)
+//   bench_ocr page IN.pdf PNG TXT
+//                                IN's first page rendered at 250 dpi in
+//                                grey (written to PNG), recognised from cold
+//                                (engines loaded by the call) with the
+//                                application's languages; prints
+//                                "recognition_ms N" and writes the lines to
+//                                TXT
 
+#include "BenchSupport.h"
 #include "Operations/OCR.h"
+#include "Operations/Render.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +40,8 @@
 
 #include <cmath>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -153,7 +167,14 @@ int make(const QString& dir, int pages, const QString& kind)
     return 0;
 }
 
-int run(const QString& in, const QString& out)
+long peakKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+int run(const QString& in, const QString& out, const QString& languages)
 {
     QElapsedTimer timer;
     timer.start();
@@ -162,9 +183,13 @@ int run(const QString& in, const QString& out)
         std::fprintf(stderr, "cannot open %s\n", qPrintable(in));
         return 1;
     }
+    OCR::Options options;
+    if (!languages.isEmpty())
+        options.languages = languages.split(QLatin1Char('+'));
+    const long before = benchsupport::rssKiB();
     OCR::Result r;
     try {
-        r = OCR::run(*doc, OCR::Options{});
+        r = OCR::run(*doc, options);
     } catch (const PDFOps::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;
@@ -177,6 +202,44 @@ int run(const QString& in, const QString& out)
     std::printf("ocr_ms %lld\nrecognition_ms %lld\npages %d\nskipped %d\ncharacters %d\n",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(recognised), r.recognizedPages,
                 r.skippedPages, r.characters);
+    doc.reset();
+    std::printf("rss_before_mb %ld\nrss_peak_mb %ld\nrss_after_mb %ld\n", before / 1024, peakKiB() / 1024,
+                benchsupport::rssKiB() / 1024);
+    return 0;
+}
+
+int page(const QString& in, const QString& png, const QString& txt)
+{
+    auto doc = PdfDocument::open(in);
+    if (!doc || doc->pageCount() < 1) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(in));
+        return 1;
+    }
+    QImage image = PDFOps::renderImage(*doc->page(0), kDpi, true).convertToFormat(QImage::Format_Grayscale8);
+    const int dpm = qRound(kDpi / 0.0254);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    if (image.isNull() || !image.save(png)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QList<TextRecognizer::Line> lines;
+    try {
+        lines = OCR::lines(image, OCR::Options{}.languages);
+    } catch (const PDFOps::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+    const qint64 ms = timer.elapsed();
+    QFile f(txt);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    for (const TextRecognizer::Line& l : lines)
+        f.write(l.text().toUtf8() + '\n');
+    std::printf("recognition_ms %lld\nlines %lld\nengines %d\nrss_peak_mb %ld\n", static_cast<long long>(ms),
+                static_cast<long long>(lines.size()), TextRecognizer::enginesAtOnce(), peakKiB() / 1024);
     return 0;
 }
 
@@ -191,7 +254,11 @@ int main(int argc, char** argv)
         return make(args[2], args.size() >= 4 ? args[3].toInt() : 12,
                     args.size() >= 5 ? args[4] : QStringLiteral("a4"));
     if (args.size() >= 4 && args[1] == QLatin1String("run"))
-        return run(args[2], args[3]);
-    std::fprintf(stderr, "usage: bench_ocr make DIR [PAGES] [a4|fine|large] | bench_ocr run IN OUT\n");
+        return run(args[2], args[3], args.value(4));
+    if (args.size() >= 5 && args[1] == QLatin1String("page"))
+        return page(args[2], args[3], args[4]);
+    std::fprintf(stderr,
+                 "usage: bench_ocr make DIR [PAGES] [a4|fine|large] | bench_ocr run IN OUT [LANGS] | "
+                 "bench_ocr page IN.pdf OUT.png OUT.txt\n");
     return 2;
 }

@@ -3,7 +3,6 @@
 #include "Blanks.h"
 #include "Render.h"
 
-#include <QPainter>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -42,6 +42,11 @@ QStringList availableLanguages(const QStringList& requested)
             out << tag;
     return out;
 }
+
+// Ends a job: its engines go, and the memory they held.
+struct ReleaseEngines {
+    ~ReleaseEngines() { TextRecognizer::releaseCachedEngines(); }
+};
 
 // Text of the page counted as the skip rule counts it: trimmed of white
 // space and line breaks at both ends, in user-perceived characters.
@@ -156,24 +161,8 @@ double readingCost(const PdfPage& page, double dpi)
     return kEngineBytes + kBytesPerPixel * std::max(0.0, pixels);
 }
 
-// How much memory recognition may take at once: half of what the system
-// has available now, at most one and a half gigabytes.
-double memoryBudget()
-{
-    constexpr double kMost = 1.5 * 1024 * 1024 * 1024;
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (meminfo.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : meminfo.readAll().split('\n')) {
-            if (!line.startsWith("MemAvailable:"))
-                continue;
-            bool ok = false;
-            const double kb = line.mid(13).trimmed().split(' ').value(0).toDouble(&ok);
-            if (ok && kb > 0)
-                return std::min(kMost, kb * 1024 / 2);
-        }
-    }
-    return 1024.0 * 1024 * 1024;
-}
+// How much memory recognition may take at once.
+double memoryBudget() { return TextRecognizer::memoryBudget(); }
 
 // Whether a grey picture holds anything darker than the grain of paper.
 bool anyInk(const QImage& grey)
@@ -210,7 +199,16 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
                                                               const std::function<bool()>& cancelled = {},
                                                               const QList<QRectF>& unread = {})
 {
-    QImage image = PDFOps::renderImage(page, dpi, true);
+    // Opaque (on white), so grey is all the engine needs: a quarter of the
+    // memory while it works.
+    PdfRenderOptions o;
+    o.scale = dpi / 72.0;
+    o.white = true;
+    o.grey = true;
+    o.annotations = true;
+    o.rotate = true;
+    o.box = PdfRenderOptions::Media;
+    QImage image = page.render(o);
     if (image.isNull())
         return std::nullopt;
     if (!unread.isEmpty()) {
@@ -223,19 +221,12 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
         // to pixels (y down).
         const QTransform toPixels = displayedToPage(size, page.rotation()).inverted() *
                                     QTransform(k, 0, 0, -k, 0, shown.height() * k);
-        QPainter p(&image);
-        if (!p.isActive())
-            return std::nullopt;
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setTransform(toPixels);
-        for (const QRectF& r : unread)
-            p.fillRect(r.normalized(), Qt::white);
+        for (const QRectF& r : unread) {
+            const QRect px = toPixels.mapRect(r.normalized()).toAlignedRect() & image.rect();
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                std::memset(image.scanLine(y) + px.left(), 255, size_t(std::max(0, px.width())));
+        }
     }
-    // Opaque (rendered on white), so grey is all the engine needs: a quarter
-    // of the memory while it works.
-    image = image.convertToFormat(QImage::Format_Grayscale8);
-    if (image.isNull())
-        return std::nullopt;
     if (!unread.isEmpty() && !anyInk(image))
         return QList<TextRecognizer::Line>{};
     const int dpm = qRound(std::min(dpi, asked) / 0.0254);
@@ -358,6 +349,7 @@ QList<Segment> segments(const TextRecognizer::Line& line, const QSizeF& pageSize
 QList<TextRecognizer::Line> lines(const QImage& image, const QStringList& languages)
 {
     const QStringList available = availableLanguages(languages);
+    ReleaseEngines release;
     try {
         TextRecognizer recognizer(available, available.isEmpty());
         return recognizer.recognize(image);
@@ -371,6 +363,7 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
     if (!page)
         return nullptr;
     const QStringList available = availableLanguages(options.languages);
+    ReleaseEngines release;
     std::optional<TextRecognizer> recognizer;
     try {
         recognizer.emplace(available, available.isEmpty());
@@ -432,12 +425,11 @@ public:
         slot->submitted = true;
         if (spawn) {
             try {
-                // With several engines at once, the engines' own worker
+                // With several engines at once (other pages, the helpers
+                // that read the lines of this one), the engines' own worker
                 // threads would only compete for the same cores.
-                const bool single = m_maxWorkers > 1;
-                m_threads.emplace_back([this, single] {
-                    if (single)
-                        TextRecognizer::runSingleThreadedOnThisThread();
+                m_threads.emplace_back([this] {
+                    TextRecognizer::runSingleThreadedOnThisThread();
                     work();
                 });
             } catch (const std::system_error&) {
@@ -479,6 +471,12 @@ private:
     {
         std::optional<TextRecognizer> recognizer;
         const std::function<bool()> aborted = [this] { return m_abort.load(); };
+        // The engine is made at once, so that it counts among the engines at
+        // work before the helpers are taken; a failure shows with the page.
+        try {
+            recognizer.emplace(m_languages, m_languages.isEmpty());
+        } catch (const TextRecognizer::Error&) {
+        }
         for (;;) {
             std::shared_ptr<Slot> slot;
             {
@@ -553,10 +551,16 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
     };
 
     Result result;
-    // At most one page per core at work, and only as many at once as the
-    // memory budget holds (always at least one); as many again planned
-    // ahead.
-    const int workers = std::clamp(QThread::idealThreadCount(), 1, count);
+    // Engines go when the job is over, whatever its end.
+    struct Release {
+        ~Release() { TextRecognizer::releaseCachedEngines(); }
+    } release;
+    // Two pages at work at once (one on a single core), each laid out by its
+    // own engine and read by every engine there is room for (large pages are
+    // shared out line by line, so two keep every core busy: while one is
+    // laid out the other is read), and only as many at once as the memory
+    // budget holds (always at least one); as many again planned ahead.
+    const int workers = std::clamp(QThread::idealThreadCount() >= 4 ? 2 : 1, 1, count);
     const int window = 2 * workers;
     const double budget = memoryBudget();
     Pipeline pipeline(workers);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -183,6 +184,8 @@ private slots:
     void scannedPage_data();
     void scannedPage();
     void wordsKeepTheirPunctuation();
+    void pageReadByEngines_data();
+    void pageReadByEngines();
     void pageThatCannotBeRendered();
     void skipRule_data();
     void skipRule();
@@ -477,6 +480,49 @@ void TestOcr::wordsKeepTheirPunctuation()
     for (const char* word : {"state-of-the-art", "multi-track", "you'll", "(Timing)", "INSERT/COPY"})
         QVERIFY2(text.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in ") + text));
     QCOMPARE(nonEmptyLines(text), lines);
+}
+
+// A full page of lines is laid out once and its lines are read by several
+// engines at once, as many as the memory budget allows: it reads as the
+// whole page does, in reading order, and the engines go when it is done.
+void TestOcr::pageReadByEngines_data()
+{
+    QTest::addColumn<double>("cap");
+    QTest::addColumn<int>("engines"); // at most; 0: as many as there are cores
+    QTest::newRow("budget of the system") << 0.0 << 0;
+    QTest::newRow("small cap") << 100.0 * 1024 * 1024 << 2;
+    QTest::newRow("one engine") << 10.0 * 1024 * 1024 << 1;
+}
+
+void TestOcr::pageReadByEngines()
+{
+    QFETCH(double, cap);
+    QFETCH(int, engines);
+    struct Uncap {
+        ~Uncap() { TextRecognizer::setMemoryCap(0); }
+    } uncap;
+    TextRecognizer::setMemoryCap(cap);
+    if (engines > 0)
+        QCOMPARE(TextRecognizer::enginesAtOnce(), engines);
+    else
+        QVERIFY(TextRecognizer::enginesAtOnce() >= std::min(2, QThread::idealThreadCount()));
+    QVERIFY(TextRecognizer::memoryBudget() > 0);
+
+    QStringList lines = kScanLines;
+    lines << QStringLiteral("Yarın sabah toplantı saat dokuzda başlayacak.")
+          << QStringLiteral("Please send the signed copy before Friday.")
+          << QStringLiteral("Kargo ücreti fiyata dahildir.")
+          << QStringLiteral("Arşivdeki kayıtlar dijital ortama aktarıldı.");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto doc = scanDocument({scanImage(lines)});
+    QVERIFY(doc);
+    const OCR::Result r = OCR::run(*doc, OCR::Options{});
+    QCOMPARE(r.recognizedPages, 1);
+    QCOMPARE(TextRecognizer::helperCount(), 0);
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(doc->write(out));
+    QCOMPARE(nonEmptyLines(tools::pdftotext(out)), lines);
 }
 
 void TestOcr::pageThatCannotBeRendered()

@@ -314,7 +314,8 @@ bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool w
     // (ARGB32 in memory on little-endian machines) and costs nothing to show.
     const QImage::Format format = target.format();
     const bool bgra = format == QImage::Format_ARGB32_Premultiplied && QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-    if (content.isNull() || target.isNull() || !(format == QImage::Format_RGBA8888_Premultiplied || bgra))
+    const bool grey = format == QImage::Format_Grayscale8;
+    if (content.isNull() || target.isNull() || !(format == QImage::Format_RGBA8888_Premultiplied || bgra || grey))
         return false;
     fz_display_list* contentList = content.list();
     fz_display_list* annotationList = withAnnotations ? annotations.list() : nullptr;
@@ -327,8 +328,9 @@ bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool w
     // Only what lands on the target is drawn.
     const fz_rect scissor{0, 0, float(w), float(h)};
     return attempt([&](fz_context* c) {
-        fz_pixmap* pix =
-            fz_new_pixmap_with_data(c, bgra ? fz_device_bgr(c) : fz_device_rgb(c), w, h, nullptr, 1, stride, bits);
+        fz_pixmap* pix = grey ? fz_new_pixmap_with_data(c, fz_device_gray(c), w, h, nullptr, 0, stride, bits)
+                              : fz_new_pixmap_with_data(c, bgra ? fz_device_bgr(c) : fz_device_rgb(c), w, h,
+                                                        nullptr, 1, stride, bits);
         fz_device* dev = nullptr;
         fz_path* path = nullptr;
         fz_var(dev);
@@ -378,13 +380,16 @@ QImage PdfPageDrawing::render(const PdfRenderOptions& o, qint64 maxPixels) const
         return {};
     QImage image;
     try {
-        image = QImage(int(w), int(h), QImage::Format_RGBA8888_Premultiplied);
+        image = QImage(int(w), int(h), o.grey ? QImage::Format_Grayscale8 : QImage::Format_RGBA8888_Premultiplied);
     } catch (...) {
         return {};
     }
     if (image.isNull())
         return {};
-    image.fill(o.white ? Qt::white : Qt::transparent);
+    if (o.grey)
+        image.fill(255);
+    else
+        image.fill(o.white ? Qt::white : Qt::transparent);
     if (!draw(image, shown.userToDisplay(box, o.scale), o.annotations, o.cropped))
         return {};
     return image;

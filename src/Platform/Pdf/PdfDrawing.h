@@ -19,6 +19,7 @@ struct PdfRenderOptions {
     bool rotate = true;          // turn by /Rotate, else upright
     bool cropped = true;         // nothing outside the crop box is drawn
     enum Box { Media, Crop } box = Media; // the area the picture covers
+    bool grey = false;           // an opaque 8-bit grey picture (on white), a quarter of the memory
 };
 
 // A recording of drawing in page space (MuPDF's display list). Made on the

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextBoundaryFinder>
+#include <QThread>
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
@@ -20,10 +21,19 @@
 
 #include <dlfcn.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -234,6 +244,26 @@ namespace {
 // application does not hold one engine per core.
 constexpr size_t kIdleEngines = 2;
 
+// Engines held by recognisers now (each recogniser has one).
+std::atomic<int> g_recognizers{0};
+int busyEngines() { return g_recognizers.load(); }
+
+// What an engine takes while it reads: its models (a fifth of a hundred
+// megabytes for two languages) and a piece of a page with the engine's
+// working copies of it.
+constexpr double kEngineCost = 36.0 * 1024 * 1024;
+
+std::atomic<double> g_memoryCap{0};
+
+// How many engines may be at work at once: one per core, as many as the
+// memory budget holds, at least one.
+int engineLimit()
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int byMemory = int(TextRecognizer::memoryBudget() / kEngineCost);
+    return std::max(1, std::min(cores, byMemory));
+}
+
 struct EnginePool {
     std::mutex mutex;
     std::vector<std::unique_ptr<TextRecognizer::Engine>> idle;
@@ -246,6 +276,8 @@ EnginePool& pool()
     return *p;
 }
 
+void endHelpers();
+
 void dropIdleEngines()
 {
     std::vector<std::unique_ptr<TextRecognizer::Engine>> dropped;
@@ -255,8 +287,26 @@ void dropIdleEngines()
     }
 }
 
+// The allocator keeps what a thread's heap frees at its top for reuse, up
+// to a threshold that grows with every large block freed (to 64 MB); such
+// memory is never given back, not even by malloc_trim(), which trims only
+// the main heap's top. Engines working on threads of their own free tens
+// of megabytes each when they go: fixed thresholds let each heap shrink
+// once more than a few megabytes lie free at its top. Large blocks still
+// come from the heaps (mapping each one anew would make the threads queue
+// for the process's address space).
+void keepHeapsTrimmable()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    });
+}
+
 std::unique_ptr<TextRecognizer::Engine> takeEngine(const QString& models)
 {
+    keepHeapsTrimmable();
     const QString dataPath = tessdataDir();
     {
         std::lock_guard lock(pool().mutex);
@@ -287,7 +337,10 @@ std::unique_ptr<TextRecognizer::Engine> takeEngine(const QString& models)
         std::lock_guard lock(pool().mutex);
         if (!pool().exitHookInstalled) {
             pool().exitHookInstalled = true;
-            std::atexit(dropIdleEngines);
+            std::atexit([] {
+                endHelpers();
+                dropIdleEngines();
+            });
         }
     }
     return e;
@@ -613,9 +666,399 @@ TextRecognizer::Line finishLine(const EngineLine& el, const Ink& ink, const QSiz
     return TextRecognizer::Line(text, whole.value_or(inkBox), confidence, pieces, picture);
 }
 
+// The engine's lines and words of what it recognised, moved by (dx, dy)
+// into the page's picture.
+QList<EngineLine> collectLines(tesseract::TessBaseAPI& api, int dx, int dy)
+{
+    QList<EngineLine> found;
+    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (!it)
+        return found;
+    do {
+        if (it->Empty(tesseract::RIL_SYMBOL))
+            continue;
+        if (found.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+            EngineLine line;
+            it->BoundingBox(tesseract::RIL_TEXTLINE, &line.left, &line.top, &line.right, &line.bottom);
+            line.left += dx, line.right += dx, line.top += dy, line.bottom += dy;
+            float rowHeight = 0, descenders = 0, ascenders = 0;
+            it->RowAttributes(&rowHeight, &descenders, &ascenders);
+            int x1, y1, x2, y2;
+            if (it->Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2)) {
+                line.bx1 = x1 + dx, line.by1 = y1 + dy, line.bx2 = x2 + dx, line.by2 = y2 + dy;
+                // x-height plus ascenders above the baseline, descenders
+                // below; used only when plausible for the line's ink.
+                line.above = rowHeight + descenders;
+                line.below = -descenders;
+                const double inkHeight = std::max(1, line.bottom - line.top);
+                line.haveBaseline = rowHeight > 0 && line.above > 0 && line.below >= 0 && rowHeight < 3 * inkHeight;
+            }
+            found.append(line);
+        }
+        EngineLine& line = found.last();
+        if (line.words.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_WORD)) {
+            EngineWord word;
+            it->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right, &word.bottom);
+            word.left += dx, word.right += dx, word.top += dy, word.bottom += dy;
+            word.rightToLeft = it->WordDirection() == tesseract::DIR_RIGHT_TO_LEFT;
+            line.words.append(word);
+            line.confidenceSum += it->Confidence(tesseract::RIL_WORD);
+        }
+        char* raw = it->GetUTF8Text(tesseract::RIL_SYMBOL);
+        const QString sym = raw ? QString::fromUtf8(raw) : QString();
+        delete[] raw;
+        if (!sym.isEmpty())
+            line.words.last().symbols.append(sym);
+    } while (it->Next(tesseract::RIL_SYMBOL));
+    return found;
+}
+
+// --- one page read by several engines --------------------------------------
+
+// Pages smaller than this are read by one engine: sharing them out would
+// cost more than it gains.
+constexpr qint64 kSharedPixels = 1'500'000;
+// Nor are pages of fewer lines shared out.
+constexpr int kSharedLines = 8;
+// White around a piece, as the engine likes text to have.
+constexpr int kChunkMargin = 12;
+
+// The grey picture at half its size, each pixel the mean of four.
+QImage halved(const QImage& grey)
+{
+    const int w = std::max(1, grey.width() / 2), h = std::max(1, grey.height() / 2);
+    QImage out(w, h, QImage::Format_Grayscale8);
+    if (out.isNull())
+        return grey;
+    for (int y = 0; y < h; ++y) {
+        const uchar* a = grey.constScanLine(std::min(2 * y, grey.height() - 1));
+        const uchar* b = grey.constScanLine(std::min(2 * y + 1, grey.height() - 1));
+        uchar* o = out.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, grey.width() - 1), x1 = std::min(2 * x + 1, grey.width() - 1);
+            o[x] = uchar((a[x0] + a[x1] + b[x0] + b[x1] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+// A text line as the layout found it (pixels of the page's picture).
+struct LayoutLine {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int block = 0;
+};
+
+// A few neighbouring lines of one block, cut out of the page's picture: only
+// their own boxes, on white.
+struct Chunk {
+    QImage image;
+    int dx = 0, dy = 0; // where the piece's origin lies on the page
+    int ppi = 300;
+    QList<EngineLine> lines;
+};
+
+std::vector<Chunk> makeChunks(const QImage& grey, const std::vector<LayoutLine>& layout, int ppi, int target)
+{
+    std::vector<Chunk> out;
+    const int n = int(layout.size());
+    const int per = std::max(1, (n + target - 1) / std::max(1, target));
+    for (int i = 0; i < n;) {
+        int e = i + 1;
+        while (e < n && e - i < per && layout[size_t(e)].block == layout[size_t(i)].block)
+            ++e;
+        QRect area;
+        for (int k = i; k < e; ++k) {
+            const LayoutLine& l = layout[size_t(k)];
+            area |= QRect(QPoint(l.left, l.top), QPoint(l.right - 1, l.bottom - 1));
+        }
+        area = area.adjusted(-2, -2, 2, 2) & grey.rect();
+        Chunk c;
+        c.ppi = ppi;
+        c.dx = area.left() - kChunkMargin;
+        c.dy = area.top() - kChunkMargin;
+        c.image = QImage(area.width() + 2 * kChunkMargin, area.height() + 2 * kChunkMargin, QImage::Format_Grayscale8);
+        c.image.fill(255);
+        for (int k = i; k < e; ++k) {
+            const LayoutLine& l = layout[size_t(k)];
+            const QRect box = QRect(QPoint(l.left - 2, l.top - 2), QPoint(l.right + 1, l.bottom + 1)) & grey.rect();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::memcpy(c.image.scanLine(y - c.dy) + (box.left() - c.dx), grey.constScanLine(y) + box.left(),
+                            size_t(box.width()));
+        }
+        out.push_back(std::move(c));
+        i = e;
+    }
+    return out;
+}
+
+// One call's pieces, shared by the engines that read them.
+struct ChunkJob {
+    QString models, dataPath;
+    std::vector<Chunk> chunks;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> cancelHit{false};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    size_t finished = 0;
+
+    bool hasWork() const { return next.load() < chunks.size(); }
+    void finish()
+    {
+        std::lock_guard lock(mutex);
+        ++finished;
+        allDone.notify_all();
+    }
+    // Waits for every piece, calling `poll` now and then.
+    void waitAll(const std::function<void()>& poll)
+    {
+        std::unique_lock lock(mutex);
+        while (finished < chunks.size()) {
+            allDone.wait_for(lock, std::chrono::milliseconds(20));
+            lock.unlock();
+            poll();
+            lock.lock();
+        }
+    }
+};
+
+bool atomicCancel(void* data, int)
+{
+    return static_cast<std::atomic<bool>*>(data)->load();
+}
+
+// Reads one piece on `api`; a failure marks the call failed.
+void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelHit)
+{
+    if (cancelHit)
+        return;
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    api.SetImage(c.image.constBits(), c.image.width(), c.image.height(), 1, int(c.image.bytesPerLine()));
+    api.SetSourceResolution(c.ppi);
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = atomicCancel;
+    monitor.cancel_this = &cancelHit;
+    if (api.Recognize(&monitor) == 0 && !cancelHit)
+        c.lines = collectLines(api, c.dx, c.dy);
+    api.Clear();
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    c.image = QImage(); // read: its pixels go
+}
+
+// Threads with an engine each that read pieces of pages for any caller.
+// There are never more engines at work than the memory budget and the cores
+// allow; threads that have had nothing to do for a while end and take their
+// engine with them.
+class Helpers {
+public:
+    static Helpers& shared()
+    {
+        static Helpers* h = new Helpers; // outlives the exit hooks; its threads are detached
+        return *h;
+    }
+
+    // Starts helpers for `models` up to `wanted` at work in all, as many as
+    // may be; returns how many are there for them.
+    int prepare(const QString& models, const QString& dataPath, int wanted)
+    {
+        std::lock_guard lock(m_mutex);
+        int ready = 0;
+        for (const auto& t : m_threads)
+            if (t->models == models && t->dataPath == dataPath && !t->leaving)
+                ++ready;
+        const int room = engineLimit() - busyEngines() - int(m_threads.size());
+        const int more = std::clamp(wanted - ready, 0, std::max(0, room));
+        for (int i = 0; i < more; ++i) {
+            auto t = std::make_shared<Thread>();
+            t->models = models;
+            t->dataPath = dataPath;
+            try {
+                std::thread([this, t] { loop(t); }).detach();
+            } catch (const std::system_error&) {
+                break;
+            }
+            m_threads.push_back(t);
+            ++ready;
+        }
+        return ready;
+    }
+
+    void submit(const std::shared_ptr<ChunkJob>& job)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(job);
+        }
+        m_wake.notify_all();
+    }
+
+    void withdraw(const std::shared_ptr<ChunkJob>& job)
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.erase(std::remove(m_jobs.begin(), m_jobs.end(), job), m_jobs.end());
+    }
+
+    int count()
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_threads.size());
+    }
+
+    // Idle helpers end now, and their engines go; returns once they have
+    // (helpers reading for a job still running end after it).
+    void dismissIdle()
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_dismissals;
+        m_wake.notify_all();
+        m_gone.wait_for(lock, std::chrono::seconds(5), [&] { return int(m_threads.size()) <= m_reading; });
+    }
+
+    // Waits (a little) until every helper has ended: for the exit hook.
+    void endAll()
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_dismissals;
+        m_wake.notify_all();
+        m_gone.wait_for(lock, std::chrono::seconds(2), [&] { return m_threads.empty(); });
+    }
+
+private:
+    struct Thread {
+        QString models, dataPath;
+        bool leaving = false;
+    };
+
+    void loop(const std::shared_ptr<Thread>& self)
+    {
+        TextRecognizer::runSingleThreadedOnThisThread();
+        std::unique_ptr<TextRecognizer::Engine> engine;
+        try {
+            engine = takeEngine(self->models);
+        } catch (const std::exception&) {
+        }
+        std::unique_lock lock(m_mutex);
+        const quint64 dismissals = m_dismissals;
+        while (engine) {
+            std::shared_ptr<ChunkJob> job;
+            const bool woken = m_wake.wait_for(lock, std::chrono::seconds(2), [&] {
+                if (m_dismissals != dismissals)
+                    return true;
+                for (const auto& j : m_jobs)
+                    if (j->models == self->models && j->dataPath == self->dataPath && j->hasWork())
+                        return true;
+                return false;
+            });
+            if (!woken || m_dismissals != dismissals)
+                break;
+            for (const auto& j : m_jobs)
+                if (j->models == self->models && j->dataPath == self->dataPath && j->hasWork()) {
+                    job = j;
+                    break;
+                }
+            if (!job)
+                continue;
+            ++m_reading;
+            lock.unlock();
+            for (;;) {
+                const size_t k = job->next.fetch_add(1);
+                if (k >= job->chunks.size())
+                    break;
+                readChunk(engine->api, job->chunks[k], job->cancelHit);
+                job->finish();
+            }
+            lock.lock();
+            --m_reading;
+        }
+        self->leaving = true;
+        lock.unlock();
+        engine.reset(); // dropped, not kept: an idle application holds none
+        lock.lock();
+        m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), self), m_threads.end());
+        lock.unlock();
+        m_gone.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_gone;
+    std::vector<std::shared_ptr<Thread>> m_threads;
+    std::vector<std::shared_ptr<ChunkJob>> m_jobs;
+    quint64 m_dismissals = 0;
+    int m_reading = 0;
+};
+
+void endHelpers() { Helpers::shared().endAll(); }
+
+// Helpers taken for one page: started before the page is laid out, given
+// its pieces once it is.
+class HelperLease {
+public:
+    // A helper for every few lines, within the engines that may be at work.
+    HelperLease(const QString& models, const QString& dataPath, int lines)
+        : m_count(Helpers::shared().prepare(models, dataPath, std::min(engineLimit() - 1, lines / 3)))
+    {
+    }
+    ~HelperLease()
+    {
+        if (m_job)
+            Helpers::shared().withdraw(m_job);
+    }
+    HelperLease(const HelperLease&) = delete;
+    HelperLease& operator=(const HelperLease&) = delete;
+    int count() const { return m_count; }
+    void run(const std::shared_ptr<ChunkJob>& job)
+    {
+        m_job = job;
+        Helpers::shared().submit(job);
+    }
+    void done(const std::shared_ptr<ChunkJob>& job)
+    {
+        Helpers::shared().withdraw(job);
+        m_job.reset();
+    }
+
+private:
+    int m_count = 0;
+    std::shared_ptr<ChunkJob> m_job;
+};
+
 } // namespace
 
-void TextRecognizer::releaseCachedEngines() { dropIdleEngines(); }
+void TextRecognizer::releaseCachedEngines()
+{
+    dropIdleEngines();
+    Helpers::shared().dismissIdle();
+    // What the engines freed goes back to the system, not only to the heap.
+    malloc_trim(0);
+}
+
+double TextRecognizer::memoryBudget()
+{
+    // Ten engines and two pages at work: a job reads as fast with them as
+    // with one engine per core of a larger machine, where the cores are
+    // shared with the rest of the desktop.
+    constexpr double kMost = 384.0 * 1024 * 1024;
+    if (const double cap = g_memoryCap.load(); cap > 0)
+        return cap;
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : meminfo.readAll().split('\n')) {
+            if (!line.startsWith("MemAvailable:"))
+                continue;
+            bool ok = false;
+            const double kb = line.mid(13).trimmed().split(' ').value(0).toDouble(&ok);
+            if (ok && kb > 0)
+                return std::min(kMost, kb * 1024 / 2);
+        }
+    }
+    return 1024.0 * 1024 * 1024;
+}
+
+void TextRecognizer::setMemoryCap(double bytes) { g_memoryCap = std::max(0.0, bytes); }
+
+int TextRecognizer::enginesAtOnce() { return engineLimit(); }
+
+int TextRecognizer::helperCount() { return Helpers::shared().count(); }
 
 void TextRecognizer::runSingleThreadedOnThisThread()
 {
@@ -645,9 +1088,14 @@ TextRecognizer::TextRecognizer(const QStringList& languages, bool automatic)
     if (models.isEmpty())
         throw Error("no language model is installed in " + tessdataDir().toStdString());
     m_engine = takeEngine(models.join(QLatin1Char('+')));
+    ++g_recognizers;
 }
 
-TextRecognizer::~TextRecognizer() { giveBack(std::move(m_engine)); }
+TextRecognizer::~TextRecognizer()
+{
+    giveBack(std::move(m_engine));
+    --g_recognizers;
+}
 
 QString TextRecognizer::models() const { return m_engine ? m_engine->models : QString(); }
 
@@ -661,77 +1109,141 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
     if (grey.isNull())
         throw Error("the picture cannot be converted");
     tesseract::TessBaseAPI& api = m_engine->api;
-    api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
     int ppi = qRound(image.dotsPerMeterX() * 0.0254);
     if (ppi < 70 || ppi > 2400)
         ppi = 300;
-    api.SetSourceResolution(ppi);
+
+    // A page large enough to be worth sharing out, when there is room for
+    // more engines, is laid out at half its resolution, which finds the
+    // same lines in a quarter of the time; its pieces are read at full
+    // resolution.
+    const qint64 pixels = qint64(grey.width()) * grey.height();
+    const bool shared = pixels >= kSharedPixels && engineLimit() > busyEngines();
+    const int scale = shared ? 2 : 1;
+    const QImage layoutImage = shared ? halved(grey) : grey;
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    api.SetImage(layoutImage.constBits(), layoutImage.width(), layoutImage.height(), 1,
+                 int(layoutImage.bytesPerLine()));
+    api.SetSourceResolution(std::max(70, ppi / scale));
 
     CancelState cancelState{cancelled ? &cancelled : nullptr, false};
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = cancelCallback;
     monitor.cancel_this = &cancelState;
-    const int rc = api.Recognize(&monitor);
-    if (cancelState.hit) {
+
+    // The page laid out once: its text lines, in reading order.
+    std::vector<LayoutLine> layout;
+    bool shareable = true;
+    {
+        std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+        if (!it) {
+            // Nothing on the page that looks like text.
+            api.Clear();
+            if (cancelled && cancelled())
+                throw Error("recognition was cancelled");
+            return {};
+        }
+        int block = -1;
+        do {
+            if (it->Empty(tesseract::RIL_TEXTLINE))
+                continue;
+            if (block < 0 || it->IsAtBeginningOf(tesseract::RIL_BLOCK)) {
+                ++block;
+                tesseract::Orientation orientation;
+                tesseract::WritingDirection direction;
+                tesseract::TextlineOrder order;
+                float deskew = 0;
+                it->Orientation(&orientation, &direction, &order, &deskew);
+                // Only upright lines read left to right are cut out on their
+                // own; anything else is read as the page.
+                if (orientation != tesseract::ORIENTATION_PAGE_UP ||
+                    direction != tesseract::WRITING_DIRECTION_LEFT_TO_RIGHT ||
+                    it->BlockType() == tesseract::PT_VERTICAL_TEXT)
+                    shareable = false;
+            }
+            if (!tesseract::PTIsTextType(it->BlockType()))
+                continue;
+            LayoutLine l;
+            l.block = block;
+            it->BoundingBox(tesseract::RIL_TEXTLINE, &l.left, &l.top, &l.right, &l.bottom);
+            l.left *= scale, l.top *= scale, l.right *= scale, l.bottom *= scale;
+            if (l.right > l.left && l.bottom > l.top)
+                layout.push_back(l);
+        } while (it->Next(tesseract::RIL_TEXTLINE));
+    }
+    if (cancelled && cancelled()) {
         api.Clear();
         throw Error("recognition was cancelled");
     }
-    if (rc != 0) {
-        api.Clear();
-        throw Error("recognition failed");
-    }
+    // The binarised page, for where characters begin and end.
+    std::optional<Ink> ink;
 
-    // The engine's lines and words.
     QList<EngineLine> found;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (it) {
-        do {
-            if (it->Empty(tesseract::RIL_SYMBOL))
-                continue;
-            if (found.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-                EngineLine line;
-                it->BoundingBox(tesseract::RIL_TEXTLINE, &line.left, &line.top, &line.right, &line.bottom);
-                float rowHeight = 0, descenders = 0, ascenders = 0;
-                it->RowAttributes(&rowHeight, &descenders, &ascenders);
-                int x1, y1, x2, y2;
-                if (it->Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2)) {
-                    line.bx1 = x1, line.by1 = y1, line.bx2 = x2, line.by2 = y2;
-                    // x-height plus ascenders above the baseline, descenders
-                    // below; used only when plausible for the line's ink.
-                    line.above = rowHeight + descenders;
-                    line.below = -descenders;
-                    const double inkHeight = std::max(1, line.bottom - line.top);
-                    line.haveBaseline =
-                        rowHeight > 0 && line.above > 0 && line.below >= 0 && rowHeight < 3 * inkHeight;
-                }
-                found.append(line);
-            }
-            EngineLine& line = found.last();
-            if (line.words.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_WORD)) {
-                EngineWord word;
-                it->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right, &word.bottom);
-                word.rightToLeft = it->WordDirection() == tesseract::DIR_RIGHT_TO_LEFT;
-                line.words.append(word);
-                line.confidenceSum += it->Confidence(tesseract::RIL_WORD);
-            }
-            char* raw = it->GetUTF8Text(tesseract::RIL_SYMBOL);
-            const QString sym = raw ? QString::fromUtf8(raw) : QString();
-            delete[] raw;
-            if (!sym.isEmpty())
-                line.words.last().symbols.append(sym);
-        } while (it->Next(tesseract::RIL_SYMBOL));
+    // Helpers for a page with lines enough; they load their models while
+    // this engine reads the first pieces.
+    std::optional<HelperLease> helpers;
+    if (shared && shareable && int(layout.size()) >= kSharedLines)
+        helpers.emplace(m_engine->models, m_engine->dataPath, int(layout.size()));
+    const int helping = helpers ? helpers->count() : 0;
+    if (helping > 0) {
+        // Its lines in pieces, read by the helpers and this engine at once.
+        const auto job = std::make_shared<ChunkJob>();
+        job->models = m_engine->models;
+        job->dataPath = m_engine->dataPath;
+        job->chunks = makeChunks(grey, layout, ppi, 2 * (helping + 1));
+        helpers->run(job);
+        // This thread reads pieces too while it waits.
+        while (true) {
+            const size_t k = job->next.fetch_add(1);
+            if (k >= job->chunks.size())
+                break;
+            readChunk(api, job->chunks[k], job->cancelHit);
+            job->finish();
+            if (cancelled && cancelled())
+                job->cancelHit = true;
+        }
+        job->waitAll([&] {
+            if (cancelled && cancelled())
+                job->cancelHit = true;
+        });
+        helpers->done(job);
+        if (job->cancelHit) {
+            api.Clear();
+            throw Error("recognition was cancelled");
+        }
+        if (job->failed) {
+            api.Clear();
+            throw Error("recognition failed");
+        }
+        for (Chunk& c : job->chunks)
+            found.append(std::move(c.lines));
+        ink.emplace(nullptr, grey);
+    } else {
+        helpers.reset();
+        if (scale != 1) {
+            api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
+            api.SetSourceResolution(ppi);
+        }
+        // Otherwise the layout found above is kept: recognition goes on from it.
+        const int rc = api.Recognize(&monitor);
+        if (cancelState.hit) {
+            api.Clear();
+            throw Error("recognition was cancelled");
+        }
+        if (rc != 0) {
+            api.Clear();
+            throw Error("recognition failed");
+        }
+        found = collectLines(api, 0, 0);
+        ink.emplace(api.GetThresholdedImage(), grey);
     }
-    it.reset();
 
     const QSizeF picture(grey.width(), grey.height());
     QList<Line> lines;
-    {
-        const Ink ink(api.GetThresholdedImage(), grey);
-        for (EngineLine& el : found) {
-            el.words.removeIf([](const EngineWord& w) { return w.symbols.isEmpty() || w.right <= w.left; });
-            if (!el.words.isEmpty())
-                lines.append(finishLine(el, ink, picture));
-        }
+    for (EngineLine& el : found) {
+        el.words.removeIf([](const EngineWord& w) { return w.symbols.isEmpty() || w.right <= w.left; });
+        if (!el.words.isEmpty())
+            lines.append(finishLine(el, *ink, picture));
     }
     api.Clear();
     return lines;

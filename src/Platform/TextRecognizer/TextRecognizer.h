@@ -104,8 +104,23 @@ public:
     // engine is used by one thread at a time.
     QList<Line> recognize(const QImage& image, const std::function<bool()>& cancelled = {});
 
-    // Drops the engines kept for reuse.
+    // Drops the engines kept for reuse and ends the helpers that are idle,
+    // and gives the memory they held back to the system: for the end of a
+    // job.
     static void releaseCachedEngines();
+
+    // A large page is laid out once and its lines are read in pieces by
+    // several engines at once (helpers, each on a thread of its own), as
+    // many as the cores and the memory budget allow; helpers idle for a
+    // while end. How much memory recognition may take: half of what the
+    // system has available now, at most 384 MB, or the cap when one is set
+    // (0: none). Each engine is counted at 36 MB.
+    static double memoryBudget();
+    static void setMemoryCap(double bytes);
+    // Engines that may be at work at once, within the budget.
+    static int enginesAtOnce();
+    // Helpers there are now.
+    static int helperCount();
 
     // Keeps the engine's own parallel loops (OpenMP) from starting threads
     // for work done on the calling thread: for callers that run one engine
