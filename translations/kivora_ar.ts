@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>KDE, GNOME Dosyalar (Betikler) ve Nemo&apos;nun sağ tık menüsünde görünür. Bunlar ~/.local/share içindeki küçük dosyalardır; kapatınca silinir.</source>
-        <translation>تظهر في قائمة النقر بزر الفأرة الأيمن في KDE وGNOME Files (النصوص البرمجية) وNemo. هي ملفات صغيرة في ⁨~/.local/share⁩؛ وتُحذف عند الإيقاف.</translation>
+        <translation>تظهر في قائمة النقر بزر الفأرة الأيمن في KDE وGNOME Files (النصوص البرمجية) وNemo. هي ملفات صغيرة في ‎~/.local/share‎؛ وتُحذف عند الإيقاف.</translation>
     </message>
     <message>
         <source>PDF&apos;ler için varsayılan uygulama</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Sayfa aralığı anlaşılamadı: “%1”. Örnek: 1-3, 5, 8-10</source>
-        <translation>تعذّر فهم نطاق الصفحات: «⁨%1⁩». مثال: ⁦1-3, 5, 8-10⁩</translation>
+        <translation>تعذّر فهم نطاق الصفحات: «⁨%1⁩». مثال: ‎1-3, 5, 8-10‎</translation>
     </message>
     <message>
         <source>İşlenecek sayfa yok.</source>
@@ -1134,11 +1134,11 @@
     </message>
     <message>
         <source>Örnek: 1-3, 5, 8-</source>
-        <translation>مثال: ⁦1-3, 5, 8-⁩</translation>
+        <translation>مثال: ‎1-3, 5, 8-‎</translation>
     </message>
     <message>
         <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>كل جزء مفصول بفاصلة يصبح ملف PDF مستقلًا. «⁦8-⁩» تعني من الصفحة الثامنة حتى النهاية.</translation>
+        <translation>كل جزء مفصول بفاصلة يصبح ملف PDF مستقلًا. «‎8-‎» تعني من الصفحة الثامنة حتى النهاية.</translation>
     </message>
     <message>
         <source>Her %1 sayfada yeni dosya</source>
