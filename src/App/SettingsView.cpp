@@ -6,6 +6,9 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/Theme.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,6 +82,14 @@ SettingsView* SettingsView::showWindow()
     if (!g_window) {
         g_window = new SettingsView;
         g_window->setAttribute(Qt::WA_DeleteOnClose, true);
+        // Opens centred on the screen the user works on, not at its corner.
+        const QWidget* active = QApplication::activeWindow();
+        QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            g_window->adjustSize();
+            const QRect area = screen->availableGeometry();
+            g_window->move(area.center() - QPoint(g_window->width() / 2, g_window->height() / 2));
+        }
     }
     g_window->show();
     g_window->raise();

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -219,6 +221,10 @@ private slots:
         SettingsView* view = SettingsView::showWindow();
         QVERIFY(view->objectName().contains(QLatin1String("settings"), Qt::CaseInsensitive));
         QCOMPARE(SettingsView::showWindow(), view); // one window
+        // Centred on the screen, not at its corner.
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((view->geometry().center() - middle).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(view->geometry().center().x()).arg(view->geometry().center().y())));
         QCOMPARE(view->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         QTabWidget* tabs = view->tabs();
         QCOMPARE(tabs->size(), QSize(560, 500));
