@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Kivora açılamadı: “%1” klasörü bu kullanıcının değil.</source>
+        <translation>تعذّر تشغيل Kivora: المجلد «⁨%1⁩» لا يخص هذا المستخدم.</translation>
+    </message>
+    <message>
+        <source>Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.</source>
+        <translation>احذف المجلد وحاول مجددًا، أو اضبط مجلد XDG_RUNTIME_DIR لجلستك.</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -67,7 +78,7 @@
     </message>
     <message>
         <source>Kaydedildi: %1</source>
-        <translation>تم الحفظ: ⁨%1⁩</translation>
+        <translation>تم الحفظ: ‪%1‬</translation>
     </message>
     <message>
         <source>Paylaşmadan önce kaydet.</source>
@@ -167,7 +178,7 @@
     <name>Finder</name>
     <message>
         <source>“%1” bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>لم يُعثر على «⁨%1⁩». في المستند الممسوح ضوئيًا شغّل OCR أولًا.</translation>
+        <translation>لم يُعثر على «‪%1‬». في المستند الممسوح ضوئيًا شغّل OCR أولًا.</translation>
     </message>
     <message>
         <source>Bul</source>
@@ -198,7 +209,7 @@
     </message>
     <message>
         <source>%1, PDF&apos;lerde “Birlikte Aç” menüsünde her zaman görünür. Varsayılan uygulama yalnızca sen bu düğmeye basarsan değişir.</source>
-        <translation>⁨%1⁩ يظهر دائمًا في قائمة «فتح باستخدام» لملفات PDF. لا يتغير التطبيق الافتراضي إلا إذا ضغطت هذا الزر.</translation>
+        <translation>‪%1‬ يظهر دائمًا في قائمة «فتح باستخدام» لملفات PDF. لا يتغير التطبيق الافتراضي إلا إذا ضغطت هذا الزر.</translation>
     </message>
     <message>
         <source>Yönet…</source>
@@ -218,7 +229,7 @@
     </message>
     <message>
         <source>Şu an: %1</source>
-        <translation>الحالي: ⁨%1⁩</translation>
+        <translation>الحالي: ‪%1‬</translation>
     </message>
     <message>
         <source>PDF görüntüleyiciye geri ver</source>
@@ -226,11 +237,11 @@
     </message>
     <message>
         <source>%1 uygulamasına geri ver</source>
-        <translation>أعِده إلى ⁨%1⁩</translation>
+        <translation>أعِده إلى ‪%1‬</translation>
     </message>
     <message>
         <source>%1 olsun</source>
-        <translation>اجعل ⁨%1⁩ الافتراضي</translation>
+        <translation>اجعل ‪%1‬ الافتراضي</translation>
     </message>
     <message>
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
@@ -483,7 +494,7 @@
     </message>
     <message>
         <source>%1 Web Sayfası</source>
-        <translation>موقع ⁨%1⁩</translation>
+        <translation>موقع ‪%1‬</translation>
     </message>
 </context>
 <context>
@@ -514,11 +525,11 @@
     </message>
     <message>
         <source>%1 parçaları</source>
-        <translation>أجزاء ⁨%1⁩</translation>
+        <translation>أجزاء ‪%1‬</translation>
     </message>
     <message>
         <source>%1 resimleri</source>
-        <translation>صور ⁨%1⁩</translation>
+        <translation>صور ‪%1‬</translation>
     </message>
     <message>
         <source>Belge</source>
@@ -585,19 +596,19 @@
     </message>
     <message>
         <source>“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.</source>
-        <translation>تعذّر فتح «⁨%1⁩»؛ قد يكون ملف PDF تالفًا أو غير مدعوم.</translation>
+        <translation>تعذّر فتح «‪%1‬»؛ قد يكون ملف PDF تالفًا أو غير مدعوم.</translation>
     </message>
     <message>
         <source>“%1” parolalı. Önce parolasını kaldır ya da belgeyi açıp parolayı gir.</source>
-        <translation>«⁨%1⁩» محمي بكلمة سر. أزل كلمة السر أولًا، أو افتح المستند وأدخل كلمة السر.</translation>
+        <translation>«‪%1‬» محمي بكلمة سر. أزل كلمة السر أولًا، أو افتح المستند وأدخل كلمة السر.</translation>
     </message>
     <message>
         <source>“%1” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol.</source>
-        <translation>تعذّر حفظ «⁨%1⁩». تأكد من أن لديك إذن الكتابة في المجلد.</translation>
+        <translation>تعذّر حفظ «‪%1‬». تأكد من أن لديك إذن الكتابة في المجلد.</translation>
     </message>
     <message>
         <source>Sayfa aralığı anlaşılamadı: “%1”. Örnek: 1-3, 5, 8-10</source>
-        <translation>تعذّر فهم نطاق الصفحات: «⁨%1⁩». مثال: ‎1-3, 5, 8-10‎</translation>
+        <translation>تعذّر فهم نطاق الصفحات: «‪%1‬». مثال: ‎1-3, 5, 8-10‎</translation>
     </message>
     <message>
         <source>İşlenecek sayfa yok.</source>
@@ -706,7 +717,7 @@
     </message>
     <message>
         <source>“%1” parolalı</source>
-        <translation>«⁨%1⁩» محمي بكلمة سر</translation>
+        <translation>«‪%1‬» محمي بكلمة سر</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1379,7 @@
     </message>
     <message>
         <source>“%1” seçilen klasörün içinde değil.</source>
-        <translation>«⁨%1⁩» ليس داخل المجلد المختار.</translation>
+        <translation>«‪%1‬» ليس داخل المجلد المختار.</translation>
     </message>
     <message>
         <source>%1 dosya, %2 sayfa · %3</source>
@@ -1564,7 +1575,7 @@
     </message>
     <message>
         <source>Bu hesapla %1 klasörüne yazılamıyor; yeni sürüm indirme sayfasında.</source>
-        <translation>لا يمكن لهذا الحساب الكتابة في المجلد ⁨%1⁩؛ الإصدار الجديد متاح في صفحة التنزيل.</translation>
+        <translation>لا يمكن لهذا الحساب الكتابة في المجلد ‪%1‬؛ الإصدار الجديد متاح في صفحة التنزيل.</translation>
     </message>
     <message>
         <source>Geçersiz indirme adresi.</source>
@@ -1611,7 +1622,7 @@
     </message>
     <message>
         <source>“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.</source>
-        <translation>تعذّر فتح «⁨%1⁩»؛ قد يكون ملف PDF تالفًا أو غير مدعوم.</translation>
+        <translation>تعذّر فتح «‪%1‬»؛ قد يكون ملف PDF تالفًا أو غير مدعوم.</translation>
     </message>
     <message>
         <source>İmza</source>
@@ -1619,7 +1630,7 @@
     </message>
     <message>
         <source>“%1” belgesindeki değişiklikler kaydedilsin mi?</source>
-        <translation>هل تريد حفظ التغييرات في «⁨%1⁩»؟</translation>
+        <translation>هل تريد حفظ التغييرات في «‪%1‬»؟</translation>
     </message>
     <message>
         <source>Kaydetmezsen değişikliklerin kaybolur.</source>

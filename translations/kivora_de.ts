@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Kivora açılamadı: “%1” klasörü bu kullanıcının değil.</source>
+        <translation>Kivora konnte nicht starten: Der Ordner „%1“ gehört nicht diesem Benutzer.</translation>
+    </message>
+    <message>
+        <source>Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.</source>
+        <translation>Lösche den Ordner und versuche es erneut, oder lege den XDG_RUNTIME_DIR-Ordner deiner Sitzung fest.</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>

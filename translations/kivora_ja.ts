@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Kivora açılamadı: “%1” klasörü bu kullanıcının değil.</source>
+        <translation>Kivora を起動できませんでした。フォルダ「%1」はこのユーザのものではありません。</translation>
+    </message>
+    <message>
+        <source>Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.</source>
+        <translation>フォルダを削除してもう一度試すか、セッションの XDG_RUNTIME_DIR フォルダを設定してください。</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Kivora açılamadı: “%1” klasörü bu kullanıcının değil.</source>
+        <translation>Kivora를 시작할 수 없습니다. “%1” 폴더가 이 사용자의 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.</source>
+        <translation>폴더를 삭제하고 다시 시도하거나 세션의 XDG_RUNTIME_DIR 폴더를 설정하세요.</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>

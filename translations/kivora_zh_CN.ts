@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Kivora açılamadı: “%1” klasörü bu kullanıcının değil.</source>
+        <translation>无法启动 Kivora：文件夹“%1”不属于此用户。</translation>
+    </message>
+    <message>
+        <source>Klasörü silip yeniden dene ya da oturumun XDG_RUNTIME_DIR klasörünü ayarla.</source>
+        <translation>删除该文件夹后重试，或设置会话的 XDG_RUNTIME_DIR 文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
