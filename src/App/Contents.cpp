@@ -10,6 +10,8 @@
 #include "Signatures/Signatures.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
+#include "Update/Core/Updater.h"
+#include "Update/Ui/UpdateBanner.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -23,7 +25,10 @@ namespace Contents {
 
 QWidget* home()
 {
-    return new HomeView;
+    auto* view = new HomeView;
+    // The update banner at the end of the title row.
+    view->bannerSlot()->layout()->addWidget(new UpdateBanner(Updater::shared(), view->bannerSlot()));
+    return view;
 }
 
 QWidget* document(DocModel* model, DocWindow*)

@@ -1,11 +1,12 @@
 #include "SettingsView.h"
 
+#include "Update/Core/Updater.h"
+#include "Update/Ui/UpdateSettings.h"
+
 #include <QWidget>
 
-// Until the update settings exist, the tab is an empty page.
+// The "Güncelleme" tab: the shared updater's state, checks and switch.
 QWidget* settingsUpdateTab(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("updateSettingsPlaceholder"));
-    return page;
+    return new UpdateSettings(Updater::shared(), parent);
 }

@@ -153,6 +153,11 @@ bool Updater::autoCheck() const
     return true;
 }
 
+void Updater::setAutoCheck(bool on)
+{
+    defaults().setValue(QStringLiteral("guncellemeOtomatik"), on);
+}
+
 void Updater::check(bool userInitiated)
 {
     if (std::holds_alternative<Downloading>(m_state) || std::holds_alternative<Installing>(m_state))

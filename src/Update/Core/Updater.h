@@ -79,6 +79,8 @@ public:
     void setBannerDismissed(bool dismissed);
     // "guncellemeOtomatik" when it is a Boolean, else true.
     bool autoCheck() const;
+    // Stores "guncellemeOtomatik" (the settings tab's switch).
+    void setAutoCheck(bool on);
 
     // One check of the feed; does nothing while downloading or installing.
     virtual void check(bool userInitiated);
