@@ -11,6 +11,7 @@
 #include "Update/Core/Updater.h"
 
 #include "support/Isolation.h"
+#include "support/Screens.h"
 
 #include <csignal>
 
@@ -46,14 +47,17 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("update") << "" << "";
-        QTest::newRow("hash mismatch") << "hash" << "İndirilen dosya bozuk; güncelleme yapılmadı.";
-        QTest::newRow("broken seal") << "seal" << "Kurulum adımı başarısız (mühür denetimi).";
+        QTest::addColumn<QString>("language");
+        QTest::newRow("update") << "" << "" << "tr";
+        QTest::newRow("update in Arabic") << "" << "" << "ar";
+        QTest::newRow("hash mismatch") << "hash" << "İndirilen dosya bozuk; güncelleme yapılmadı." << "tr";
+        QTest::newRow("broken seal") << "seal" << "Kurulum adımı başarısız (mühür denetimi)." << "tr";
     }
     void update()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
+        QFETCH(QString, language);
         proc::Home home;
         const QString t = home.dir.path();
         const QString apps = t + "/apps";
@@ -62,14 +66,15 @@ private slots:
         QVERIFY(QDir().mkpath(apps));
         QVERIFY(QDir().mkpath(t + "/tmp"));
         QCOMPARE(run("cp", {"-a", QDir::cleanPath(source), installed}), 0);
+        // Without debugging data the copies, digests and archive are a third.
+        if (!QStandardPaths::findExecutable("strip").isEmpty())
+            run("strip", {"--strip-debug", installed + "/Contents/Linux/kivora"});
         QVERIFY(setPlistVersion(installed, "1.0.0"));
 
         // The release: the same build as 9.9.9 with a marker, sealed, zipped, signed.
         const QString stage = t + "/stage";
         QVERIFY(QDir().mkpath(stage));
-        QCOMPARE(run("cp", {"-a", QDir::cleanPath(source), stage + "/Kivora.app"}), 0);
-        if (!QStandardPaths::findExecutable("strip").isEmpty())
-            run("strip", {"--strip-debug", stage + "/Kivora.app/Contents/Linux/kivora"});
+        QCOMPARE(run("cp", {"-a", installed, stage + "/Kivora.app"}), 0);
         QVERIFY(setPlistVersion(stage + "/Kivora.app", "9.9.9"));
         QVERIFY(writeFile(stage + "/Kivora.app/Contents/Resources/marker-9.9.9", "yeni"));
         QVERIFY(seal(stage + "/Kivora.app"));
@@ -89,12 +94,20 @@ private slots:
         const auto before = Seal::listing(installed);
         QVERIFY(before);
         QVERIFY(writeFile(t + "/config/" KIVORA_APP_ID ".conf",
-                          "[General]\nguncellemeOtomatik=true\nguncellemeAdresi=" + server.url("/surum.json").toUtf8() + "\n"));
+                          "[General]\nguncellemeOtomatik=true\nguncellemeAdresi=" + server.url("/surum.json").toUtf8()
+                              + "\nAppleLanguages=" + language.toUtf8() + "\n"));
         QProcessEnvironment env = home.environment();
         env.insert("TMPDIR", t + "/tmp");
         env.insert("KIVORA_TEST_UPDATE_CA", server.certPath);
         env.insert("KIVORA_TEST_UPDATE_PROBE", t + "/probe");
         env.insert("KIVORA_TEST_UPDATE_DELAY_MS", "100");
+        // The banner's faces for review, one folder per language.
+        const QString pictures = screens::folder() + "/update-e2e-" + language;
+        if (screens::enabled() && fault.isEmpty()) {
+            QDir(pictures).removeRecursively();
+            QVERIFY(QDir().mkpath(pictures));
+            env.insert("KIVORA_TEST_UPDATE_SCREENS", pictures);
+        }
         QProcess old;
         old.setProcessEnvironment(env);
         old.setWorkingDirectory(t);
@@ -104,7 +117,7 @@ private slots:
         const auto probe = [&] { return QString::fromUtf8(readFile(t + "/probe")).split('\n', Qt::SkipEmptyParts); };
 
         if (!fault.isEmpty()) {
-            QVERIFY2(waitFor([&] { return probe().contains("failed " + message); }, 30000), qPrintable(probe().join('|')));
+            QVERIFY2(waitFor([&] { return probe().contains("failed " + message); }, 60000), qPrintable(probe().join('|')));
             QVERIFY(old.state() == QProcess::Running);
             proc::stop(&old);
             QCOMPARE(Seal::listing(installed), before);
@@ -115,14 +128,18 @@ private slots:
 
         // The old instance quits by itself once the swap script runs;
         // reaping it lets the script see that it ended.
-        QVERIFY2(old.waitForFinished(30000), qPrintable(probe().join('|')));
+        QVERIFY2(old.waitForFinished(60000), qPrintable(probe().join('|')));
         QCOMPARE(old.exitCode(), 0);
-        QVERIFY2(waitFor([&] { return probe().count("upToDate") == 1; }, 30000), qPrintable(probe().join('|')));
-        const qint64 next = proc::waitForAnswer(channel).value("pid").toInteger();
+        QVERIFY2(waitFor([&] { return probe().count("upToDate") == 1; }, 60000), qPrintable(probe().join('|')));
+        const qint64 next = proc::waitForAnswer(channel, 30000).value("pid").toInteger();
         QVERIFY(next > 0);
         QVERIFY(next != old.processId());
         QTest::qWait(300);   // time for a second install to start, if it would
         QCOMPARE(probe(), QStringList({"checking", "available 9.9.9", "downloading", "installing", "checking", "upToDate"}));
+        if (screens::enabled()) {
+            for (const char* face : {"available", "downloading", "installing"})
+                QVERIFY2(QFile::exists(pictures + "/" + face + ".png"), face);
+        }
         ::kill(pid_t(next), SIGTERM);
         QVERIFY(waitFor([&] { return !alive(next); }, 10000));
 

@@ -7,7 +7,9 @@
 // tests, never installed.
 // Its updater trusts the tests' feed key, the certificate of their server
 // (KIVORA_TEST_UPDATE_CA) and, with KIVORA_TEST_UPDATE_PROBE, writes every
-// state to that file and installs whatever it finds available.
+// state to that file and installs whatever it finds available; with
+// KIVORA_TEST_UPDATE_SCREENS=<folder> also a picture of the start window's
+// title row for each state.
 #include "App/Application.h"
 #include "App/QuitPath.h"
 #include "App/SingleInstance.h"
@@ -59,6 +61,23 @@ void setUpUpdater()
             f.write(line.toUtf8() + '\n');
         if (std::holds_alternative<Updater::Available>(updater.state()))
             QTimer::singleShot(0, &updater, [&updater] { updater.install(); });
+    });
+    const QString screens = qEnvironmentVariable("KIVORA_TEST_UPDATE_SCREENS");
+    if (screens.isEmpty())
+        return;
+    // Connected once the launch has made the start window (a turn after the
+    // launch's own), so that its banner has followed each state first.
+    QTimer::singleShot(0, &updater, [&updater, screens] {
+        QTimer::singleShot(0, &updater, [&updater, screens] {
+            QObject::connect(&updater, &Updater::stateChanged, &updater, [&updater, screens] {
+                const QString name = describe(updater.state()).section(QLatin1Char(' '), 0, 0);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (QWidget* w : QApplication::allWidgets()) {
+                    if (w->objectName() == QLatin1String("homeTitleRow") && w->isVisible())
+                        w->grab().save(screens + QStringLiteral("/") + name + QStringLiteral(".png"));
+                }
+            });
+        });
     });
 }
 
