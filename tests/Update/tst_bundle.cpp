@@ -2,6 +2,11 @@
 // lib, Resources}) and its per-user install under ~/.local/opt, with the
 // desktop entry pointing into it.
 
+#include "UpdateTestSupport.h"
+
+#include "Update/Core/Archive.h"
+#include "Update/Core/Seal.h"
+
 #include "support/Isolation.h"
 
 #include <QDir>
@@ -110,6 +115,36 @@ private slots:
         QVERIFY(make.exitCode() != 0);
         QVERIFY(make.readAllStandardError().contains("KIVORA_FEED_PUBKEY"));
         QVERIFY(!QFile::exists(build.filePath("release")));
+    }
+
+    // make bundle with the build's own key: a sealed archive the updater
+    // accepts; a signing key that is not the build's is refused.
+    void releaseArchive()
+    {
+        QTemporaryDir build;
+        const QString key = build.filePath("key.pem");
+        const QString other = build.filePath("other.pem");
+        QCOMPARE(upd::run("openssl", {"genpkey", "-algorithm", "ed25519", "-out", key}), 0);
+        QCOMPARE(upd::run("openssl", {"genpkey", "-algorithm", "ed25519", "-out", other}), 0);
+        QByteArray der;
+        QCOMPARE(upd::run("openssl", {"pkey", "-in", key, "-pubout", "-outform", "DER"}, &der), 0);
+        const QByteArray pub = der.right(32).toBase64();
+        QVERIFY(upd::writeFile(build.filePath("CMakeCache.txt"), "KIVORA_FEED_PUBKEY:STRING=" + pub + "\n"));
+        QVERIFY(upd::makeBundle(build.filePath("Kivora.app"), "3.0.0"));
+        QVERIFY(QDir().mkpath(build.filePath("src/Update")));
+        QVERIFY(QFile::link(upd::releaseTool(), build.filePath("src/Update/kivora-release")));
+        const QString script = QStringLiteral(KIVORA_SOURCE_DIR "/scripts/make-release");
+        QVERIFY(upd::run("bash", {script, build.path(), other}) != 0);
+        QVERIFY(!QFile::exists(build.filePath("release/Kivora-3.0.0.zip")));
+        QCOMPARE(upd::run("bash", {script, build.path(), key}), 0);
+        const QString zip = build.filePath("release/Kivora-3.0.0.zip");
+        QVERIFY(QFile::exists(zip));
+        QVERIFY(QDir().mkpath(build.filePath("out")));
+        QVERIFY(Archive::extractZip(zip, build.filePath("out")));
+        QVERIFY(Seal::verify(build.filePath("out/Kivora.app"), pub));
+        QVERIFY(!Seal::verify(build.filePath("out/Kivora.app"), upd::testPublicKey()));
+        // The build's own bundle is left unsealed.
+        QVERIFY(!QFile::exists(build.filePath("Kivora.app/Contents/SEAL")));
     }
 };
 
