@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QtTest>
 
@@ -360,15 +361,22 @@ private slots:
         const QColor boxBorder = shown.pixelColor(20, 400 - 257);
         QVERIFY2(layer::isRed(textBorder), qPrintable(textBorder.name()));
         QVERIFY2(layer::isRed(boxBorder), qPrintable(boxBorder.name()));
-        // Drawn again at a new revision, it still shows; drawing wrote
-        // nothing for the box.
+        // Drawing wrote nothing for the box.
+        const QString drawn = m_dir.filePath("reader-draws-drawn.pdf");
+        QVERIFY(doc->write(drawn));
+        const QString states = show(drawn, "5/AP/N");
+        QVERIFY2(!states.contains("Off"), qPrintable(states));
+        // A field filled in: every field gets its appearance, the box too,
+        // so that the form need not ask readers to draw them any more. Drawn
+        // again at a new revision, it still shows.
         QVERIFY(page->setFieldText(page->formFields().value(0), QStringLiteral("Ali")));
         QVERIFY(layer::isRed(page->render(o).pixelColor(20, 400 - 257)));
         const QString before = m_dir.filePath("reader-draws.pdf");
         QVERIFY(doc->write(before));
         QVERIFY(tools::qpdfCheck(before));
-        const QString states = show(before, "5/AP/N");
-        QVERIFY2(!states.contains("Off"), qPrintable(states));
+        QVERIFY2(show(before, "5/AP/N").contains("Off"), qPrintable(show(before, "5/AP/N")));
+        QCOMPARE(show(before, "Root/AcroForm/NeedAppearances").trimmed(), QStringLiteral("false"));
+        QVERIFY(layer::isRed(layer::popplerRender(m_dir, before, 1, 72, false).pixelColor(20, 400 - 257)));
         // Ticked, the box has no appearance of its own for "on" either: one
         // is made, shown, and saved with the file.
         QVERIFY(page->toggleField(page->formFields().value(1)));
@@ -389,6 +397,167 @@ private slots:
             for (int x = 22; x <= 32; ++x)
                 popplerDark += poppler.pixelColor(x, y).lightness() < 100;
         QVERIFY2(popplerDark > 5, qPrintable(QString::number(popplerDark)));
+    }
+
+    // A form that asks the reader to draw its fields, with values typed in
+    // (as LibreOffice writes them: an empty appearance, the value in /V):
+    // the values show when the page is drawn, as poppler shows them, and
+    // drawing changes nothing in the file.
+    void storedValuesShow()
+    {
+        const QByteArray empty = stream("/Tx BMC\nEMC", "/Type /XObject /Subtype /Form /BBox [0 0 200 20]");
+        const QByteArray pdf = onePage(
+            "[4 0 R 5 0 R 7 0 R]",
+            {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
+             "/DA (0 0 0 rg /Helv 12 Tf) /V (Alice) /AP << /N 6 0 R >> >>",
+             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
+             "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /AP << /N 6 0 R >> >>",
+             empty,
+             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (bos) /F 4 /Rect [20 200 220 220] "
+             "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>"},
+            "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) /NeedAppearances true "
+            "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
+        const QString path = layer::save(m_dir, "stored-values.pdf", pdf);
+        auto doc = PdfDocument::open(path);
+        QVERIFY(doc);
+        const auto written = doc->data();
+        PdfRenderOptions o;
+        const QImage ours = doc->page(0)->render(o);
+        const QImage poppler = layer::popplerRender(m_dir, path, 1, 72, false);
+        QCOMPARE(ours.size(), poppler.size());
+        for (const QRect field : {QRect(20, 80, 200, 20), QRect(20, 130, 200, 20), QRect(20, 180, 200, 20)}) {
+            const double inkOurs = layer::inkShare(ours.copy(field));
+            const double inkPoppler = layer::inkShare(poppler.copy(field));
+            QVERIFY2(std::abs(inkOurs - inkPoppler) <= 0.3 * inkPoppler + 0.005,
+                     qPrintable(QStringLiteral("%1 / %2").arg(inkOurs).arg(inkPoppler)));
+        }
+        QVERIFY(layer::inkShare(ours.copy(QRect(20, 80, 200, 20))) > 0.02);
+        QCOMPARE(layer::inkShare(ours.copy(QRect(20, 180, 200, 20))), 0.0);
+        QCOMPARE(doc->data(), written);
+    }
+
+    // A field filled in reads the same in other readers: the saved file
+    // asks no reader to draw its fields again once each has its
+    // appearance, and the text's font, named by the field, has its letters.
+    void filledFieldsReadAlike_data()
+    {
+        QTest::addColumn<bool>("readerDraws");
+        QTest::newRow("fields drawn by the file") << false;
+        QTest::newRow("fields left to the reader") << true;
+    }
+    void filledFieldsReadAlike()
+    {
+        QFETCH(bool, readerDraws);
+        const QByteArray empty = stream("/Tx BMC\nEMC", "/Type /XObject /Subtype /Form /BBox [0 0 200 20]");
+        const QByteArray pdf = onePage(
+            "[4 0 R 5 0 R 7 0 R]",
+            {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
+             "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>",
+             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
+             "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /MK << /BC [1 0 0] >> >>",
+             empty,
+             "<< /Type /Annot /Subtype /Widget /FT /Btn /T (kutu) /F 4 /Rect [20 200 34 214] "
+             "/MK << /BC [1 0 0] /CA (4) >> /DA (/ZaDb 10 Tf 0 g) /V /Off /AS /Off >>"},
+            "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) " +
+                QByteArray(readerDraws ? "/NeedAppearances true " : "") +
+                "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
+        auto doc = PdfDocument::open(pdf);
+        QVERIFY(doc);
+        auto page = doc->page(0);
+        const QString turkish = QString::fromUtf8("şükrü ığ çöl");
+        QVERIFY(page->setFieldText(page->formFields().value(0), turkish));
+        const QString path = m_dir.filePath(QStringLiteral("filled-%1.pdf").arg(readerDraws));
+        QVERIFY(doc->write(path));
+        QString check;
+        QVERIFY2(tools::qpdfCheck(path, &check), qPrintable(check));
+        const QString asks = show(path, "Root/AcroForm/NeedAppearances").trimmed();
+        QVERIFY2(asks != QLatin1String("true"), qPrintable(asks));
+        // The font the filled field names is one of the form's, and it is
+        // the one its appearance is written in.
+        const QString da = show(path, "4/DA");
+        static const QRegularExpression fontName(QStringLiteral("/([^ /()]+) [0-9.]+ Tf"));
+        const QString name = fontName.match(da).captured(1);
+        QVERIFY2(!name.isEmpty() && name != QLatin1String("Helv"), qPrintable(da));
+        const QString formFonts = show(path, "Root/AcroForm/DR/Font");
+        QVERIFY2(formFonts.contains("/" + name + " "), qPrintable(formFonts));
+        const QString shown = tools::pdftotext(path);
+        QVERIFY2(shown.contains(turkish), qPrintable(shown));
+        if (readerDraws)
+            QVERIFY2(shown.contains(QLatin1String("Bob")), qPrintable(shown));
+        // poppler draws the fields as MuPDF does: every letter, in the same
+        // places.
+        const QImage mutool = layer::mutoolRender(m_dir, path, 1, 72);
+        const QImage poppler = layer::popplerRender(m_dir, path, 1, 72, false);
+        // (The other two fields have no appearance at all: in a form that
+        // does not ask for them, that is a damaged file, drawn differently.)
+        QList<QRect> fields{QRect(20, 80, 200, 20)};
+        if (readerDraws)
+            fields << QRect(20, 130, 200, 20) << QRect(20, 186, 14, 14);
+        for (const QRect& field : fields) {
+            const double inkMutool = layer::inkShare(mutool.copy(field));
+            const double inkPoppler = layer::inkShare(poppler.copy(field));
+            const double diff = layer::meanDifference(mutool.copy(field), poppler.copy(field));
+            QVERIFY2(inkMutool > 0.01 && std::abs(inkMutool - inkPoppler) <= 0.05 * inkMutool && diff < 12,
+                     qPrintable(QStringLiteral("%1 / %2, %3 at %4,%5")
+                                    .arg(inkMutool).arg(inkPoppler).arg(diff).arg(field.x()).arg(field.y())));
+        }
+    }
+
+    // Real forms that ask the reader to draw their fields (LibreOffice's
+    // with "Alice" and "Bob" typed in, pdfTeX's): the stored values show,
+    // and once a field is filled in, the saved file reads the same in
+    // poppler.
+    void realForms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("LibreOffice") << "012-libreoffice-form/libreoffice-form.pdf" << "Last Name"
+                                     << QStringList{"Alice", "Bob"};
+        QTest::newRow("pdfTeX") << "010-pdflatex-forms/pdflatex-forms.pdf" << "Name" << QStringList{"Submit"};
+    }
+    void realForms()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, field);
+        QFETCH(QStringList, kept);
+        KIVORA_CORPUS_FILE(in, file);
+        auto doc = PdfDocument::open(in);
+        QVERIFY(doc);
+        auto page = doc->page(0);
+        PdfRenderOptions o;
+        const QImage ours = page->render(o);
+        const QImage poppler = layer::popplerRender(m_dir, in, 1, 72, false);
+        for (const PdfFormField& f : page->formFields()) {
+            if (f.type != PdfFormField::Type::Text || f.value.isEmpty())
+                continue;
+            const QRect r = QRectF(f.bounds.left(), ours.height() - f.bounds.bottom(), f.bounds.width(),
+                                   f.bounds.height()).toAlignedRect();
+            const double inkOurs = layer::inkShare(ours.copy(r)), inkPoppler = layer::inkShare(poppler.copy(r));
+            QVERIFY2(inkOurs > 0.02, qPrintable(QStringLiteral("%1: %2").arg(f.name).arg(inkOurs)));
+            // (poppler cuts the line of a multi-line box lower than a line
+            // off at its top: there it shows less.)
+            if (!f.multiline)
+                QVERIFY2(std::abs(inkOurs - inkPoppler) <= 0.35 * inkPoppler,
+                         qPrintable(QStringLiteral("%1: %2 / %3").arg(f.name).arg(inkOurs).arg(inkPoppler)));
+        }
+        const QString turkish = QString::fromUtf8("şükrü ığ çöl");
+        const QList<PdfFormField> fields = page->formFields();
+        const auto target = std::find_if(fields.begin(), fields.end(), [&](const PdfFormField& f) { return f.name == field; });
+        QVERIFY(target != fields.end());
+        QVERIFY(page->setFieldText(*target, turkish));
+        const QString out = m_dir.filePath(QFileInfo(file).fileName());
+        QVERIFY(doc->write(out));
+        QString check;
+        QVERIFY2(tools::qpdfCheck(out, &check), qPrintable(check));
+        QCOMPARE(show(out, "Root/AcroForm/NeedAppearances").trimmed(), QStringLiteral("false"));
+        const QString shown = tools::pdftotext(out);
+        kept.append(turkish);
+        for (const QString& word : std::as_const(kept))
+            QVERIFY2(shown.contains(word), qPrintable(shown));
+        const double diff = layer::meanDifference(layer::mutoolRender(m_dir, out, 1, 72),
+                                                  layer::popplerRender(m_dir, out, 1, 72, false));
+        QVERIFY2(diff < 3, qPrintable(QString::number(diff)));
     }
 
     void readOnlyFieldsRefuse()

@@ -133,6 +133,9 @@ fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* 
 // keeps with the loaded page only, never in the file. nullptr when there
 // is none.
 fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* annot, const QRectF& mediaBox);
+// The form XObject `ap` drawn into `rect` as an annotation's appearance is,
+// recorded in user space.
+fz_display_list* recordAppearance(fz_context* c, pdf_obj* ap, const QRectF& rect, const QRectF& mediaBox);
 // Whether MuPDF would draw the annotation on screen at all (hidden, pop-ups,
 // links and widgets of no field are not).
 bool annotationIsDrawn(fz_context* c, pdf_obj* annot);

@@ -60,26 +60,23 @@ fz_colorspace* groupColorspace(fz_context* c, pdf_obj* group)
 
 // The matrix MuPDF draws an annotation's appearance with: the appearance's
 // box (after its own matrix) onto the annotation's rectangle.
-fz_matrix annotationMatrix(fz_context* c, pdf_obj* annot, pdf_obj* ap)
+fz_matrix appearanceMatrix(fz_context* c, pdf_obj* ap, const fz_rect& rect)
 {
-    const fz_rect rect = pdf_dict_get_rect(c, annot, PDF_NAME(Rect));
     const fz_rect bbox = fz_transform_rect(pdf_xobject_bbox(c, ap), pdf_xobject_matrix(c, ap));
     const float w = bbox.x1 == bbox.x0 ? 0 : (rect.x1 - rect.x0) / (bbox.x1 - bbox.x0);
     const float h = bbox.y1 == bbox.y0 ? 0 : (rect.y1 - rect.y0) / (bbox.y1 - bbox.y0);
     return fz_pre_scale(fz_translate(rect.x0 - bbox.x0 * w, rect.y0 - bbox.y0 * h), w, h);
 }
 
-// One annotation, on its own list, so that one that fails halfway leaves
-// nothing behind. nullptr when it has nothing to draw.
-fz_display_list* recordAnnotation(fz_context* c, pdf_document* d, pdf_obj* annot, pdf_obj* resources,
-                                  fz_default_colorspaces* colorspaces, fz_rect bounds)
+fz_matrix annotationMatrix(fz_context* c, pdf_obj* annot, pdf_obj* ap)
 {
-    pdf_obj* ap = annotationAppearance(c, annot);
-    if (!ap)
-        return nullptr;
-    if (pdf_is_ocg_hidden(c, d, nullptr, "View", pdf_dict_get(c, annot, PDF_NAME(OC))))
-        return nullptr;
-    const fz_matrix m = annotationMatrix(c, annot, ap);
+    return appearanceMatrix(c, ap, pdf_dict_get_rect(c, annot, PDF_NAME(Rect)));
+}
+
+// The form XObject `ap` drawn with matrix `m`, on its own list.
+fz_display_list* recordForm(fz_context* c, pdf_obj* ap, const fz_matrix& m, pdf_obj* resources,
+                            fz_default_colorspaces* colorspaces, fz_rect bounds)
+{
     fz_display_list* list = fz_new_display_list(c, bounds);
     fz_device* dev = nullptr;
     pdf_processor* proc = nullptr;
@@ -113,6 +110,19 @@ fz_display_list* recordAnnotation(fz_context* c, pdf_document* d, pdf_obj* annot
         fz_rethrow(c);
     }
     return list;
+}
+
+// One annotation, on its own list, so that one that fails halfway leaves
+// nothing behind. nullptr when it has nothing to draw.
+fz_display_list* recordAnnotation(fz_context* c, pdf_document* d, pdf_obj* annot, pdf_obj* resources,
+                                  fz_default_colorspaces* colorspaces, fz_rect bounds)
+{
+    pdf_obj* ap = annotationAppearance(c, annot);
+    if (!ap)
+        return nullptr;
+    if (pdf_is_ocg_hidden(c, d, nullptr, "View", pdf_dict_get(c, annot, PDF_NAME(OC))))
+        return nullptr;
+    return recordForm(c, ap, annotationMatrix(c, annot, ap), resources, colorspaces, bounds);
 }
 
 // As recordAnnotation(); nullptr also when it fails (the page is drawn
@@ -240,6 +250,11 @@ fz_display_list* recordPageAnnotations(fz_context* c, pdf_document* d, pdf_obj* 
         fz_rethrow(c);
     }
     return list;
+}
+
+fz_display_list* recordAppearance(fz_context* c, pdf_obj* ap, const QRectF& rect, const QRectF& mediaBox)
+{
+    return recordForm(c, ap, appearanceMatrix(c, ap, toFzRect(rect)), nullptr, nullptr, toFzRect(mediaBox));
 }
 
 fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* annot, const QRectF& mediaBox)

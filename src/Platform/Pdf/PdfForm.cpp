@@ -108,6 +108,28 @@ PdfFormField::Type fieldType(int t)
     }
 }
 
+// MuPDF draws ticks and radio dots in ZapfDingbats, which it names with
+// WinAnsiEncoding: poppler then looks the tick up as a digit, finds no such
+// glyph and draws none. The font's own encoding is the right one.
+void mendSymbolFonts(fz_context* c, pdf_obj* widget)
+{
+    auto mend = [c](pdf_obj* appearance) {
+        pdf_obj* fonts = pdf_dict_getl(c, appearance, PDF_NAME(Resources), PDF_NAME(Font), NULL);
+        for (int i = 0; i < pdf_dict_len(c, fonts); ++i) {
+            pdf_obj* font = pdf_dict_get_val(c, fonts, i);
+            if (!strcmp(pdf_to_name(c, pdf_dict_get(c, font, PDF_NAME(BaseFont))), "ZapfDingbats") &&
+                pdf_name_eq(c, pdf_dict_get(c, font, PDF_NAME(Encoding)), PDF_NAME(WinAnsiEncoding)))
+                pdf_dict_del(c, font, PDF_NAME(Encoding));
+        }
+    };
+    pdf_obj* normal = pdf_dict_getl(c, widget, PDF_NAME(AP), PDF_NAME(N), NULL);
+    if (pdf_is_stream(c, normal))
+        mend(normal);
+    else
+        for (int i = 0; i < pdf_dict_len(c, normal); ++i)
+            mend(pdf_dict_get_val(c, normal, i));
+}
+
 // Finds the page's widget with object number `num` and runs op on it, the
 // page loaded. op returns non-zero for success.
 struct WidgetOp {
@@ -132,6 +154,8 @@ void runOnWidget(fz_context* c, pdf_page* p, void* v)
         // New appearances for what the change touched (radio buttons
         // switch each other off).
         pdf_update_page(c, p);
+        for (pdf_annot* b = pdf_first_widget(c, p); b; b = pdf_next_widget(c, b))
+            mendSymbolFonts(c, pdf_annot_obj(c, b));
         return;
     }
 }
@@ -251,12 +275,37 @@ QColor colourOf(fz_context* c, pdf_obj* arr)
 
 } // namespace
 
-void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text)
+namespace {
+
+// The name the layer's text font has among the form's fonts.
+constexpr const char* kFieldFont = "KivoraSans";
+
+// Whether the form asks the reader to draw its fields (/NeedAppearances).
+bool readerDrawsFields(fz_context* c, pdf_document* d)
 {
-    const QRectF b = widget.bounds();
-    if (b.isEmpty())
-        return;
-    pdf_obj* o = widget.object();
+    return pdf_to_bool(c, pdf_dict_getp(c, pdf_trailer(c, d), "Root/AcroForm/NeedAppearances"));
+}
+
+// Whether text holds letters that the standard fonts' encoding lacks (ş,
+// ğ, ı, İ ...), which a reader drawing the field in the font its default
+// appearance names would leave out.
+bool beyondLatin1(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; });
+}
+
+// The font a default appearance names ("/Helv 12 Tf 0 g" names Helv).
+QString defaultAppearanceFont(const QString& da)
+{
+    static const QRegularExpression re(QStringLiteral("/([^\\s/()<>\\[\\]{}%]+)\\s+[-+0-9.]+\\s+Tf"));
+    return re.match(da).captured(1);
+}
+
+// The appearance of a text or choice field showing `text`, drawn in the
+// layer's font into its box `b` (0, 0, width, height): its background and
+// border as /MK gives them, the text aligned as /Q says.
+void fieldContent(PdfCanvas& canvas, pdf_obj* o, const PdfFormField& field, const QString& text, const QRectF& b)
+{
     QColor background, edge;
     double edgeWidth = 1;
     int align = 0;
@@ -277,7 +326,6 @@ void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, co
     double size = field.fontSize;
     if (!(size > 0)) // "fit the box", as MuPDF does it
         size = field.multiline ? 12 : std::clamp((b.height() - 2 * pad) / (ascent - descent), 1.0, 12.0);
-    PdfCanvas canvas(m_store->doc, m_store.get());
     if (background.isValid()) {
         canvas.save();
         canvas.setFillColor(background);
@@ -294,14 +342,18 @@ void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, co
     }
     const double room = std::max(1.0, b.width() - 2 * pad);
     const QStringList lines = field.multiline ? PdfCanvas::wrapText(text, font, size, room) : QStringList{text};
+    // A box lower than one line (forms often have them) shows its line
+    // centred, cut by the box itself rather than by the padding.
+    const bool low = size * (ascent - descent) > b.height() - 2 * pad;
+    const double clipY = low ? 0 : pad;
     canvas.save();
     canvas.raw("/Tx BMC\n");
-    canvas.raw(QByteArray::number(pad, 'f', 3) + ' ' + QByteArray::number(pad, 'f', 3) + ' ' +
-               QByteArray::number(room, 'f', 3) + ' ' + QByteArray::number(std::max(1.0, b.height() - 2 * pad), 'f', 3) +
-               " re W n\n");
+    canvas.raw(QByteArray::number(pad, 'f', 3) + ' ' + QByteArray::number(clipY, 'f', 3) + ' ' +
+               QByteArray::number(room, 'f', 3) + ' ' +
+               QByteArray::number(std::max(1.0, b.height() - 2 * clipY), 'f', 3) + " re W n\n");
     canvas.setFillColor(ink);
-    double baseline = field.multiline ? b.height() - pad - size * ascent
-                                      : b.height() / 2 - size * (ascent + descent) / 2;
+    double baseline = field.multiline && !low ? b.height() - pad - size * ascent
+                                              : b.height() / 2 - size * (ascent + descent) / 2;
     for (const QString& line : lines) {
         const double w = PdfCanvas::textWidth(line, font, size);
         const double x = align == 1 ? (b.width() - w) / 2 : align == 2 ? b.width() - pad - w : pad;
@@ -310,8 +362,9 @@ void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, co
     }
     canvas.raw("EMC\n");
     canvas.restore();
-    widget.setAppearance(canvas.content(), canvas.resources());
 }
+
+} // namespace
 
 namespace {
 
@@ -322,6 +375,173 @@ bool changeField(const PdfPage& page, int num, int (*op)(fz_context*, pdf_annot*
 }
 
 } // namespace
+
+void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text)
+{
+    const QRectF b = widget.bounds();
+    if (b.isEmpty())
+        return;
+    PdfCanvas canvas(m_store->doc, m_store.get());
+    fieldContent(canvas, widget.object(), field, text, b);
+    widget.setAppearance(canvas.content(), canvas.resources());
+    if (!beyondLatin1(text))
+        return;
+    // A reader that draws the field again (to edit it, or because the form
+    // asks it to) takes the font the field names: that becomes the layer's
+    // font, which has the letters, among the form's fonts.
+    canvas.fontName(PdfCanvas::Font::Regular);
+    pdf_obj* font = m_store->cidFont;
+    pdf_obj* o = widget.object();
+    pdf_document* d = m_store->doc;
+    const char* da = nullptr;
+    attempt([&](fz_context* c) { da = pdf_to_str_buf(c, pdf_dict_get_inheritable(c, o, PDF_NAME(DA))); });
+    QString appearance = QString::fromLatin1(da ? da : "");
+    const QString named = defaultAppearanceFont(appearance);
+    const QString size = field.fontSize > 0 ? QString::number(field.fontSize, 'g', 6) : QStringLiteral("0");
+    if (named.isEmpty())
+        appearance = QStringLiteral("/%1 %2 Tf 0 g").arg(QLatin1String(kFieldFont), size);
+    else
+        appearance.replace(QLatin1Char('/') + named + QLatin1Char(' '), QStringLiteral("/%1 ").arg(QLatin1String(kFieldFont)));
+    const QByteArray written = appearance.toLatin1();
+    check([&](fz_context* c) {
+        pdf_dict_put_string(c, o, PDF_NAME(DA), written.constData(), size_t(written.size()));
+        pdf_obj* form = pdf_dict_getp(c, pdf_trailer(c, d), "Root/AcroForm");
+        if (!pdf_is_dict(c, form))
+            return;
+        pdf_obj* resources = pdf_dict_get(c, form, PDF_NAME(DR));
+        if (!pdf_is_dict(c, resources))
+            resources = pdf_dict_put_dict(c, form, PDF_NAME(DR), 1);
+        pdf_obj* fonts = pdf_dict_get(c, resources, PDF_NAME(Font));
+        if (!pdf_is_dict(c, fonts))
+            fonts = pdf_dict_put_dict(c, resources, PDF_NAME(Font), 1);
+        pdf_dict_puts(c, fonts, kFieldFont, font);
+    });
+}
+
+void PdfPage::settleFields()
+{
+    int asks = 0;
+    pdf_document* d = m_store->doc;
+    attempt([&](fz_context* c) { asks = readerDrawsFields(c, d); });
+    if (!asks)
+        return;
+    // The form asked readers to draw its fields, and this one has just
+    // drawn one of them: every field gets its appearance now, those holding
+    // a value as they show here, so that the form no longer needs to ask
+    // and every reader shows the same.
+    QList<PdfPagePtr> pages;
+    if (const auto doc = document()) {
+        for (int i = 0; i < doc->pageCount(); ++i)
+            if (auto p = doc->page(i))
+                pages.append(p);
+    } else {
+        pages.append(std::const_pointer_cast<PdfPage>(shared_from_this()));
+    }
+    bool complete = true;
+    for (const PdfPagePtr& p : pages) {
+        const QList<PdfAnnotationPtr> annots = p->annotations();
+        bool touched = false;
+        for (const PdfFormField& f : p->formFields()) {
+            PdfAnnotationPtr widget;
+            for (const auto& a : annots)
+                if (pdf_to_num(ctx(), a->object()) == f.widget)
+                    widget = a;
+            if (!widget)
+                continue;
+            pdf_obj* o = widget->object();
+            int has = 0;
+            attempt([&](fz_context* c) { has = annotationAppearance(c, o) != nullptr; });
+            const bool text = f.type == PdfFormField::Type::Text || f.type == PdfFormField::Type::ComboBox ||
+                              f.type == PdfFormField::Type::ListBox;
+            if (text && (!f.value.isEmpty() || !has)) {
+                try {
+                    p->drawFieldText(*widget, f, f.value);
+                } catch (const std::exception&) {
+                }
+                touched = true;
+            } else if (!has) {
+                changeField(*p, f.widget, [](fz_context*, pdf_annot*, void*) { return 1; }, nullptr);
+                touched = true;
+            }
+            attempt([&](fz_context* c) { has = annotationAppearance(c, o) != nullptr; });
+            complete &= has != 0;
+        }
+        if (touched)
+            p->touch();
+    }
+    if (complete)
+        attempt([&](fz_context* c) {
+            pdf_obj* form = pdf_dict_getp(c, pdf_trailer(c, d), "Root/AcroForm");
+            if (pdf_is_dict(c, form))
+                pdf_dict_puts(c, form, "NeedAppearances", PDF_FALSE);
+        });
+}
+
+std::vector<fz_display_list*> PdfPage::storedValueDrawings(const std::vector<pdf_obj*>& shown,
+                                                           const QRectF& media) const
+{
+    std::vector<fz_display_list*> out(shown.size(), nullptr);
+    int asks = 0;
+    pdf_document* d = m_store->doc;
+    attempt([&](fz_context* c) { asks = readerDrawsFields(c, d); });
+    if (!asks)
+        return out;
+    // A form that asks the reader to draw its fields: those holding a
+    // value show it as they would once filled in here. Drawn in a scratch
+    // document, so that the file is not changed.
+    StorePtr scratch;
+    const QList<PdfFormField> fields = formFields();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int num = pdf_to_num(ctx(), shown[i]);
+        const auto f = std::find_if(fields.begin(), fields.end(), [num](const PdfFormField& x) { return x.widget == num; });
+        if (f == fields.end() || f->value.isEmpty() || f->bounds.isEmpty() ||
+            (f->type != PdfFormField::Type::Text && f->type != PdfFormField::Type::ComboBox &&
+             f->type != PdfFormField::Type::ListBox))
+            continue;
+        if (!scratch)
+            scratch = newStore();
+        if (!scratch)
+            break;
+        try {
+            PdfCanvas canvas(scratch->doc, scratch.get());
+            fieldContent(canvas, shown[i], *f, f->value, f->bounds);
+            const QByteArray content = canvas.content();
+            pdf_obj* resources = canvas.resources();
+            pdf_document* sd = scratch->doc;
+            const QRectF box = f->bounds;
+            fz_display_list* list = nullptr;
+            attempt([&](fz_context* c) {
+                fz_buffer* buf = fz_new_buffer_from_copied_data(
+                    c, reinterpret_cast<const unsigned char*>(content.constData()), size_t(content.size()));
+                pdf_obj* dict = nullptr;
+                pdf_obj* stream = nullptr;
+                fz_var(dict);
+                fz_var(stream);
+                fz_try(c)
+                {
+                    dict = pdf_new_dict(c, sd, 4);
+                    pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+                    pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
+                    pdf_dict_put_rect(c, dict, PDF_NAME(BBox), fz_rect{0, 0, float(box.width()), float(box.height())});
+                    pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
+                    stream = pdf_add_stream(c, sd, buf, dict, 0);
+                    list = recordAppearance(c, stream, box, media);
+                }
+                fz_always(c)
+                {
+                    pdf_drop_obj(c, stream);
+                    pdf_drop_obj(c, dict);
+                    fz_drop_buffer(c, buf);
+                }
+                fz_catch(c) { fz_rethrow(c); }
+            });
+            out[i] = list;
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
 
 bool PdfPage::setFieldText(const PdfFormField& field, const QString& text)
 {
@@ -340,11 +560,22 @@ bool PdfPage::setFieldText(const PdfFormField& field, const QString& text)
         return false;
     // MuPDF draws field text in the font the field names, which is almost
     // always Helvetica without the Turkish letters (ş comes out as a dot):
-    // such text is drawn again in the layer's font.
-    if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; }))
+    // such text is drawn again in the layer's font, and so is any text of a
+    // field that names that font since.
+    bool layerFont = beyondLatin1(text);
+    if (!layerFont)
+        for (const auto& a : annotations())
+            if (pdf_to_num(ctx(), a->object()) == field.widget) {
+                pdf_obj* o = a->object();
+                const char* da = nullptr;
+                attempt([&](fz_context* c) { da = pdf_to_str_buf(c, pdf_dict_get_inheritable(c, o, PDF_NAME(DA))); });
+                layerFont = defaultAppearanceFont(QString::fromLatin1(da ? da : "")) == QLatin1String(kFieldFont);
+            }
+    if (layerFont)
         for (const auto& a : annotations())
             if (pdf_to_num(ctx(), a->object()) == field.widget)
                 drawFieldText(*a, field, text);
+    settleFields();
     touch();
     return true;
 }
@@ -362,8 +593,10 @@ bool PdfPage::toggleField(const PdfFormField& field)
             return pdf_toggle_widget(c, a);
         },
         nullptr);
-    if (ok)
+    if (ok) {
+        settleFields();
         touch();
+    }
     return ok;
 }
 
@@ -383,8 +616,10 @@ bool PdfPage::chooseField(const PdfFormField& field, const QString& item)
             return 1;
         },
         &value);
-    if (ok)
+    if (ok) {
+        settleFields();
         touch();
+    }
     return ok;
 }
 

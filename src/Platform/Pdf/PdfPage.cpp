@@ -602,8 +602,7 @@ fz_display_list* PdfPage::recordAnnotations() const
         QRectF media;
         bool update;
         std::vector<fz_display_list*> ready;
-    } synthesis{&shown, &lacking, media, m_synthesisedAt != m_revision, {}};
-    synthesis.ready.assign(shown.size(), nullptr);
+    } synthesis{&shown, &lacking, media, m_synthesisedAt != m_revision, storedValueDrawings(shown, media)};
     if (!lacking.empty()) {
         // The written ones once per revision (the canvas and the sidebar
         // each ask for the same drawing).
@@ -615,7 +614,7 @@ fz_display_list* PdfPage::recordAnnotations() const
                     pdf_update_page(c, p);
                 for (size_t i = 0; i < s->shown->size(); ++i) {
                     pdf_obj* o = (*s->shown)[i];
-                    if (!s->lacking->count(o) || annotationAppearance(c, o))
+                    if (s->ready[i] || !s->lacking->count(o) || annotationAppearance(c, o))
                         continue;
                     fz_try(c) { s->ready[i] = recordLoadedAppearance(c, p, o, s->media); }
                     fz_catch(c) { s->ready[i] = nullptr; }

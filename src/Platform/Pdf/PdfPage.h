@@ -134,6 +134,14 @@ private:
     void loadAnnotations() const;
     fz_display_list* recordAnnotations() const;
     void drawFieldText(PdfAnnotation& widget, const PdfFormField& field, const QString& text);
+    // After a field was filled in: a form that asks readers to draw its
+    // fields gets an appearance for each, and no longer asks once all have
+    // one.
+    void settleFields();
+    // For the annotations `shown`: where the form asks the reader to draw
+    // its fields, a recording of each text or choice field that holds a
+    // value, showing it (nullptr for the others). The file is not changed.
+    std::vector<fz_display_list*> storedValueDrawings(const std::vector<pdf_obj*>& shown, const QRectF& media) const;
 
     const quint64 m_id;
     quint64 m_revision;
