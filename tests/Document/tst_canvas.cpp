@@ -284,6 +284,7 @@ private slots:
     void links_data();
     void links();
     void formFilling();
+    void storedFieldValues();
     void outline();
     void changedPageDrawnAgain();
     void emptyDocument();
@@ -910,7 +911,7 @@ void TestCanvas::formFilling()
     Canvas c(formDocument());
     // Type into the text field: an editor over it, committed on Return.
     c.click(c.at(0, QPointF(250, 715)));
-    QVERIFY(c.model->isDirty());
+    QVERIFY(!c.model->isDirty()); // a click alone changes nothing
     auto* editor = c.view->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
@@ -920,7 +921,10 @@ void TestCanvas::formFilling()
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(c.page(0)->formFields().value(0).value, QString::fromUtf8("Ayşe"));
-    // Escape leaves the value as it was.
+    QVERIFY(c.model->isDirty());
+    // Escape leaves the value as it was (in a new editor: the old one is
+    // gone first).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     c.click(c.at(0, QPointF(250, 715)));
     editor = c.view->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
@@ -946,6 +950,50 @@ void TestCanvas::formFilling()
              qPrintable(field));
     const QString box = tools::run("mutool", {"show", out, "5"}).out;
     QVERIFY2(box.contains(QStringLiteral("/V /Yes")) && box.contains(QStringLiteral("/AS /Yes")), qPrintable(box));
+}
+
+// A form that leaves drawing its fields to the reader, with a value typed
+// in (as LibreOffice writes it): the value shows as soon as the page does;
+// clicking into the field and leaving it unchanged is no edit.
+void TestCanvas::storedFieldValues()
+{
+    const QByteArray empty = "/Tx BMC\nEMC";
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] /DA (/Helv 0 Tf 0 g) /NeedAppearances true >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R] >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /Rect [100 700 400 730] /F 4 "
+        "/DA (/Helv 14 Tf 0 g) /V (Alice) /AP << /N 5 0 R >> >>",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 300 30] /Length " + QByteArray::number(empty.size()) +
+            " >>\nstream\n" + empty + "\nendstream",
+    };
+    Canvas c(PdfDocument::open(layer::rawPdf(objects)));
+    const QRect field = QRectF(c.at(0, QPointF(100, 730)), c.at(0, QPointF(400, 700))).toAlignedRect();
+    auto dark = [](const QImage& img, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    QVERIFY2(dark(c.grab(), field) > 20, qPrintable(QString::number(dark(c.grab(), field))));
+    screens::save(c.shot(), QStringLiteral("canvas-form-stored-values"));
+
+    c.click(c.at(0, QPointF(250, 715)));
+    auto* editor = c.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Alice"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!c.model->isDirty());
+    c.click(c.at(0, QPointF(250, 715)));
+    editor = c.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    typeText(editor, QString::fromUtf8(" Yılmaz"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.page(0)->formFields().value(0).value, QString::fromUtf8("Alice Yılmaz"));
+    QVERIFY(c.model->isDirty());
 }
 
 void TestCanvas::outline()

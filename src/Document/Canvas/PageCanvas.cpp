@@ -439,8 +439,9 @@ struct PageCanvas::Impl {
         if (!p || p->moved || p->page < 0 || p->page >= pages.size())
             return;
         (void)view;
-        emit q->annotationHit();
         const int i = p->page;
+        // A click on a field changes nothing by itself: the model is told of
+        // what the user then fills in.
         if (const auto field = fieldAt(i, p->point)) {
             if (field->readOnly)
                 return;
@@ -465,8 +466,10 @@ struct PageCanvas::Impl {
             }
             return;
         }
-        if (const auto link = linkAt(i, p->point))
+        if (const auto link = linkAt(i, p->point)) {
+            emit q->annotationHit();
             follow(*link);
+        }
     }
 
     void updateSelection()

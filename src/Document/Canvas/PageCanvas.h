@@ -109,7 +109,7 @@ signals:
     // The page under the top third of the view changed (not after goTo(),
     // which sets the model itself).
     void currentPageChanged(int index);
-    // A link or a form field was clicked.
+    // A link was clicked.
     void annotationHit();
     // The scale or automatic scaling changed.
     void scaleChanged();
