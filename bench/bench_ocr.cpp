@@ -17,8 +17,9 @@
 //                                tr-TR+en-US by default), writes OUT; prints
 //                                "ocr_ms N" (loading, recognition and
 //                                writing included), the result counters and
-//                                resident memory before, at the peak and
-//                                after the job (engines released)
+//                                resident memory before, at the peak of the
+//                                recognition, at the peak with the writing,
+//                                and after the job (engines released)
 //   bench_ocr page IN.pdf PNG TXT
 //                                IN's first page rendered at 250 dpi in
 //                                grey (written to PNG), recognised from cold
@@ -195,6 +196,7 @@ int run(const QString& in, const QString& out, const QString& languages)
         return 1;
     }
     const qint64 recognised = timer.elapsed();
+    const long peakRecognising = peakKiB();
     if (!doc->write(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         return 1;
@@ -203,8 +205,8 @@ int run(const QString& in, const QString& out, const QString& languages)
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(recognised), r.recognizedPages,
                 r.skippedPages, r.characters);
     doc.reset();
-    std::printf("rss_before_mb %ld\nrss_peak_mb %ld\nrss_after_mb %ld\n", before / 1024, peakKiB() / 1024,
-                benchsupport::rssKiB() / 1024);
+    std::printf("rss_before_mb %ld\nrss_peak_recognising_mb %ld\nrss_peak_mb %ld\nrss_after_mb %ld\n", before / 1024,
+                peakRecognising / 1024, peakKiB() / 1024, benchsupport::rssKiB() / 1024);
     return 0;
 }
 

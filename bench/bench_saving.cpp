@@ -3,10 +3,11 @@
 // longest time the GUI thread went without handling its events.
 //
 // Save: a 200-page document of body text with 10 marked pages, saved
-// through DocModel::write (the bake: black-out pictures at 200 dpi, their
-// text recognised at 250 dpi, several pages at once), against the same
-// pages baked one after the other (render, then recognise) and against a
-// save without marks.
+// through DocModel::write (the bake: black-out pictures at 200 dpi laid
+// with the pages' own text outside the marks; only what the pages did not
+// hold as text, their scans, is recognised), against the same pages baked
+// one after the other and recognised as pictures at 250 dpi (as the bake
+// once laid their text) and against a save without marks.
 // Recognition: a 40-page document whose every fourth page is a scan,
 // through DocModel::runOCR (a copy, on a worker) against OCR::run on the
 // document itself.

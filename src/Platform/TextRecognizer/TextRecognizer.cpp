@@ -251,7 +251,7 @@ int busyEngines() { return g_recognizers.load(); }
 // What an engine takes while it reads: its models (a fifth of a hundred
 // megabytes for two languages) and a piece of a page with the engine's
 // working copies of it.
-constexpr double kEngineCost = 36.0 * 1024 * 1024;
+constexpr double kEngineCost = 40.0 * 1024 * 1024;
 
 std::atomic<double> g_memoryCap{0};
 
@@ -1034,7 +1034,7 @@ void TextRecognizer::releaseCachedEngines()
 
 double TextRecognizer::memoryBudget()
 {
-    // Ten engines and two pages at work: a job reads as fast with them as
+    // Nine engines and two pages at work: a job reads as fast with them as
     // with one engine per core of a larger machine, where the cores are
     // shared with the rest of the desktop.
     constexpr double kMost = 384.0 * 1024 * 1024;

@@ -114,7 +114,7 @@ public:
     // many as the cores and the memory budget allow; helpers idle for a
     // while end. How much memory recognition may take: half of what the
     // system has available now, at most 384 MB, or the cap when one is set
-    // (0: none). Each engine is counted at 36 MB.
+    // (0: none). Each engine is counted at 40 MB.
     static double memoryBudget();
     static void setMemoryCap(double bytes);
     // Engines that may be at work at once, within the budget.
