@@ -5,7 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
 
 namespace PDFOps::compression {
 
@@ -123,46 +130,127 @@ QByteArray resample(const Samples& src, int width, int height, bool smooth)
     return out;
 }
 
+namespace {
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// Encodes into a buffer that libjpeg allocates; false on failure. Plain
+// values only between the jump point and its return.
+bool encodeWithLibjpeg(const Samples& src, int quality, unsigned char** out, unsigned long* size)
+{
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFailed;
+    err.mgr.emit_message = jpegQuiet;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, out, size);
+    cinfo.image_width = JDIMENSION(src.width);
+    cinfo.image_height = JDIMENSION(src.height);
+    cinfo.input_components = src.channels;
+    cinfo.in_color_space = src.channels == 1 ? JCS_GRAYSCALE : src.channels == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&cinfo); // YCbCr (YCCK for CMYK) with 2 x 2 chroma
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    // Huffman tables made for the picture: a few per cent smaller, every
+    // pixel the same.
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(src.data + size_t(cinfo.next_scanline) * src.stride);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+} // namespace
+
 QByteArray encodeJpeg(const Samples& src, double quality)
 {
-    if (src.channels != 1 && src.channels != 3 && src.channels != 4)
+    if ((src.channels != 1 && src.channels != 3 && src.channels != 4) || src.width <= 0 || src.height <= 0)
         return {};
-    tjhandle h = tjInitCompress();
-    if (!h)
-        return {};
+    const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
     unsigned char* buf = nullptr;
     unsigned long size = 0;
-    const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
-    const int rc = tjCompress2(h, src.data, src.width, int(src.stride), src.height,
-                               src.channels == 1 ? TJPF_GRAY : src.channels == 3 ? TJPF_RGB : TJPF_CMYK, &buf, &size,
-                               src.channels == 1 ? TJSAMP_GRAY : TJSAMP_420, q, 0);
     QByteArray out;
-    if (rc == 0 && buf)
+    if (encodeWithLibjpeg(src, q, &buf, &size) && buf)
         out = QByteArray(reinterpret_cast<const char*>(buf), qsizetype(size));
-    tjFree(buf);
-    tjDestroy(h);
+    std::free(buf);
     return out;
 }
 
+namespace {
+
+// The luminance of a YCbCr JPEG as a JPEG of its own, its DCT coefficients
+// copied (nothing decoded, nothing lost) and its Huffman tables made anew.
+// Plain values only between the jump point and its returns.
+bool greyWithLibjpeg(const unsigned char* data, unsigned long size, unsigned char** out, unsigned long* outSize)
+{
+    jpeg_decompress_struct src;
+    jpeg_compress_struct dst;
+    JpegError err; // shared: either side's failure lands here
+    src.err = jpeg_std_error(&err.mgr);
+    dst.err = &err.mgr;
+    err.mgr.error_exit = jpegFailed;
+    err.mgr.emit_message = jpegQuiet;
+    volatile bool dstMade = false;
+    if (setjmp(err.jump)) {
+        if (dstMade)
+            jpeg_destroy_compress(&dst);
+        jpeg_destroy_decompress(&src);
+        return false;
+    }
+    jpeg_create_decompress(&src);
+    jpeg_mem_src(&src, data, size);
+    jpeg_read_header(&src, TRUE);
+    if (src.jpeg_color_space != JCS_YCbCr || src.num_components != 3) {
+        jpeg_destroy_decompress(&src);
+        return false;
+    }
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&src);
+    jpeg_create_compress(&dst);
+    dstMade = true;
+    jpeg_mem_dest(&dst, out, outSize);
+    jpeg_copy_critical_parameters(&src, &dst);
+    const int table = dst.comp_info[0].quant_tbl_no;
+    jpeg_set_colorspace(&dst, JCS_GRAYSCALE);
+    dst.comp_info[0].quant_tbl_no = table;
+    dst.optimize_coding = TRUE;
+    jpeg_write_coefficients(&dst, coefficients);
+    jpeg_finish_compress(&dst);
+    jpeg_destroy_compress(&dst);
+    jpeg_finish_decompress(&src);
+    jpeg_destroy_decompress(&src);
+    return true;
+}
+
+} // namespace
+
 std::optional<QByteArray> jpegToGrey(const QByteArray& jpeg)
 {
-    tjhandle h = tjInitTransform();
-    if (!h)
-        return std::nullopt;
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(jpeg.constData()));
-    int w = 0, hh = 0, sub = 0, cs = 0;
+    unsigned char* buf = nullptr;
+    unsigned long size = 0;
     std::optional<QByteArray> out;
-    if (tjDecompressHeader3(h, data, (unsigned long)jpeg.size(), &w, &hh, &sub, &cs) == 0 && cs == TJCS_YCbCr) {
-        tjtransform xf{};
-        xf.op = TJXOP_NONE;
-        xf.options = TJXOPT_GRAY;
-        unsigned char* dst = nullptr;
-        unsigned long dstSize = 0;
-        if (tjTransform(h, data, (unsigned long)jpeg.size(), 1, &dst, &dstSize, &xf, 0) == 0 && dst)
-            out = QByteArray(reinterpret_cast<const char*>(dst), qsizetype(dstSize));
-        tjFree(dst);
-    }
-    tjDestroy(h);
+    if (greyWithLibjpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()), (unsigned long)jpeg.size(), &buf,
+                        &size) &&
+        buf)
+        out = QByteArray(reinterpret_cast<const char*>(buf), qsizetype(size));
+    std::free(buf);
     return out;
 }
 

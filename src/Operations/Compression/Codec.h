@@ -24,7 +24,8 @@ struct Samples {
 QByteArray resample(const Samples& src, int width, int height, bool smooth);
 
 // Baseline JPEG of 1-channel (grey), 3-channel (RGB) or 4-channel (CMYK,
-// stored as YCCK, not inverted) samples at quality 0..1. Empty on failure.
+// stored as YCCK, not inverted) samples at quality 0..1, with Huffman
+// tables optimised for the picture. Empty on failure.
 QByteArray encodeJpeg(const Samples& src, double quality);
 
 // A lossless transformation of a YCbCr JPEG into a grey one (the chroma
