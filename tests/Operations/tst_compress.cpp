@@ -1,7 +1,7 @@
 // Compression: the levels and their filter properties, the image engine
 // (resolution, JPEG, shared images, masks, colour spaces, what is left
-// alone), the keep-the-original rule, passwords, the grey pass and the
-// temporary files.
+// alone), what only editors read, the keep-the-original rule, passwords,
+// the grey pass (drawn by MuPDF and poppler) and the temporary files.
 #include "Operations/Compress.h"
 #include "OpsTestSupport.h"
 #include "support/Fixtures.h"
