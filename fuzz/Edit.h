@@ -2,8 +2,9 @@
 // delete a page and undo it (take it out, put it back), move pages, turn a
 // page, add and remove annotations (black-out marks, signature stamps,
 // notes), black out and flatten a page, copy pages into another document,
-// take covered text out of the metadata, and write, including the
-// compression's passes (grey, unused resources, fonts, object streams). A page
+// take covered text out of the metadata and the annotations' texts, and
+// write, including the compression's passes (grey, unused resources, fonts,
+// object streams). A page
 // taken out and put back must come back; a document written must open again
 // with the same number of pages. Anything else the layer refuses (it
 // throws) is the caller's to report, as the document model does.
@@ -148,6 +149,7 @@ inline int edit(const uint8_t* data, size_t size)
     });
     removed << QStringLiteral("Gizli") << QStringLiteral("TR12 3456");
     tolerate([&] { PDFOps::removeFromMetadata(*doc, removed); });
+    tolerate([&] { PDFOps::removeFromAnnotations(*doc, removed); });
     if (doc->pageCount() != count)
         fail("black-out or flattening changed the number of pages");
 

@@ -233,10 +233,14 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
     }
 
     // What the marks covered may also stand in the bookmarks, the document
-    // information and the metadata.
+    // information and the metadata, and in the notes and comments.
     if (!covered.isEmpty()) {
         try {
             PDFOps::removeFromMetadata(*doc, covered);
+        } catch (const std::exception&) {
+        }
+        try {
+            PDFOps::removeFromAnnotations(*doc, covered);
         } catch (const std::exception&) {
         }
     }

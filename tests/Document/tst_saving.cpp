@@ -166,6 +166,13 @@ void TestSaving::leavesNoTrace()
     QVERIFY(!secret.isEmpty());
     auto mark = RedactionMark::create(secret);
     m.add(mark, first);
+    // A note and a free text elsewhere that hold the covered text.
+    auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(20, 20, 22, 22));
+    note->setContents(QStringLiteral("GIZLI-1234 notu"));
+    m.add(note, second);
+    auto box = PdfAnnotation::create(PdfAnnotation::Kind::FreeText, QRectF(40, 200, 240, 30));
+    m.add(box, second);
+    m.setContents(box, QStringLiteral("Ek: GIZLI-1234"));
     m.setSelectedAnnotation(mark);
     m.thumbnail(1);
     const int version = m.version();
@@ -186,6 +193,10 @@ void TestSaving::leavesNoTrace()
     QVERIFY2(text1.contains(QLatin1String("Merhaba")), qPrintable(text1)); // recognised
     QVERIFY(tools::pdftotext(out, 2, 2).contains(QLatin1String("Ikinci")));   // untouched, still text
     QVERIFY(tools::pdfinfo(out).contains(QLatin1String("raporu")));
+    QStringList notes;
+    for (const PdfAnnotationPtr& a : PDFOps::load(out)->page(1)->annotations())
+        notes << a->contents();
+    QCOMPARE(notes, (QStringList{"notu", "Ek:"}));
 
     // The saved state.
     QCOMPARE(m.url(), out);

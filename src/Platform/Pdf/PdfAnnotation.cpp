@@ -447,6 +447,44 @@ QString PdfAnnotation::contents() const
     return s ? toQString(s) : QString();
 }
 
+QString PdfAnnotation::richContents() const
+{
+    pdf_obj* o = m_obj;
+    pdf_obj* rc = nullptr;
+    int isString = 0;
+    fz_buffer* buf = nullptr;
+    attempt([&](fz_context* c) {
+        rc = pdf_dict_get(c, o, PDF_NAME(RC));
+        isString = pdf_is_string(c, rc);
+        if (!isString && pdf_is_stream(c, rc))
+            buf = pdf_load_stream(c, rc);
+    });
+    if (isString)
+        return toQString(rc);
+    if (!buf)
+        return QString();
+    unsigned char* data = nullptr;
+    const size_t len = fz_buffer_storage(ctx(), buf, &data);
+    QString out = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(len));
+    fz_drop_buffer(ctx(), buf);
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+void PdfAnnotation::setRichContents(const QString& xhtml)
+{
+    const QByteArray u = xhtml.toUtf8();
+    const char* s = u.constData();
+    const bool remove = xhtml.isNull();
+    pdf_obj* o = m_obj;
+    check([&](fz_context* c) {
+        if (remove)
+            pdf_dict_del(c, o, PDF_NAME(RC));
+        else
+            pdf_dict_put_text_string(c, o, PDF_NAME(RC), s);
+    });
+    changed();
+}
+
 void PdfAnnotation::setContents(const QString& text)
 {
     const QByteArray u = text.toUtf8();

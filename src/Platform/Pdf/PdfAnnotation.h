@@ -54,6 +54,8 @@ public:
     void setBorder(const PdfBorder& border);
     QString contents() const;                // null when it has none
     void setContents(const QString& text);   // a null string removes it
+    QString richContents() const;            // /RC (string or stream); null when none
+    void setRichContents(const QString& xhtml); // a null string removes it
     QString userName() const;                // /T
     void setUserName(const QString& name);
     QString iconName() const;                // /Name: a note's icon ("Comment", "Note", ...)

@@ -122,8 +122,11 @@ public:
     QString text() const;
 
     // Runs every text the document holds about itself through `edit`: the
-    // outline titles, the document information entries and the XMP
-    // metadata packets (their character data and attribute values). What
+    // outline titles (the items keep their targets), the document
+    // information entries and the text properties of the XMP metadata
+    // packets (their character data and attribute values). Dates,
+    // identifiers and XMP values that are not text (formats, languages,
+    // conformance, thumbnails, schema descriptions) are left out. What
     // `edit` changes is written back (an XMP packet that is not well-formed
     // XML and in which `edit` changes anything is emptied). Returns how
     // many texts changed.

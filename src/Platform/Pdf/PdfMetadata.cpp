@@ -4,10 +4,12 @@
 
 #include "MuPdf.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace mu;
@@ -54,7 +56,67 @@ std::vector<pdf_obj*> outlineItems(pdf_document* d)
     return items;
 }
 
+// A value that only looks like text: a date (as PDF writes it, or as
+// ISO 8601) or an identifier (a UUID, XMP's document and instance ids).
+bool isDateOrIdentifier(const QString& value)
+{
+    static const QRegularExpression shapes(
+        QStringLiteral(R"(^\s*(?:D:\d{4}\S*)"
+                       R"(|\d{4}(?:-\d{2}(?:-\d{2}(?:[T ]\d{2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?)"
+                       R"((?:Z|[+-]\d{2}(?::?\d{2})?)?)?)?)?)"
+                       R"(|(?:urn:)?uuid:\S*|xmp\.[di]id:\S*|adobe:docid:\S*)"
+                       R"(|[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return shapes.match(value).hasMatch();
+}
+
+// XMP properties whose values are not text for a reader: dates, ids,
+// formats and languages, conformance levels, the description of extension
+// schemas, thumbnails. Local name "*" stands for every property of the
+// namespace.
+bool isNonTextProperty(QStringView ns, QStringView name)
+{
+    static const std::vector<std::pair<QString, QString>> properties = [] {
+        std::vector<std::pair<QString, QString>> p;
+        auto add = [&](const char* uri, std::initializer_list<const char*> names) {
+            for (const char* n : names)
+                p.emplace_back(QString::fromLatin1(uri), QString::fromLatin1(n));
+        };
+        add("http://ns.adobe.com/xap/1.0/", {"CreateDate", "ModifyDate", "MetadataDate", "Rating", "Thumbnails"});
+        add("http://ns.adobe.com/xap/1.0/mm/",
+            {"DocumentID", "InstanceID", "OriginalDocumentID", "VersionID", "RenditionClass"});
+        add("http://ns.adobe.com/xap/1.0/sType/ResourceRef#",
+            {"documentID", "instanceID", "originalDocumentID", "versionID", "renditionClass"});
+        add("http://ns.adobe.com/xap/1.0/sType/ResourceEvent#", {"when", "instanceID", "action"});
+        add("http://ns.adobe.com/xap/1.0/g/img/", {"*"});
+        add("http://purl.org/dc/elements/1.1/", {"date", "format", "identifier", "language"});
+        add("http://ns.adobe.com/pdf/1.3/", {"Trapped", "PDFVersion"});
+        add("http://ns.adobe.com/photoshop/1.0/", {"DateCreated"});
+        add("http://ns.adobe.com/exif/1.0/", {"DateTimeOriginal", "DateTimeDigitized"});
+        add("http://ns.adobe.com/tiff/1.0/", {"DateTime"});
+        for (const char* uri : {"http://www.aiim.org/pdfa/ns/id/", "http://www.aiim.org/pdfua/ns/id/",
+                                "http://www.npes.org/pdfx/ns/id/", "http://www.aiim.org/pdfa/ns/extension/",
+                                "http://www.aiim.org/pdfa/ns/schema#", "http://www.aiim.org/pdfa/ns/property#",
+                                "http://www.aiim.org/pdfa/ns/type#", "http://www.aiim.org/pdfa/ns/field#",
+                                "http://www.w3.org/1999/02/22-rdf-syntax-ns#",
+                                "http://www.w3.org/XML/1998/namespace", "adobe:ns:meta/"})
+            add(uri, {"*"});
+        return p;
+    }();
+    for (const auto& [uri, local] : properties)
+        if (ns == uri && (local == QLatin1String("*") || name == local))
+            return true;
+    return false;
+}
+
+// The document information entries that are dates.
+bool isDateKey(pdf_obj* key)
+{
+    return pdf_name_eq(ctx(), key, PDF_NAME(CreationDate)) || pdf_name_eq(ctx(), key, PDF_NAME(ModDate));
+}
+
 // A text string of `obj` under `key` through `edit`; true when it changed.
+// Dates and identifiers are not edited.
 bool editString(pdf_obj* obj, pdf_obj* key, const std::function<QString(const QString&)>& edit)
 {
     pdf_obj* value = nullptr;
@@ -66,6 +128,8 @@ bool editString(pdf_obj* obj, pdf_obj* key, const std::function<QString(const QS
     if (!isString)
         return false;
     const QString before = toQString(value);
+    if (isDateOrIdentifier(before))
+        return false;
     const QString after = edit(before);
     if (after == before)
         return false;
@@ -74,15 +138,26 @@ bool editString(pdf_obj* obj, pdf_obj* key, const std::function<QString(const QS
     return attempt([&](fz_context* c) { pdf_dict_put_text_string(c, obj, key, t); });
 }
 
-// The XMP packet with its character data and attribute values through
-// `edit`; nothing when it is not well-formed XML.
+// The XMP packet with the character data and attribute values of its text
+// properties through `edit`; nothing when it is not well-formed XML. A
+// value belongs to the innermost element outside RDF's own (containers,
+// list items, descriptions), or is an attribute standing for a property.
 std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QString(const QString&)>& edit,
                                   bool* changed)
 {
+    static const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
     QXmlStreamReader r(xml);
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(false);
+    // Per open element: whether text directly inside it is the value of a
+    // property that is not text.
+    std::vector<bool> nonText;
+    auto editText = [&](const QString& before, bool skip) {
+        const QString after = skip || isDateOrIdentifier(before) ? before : edit(before);
+        *changed |= after != before;
+        return after;
+    };
     while (!r.atEnd()) {
         r.readNext();
         switch (r.tokenType()) {
@@ -94,8 +169,8 @@ std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QSt
             break;
         case QXmlStreamReader::Characters: {
             const QString before = r.text().toString();
-            const QString after = r.isWhitespace() ? before : edit(before);
-            *changed |= after != before;
+            const QString after =
+                r.isWhitespace() ? before : editText(before, !nonText.empty() && nonText.back());
             if (r.isCDATA())
                 w.writeCDATA(after);
             else
@@ -103,24 +178,28 @@ std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QSt
             break;
         }
         case QXmlStreamReader::StartElement: {
+            const bool inRdf = r.namespaceUri() == rdf;
+            nonText.push_back(inRdf ? !nonText.empty() && nonText.back()
+                                    : isNonTextProperty(r.namespaceUri(), r.name()));
             w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
             for (const QXmlStreamNamespaceDeclaration& ns : r.namespaceDeclarations())
                 w.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
             for (const QXmlStreamAttribute& a : r.attributes()) {
                 if (a.isDefault())
                     continue;
-                const QString before = a.value().toString();
-                const QString after = edit(before);
-                *changed |= after != before;
+                const QString after =
+                    editText(a.value().toString(), isNonTextProperty(a.namespaceUri(), a.name()));
                 w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), after);
             }
             break;
         }
+        case QXmlStreamReader::EndElement:
+            if (!nonText.empty())
+                nonText.pop_back();
+            w.writeCurrentToken(r);
+            break;
         case QXmlStreamReader::Comment: {
-            const QString before = r.text().toString();
-            const QString after = edit(before);
-            *changed |= after != before;
-            w.writeComment(after);
+            w.writeComment(editText(r.text().toString(), false));
             break;
         }
         case QXmlStreamReader::Invalid:
@@ -222,7 +301,7 @@ int PdfDocument::editMetadataTexts(const std::function<QString(const QString&)>&
     for (int i = 0; i < entries; ++i) {
         pdf_obj* key = nullptr;
         attempt([&](fz_context* c) { key = pdf_dict_get_key(c, info, i); });
-        if (key)
+        if (key && !isDateKey(key))
             changed += editString(info, key, edit);
     }
 
