@@ -45,11 +45,17 @@ bool revertAnnotation(DocModel& m, const PdfAnnotationPtr& annotation, Revert&& 
 
 } // namespace
 
-void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& page)
+void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPage)
 {
-    if (!annotation || !page)
+    if (!annotation || !onPage)
         return;
+    // Undoing a removal from a page redrawn since: onto the page in its
+    // place, in that page's space.
+    QPointF shift;
+    const PdfPagePtr page = successor(onPage, &shift);
     try {
+        if (!shift.isNull())
+            annotation->translate(shift.x(), shift.y());
         page->addAnnotation(annotation);
     } catch (const std::exception&) {
         if (annotation->page() == page)
@@ -133,6 +139,7 @@ void DocModel::resizeSelected(double factor)
     if (!a || !std::isfinite(factor) || factor <= 0)
         return;
     const QRectF old = a->bounds();
+    const PdfPagePtr was = a->page();
     const QPointF c = old.center();
     const double w = old.width() * factor, h = old.height() * factor;
     const QRectF scaled(c.x() - w / 2, c.y() - h / 2, w, h);
@@ -151,8 +158,11 @@ void DocModel::resizeSelected(double factor)
         failed();
         return;
     }
-    registerUndo([a, old, oldSize, put](DocModel& m) {
-        if (!revertAnnotation(m, a, [&] { put(old, oldSize); }))
+    registerUndo([a, old, oldSize, put, was](DocModel& m) {
+        // In the space of the page in the old one's place.
+        QPointF shift;
+        m.successor(was, &shift);
+        if (!revertAnnotation(m, a, [&] { put(old.translated(shift), oldSize); }))
             m.failed();
     });
     markDirty();

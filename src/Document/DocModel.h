@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class UndoManager;
 class QPrinter;
@@ -242,7 +243,9 @@ public:
     void runOCR();
     // Stops a running recognition; the document stays as it is.
     void cancelOCR();
-    // Stamps a watermark on every page (no undo step).
+    // Stamps a watermark on every page (no undo step). The undo history
+    // stays: its steps act on the stamped pages in the places of the pages
+    // they knew.
     void applyWatermark(const PDFOps::Watermark& mark);
 
 signals:
@@ -290,6 +293,21 @@ private:
     void reorder(const PageOrder& order);
     void restore(const PageOrder& order);
     void putBack(const RemovedPages& record);
+    // Pages redrawn in their place (the watermark): undo steps that hold
+    // the page as it was act on the page that took its place. `shift` is
+    // how far the new page's space lies from the old one's.
+    struct Successor {
+        std::weak_ptr<PdfPage> from, to;
+        QPointF shift;
+    };
+    std::vector<Successor> m_successors;
+    // The page that stands for `page` now: `page` itself unless it left the
+    // document by being redrawn; `shift` (when given) gets the shift from
+    // its space to the one of the page returned.
+    PdfPagePtr successor(const PdfPagePtr& page, QPointF* shift = nullptr) const;
+    // Notes the pages of the document that are no longer those of `before`
+    // (with their media-box origins) as redrawn in place.
+    void noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before);
     QList<PdfPagePtr> pagesOf(const QString& path);
     // A command failed inside the PDF layer: the document was put back as it
     // was; says so, and keeps an undo or redo step that was running on its

@@ -210,17 +210,19 @@ void DocModel::applyWatermark(const PDFOps::Watermark& mark)
 {
     if (!m_doc)
         return;
+    QList<std::pair<PdfPagePtr, QPointF>> before;
+    for (const PdfPagePtr& p : m_doc->pages())
+        before.append({p, p ? p->mediaBox().topLeft() : QPointF()});
     try {
         PDFOps::watermark(*m_doc, mark);
     } catch (const std::exception&) {
         // The pages stamped so far stay stamped.
     }
+    // Every stamped page is a new one: the undo steps find them in the
+    // places of the pages they knew, so the history stays.
+    noteRedrawn(before);
     markDirty();
     refresh(nullptr);
-    // Every page is a new one now: undoing an earlier move or deletion would
-    // put the pages as they were back beside the stamped ones.
-    if (UndoManager* u = undoManager())
-        u->removeAllActions();
     if (PageView* view = pdfView())
         view->layoutDocumentView();
     flash(tr("Filigran eklendi"));

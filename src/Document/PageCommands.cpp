@@ -288,12 +288,53 @@ void DocModel::reorder(const PageOrder& order)
             m_doc->insertPage(pages[t], t);
 }
 
+PdfPagePtr DocModel::successor(const PdfPagePtr& page, QPointF* shift) const
+{
+    PdfPagePtr p = page;
+    QPointF by;
+    // Each step leads to a page that came later; a chain cannot go round.
+    for (size_t steps = 0; p && m_doc && m_doc->indexOf(p.get()) < 0 && steps <= m_successors.size(); ++steps) {
+        const auto it = std::find_if(m_successors.begin(), m_successors.end(),
+                                     [&](const Successor& s) { return s.from.lock() == p; });
+        if (it == m_successors.end())
+            break;
+        const PdfPagePtr next = it->to.lock();
+        if (!next)
+            break;
+        by += it->shift;
+        p = next;
+    }
+    if (shift)
+        *shift = by;
+    return p;
+}
+
+void DocModel::noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before)
+{
+    // Entries of pages nobody holds any more lead nowhere.
+    m_successors.erase(std::remove_if(m_successors.begin(), m_successors.end(),
+                                      [](const Successor& s) { return s.from.expired() || s.to.expired(); }),
+                       m_successors.end());
+    if (!m_doc)
+        return;
+    for (int i = 0; i < int(before.size()); ++i) {
+        const PdfPagePtr now = m_doc->page(i);
+        const auto& [old, origin] = before[i];
+        if (old && now && now != old && m_doc->indexOf(old.get()) < 0)
+            m_successors.push_back({old, now, -origin});
+    }
+}
+
 void DocModel::restore(const PageOrder& order)
 {
     if (!m_doc)
         return;
     const PageOrder before = currentOrder();
-    if (!apply(order)) {
+    // Pages redrawn since the order was taken stand in their old places.
+    PageOrder wanted;
+    for (const PdfPagePtr& p : order)
+        wanted.append(successor(p));
+    if (!apply(wanted)) {
         failed();
         return;
     }

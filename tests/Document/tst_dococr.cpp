@@ -63,6 +63,8 @@ private slots:
     void cancelled();
     void modelGoesMidRun();
     void watermark();
+    void watermarkKeepsTheHistory_data();
+    void watermarkKeepsTheHistory();
 };
 
 void TestDocOCR::scannedPagesGetText()
@@ -217,9 +219,8 @@ void TestDocOCR::watermark()
     m.applyWatermark(mark);
     QVERIFY(m.isDirty());
     QCOMPARE(m.message(), std::optional<QString>(QStringLiteral("Filigran eklendi")));
-    // No step of its own, and none of the earlier ones: undoing the move
-    // would put the unstamped pages back beside the stamped ones.
-    QVERIFY(!r.window.undo.canUndo());
+    // No step of its own; the earlier ones stay (see below).
+    QCOMPARE(r.window.undo.undoCount(), 2);
     QCOMPARE(m.doc()->pageCount(), 3);
     QCOMPARE(m.doc()->page(0)->annotations(), QList<PdfAnnotationPtr>{note});
     auto reddish = [](const PdfPage& page) {
@@ -237,6 +238,102 @@ void TestDocOCR::watermark()
     };
     for (int i = 0; i < 3; ++i)
         QVERIFY2(reddish(*m.doc()->page(i)), qPrintable(QString::number(i)));
+}
+
+// The state the table below compares: per page its label, turn, and
+// annotations (bounds from the media box's corner).
+struct PageState {
+    QString label;
+    int rotation;
+    QList<QRectF> annotations;
+    bool operator==(const PageState&) const = default;
+};
+
+QList<PageState> stateOf(const PdfDocument& doc, const QStringList& labels)
+{
+    QList<PageState> out;
+    for (const PdfPagePtr& p : doc.pages()) {
+        PageState s{QString(), p->rotation(), {}};
+        const QString text = p->text();
+        for (const QString& l : labels)
+            if (text.contains(l))
+                s.label = l;
+        const QPointF origin = p->mediaBox().topLeft();
+        for (const PdfAnnotationPtr& a : p->annotations())
+            s.annotations << a->bounds().translated(-origin);
+        out << s;
+    }
+    return out;
+}
+
+void TestDocOCR::watermarkKeepsTheHistory_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"move", "deletion", "rotation", "annotation added", "annotation removed",
+                             "annotation resized"})
+        QTest::newRow(step) << QString::fromLatin1(step);
+}
+
+// An edit, then the watermark, then Undo: the edit is undone on the
+// stamped pages (pages whose media box does not start at the origin, so
+// that their space moves when they are redrawn), and the stamp stays.
+void TestDocOCR::watermarkKeepsTheHistory()
+{
+    QFETCH(QString, step);
+    const QStringList labels{"Birinci", "Ikinci", "Ucuncu"};
+    fixtures::Document d = fixtures::labelled(labels);
+    for (fixtures::Page& p : d.pages)
+        p.mediaBox = QRectF(30, 40, 420, 300);
+    Run r(PdfDocument::open(fixtures::build(d)));
+    DocModel& m = *r.model;
+    auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(60, 60, 22, 22));
+    m.add(note, m.doc()->page(1));
+    r.window.undo.removeAllActions();
+    const QList<PageState> before = stateOf(*m.doc(), labels);
+
+    if (step == "move") {
+        m.move({2}, 0);
+    } else if (step == "deletion") {
+        m.deletePages({0});
+    } else if (step == "rotation") {
+        m.rotate({1, 2}, 90);
+    } else if (step == "annotation added") {
+        m.add(PdfAnnotation::create(PdfAnnotation::Kind::Square, QRectF(100, 100, 50, 40)), m.doc()->page(2));
+    } else if (step == "annotation removed") {
+        m.remove(note);
+    } else {
+        m.setSelectedAnnotation(note);
+        m.resizeSelected(2);
+    }
+    QVERIFY(stateOf(*m.doc(), labels) != before);
+    QCOMPARE(r.window.undo.undoCount(), 1);
+
+    PDFOps::Watermark mark;
+    mark.text = QStringLiteral("TASLAK");
+    mark.opacity = 0.5;
+    mark.fontSize = 60;
+    m.applyWatermark(mark);
+    const QList<PdfPagePtr> stamped = m.doc()->pages();
+    for (const PdfPagePtr& p : stamped)
+        QVERIFY(p->text().contains("TASLAK"));
+    QCOMPARE(r.window.undo.undoCount(), 1);
+
+    r.window.undo.undo();
+    QCOMPARE(m.doc()->pageCount(), int(before.size()));
+    QCOMPARE(stateOf(*m.doc(), labels), before);
+    // Every page that was stamped is still there, stamped; a page deleted
+    // before the stamp comes back as it was.
+    for (const PdfPagePtr& p : stamped)
+        QVERIFY(m.doc()->indexOf(p.get()) >= 0);
+    for (const PdfPagePtr& p : m.doc()->pages())
+        QCOMPARE(p->text().contains("TASLAK"), stamped.contains(p));
+    // And redone (a resize has no redo).
+    if (step == "annotation resized")
+        return;
+    QVERIFY(r.window.undo.canRedo());
+    r.window.undo.redo();
+    QCOMPARE(m.doc()->pageCount(), int(stamped.size()));
+    QCOMPARE(r.window.undo.undoCount(), 1);
 }
 
 KIVORA_TEST_MAIN(TestDocOCR)
