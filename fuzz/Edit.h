@@ -4,10 +4,10 @@
 // notes), black out and flatten a page, copy pages into another document,
 // take covered text out of the metadata and the annotations' texts, and
 // write, including the compression's passes (grey, unused resources, fonts,
-// object streams). A page
-// taken out and put back must come back; a document written must open again
-// with the same number of pages. Anything else the layer refuses (it
-// throws) is the caller's to report, as the document model does.
+// object streams). A page taken out and put back must come back; a document
+// written must open again with the same number of pages. Anything else the
+// layer refuses (it throws) is the caller's to report, as the document
+// model does.
 
 #pragma once
 
