@@ -113,7 +113,11 @@ QString modelFile(const DocModel* model)
 {
     if (!model || !model->doc())
         throw PDFOps::OpError::empty();
-    if (!model->url().isEmpty() && !model->isDirty())
+    // A file that opens only with a password is no input for the works,
+    // which ask for none: the copy is written without it (the document is
+    // open, so its password was given).
+    const bool needsPassword = model->password().has_value() && model->doc()->isEncrypted();
+    if (!model->url().isEmpty() && !model->isDirty() && !needsPassword)
         return model->url();
 
     const QString name = model->title() + QStringLiteral(".pdf");

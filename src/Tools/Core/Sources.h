@@ -24,11 +24,12 @@ QCollator nameCollator();
 QString resultsRoot(const QString& folder);
 
 // A file that holds the open document as it is now: its own file when it is
-// saved and unchanged, else a copy written now as "<title>.pdf" in a new
-// private folder (readable by the user alone) made for this call, so that
-// two documents of the same title never share a copy. The copies go when
-// the application ends (results written beside them stay). Throws
-// PDFOps::OpError::empty without a document, ::write when the copy fails.
+// saved, unchanged and opens without a password, else a copy (without a
+// password) written now as "<title>.pdf" in a new private folder (readable
+// by the user alone) made for this call, so that two documents of the same
+// title never share a copy. The copies go when the application ends
+// (results written beside them stay). Throws PDFOps::OpError::empty without
+// a document, ::write when the copy fails.
 QString modelFile(const DocModel* model);
 
 // The folder in which a new results folder goes: the document's folder,

@@ -111,6 +111,13 @@ struct EnabledChanges : QObject {
     }
 };
 
+// The first page's text of a file that may need a password.
+QString firstPageText(const QString& pdf, const QString& password)
+{
+    return QString::fromUtf8(
+        tools::run("pdftotext", {"-upw", password, "-f", "1", "-l", "1", pdf, "-"}).out);
+}
+
 // Runs the tool as a press of its run button would.
 void press(ToolPanel* p)
 {
@@ -148,6 +155,8 @@ private slots:
     void unlock();
     void watermark();
     void documentTools();
+    void lockedOpenDocument_data();
+    void lockedOpenDocument();
     void findAndBlackOut();
     void pendingMarksNotice_data();
     void pendingMarksNotice();
@@ -752,6 +761,76 @@ void TestToolRun::documentTools()
         QCOMPARE(p.jobs().rows().first().name, QStringLiteral("Bırakılan.pdf"));
         QCOMPARE(doneText(p.jobs().rows().first()), QStringLiteral("Parola kaldırıldı"));
     }
+}
+
+// A document opened with its password (AES-256, as qpdf writes it), left
+// unchanged: the tools that take the open document work on it without
+// asking for the password again.
+void TestToolRun::lockedOpenDocument_data()
+{
+    QTest::addColumn<ToolKind>("kind");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("merge") << ToolKind::merge << "2 dosya, 3 sayfa";
+    QTest::newRow("compress") << ToolKind::compress << "";
+    QTest::newRow("split") << ToolKind::split << "2 dosya oluşturuldu";
+    QTest::newRow("protect") << ToolKind::protect << "Parola kondu";
+    QTest::newRow("pdf to images") << ToolKind::pdfToImages << "2 resim";
+}
+
+void TestToolRun::lockedOpenDocument()
+{
+    QFETCH(ToolKind, kind);
+    QFETCH(QString, done);
+    const QDir here(dir().filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    QDir().mkpath(here.path());
+    const QString plain = doctest::writeLabelled(here, "acik.pdf", {"GIZ1", "GIZ2"});
+    const QString locked = here.filePath("Kilitli.pdf");
+    QCOMPARE(tools::run("qpdf", {"--encrypt", "parola", "parola", "256", "--", plain, locked}).exitCode, 0);
+    QVERIFY(QFile::remove(plain));
+    QCOMPARE(tools::run("qpdf", {"--requires-password", locked}).exitCode, 0);
+    const QString password = QStringLiteral("parola");
+    doctest::Setup doc({"X"}, locked);
+    doc.model->setDoc(PDFOps::load(locked, password));
+    doc.model->setPassword(password);
+    QVERIFY(!doc.model->isDirty());
+
+    const QString extra = doctest::writeLabelled(here, "Ek.pdf", {"EK"});
+    ToolWindow w(kind, doc.model.get(), kind == ToolKind::merge ? QStringList{extra} : QStringList{}, {});
+    w.show();
+    ToolPanel* p = w.panel();
+    const QString out = here.filePath("sonuc.pdf");
+    m_prompts->saveAnswer = out;
+    if (kind == ToolKind::split)
+        type(p, "ranges", QStringLiteral("1, 2"));
+    if (kind == ToolKind::protect) {
+        type(p, "pw1", QStringLiteral("yeni"));
+        type(p, "pw2", QStringLiteral("yeni"));
+    }
+    press(p);
+    QVERIFY(m_prompts->passwordPaths.isEmpty());
+    QCOMPARE(p->jobs().rows().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
+    const JobList::Row row = p->jobs().rows().first();
+    QVERIFY2(std::holds_alternative<JobList::Done>(row.status), qPrintable(describe(row.status)));
+    QVERIFY(doneText(row).startsWith(done));
+    QVERIFY(row.output);
+    // What came out reads as the document did.
+    QString first;
+    if (kind == ToolKind::merge) {
+        first = tools::pdftotext(out, 1, 1);
+        QCOMPARE(tools::pdftotext(out, 3, 3).trimmed(), QStringLiteral("EK"));
+    } else if (kind == ToolKind::compress) {
+        first = firstPageText(*row.output, password);
+    } else if (kind == ToolKind::split) {
+        QCOMPARE(filesIn(*row.output), (QStringList{"Kilitli (1).pdf", "Kilitli (2).pdf"}));
+        first = tools::pdftotext(QDir(*row.output).filePath("Kilitli (1).pdf"), 1, 1);
+    } else if (kind == ToolKind::protect) {
+        first = firstPageText(out, QStringLiteral("yeni"));
+    } else {
+        QCOMPARE(filesIn(*row.output), (QStringList{"Kilitli-1.png", "Kilitli-2.png"}));
+        first = QStringLiteral("GIZ1");
+    }
+    QCOMPARE(first.trimmed(), QStringLiteral("GIZ1"));
 }
 
 void TestToolRun::findAndBlackOut()
