@@ -1564,6 +1564,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>جارٍ التنزيل…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>جارٍ التثبيت؛ سيُعاد فتح Kivora بعد قليل…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>الإصدار الجديد ⁨%1⁩ جاهز</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>يتوفر إصدار جديد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>جارٍ التنزيل… ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>أنت تستخدم أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>جارٍ التثبيت…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>آخر تحقق: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>لم يُتحقق بعد.</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>تحقق الآن</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>حدّث الآن</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>التحقق من التحديثات تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>عند التشغيل وكل 6 ساعات تُراجع معلومات الإصدار الموقّعة في ⁨%1⁩. لا يُنزَّل الإصدار الجديد إلا عندما تختار «تحديث»، ولا يُثبَّت قبل التحقق من توقيعه ومجموعه الاختباري.</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>الإصدار الجديد: ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

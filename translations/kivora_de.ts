@@ -1508,6 +1508,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>Wird installiert; Kivora startet gleich neu…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>Neue Version %1 ist bereit</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>Wird geladen… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>Du verwendest die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>Wird installiert…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>Zuletzt geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>Noch nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>Beim Start und alle 6 Stunden werden die signierten Versionsinformationen unter %1 abgefragt. Eine neue Version wird nur geladen, wenn du „Aktualisieren“ wählst, und erst installiert, wenn Signatur und Prüfsumme bestätigt sind.</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>Neue Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

@@ -1508,6 +1508,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>Installing; Kivora will reopen shortly…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>New version %1 is ready</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>A new version is available: %1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>Downloading… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>You are using the latest version.</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>Installing…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>Last checked: %1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>Not checked yet.</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>Check Now</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>At launch and every 6 hours, the signed release information at %1 is checked. A new version is downloaded only when you choose “Update”, and it is not installed until its signature and checksum are verified.</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>New version: %1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

@@ -1494,6 +1494,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>インストール中です。まもなく再起動します…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>新しいバージョン %1 の準備ができました</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>新しいバージョンがあります: %1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>ダウンロード中… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>最新バージョンを使用しています。</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>インストール中…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>最終確認: %1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>まだ確認していません。</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>起動時と6時間ごとに %1 の署名付きバージョン情報を確認します。新しいバージョンは「アップデート」を選んだときだけダウンロードされ、署名とチェックサムが検証されるまでインストールされません。</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>新しいバージョン: %1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

@@ -1494,6 +1494,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>내려받는 중…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>설치 중입니다. 곧 다시 열립니다…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>새 버전 %1 준비됨</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>새 버전이 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>내려받는 중… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>최신 버전을 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>설치 중…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>마지막 확인: %1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>아직 확인하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>자동으로 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>시작할 때와 6시간마다 %1의 서명된 버전 정보를 확인합니다. 새 버전은 “업데이트”를 선택할 때만 내려받으며, 서명과 체크섬이 확인되기 전에는 설치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>새 버전: %1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

@@ -1522,6 +1522,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>Установка; Kivora скоро откроется снова…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>Новая версия %1 готова</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>Доступна новая версия: %1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>Загрузка… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>У вас последняя версия.</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>Установка…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>Последняя проверка: %1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>Ещё не проверялось.</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>Проверять обновления автоматически</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>При запуске и каждые 6 часов проверяются подписанные сведения о версии на %1. Новая версия загружается, только когда вы нажмёте «Обновить», и не устанавливается, пока не проверены её подпись и контрольная сумма.</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>Новая версия: %1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>

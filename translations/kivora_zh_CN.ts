@@ -1494,6 +1494,80 @@
     </message>
 </context>
 <context>
+    <name>UpdateBanner</name>
+    <message>
+        <source>Sonra</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Güncelle</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>İndiriliyor…</source>
+        <translation>正在下载…</translation>
+    </message>
+    <message>
+        <source>Kuruluyor; birazdan yeniden açılacak…</source>
+        <translation>正在安装；Kivora 即将重新打开…</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm %1 hazır</source>
+        <translation>新版本 %1 已就绪</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Yeni sürüm var: %1</source>
+        <translation>有新版本：%1</translation>
+    </message>
+    <message>
+        <source>İndiriliyor… %1</source>
+        <translation>正在下载… %1</translation>
+    </message>
+    <message>
+        <source>Denetleniyor…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>En güncel sürümü kullanıyorsun.</source>
+        <translation>你使用的是最新版本。</translation>
+    </message>
+    <message>
+        <source>Kuruluyor…</source>
+        <translation>正在安装…</translation>
+    </message>
+    <message>
+        <source>Son denetim: %1</source>
+        <translation>上次检查：%1</translation>
+    </message>
+    <message>
+        <source>Henüz denetlenmedi.</source>
+        <translation>尚未检查。</translation>
+    </message>
+    <message>
+        <source>Şimdi Denetle</source>
+        <translation>立即检查</translation>
+    </message>
+    <message>
+        <source>Şimdi Güncelle</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Güncellemeleri kendiliğinden denetle</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Açılışta ve 6 saatte bir %1&apos;deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen “Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.</source>
+        <translation>启动时以及每 6 小时检查一次 %1 上的签名版本信息。只有在你选择“更新”时才会下载新版本，并且在验证签名和校验和之前不会安装。</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm: %1</source>
+        <translation>新版本：%1</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>arşiv açma</source>
