@@ -28,6 +28,7 @@ class RecordingWorkspace : public Workspace {
 public:
     QList<App> apps;     // what appsFor offers
     bool mail = true;    // what canMail answers
+    bool shows = true;   // what reveal answers (false: no file manager, no folder program)
     QStringList calls;
 
     bool openUrl(const QUrl& url) override
@@ -43,7 +44,7 @@ public:
     bool reveal(const QStringList& paths) override
     {
         calls << QStringLiteral("reveal ") + paths.join(QLatin1Char('|'));
-        return true;
+        return shows;
     }
     QList<App> appsFor(const QString&) override { return apps; }
     bool openWith(const QString& appId, const QStringList& paths) override

@@ -2,6 +2,7 @@
 
 #include "ActivityIndicator.h"
 #include "SiblingFileManager.h"
+#include "WindowToast.h"
 
 #include "Document/WindowRegistry.h"
 #include "Operations/Convert.h"
@@ -98,8 +99,11 @@ JobRowLine::JobRowLine(QWidget* parent)
             openOutput(*m_row.output);
     });
     connect(m_reveal, &QToolButton::clicked, this, [this] {
-        if (m_row.output)
-            Workspace::instance().reveal({*m_row.output});
+        if (!m_row.output)
+            return;
+        // Neither a file manager nor a program for the folder answered.
+        if (!Workspace::instance().reveal({*m_row.output}))
+            WindowToast::show(this, tr("Dosya yöneticisi açılamadı. Dosya: %1").arg(*m_row.output));
     });
     connect(m_sibling, &QToolButton::clicked, this, [this] {
         if (m_row.output)

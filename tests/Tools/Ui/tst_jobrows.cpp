@@ -9,6 +9,7 @@
 #include "UiKit/Labels.h"
 #include "Tools/Ui/JobRows.h"
 #include "Tools/Ui/SiblingFileManager.h"
+#include "Tools/Ui/WindowToast.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
@@ -182,6 +183,43 @@ private slots:
         desk.calls.clear();
         QTest::mouseClick(rows.line(0)->revealButton(), Qt::LeftButton);
         QCOMPARE(desk.calls, QStringList{"reveal " + output});
+    }
+
+    // The magnifier says so when nothing could show the file.
+    void revealWithoutAFileManager_data()
+    {
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("a file manager answers") << true;
+        QTest::newRow("nothing answers") << false;
+    }
+
+    void revealWithoutAFileManager()
+    {
+        QFETCH(bool, shows);
+        fakes::RecordingWorkspace desk;
+        desk.shows = shows;
+        ScopedWorkspace scopedWorkspace(&desk);
+        const QString output = QStringLiteral("/tmp/x/a-kucuk.pdf");
+        JobList jobs;
+        jobs.setRows({row("a.pdf", JobList::Status(JobList::Done{"tamam"}), output)});
+        QWidget window;
+        window.resize(480, 300);
+        auto* rows = new JobRows(jobs, &window);
+        rows->setGeometry(20, 20, 440, rows->heightForWidth(440));
+        window.show();
+        QTest::mouseClick(rows->line(0)->revealButton(), Qt::LeftButton);
+        QCOMPARE(desk.calls, QStringList{"reveal " + output});
+        QCOMPARE(WindowToast::current(rows), shows ? QString() : "Dosya yöneticisi açılamadı. Dosya: " + output);
+        if (!shows) {
+            auto* toast = window.findChild<QWidget*>("windowToast");
+            QVERIFY(toast && toast->isVisible());
+            QVERIFY(window.rect().contains(toast->geometry()));
+            screens::save(&window, "jobrows-reveal-toast");
+            // A second click: one message still.
+            QTest::mouseClick(rows->line(0)->revealButton(), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(window.findChildren<QWidget*>("windowToast").size(), 1);
+        }
     }
 
     void familyFileManagerButton()
