@@ -115,8 +115,25 @@ void FileList::setFiles(const QStringList& list)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
     }
     m_filling = false;
-    setFixedHeight(heightFor(int(list.size())));
+    fit();
     viewport()->update();
+}
+
+void FileList::setHeightCap(int cap)
+{
+    if (cap == m_cap)
+        return;
+    m_cap = cap;
+    fit();
+}
+
+void FileList::fit()
+{
+    int h = heightFor(count());
+    if (m_cap > 0)
+        h = std::max(std::min(h, m_cap), heightFor(0));
+    if (h != height() || minimumHeight() != h)
+        setFixedHeight(h);
 }
 
 QStringList FileList::files() const

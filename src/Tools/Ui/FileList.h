@@ -23,6 +23,9 @@ public:
     // The height for `count` files: 70 for none, else 28 per file and 12,
     // at most 200.
     static int heightFor(int count);
+    // A lower limit for this list's height than heightFor()'s (0: none), so
+    // that its window fits on the screen; the rows scroll.
+    void setHeightCap(int cap);
 
 signals:
     // The user moved rows: the files in their new order.
@@ -35,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fit();
+
     QString m_placeholder;
     bool m_filling = false;
+    int m_cap = 0;
 };

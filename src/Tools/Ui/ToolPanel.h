@@ -64,6 +64,10 @@ public:
     // What the secondary button (and Escape) does: asks the jobs to stop,
     // then closes the window.
     void secondary();
+    // The most the panel may be high (0: no limit): the job rows and then
+    // the file list give up height, down to a few rows each, and scroll.
+    void setHeightLimit(int limit);
+    int heightLimit() const { return m_heightLimit; }
 
     // --- sources ---
     // Keeps the files the tool takes: the tools that combine or repeat
@@ -121,6 +125,7 @@ private:
     void refreshSources();
     void refreshOptions();
     void refreshJobs();
+    void applyHeightLimit();
     void setError(const QString& message);
     // Runs of each tool (ToolRun.cpp).
     void runMerge();
@@ -146,6 +151,9 @@ private:
     std::function<void()> m_close;
     Defaults* m_defaults;
     JobList* m_jobs;
+    int m_heightLimit = 0;
+    int m_jobsCap = jobsMaxHeight;
+    bool m_limiting = false;
     ToolState m_state;
     int m_batchCount = 0;
     std::unique_ptr<Ui> m_ui;

@@ -659,12 +659,52 @@ void ToolPanel::refreshJobs()
     // As high as the rows, up to the limit; beyond it the rows scroll.
     const int inner = panelWidth - 2 * padding;
     int h = ui.jobRows->heightForWidth(inner);
-    if (h > jobsMaxHeight)
+    if (h > m_jobsCap)
         h = ui.jobRows->heightForWidth(inner - ui.jobsArea->verticalScrollBar()->sizeHint().width());
-    ui.jobsArea->setVerticalScrollBarPolicy(h > jobsMaxHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const int fitted = std::min(h, int(jobsMaxHeight));
+    ui.jobsArea->setVerticalScrollBarPolicy(h > m_jobsCap ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int fitted = std::min(h, m_jobsCap);
     if (ui.jobsArea->height() != fitted || ui.jobsArea->minimumHeight() != fitted)
         ui.jobsArea->setFixedHeight(fitted);
+    if (!m_limiting)
+        applyHeightLimit();
+}
+
+void ToolPanel::setHeightLimit(int limit)
+{
+    if (limit == m_heightLimit)
+        return;
+    m_heightLimit = limit;
+    applyHeightLimit();
+}
+
+void ToolPanel::applyHeightLimit()
+{
+    Ui& ui = *m_ui;
+    m_limiting = true;
+    // From the usual heights, then as much off the rows and the list as the
+    // limit asks (each keeps room for a few rows).
+    const int minimumRows = 60;
+    m_jobsCap = jobsMaxHeight;
+    if (ui.fileList)
+        ui.fileList->setHeightCap(0);
+    refreshJobs();
+    if (m_heightLimit > 0) {
+        layout()->activate();
+        const int natural = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(panelWidth)
+                                                          : layout()->totalSizeHint().height();
+        int excess = natural - m_heightLimit;
+        if (excess > 0 && !m_jobs->rows().isEmpty()) {
+            const int before = ui.jobsArea->height();
+            m_jobsCap = std::max(minimumRows, before - excess);
+            refreshJobs();
+            excess -= before - ui.jobsArea->height();
+        }
+        if (excess > 0 && ui.fileList) {
+            const int before = ui.fileList->height();
+            ui.fileList->setHeightCap(std::max(FileList::heightFor(0), before - excess));
+        }
+    }
+    m_limiting = false;
 }
 
 bool ToolPanel::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,10 @@
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 ToolWindow::ToolWindow(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close,
@@ -34,6 +38,50 @@ void ToolWindow::reject()
         QDialog::reject();
 }
 
+void ToolWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    scheduleFit();
+}
+
+void ToolWindow::scheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitToScreen();
+    });
+}
+
+void ToolWindow::fitToScreen()
+{
+    const QScreen* s = screen();
+    if (!s || !isVisible())
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The window manager's frame (none offscreen) counts against the area.
+    const int decoration = frame.height() - height();
+    m_panel->setHeightLimit(std::max(200, area.height() - decoration));
+    // Moved back inside (Wayland places windows itself and ignores it), at
+    // the height the panel takes now.
+    QLayout* l = m_panel->layout();
+    const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(m_panel->width()) : l->totalSizeHint().height();
+    QRect wanted(frame.topLeft(), QSize(frame.width(), decoration + h));
+    if (wanted.bottom() > area.bottom())
+        wanted.moveBottom(area.bottom());
+    if (wanted.right() > area.right())
+        wanted.moveRight(area.right());
+    if (wanted.top() < area.top())
+        wanted.moveTop(area.top());
+    if (wanted.left() < area.left())
+        wanted.moveLeft(area.left());
+    if (wanted.topLeft() != frame.topLeft())
+        move(wanted.topLeft());
+}
+
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     // QDialog answers a close with reject(): here without the secondary
@@ -48,6 +96,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 void ToolWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    scheduleFit();
     if (m_focused)
         return;
     m_focused = true;

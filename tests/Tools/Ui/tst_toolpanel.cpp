@@ -27,6 +27,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QListWidget>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +101,7 @@ private slots:
     void sections_data();
     void sections();
     void returnAndEscape();
+    void windowStaysOnTheScreen();
     void closingAFreeStandingWindow_data();
     void closingAFreeStandingWindow();
     void errorLineRefitsTheWindow();
@@ -303,6 +308,45 @@ void TestToolPanel::returnAndEscape()
     QCOMPARE(closes, 1);
     QVERIFY(p->jobs().cancelled());
     QVERIFY(!w.isVisible());
+}
+
+void TestToolPanel::windowStaysOnTheScreen()
+{
+    // Eight files to compress and a row for each: more than the screen
+    // holds at the lists' usual heights. The window stays within the
+    // screen's free area, buttons included; the lists scroll instead.
+    QStringList files;
+    for (int i = 0; i < 8; ++i)
+        files << touch(QDir(m_dir.path()), QStringLiteral("uzun-bir-dosya-adi-%1.pdf").arg(i));
+    ToolWindow w(ToolKind::compress, nullptr, files, {});
+    const QRect area = w.screen()->availableGeometry();
+    w.show();
+    // Placed low, as a window centred while it was small would be.
+    w.move(area.left() + 40, area.top() + area.height() / 3);
+    ToolPanel* p = panelOf(w);
+    QList<JobList::Row> rows;
+    for (const QString& f : files)
+        rows << JobList::Row{QUuid::createUuid(), QFileInfo(f).fileName(),
+                             JobList::Done{QStringLiteral("1,2 MB → 800 KB (%33 küçüldü)")}, f};
+    p->jobs().setRows(rows);
+    QTRY_VERIFY(shows(p, "jobs"));
+    QTRY_VERIFY2(area.contains(w.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3×%4 in %5×%6").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                                .arg(area.width()).arg(area.height())));
+    QCOMPARE(w.size(), p->size());
+    for (const char* button : {"run", "secondary"}) {
+        const QWidget* b = part(p, button);
+        QVERIFY2(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), button);
+    }
+    auto* list = part<QListWidget>(p, "fileList");
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    QVERIFY(part<QScrollArea>(p, "jobs")->verticalScrollBar()->maximum() > 0);
+    screens::save(&w, "toolwindow-eight-files");
+
+    // The rows gone again: the lists take their usual heights back.
+    p->jobs().setRows({});
+    QTRY_COMPARE(list->height(), FileList::heightFor(8));
 }
 
 void TestToolPanel::closingAFreeStandingWindow_data()
