@@ -209,7 +209,10 @@ void TestNaming::writeFreeFailureLeavesNothing_data()
         << 0 << PDFOps::OpError::write(QStringLiteral("b.pdf")).description();
     QTest::newRow("other engine error unchanged") << 1 << PDFOps::OpError::locked(QStringLiteral("a.pdf")).description();
     QTest::newRow("nothing written") << 2 << PDFOps::OpError::write(QStringLiteral("b.pdf")).description();
-    QTest::newRow("file error") << 3 << QStringLiteral("Disk dolu");
+    // The system's words (in whatever language) give way to the message
+    // every tool shows when its result cannot be written.
+    QTest::newRow("file error names the wanted file")
+        << 3 << PDFOps::OpError::write(QStringLiteral("b.pdf")).description();
 }
 
 void TestNaming::writeFreeFailureLeavesNothing()
@@ -285,8 +288,8 @@ void TestNaming::freeFolders()
     try {
         Naming::makeFreeFolder(dir.filePath(QStringLiteral("dosya/alt")));
         QFAIL("a folder inside a file");
-    } catch (const PDFOps::FileError& e) {
-        QVERIFY(!e.description().isEmpty());
+    } catch (const PDFOps::OpError& e) {
+        QCOMPARE(e.description(), PDFOps::OpError::write(QStringLiteral("dosya")).description());
     }
 }
 

@@ -17,8 +17,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ToolWorks;
 using Outcome = std::pair<QString, std::optional<QString>>;
@@ -153,6 +158,8 @@ private slots:
     void watermark();
     void failures_data();
     void failures();
+    void unwritableFolder_data();
+    void unwritableFolder();
     void batchCompressMirrorsTheTree();
     void batchWithoutSubfolders();
     void batchRecognize();
@@ -567,6 +574,79 @@ void TestToolWorks::failures()
     QCOMPARE(left, QStringList{"girdi.pdf"});
 }
 
+namespace {
+
+// Every tool's work on `source` (its folder: where the results go), as
+// the tool window runs it; the result's item for `work`.
+std::pair<JobWork, QString> workFor(const QString& work, const QString& source)
+{
+    const QString folder = QFileInfo(source).absolutePath();
+    if (work == "compress")
+        return {ToolWorks::compress(std::nullopt, PDFOps::CompressLevel::balanced, false), source};
+    if (work == "pdfToImages")
+        return {ToolWorks::pdfToImagesOfFile(PDFOps::ImageFormat::png, 72), source};
+    if (work == "ocr")
+        return {ToolWorks::recognize(), source};
+    if (work == "watermark")
+        return {ToolWorks::watermark({}), source};
+    if (work == "unlock")
+        return {ToolWorks::unlock(QStringLiteral("gizli")), source};
+    PdfDocumentPtr doc = PDFOps::load(source);
+    if (work == "split")
+        return {ToolWorks::split(doc, QStringLiteral("Belge"), PDFOps::parseRanges(QStringLiteral("1, 2"), 2)),
+                folder + "/" + Naming::partsFolder("Belge")};
+    if (work == "protect")
+        return {ToolWorks::protect(doc, {QStringLiteral("gizli"), {}, true, false}), folder + "/Belge-sifreli.pdf"};
+    return {ToolWorks::merge({source, source}), folder + "/Belge-birlesik.pdf"};
+}
+
+const char* unwritableFlag = "--unwritable-work";
+
+} // namespace
+
+void TestToolWorks::unwritableFolder_data()
+{
+    QTest::addColumn<QString>("work");
+    for (const char* work : {"merge", "split", "compress", "pdfToImages", "ocr", "protect", "unlock", "watermark"})
+        QTest::newRow(work) << work;
+}
+
+// A source in a folder the user may read but not write: every tool says
+// the same, naming what it could not save; nothing is left behind.
+void TestToolWorks::unwritableFolder()
+{
+    QFETCH(QString, work);
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeGroup));
+    const QString folder = dir.filePath("salt-okunur");
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder + "/Belge.pdf";
+    if (work == "unlock")
+        lockedPdf(source);
+    else
+        textPdf(source, {"A", "B"});
+    ::chmod(QFile::encodeName(source).constData(), 0644);
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    const QString self = QCoreApplication::applicationFilePath();
+    tools::Result r;
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs setpriv to run the work as a user without write access");
+        r = tools::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", self, unwritableFlag, work,
+                                   source});
+    } else {
+        r = tools::run(self, {unwritableFlag, work, source});
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QString said = QString::fromUtf8(r.out).trimmed();
+    QVERIFY2(r.exitCode == 0, qPrintable(said + QString::fromUtf8(r.err)));
+    QVERIFY2(said.startsWith(QStringLiteral("“")) &&
+                 said.endsWith(QStringLiteral("” kaydedilemedi. Klasöre yazma iznin olduğundan emin ol.")),
+             qPrintable(said));
+    QCOMPARE(tree(folder), QStringList{"Belge.pdf"});
+}
+
 void TestToolWorks::batchCompressMirrorsTheTree()
 {
     QTemporaryDir dir;
@@ -664,6 +744,15 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("TOOLWORKS_QUIT_CHILD"))
         return quitChild(argc, argv);
+    // "--unwritable-work <work> <source>": runs the work and prints what
+    // it failed with (exit 0), or exits 1 when it did not fail.
+    if (argc == 4 && QByteArray(argv[1]) == unwritableFlag) {
+        QCoreApplication app(argc, argv);
+        const auto [work, item] = workFor(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        const QString said = failure(work, item);
+        std::printf("%s\n", said.toUtf8().constData());
+        return said == QStringLiteral("(no error)") ? 1 : 0;
+    }
     QApplication app(argc, argv);
     TestToolWorks test;
     return QTest::qExec(&test, argc, argv);

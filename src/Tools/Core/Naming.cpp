@@ -26,8 +26,6 @@ std::mutex& nameLock()
     return *m;
 }
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
-
 // Moves `from` to `to` only when nothing is at `to`. 0 on success, else the
 // error number (EEXIST: the name is taken).
 int moveNoReplace(const QByteArray& from, const QByteArray& to)
@@ -96,9 +94,11 @@ QString writeFree(const QString& desired, const std::function<void(const QString
         if (e.code() == PDFOps::OpError::Code::Write)
             throw PDFOps::OpError::write(name);
         throw;
-    } catch (const PDFOps::FileError& e) {
+    } catch (const PDFOps::FileError&) {
+        // The result could not be written beside its temporary name (the
+        // folder refuses it, the disk is full): said as every tool says it.
         ::unlink(nativeTemp.constData());
-        throw PDFOps::FileError(e.description(), wanted);
+        throw PDFOps::OpError::write(name);
     } catch (...) {
         ::unlink(nativeTemp.constData());
         throw;
@@ -136,9 +136,8 @@ QString makeFreeFolder(const QString& desired)
     const QString parent = info.absolutePath();
     std::lock_guard lock(nameLock());
     if (!QFileInfo(parent).isDir()) {
-        errno = 0;
         if (!QDir().mkpath(parent) || !QFileInfo(parent).isDir())
-            throw PDFOps::FileError(systemError(errno ? errno : ENOTDIR), parent);
+            throw PDFOps::OpError::write(QFileInfo(parent).fileName());
     }
     for (;;) {
         const QString candidate = PDFOps::unique(wanted);
@@ -147,7 +146,7 @@ QString makeFreeFolder(const QString& desired)
         const int err = errno;
         if (err == EEXIST)
             continue;
-        throw PDFOps::FileError(systemError(err), candidate);
+        throw PDFOps::OpError::write(QFileInfo(candidate).fileName());
     }
 }
 

@@ -153,11 +153,8 @@ QString batchDestination(const QString& folder, const QString& resultsRoot, cons
     const QString destination = relative.isEmpty() ? QDir::cleanPath(resultsRoot)
                                                    : QDir::cleanPath(QDir(resultsRoot).filePath(relative));
     if (!QFileInfo(destination).isDir()) {
-        errno = 0;
-        if (!QDir().mkpath(destination) || !QFileInfo(destination).isDir()) {
-            const int err = errno ? errno : ENOTDIR;
-            throw PDFOps::FileError(QString::fromLocal8Bit(std::strerror(err)), destination);
-        }
+        if (!QDir().mkpath(destination) || !QFileInfo(destination).isDir())
+            throw PDFOps::OpError::write(QFileInfo(destination).fileName());
     }
     return destination;
 }
