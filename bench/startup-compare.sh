@@ -3,8 +3,10 @@
 # until its first window is on screen, under one Xvfb, in one run:
 #   cold start: Kivora's start window beside qpdfview's and evince's first
 #   window, with no file;
-#   with a file: the first window of each opening the same 20-page PDF.
-# The time to the first page's text on screen is canvas-compare.sh's.
+#   with a file: the first window of each opening the same 20-page PDF;
+#   first paint: each started on a 2000-page PDF of body text, until its
+#   first page's text is on the screen (bench_screen_probe watches it; goal
+#   0.35 of the faster peer or less).
 # Figures are the best of 5 runs in ms, with Kivora's ratio to the faster of
 # qpdfview and evince. Kivora runs in a private home each time (no other
 # instance to hand over to).
@@ -24,6 +26,8 @@ xvfb=$!
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 "$here/make-text-pdf.sh" "$work/belge.pdf" 20 >/dev/null 2>&1 || { echo "no fixture"; exit 1; }
+"$here/make-text-pdf.sh" "$work/buyuk.pdf" 2000 >/dev/null 2>&1 || { echo "no fixture"; exit 1; }
+probe="$build/bench/bench_screen_probe"
 
 # ms from the start of "$@" until one of its windows is visible; the
 # program is ended afterwards.
@@ -50,11 +54,27 @@ window_ms() {
   return 1
 }
 
+# ms from the start of "$@" until its first page's text is on the screen.
+text_ms() {
+  local home out
+  [ -x "$probe" ] || { echo "no $probe" >&2; return 1; }
+  home=$(mktemp -d "$work/home.XXXX")
+  mkdir -p "$home/rt" && chmod 700 "$home/rt"
+  out=$(HOME=$home XDG_CONFIG_HOME=$home/cfg XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    XDG_RUNTIME_DIR=$home/rt "$probe" "$@" 2>/dev/null) || { echo "no text: $* ($out)" >&2; return 1; }
+  echo "${out%% ms*}"
+}
+
 best() {
   local b=
+  local measure=window_ms
+  if [ "$1" = --text ]; then
+    measure=text_ms
+    shift
+  fi
   for ((r = 0; r < runs; r++)); do
     local ms
-    ms=$(window_ms "$@") || return 1
+    ms=$($measure "$@") || return 1
     if [ -z "$b" ] || [ "$ms" -lt "$b" ]; then b=$ms; fi
   done
   echo "$b"
@@ -83,3 +103,7 @@ q=-; [ "$(have qpdfview)" ] && { q=$(best qpdfview "$work/belge.pdf") || q=-; }
 e=-; [ "$(have evince)" ] && { e=$(best evince "$work/belge.pdf") || e=-; }
 report "window with a 20-page PDF" "$k" "$q" "$e"
 
+k=$(best --text "$kivora" "$work/buyuk.pdf") || k=-
+q=-; [ "$(have qpdfview)" ] && { q=$(best --text qpdfview "$work/buyuk.pdf") || q=-; }
+e=-; [ "$(have evince)" ] && { e=$(best --text evince "$work/buyuk.pdf") || e=-; }
+report "first page's text, 2000 pages" "$k" "$q" "$e"

@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "FirstPaint.h"
 
 #include "Document/ToolKind.h"
 #include "Document/WindowRegistry.h"
@@ -120,27 +121,6 @@ void AppDelegate::didFinishLaunching()
         m_registry.ensureHome();
     }
 
-    Defaults& d = Defaults::shared();
-    const QString current = AppLanguage::current();
-    // Asked only when an installation really ran: it leaves a record, if
-    // only an empty one. (Earlier builds set the flag and installed
-    // nothing; those homes get their installation now.)
-    const bool asked =
-        d.boolean(QStringLiteral("hizliEylemSoruldu")) && d.contains(QStringLiteral("hizliEylemAdlari"));
-    const QStringList names = d.stringList(QStringLiteral("hizliEylemAdlari"));
-    std::optional<QString> lang;
-    if (d.contains(QStringLiteral("hizliEylemDil")))
-        lang = d.string(QStringLiteral("hizliEylemDil"));
-    if (shouldInstallQuickActions(asked, names, lang, current)) {
-        m_services.installQuickActions();
-        if (!asked)
-            d.setValue(QStringLiteral("hizliEylemSoruldu"), true);
-    }
-    d.setValue(QStringLiteral("hizliEylemDil"), current);
-
-    m_services.scheduleUpdateChecks();
-    m_services.installTestHook();
-
     sweepSettings();
     auto* timer = new QTimer(this);
     timer->setInterval(100);
@@ -155,6 +135,36 @@ void AppDelegate::didFinishLaunching()
         }
     });
     timer->start();
+
+    // The file-manager actions, the update schedule and the automation hook
+    // wait until the windows of the launch are on screen.
+    FirstPaint::then(this, [this] { finishLaunching(); });
+}
+
+void AppDelegate::finishLaunching()
+{
+    Defaults& d = Defaults::shared();
+    const QString current = AppLanguage::current();
+    // Asked only when an installation really ran: it leaves a record, if
+    // only an empty one. (Earlier builds set the flag and installed
+    // nothing; those homes get their installation now.)
+    const bool asked =
+        d.boolean(QStringLiteral("hizliEylemSoruldu")) && d.contains(QStringLiteral("hizliEylemAdlari"));
+    const QStringList names = d.stringList(QStringLiteral("hizliEylemAdlari"));
+    std::optional<QString> lang;
+    if (d.contains(QStringLiteral("hizliEylemDil")))
+        lang = d.string(QStringLiteral("hizliEylemDil"));
+    if (shouldInstallQuickActions(asked, names, lang, current)) {
+        // Noted first, so that it is saved with the installation's record:
+        // the launchers are never on disk without it.
+        if (!asked)
+            d.setValue(QStringLiteral("hizliEylemSoruldu"), true);
+        m_services.installQuickActions();
+    }
+    d.setValue(QStringLiteral("hizliEylemDil"), current);
+
+    m_services.scheduleUpdateChecks();
+    m_services.installTestHook();
 }
 
 void AppDelegate::sweepSettings()

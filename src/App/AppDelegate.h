@@ -10,9 +10,10 @@ struct FamilyRequest;
 
 // The application's life cycle: files and URLs that arrive before start-up
 // has finished wait in `pending`; the launch sequence routes them (or shows
-// the start window), brings the file-manager actions up to date, starts the
-// update schedule and the automation hook, and closes a settings window that
-// opens by itself during the first three seconds. Later deliveries (from
+// the start window), closes a settings window that opens by itself during
+// the first three seconds and, once the windows it showed are on screen with
+// their pages drawn, brings the file-manager actions up to date and starts
+// the update schedule and the automation hook. Later deliveries (from
 // a second launch, through the single-instance channel) are routed at once.
 class AppDelegate : public QObject {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
                                           const QString& current);
 
 private:
+    void finishLaunching();
     void handleFamily(const FamilyRequest& request);
     void drainQueue();
     bool anyWindowVisible() const;

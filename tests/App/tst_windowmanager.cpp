@@ -9,6 +9,7 @@
 #include "App/QuitPath.h"
 #include "App/Sheets.h"
 #include "App/WindowManager.h"
+#include "Document/Canvas/PageCanvas.h"
 #include "Document/DocModel.h"
 #include "Platform/Defaults/Defaults.h"
 
@@ -22,8 +23,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
 
 class TestWindowManager : public QObject {
     Q_OBJECT
@@ -95,6 +101,55 @@ private slots:
         settle();
         QCOMPARE(f.wm->documentWindows().size(), documents);
         QCOMPARE(f.wm->home() != nullptr, home);
+    }
+
+    // What the first look at the windows does not need (the file-manager
+    // actions, the update schedule, the automation hook) waits until the
+    // launch's window is on screen: a document window's once its page view
+    // has drawn the pages in view; the start window's once it has painted.
+    void launchFollowUpAfterFirstPaint_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("a document") << true;
+        QTest::newRow("the start window") << false;
+    }
+
+    void launchFollowUpAfterFirstPaint()
+    {
+        QFETCH(bool, document);
+        Fixture f;
+        struct Services : apptest::RecordingServices {
+            std::function<void()> onUpdates;
+            void scheduleUpdateChecks() override
+            {
+                RecordingServices::scheduleUpdateChecks();
+                if (onUpdates)
+                    onUpdates();
+            }
+        } services;
+        AppDelegate delegate(*f.wm, services);
+        if (document)
+            delegate.openURLs({m_one});
+        delegate.didFinishLaunching();
+        QWidget* window = document ? static_cast<QWidget*>(f.wm->documentWindows().value(0)) : f.wm->home();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(services.log, QStringList{"slug:kivora"});
+        PageCanvas* canvas = window->findChild<PageCanvas*>();
+        QCOMPARE(canvas != nullptr, document);
+        std::optional<QSignalSpy> drawn;
+        if (canvas)
+            drawn.emplace(canvas, &PageCanvas::pagesDrawn);
+        bool onScreen = false;
+        services.onUpdates = [&] {
+            onScreen = window->windowHandle()->isExposed() &&
+                       (!canvas || (drawn->count() > 0 && canvas->blankPagesShown() == 0));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(services.log.count(QStringLiteral("testhook")), 1, 10000);
+        QVERIFY(onScreen);
+        QCOMPARE(services.log.count(QStringLiteral("updates")), 1);
+        // Once only.
+        settle();
+        QCOMPARE(services.log.count(QStringLiteral("testhook")), 1);
     }
 
     void lockedFileAsksUntilRight()

@@ -890,10 +890,22 @@ void PageCanvas::resizeEvent(QResizeEvent* event)
     relayout(true);
 }
 
+void PageCanvas::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // Laid out at its size now: the pages in view start drawing while the
+    // window is still on its way to the screen.
+    if (d->requestQueued)
+        d->requestVisible();
+}
+
 // --- drawing ---
 
 void PageCanvas::paintEvent(QPaintEvent* event)
 {
+    // Pictures finished since the event loop last ran are taken in first,
+    // so a paint never shows white what is already drawn.
+    QCoreApplication::sendPostedEvents(&d->renderer, QEvent::MetaCall);
     QPainter p(viewport());
     const QRectF dirty = event->rect();
     p.fillRect(dirty, backgroundOf(palette()));
@@ -915,6 +927,8 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     }
     if (missing)
         d->scheduleRequests();
+    else
+        emit pagesDrawn();
 }
 
 void PageCanvas::setOutlined(const PdfAnnotationPtr& annotation)

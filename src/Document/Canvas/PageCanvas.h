@@ -113,10 +113,14 @@ signals:
     void annotationHit();
     // The scale or automatic scaling changed.
     void scaleChanged();
+    // A paint showed every page in view from its own pictures (no page
+    // white or stood in for).
+    void pagesDrawn();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
