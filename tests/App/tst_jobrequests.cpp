@@ -74,6 +74,67 @@ private slots:
         proc::stop(app);
     }
 
+    // Every request gets its own jobs window, on the screen, whatever the
+    // instance is doing when it comes: several launchers at once, and one
+    // while a question of an earlier request is still up.
+    void everyRequestShowsItsJobsWindow()
+    {
+        proc::Home home;
+        prepare(home);
+        const QString dir = home.dir.filePath("home");
+        QStringList sources;
+        for (const char* name : {"a", "b", "c", "d"})
+            sources << labelledPdf(dir + "/" + name + ".pdf", {QString::fromLatin1(name).toUpper()});
+        tools::writeFile(dir + "/bozuk.pdf", "%PDF-1.4 bozuk");
+        const QString channel = home.channel(Defaults::appId());
+        QProcessEnvironment env = home.environment();
+        env.insert("KIVORA_TEST_PROMPT_MS", "1500");
+        auto launch = [&](const QStringList& args) {
+            auto* p = new QProcess(this);
+            p->setProcessEnvironment(env);
+            p->setWorkingDirectory(dir);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QStringLiteral(KIVORA_TESTING_BINARY), args);
+            p->waitForStarted();
+            return p;
+        };
+        QProcess* app = launch({});
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+
+        // Three at once.
+        QList<QProcess*> launchers;
+        for (int i = 0; i < 3; ++i)
+            launchers << launch({"--job", "sikistir", sources[i]});
+        for (QProcess* l : launchers) {
+            QVERIFY(l->waitForFinished(10000));
+            QCOMPARE(l->exitCode(), 0);
+        }
+        // One while the open alert of an unreadable file is still up.
+        QProcess* broken = launch({"bozuk.pdf"});
+        QVERIFY(broken->waitForFinished(10000));
+        QProcess* late = launch({"--job", "sikistir", sources[3]});
+        QVERIFY(late->waitForFinished(10000));
+        QCOMPARE(late->exitCode(), 0);
+
+        for (const char* name : {"a", "b", "c", "d"})
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir + "/" + name + "-kucuk.pdf"), 20000);
+        QJsonObject answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer = proc::waitForAnswer(channel), titles(answer, "jobs").size() == 4), 5000);
+        QCOMPARE(titles(answer, "jobs"), QStringList(4, "Kivora · Sıkıştırılıyor"));
+        const QJsonArray area = answer.value("screen").toArray();
+        const QRect screen(area.at(0).toInt(), area.at(1).toInt(), area.at(2).toInt(), area.at(3).toInt());
+        QVERIFY(!screen.isEmpty());
+        for (const QJsonValue& v : answer.value("windows").toArray()) {
+            const QJsonObject w = v.toObject();
+            if (w.value("kind").toString() != "jobs")
+                continue;
+            const QJsonArray f = w.value("frame").toArray();
+            const QRect frame(f.at(0).toInt(), f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt());
+            QVERIFY2(screen.contains(frame), qPrintable(w.value("title").toString()));
+        }
+        proc::stop(app);
+    }
+
     // Started with a document: its window, and no start window behind it.
     void launchedWithADocument()
     {

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -161,7 +162,10 @@ int main(int argc, char** argv)
                     continue;
                 QString title = w->windowTitle();
                 title.remove(QLatin1String("[*]"));
-                QJsonObject o{{QStringLiteral("kind"), kind}, {QStringLiteral("title"), title}};
+                const QRect g = w->frameGeometry();
+                QJsonObject o{{QStringLiteral("kind"), kind},
+                              {QStringLiteral("title"), title},
+                              {QStringLiteral("frame"), QJsonArray{g.x(), g.y(), g.width(), g.height()}}};
                 if (auto* doc = qobject_cast<DocWindow*>(w)) {
                     o.insert(QStringLiteral("file"), doc->model()->url());
                     o.insert(QStringLiteral("dirty"), doc->model()->isDirty());
@@ -169,6 +173,10 @@ int main(int argc, char** argv)
                 list.append(o);
             }
             answer.insert(QStringLiteral("windows"), list);
+            if (const QScreen* s = QGuiApplication::primaryScreen()) {
+                const QRect a = s->availableGeometry();
+                answer.insert(QStringLiteral("screen"), QJsonArray{a.x(), a.y(), a.width(), a.height()});
+            }
             if (prompts)
                 answer.insert(QStringLiteral("asked"), QJsonArray::fromStringList(prompts->asked));
             return answer;
