@@ -218,7 +218,11 @@ QList<MenuController::Menu> MenuController::table()
                       // what it does here.
                       {QStringLiteral("file.reveal"), tr("Dosya Yöneticisinde Göster"),
                        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)}, E::savedKeyDocument,
-                       withFile([](DocModel* m) { Workspace::instance().reveal({m->url()}); })},
+                       withFile([](DocModel* m) {
+                           // Neither a file manager nor a program for the folder answered.
+                           if (!Workspace::instance().reveal({m->url()}))
+                               m->flash(tr("Dosya yöneticisi açılamadı. Dosya: %1").arg(m->url()));
+                       })},
                       {QStringLiteral("file.family"), AppServices::instance().familyRevealTitle(), {},
                        E::savedKeyDocument,
                        withFile([](DocModel* m) { AppServices::instance().familyReveal(m->url()); })},

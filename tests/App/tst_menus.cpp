@@ -322,6 +322,14 @@ private slots:
         f.wm->open({m_three});
         f.a("file.reveal")->trigger();
         QCOMPARE(f.workspace.calls, QStringList{"reveal " + m_three});
+        QVERIFY(!f.wm->key()->message());
+        // Nothing answers: the document says so.
+        f.workspace.shows = false;
+        f.a("file.reveal")->trigger();
+        QCOMPARE(f.wm->key()->message(),
+                 std::optional<QString>(QStringLiteral("Dosya yöneticisi açılamadı. Dosya: ") + m_three));
+        f.workspace.shows = true;
+        f.workspace.calls.removeLast();
         // Without a file it does nothing even if triggered.
         f.wm->key()->setUrl(QString());
         f.a("file.reveal")->trigger();
