@@ -283,6 +283,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>إظهار في مدير الملفات</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>تعذّر فتح مدير الملفات. الملف: ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -495,6 +499,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>موقع ‪%1‬</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>تعذّر فتح مدير الملفات. الملف: ⁨%1⁩</translation>
     </message>
 </context>
 <context>

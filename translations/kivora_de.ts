@@ -271,6 +271,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>Der Dateimanager konnte nicht geöffnet werden. Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -483,6 +487,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>%1-Website</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>Der Dateimanager konnte nicht geöffnet werden. Datei: %1</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>Show in file manager</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>The file manager could not be opened. File: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -483,6 +487,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>%1 Website</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>The file manager could not be opened. File: %1</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>ファイルマネージャーで表示</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>ファイルマネージャーを開けませんでした。ファイル: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -480,6 +484,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>%1 Webサイト</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>ファイルマネージャーを開けませんでした。ファイル: %1</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>파일 관리자에서 보기</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>파일 관리자를 열 수 없습니다. 파일: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -480,6 +484,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>%1 웹사이트</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>파일 관리자를 열 수 없습니다. 파일: %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>Показать в файловом менеджере</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>Не удалось открыть файловый менеджер. Файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -486,6 +490,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>Сайт %1</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>Не удалось открыть файловый менеджер. Файл: %1</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,10 @@
         <source>Dosya yöneticisinde göster</source>
         <translation>在文件管理器中显示</translation>
     </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>无法打开文件管理器。文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>JobsWindowView</name>
@@ -480,6 +484,10 @@
     <message>
         <source>%1 Web Sayfası</source>
         <translation>%1 网站</translation>
+    </message>
+    <message>
+        <source>Dosya yöneticisi açılamadı. Dosya: %1</source>
+        <translation>无法打开文件管理器。文件：%1</translation>
     </message>
 </context>
 <context>
