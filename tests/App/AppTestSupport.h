@@ -5,6 +5,7 @@
 // prompts are the shared ones).
 
 #include "App/AppServices.h"
+#include "App/Menus.h"
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
@@ -87,6 +88,19 @@ struct Windows {
         delete wm->home();
         settle();
         WindowRegistry::setInstance(nullptr);
+    }
+};
+
+// The registry with the menu bar's controller and a recording desktop.
+struct WindowsWithMenus : Windows {
+    fakes::RecordingWorkspace workspace;
+    ScopedWorkspace scopedWorkspace{&workspace};
+    std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
+    WindowsWithMenus() { wm->setMenus(menus.get()); }
+    ~WindowsWithMenus()
+    {
+        wm->setMenus(nullptr);
+        menus.reset();
     }
 };
 

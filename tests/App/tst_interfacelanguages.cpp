@@ -39,17 +39,7 @@ using apptest::settle;
 
 const QRegularExpression turkishLetters(QStringLiteral("[çğıİöşüÇĞÖŞÜ]"));
 
-struct Fixture : apptest::Windows {
-    fakes::RecordingWorkspace workspace;
-    ScopedWorkspace scopedWorkspace{&workspace};
-    std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
-    Fixture() { wm->setMenus(menus.get()); }
-    ~Fixture()
-    {
-        wm->setMenus(nullptr);
-        menus.reset();
-    }
-};
+using Fixture = apptest::WindowsWithMenus;
 
 // Every text a user can read in `window`: its title, the visible widgets'
 // texts, tooltips and accessible names, and its menus (also the ones not

@@ -44,16 +44,7 @@ class TestMenus : public QObject {
     QTemporaryDir m_dir;
     QString m_three;
 
-    struct Fixture : apptest::Windows {
-        fakes::RecordingWorkspace workspace;
-        ScopedWorkspace scopedWorkspace{&workspace};
-        std::unique_ptr<MenuController> menus = std::make_unique<MenuController>(*wm);
-        Fixture() { wm->setMenus(menus.get()); }
-        ~Fixture()
-        {
-            wm->setMenus(nullptr);
-            menus.reset();
-        }
+    struct Fixture : apptest::WindowsWithMenus {
         QAction* a(const char* id) const { return menus->action(QString::fromLatin1(id)); }
     };
 

@@ -50,61 +50,46 @@ class TestSingleInstance : public QObject {
     }
 
 private slots:
-    void normalizedRequest_data()
+    // What a launch hands over: the items (existing files made absolute, URL
+    // texts as typed) and, apart, the names that are no regular file.
+    void launchRequest_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QStringList>("expected");   // "{dir}" = the working folder
-        QTest::newRow("relative file made absolute") << QStringList{"a.pdf"} << QStringList{"{dir}/a.pdf"};
-        QTest::newRow("dots taken out") << QStringList{"./sub/../a.pdf"} << QStringList{"{dir}/a.pdf"};
-        QTest::newRow("missing file dropped") << QStringList{"yok.pdf"} << QStringList{};
+        QTest::addColumn<QStringList>("items");        // "{dir}" = the working folder
+        QTest::addColumn<QStringList>("unreadable");
+        QTest::newRow("relative file made absolute") << QStringList{"a.pdf"} << QStringList{"{dir}/a.pdf"}
+                                                     << QStringList{};
+        QTest::newRow("dots taken out") << QStringList{"./sub/../a.pdf"} << QStringList{"{dir}/a.pdf"}
+                                        << QStringList{};
+        QTest::newRow("a missing file") << QStringList{"yok.pdf"} << QStringList{} << QStringList{"{dir}/yok.pdf"};
+        QTest::newRow("an absolute missing path") << QStringList{"/nowhere/x.pdf"} << QStringList{}
+                                                  << QStringList{"/nowhere/x.pdf"};
+        QTest::newRow("a folder") << QStringList{"sub/"} << QStringList{"{dir}/sub"} << QStringList{"{dir}/sub"};
         QTest::newRow("URL texts kept as typed")
             << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"}
-            << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"};
-        QTest::newRow("options and empty text dropped") << QStringList{"", "-x"} << QStringList{};
+            << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"} << QStringList{};
+        QTest::newRow("options and empty text dropped") << QStringList{"", "-x", "--open-panel"} << QStringList{}
+                                                        << QStringList{};
     }
 
-    void normalizedRequest()
+    void launchRequest()
     {
         QFETCH(QStringList, args);
-        QFETCH(QStringList, expected);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, unreadable);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("sub");
         QFile f(dir.filePath("a.pdf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        for (QString& e : expected)
-            e.replace("{dir}", dir.path());
-        QCOMPARE(LaunchRequest::normalize(args, dir.path()), expected);
-    }
-
-    void unreadableNames_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QStringList>("expected");   // "{dir}" = the working folder
-        QTest::newRow("a missing file") << QStringList{"yok.pdf"} << QStringList{"{dir}/yok.pdf"};
-        QTest::newRow("a folder") << QStringList{"sub/"} << QStringList{"{dir}/sub"};
-        QTest::newRow("a file is fine") << QStringList{"a.pdf", "./sub/../a.pdf"} << QStringList{};
-        QTest::newRow("URL texts are not files")
-            << QStringList{"kivora://ac?dosya=%2Fx", "https://example.org/a.pdf"} << QStringList{};
-        QTest::newRow("options and empty text") << QStringList{"", "-x", "--open-panel"} << QStringList{};
-        QTest::newRow("an absolute missing path") << QStringList{"/nowhere/x.pdf"} << QStringList{"/nowhere/x.pdf"};
-    }
-
-    void unreadableNames()
-    {
-        QFETCH(QStringList, args);
-        QFETCH(QStringList, expected);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkdir("sub");
-        QFile f(dir.filePath("a.pdf"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        for (QString& e : expected)
-            e.replace("{dir}", dir.path());
-        QCOMPARE(LaunchRequest::unreadable(args, dir.path()), expected);
-        // The message carries them apart from the items.
-        const QJsonObject m = LaunchRequest::message({}, false, false, expected);
-        QCOMPARE(m.contains(QStringLiteral("unreadable")), !expected.isEmpty());
+        for (QStringList* list : {&items, &unreadable})
+            for (QString& e : *list)
+                e.replace("{dir}", dir.path());
+        QCOMPARE(LaunchRequest::normalize(args, dir.path()), items);
+        QCOMPARE(LaunchRequest::unreadable(args, dir.path()), unreadable);
+        // The message carries the unreadable names apart from the items.
+        const QJsonObject m = LaunchRequest::message(items, false, false, unreadable);
+        QCOMPARE(m.contains(QStringLiteral("unreadable")), !unreadable.isEmpty());
     }
 
     void startWithoutARuntimeFolderOfOurOwn()
