@@ -692,13 +692,25 @@ KnownText textOutside(const PdfPage& page, const QList<QRectF>& marks)
     const PdfTextPage text = page.textPage();
     const QString& s = text.text();
     const std::vector<PdfTextPage::Char>& chars = text.chars();
+    // Whether the character before was kept: the further letters of one
+    // glyph (the second "f" of an "ff" ligature) come without an advance of
+    // their own and go with it.
+    bool previousKept = false;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const PdfTextPage::Char& ch = chars[size_t(i)];
         const qsizetype units = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
         const QString c = s.mid(i, units);
         i += units - 1;
-        if (ch.box.isNull() || ch.baseline.isNull() || !(ch.size > 0) || ch.line < 0)
+        if (ch.box.isNull() || !(ch.size > 0) || ch.line < 0) {
+            previousKept = false;
             continue;
+        }
+        if (ch.baseline.isNull()) {
+            if (previousKept)
+                out.chars.last().text += c;
+            continue;
+        }
+        previousKept = false;
         const QRectF box = ch.box.normalized();
         // What lies around the glyph (ink outside the box of an italic, the
         // grain of the picture) is not read either.
@@ -707,8 +719,10 @@ KnownText textOutside(const PdfPage& page, const QList<QRectF>& marks)
         const bool outside = crop.contains(box) && std::none_of(areas.begin(), areas.end(), [&](const QRectF& a) {
                                  return PDFOps::touches(box, a);
                              });
-        if (outside)
+        if (outside) {
             out.chars.append({c, ch.baseline.translated(-origin), ch.size});
+            previousKept = true;
+        }
     }
     for (const QRectF& a : areas)
         out.unread.append(a.translated(-origin));

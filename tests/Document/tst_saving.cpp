@@ -147,6 +147,7 @@ private slots:
     void marksKeepTheirKindInCopies();
     void bakedPageKeepsItsText_data();
     void bakedPageKeepsItsText();
+    void bakedPageKeepsLigaturesWhole();
 };
 
 // The marked text is gone from the file: from the page (a picture now,
@@ -754,4 +755,31 @@ void TestSaving::bakedPageKeepsItsText()
     const PdfDocumentPtr saved = PdfDocument::open(tools::readFile(out));
     QVERIFY(saved);
     QVERIFY(saved->page(0)->text().contains(expected.last()));
+}
+
+// A glyph that stands for several letters ("ff" in a TeX font) keeps
+// every letter in the baked page's text.
+void TestSaving::bakedPageKeepsLigaturesWhole()
+{
+    KIVORA_CORPUS_FILE(source, "004-pdflatex-4-pages/pdflatex-4-pages.pdf");
+    const QString in = path(QStringLiteral("tex.pdf"));
+    QFile::remove(in);
+    QVERIFY(QFile::copy(source, in));
+    QFile::setPermissions(in, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int before = tools::pdftotext(in, 1, 1).count(QLatin1String("difference"));
+    QVERIFY(before > 0);
+    Saved s(in);
+    s.prompts.answers = {0};
+    DocModel& m = *s.model;
+    const PdfPagePtr page = m.doc()->page(0);
+    // A mark in the top corner, away from the text.
+    m.add(RedactionMark::create(QRectF(page->mediaBox().left() + 5, page->mediaBox().bottom() - 25, 20, 20)), page);
+    const QString out = path(QStringLiteral("tex-karartilmis.pdf"));
+    QList<bool> results;
+    m.write(out, [&](bool ok) { results << ok; });
+    QCOMPARE(results, QList<bool>{true});
+    QCOMPARE(imagesPerPage(out).value(1), 1);
+    const QString text = tools::pdftotext(out, 1, 1);
+    QCOMPARE(text.count(QLatin1String("difference")), before);
+    QVERIFY2(!text.contains(QLatin1String("diference")), qPrintable(text.left(400)));
 }
