@@ -213,6 +213,8 @@ std::optional<QString> DialogPrompts::text(const QString& title, const QString& 
         line = new QLineEdit(initial);
         line->setObjectName(QStringLiteral("field"));
         line->setFixedSize(300, 24);
+        // What was there is chosen: typing replaces it (a new search term).
+        line->selectAll();
         accessory = line;
     }
     AlertDialog dlg(title, info, accessory, QCoreApplication::translate("PasswordPrompt", "Tamam"),

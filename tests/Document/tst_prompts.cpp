@@ -166,12 +166,23 @@ void TestPrompts::textSingleLine()
         auto* field = w->findChild<QLineEdit*>(QStringLiteral("field"));
         size = field->size();
         field->setFocus();
-        QTest::keyClicks(field, QStringLiteral(" ek"));
+        // The earlier text is chosen, so typing replaces it.
+        QTest::keyClicks(field, QStringLiteral("yeni"));
         QTest::keyClick(field, Qt::Key_Return);
     });
     const auto answer = PasswordPrompt::text(QStringLiteral("Bul"), QStringLiteral("Aranacak metin"),
                                              QStringLiteral("ilk"), false);
-    QCOMPARE(answer, std::optional<QString>(QStringLiteral("ilk ek")));
+    QCOMPARE(answer, std::optional<QString>(QStringLiteral("yeni")));
+    // End, then typing, adds to it.
+    whenModal([](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>(QStringLiteral("field"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QStringLiteral(" ek"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(PasswordPrompt::text(QStringLiteral("Bul"), QString(), QStringLiteral("ilk"), false),
+             std::optional<QString>(QStringLiteral("ilk ek")));
     QCOMPARE(message, QStringLiteral("Bul"));
     QCOMPARE(info, QStringLiteral("Aranacak metin"));
     QCOMPARE(confirm, QStringLiteral("Tamam"));
