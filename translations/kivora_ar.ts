@@ -243,9 +243,16 @@
         <source>%1 olsun</source>
         <translation>اجعل ‪%1‬ الافتراضي</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>التوقيعات المحفوظة: %1 · على هذا الحاسوب فقط</translation>
+        <translation>
+            <numerusform>التوقيعات المحفوظة: %1 · على هذا الحاسوب فقط</numerusform>
+            <numerusform>توقيع محفوظ واحد (%1) · على هذا الحاسوب فقط</numerusform>
+            <numerusform>توقيعان محفوظان (%1) · على هذا الحاسوب فقط</numerusform>
+            <numerusform>%1 توقيعات محفوظة · على هذا الحاسوب فقط</numerusform>
+            <numerusform>%1 توقيعًا محفوظًا · على هذا الحاسوب فقط</numerusform>
+            <numerusform>%1 توقيع محفوظ · على هذا الحاسوب فقط</numerusform>
+        </translation>
     </message>
 </context>
 <context>

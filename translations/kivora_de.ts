@@ -231,9 +231,12 @@
         <source>%1 olsun</source>
         <translation>%1 als Standard festlegen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>%1 gespeicherte Unterschriften · nur auf diesem Computer</translation>
+        <translation>
+            <numerusform>%1 gespeicherte Unterschrift · nur auf diesem Computer</numerusform>
+            <numerusform>%1 gespeicherte Unterschriften · nur auf diesem Computer</numerusform>
+        </translation>
     </message>
 </context>
 <context>

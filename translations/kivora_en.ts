@@ -231,9 +231,12 @@
         <source>%1 olsun</source>
         <translation>Make %1 the default</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>%1 saved signatures · on this computer only</translation>
+        <translation>
+            <numerusform>%1 saved signature · on this computer only</numerusform>
+            <numerusform>%1 saved signatures · on this computer only</numerusform>
+        </translation>
     </message>
 </context>
 <context>

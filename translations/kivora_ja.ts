@@ -228,9 +228,11 @@
         <source>%1 olsun</source>
         <translation>%1 を既定にする</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>保存済みの署名 %1 件 · このコンピュータのみ</translation>
+        <translation>
+            <numerusform>保存済みの署名 %1 件 · このコンピュータのみ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

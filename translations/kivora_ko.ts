@@ -228,9 +228,11 @@
         <source>%1 olsun</source>
         <translation>%1을(를) 기본으로 설정</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>저장된 서명 %1개 · 이 컴퓨터에만</translation>
+        <translation>
+            <numerusform>저장된 서명 %1개 · 이 컴퓨터에만</numerusform>
+        </translation>
     </message>
 </context>
 <context>

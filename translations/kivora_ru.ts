@@ -234,9 +234,13 @@
         <source>%1 olsun</source>
         <translation>Сделать %1 приложением по умолчанию</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>Сохранённых подписей: %1 · только на этом компьютере</translation>
+        <translation>
+            <numerusform>%1 сохранённая подпись · только на этом компьютере</numerusform>
+            <numerusform>%1 сохранённые подписи · только на этом компьютере</numerusform>
+            <numerusform>%1 сохранённых подписей · только на этом компьютере</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -228,9 +228,11 @@
         <source>%1 olsun</source>
         <translation>将 %1 设为默认</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 kayıtlı imza · yalnızca bu bilgisayarda</source>
-        <translation>已保存 %1 个签名 · 仅在这台电脑上</translation>
+        <translation>
+            <numerusform>已保存 %1 个签名 · 仅在这台电脑上</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -233,5 +233,6 @@ void GeneralSettings::showDefault()
 void GeneralSettings::showSignatureCount()
 {
     const qsizetype n = Signatures::shared().items().size();
-    m_signatures->setText(tr("%1 kayıtlı imza · yalnızca bu bilgisayarda").arg(QLocale().toString(qlonglong(n))));
+    m_signatures->setText(
+        tr("%1 kayıtlı imza · yalnızca bu bilgisayarda", nullptr, int(n)).arg(QLocale().toString(qlonglong(n))));
 }
