@@ -18,6 +18,15 @@ namespace {
 
 QString pdfName(const QString& base) { return base + QStringLiteral(".pdf"); }
 
+// `name` in the folder of `source` (a file), for the save panel to open
+// there; the bare name without one.
+QString beside(const QString& source, const QString& name)
+{
+    if (source.isEmpty())
+        return name;
+    return QFileInfo(source).absoluteDir().filePath(name);
+}
+
 class PreparationError : public PDFOps::Error {
 public:
     explicit PreparationError(QString text) : m_text(std::move(text)) {}
@@ -83,6 +92,13 @@ void ToolPanel::startJobs(const QStringList& items, JobWork work, bool exportsDo
     refresh();
 }
 
+QString ToolPanel::panelFolderSource() const
+{
+    if (m_model && !m_model->url().isEmpty())
+        return m_model->url();
+    return m_state.files.isEmpty() ? QString() : m_state.files.first();
+}
+
 void ToolPanel::runMerge()
 {
     QStringList inputs;
@@ -94,7 +110,7 @@ void ToolPanel::runMerge()
                                                              : Naming::documentName());
     JobWork work = ToolWorks::merge(inputs);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(pdfName(base + Naming::mergedSuffix()), nullptr,
+    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base + Naming::mergedSuffix())), nullptr,
                            [self, work](std::optional<QString> out) {
                                if (self && out)
                                    self->startJobs({*out}, work, true);
@@ -129,10 +145,11 @@ void ToolPanel::runImagesToPDF()
     const QString base = !m_state.files.isEmpty() ? Naming::baseName(m_state.files.first()) : Naming::imagesName();
     JobWork work = ToolWorks::imagesToPDF(m_state.files, m_state.a4);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(pdfName(base), nullptr, [self, work](std::optional<QString> out) {
-        if (self && out)
-            self->startJobs({*out}, work, false);
-    });
+    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base)), nullptr,
+                           [self, work](std::optional<QString> out) {
+                               if (self && out)
+                                   self->startJobs({*out}, work, false);
+                           });
 }
 
 void ToolPanel::runPdfToImages()
@@ -185,7 +202,7 @@ void ToolPanel::runProtect()
     // The document as it is now, whatever happens while the panel is up.
     JobWork work = ToolWorks::protect(source, options);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(pdfName(base + Naming::protectedSuffix()), nullptr,
+    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base + Naming::protectedSuffix())), nullptr,
                            [self, work](std::optional<QString> out) {
                                if (self && out)
                                    self->startJobs({*out}, work, true);

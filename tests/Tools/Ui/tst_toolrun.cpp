@@ -201,6 +201,8 @@ void TestToolRun::merge()
     // A cancelled panel changes nothing.
     press(p);
     QCOMPARE(m_prompts->savedNames, QStringList{"Rapor-birlesik.pdf"});
+    // The panel opens beside the first file, not where Kivora was started.
+    QCOMPARE(m_prompts->savedFolders, QStringList{QFileInfo(a).absolutePath()});
     QVERIFY(p->jobs().rows().isEmpty());
     QVERIFY(!p->state().error);
     QVERIFY(!shows(p, "jobs"));
@@ -441,6 +443,7 @@ void TestToolRun::imagesToPDF()
     ToolPanel* p = w.panel();
     press(p);   // cancelled
     QCOMPARE(m_prompts->savedNames, QStringList{"Manzara.pdf"});
+    QCOMPARE(m_prompts->savedFolders, QStringList{QFileInfo(wide).absolutePath()});
     QVERIFY(p->jobs().rows().isEmpty());
     const QString out = dir().filePath("Albüm.pdf");
     m_prompts->saveAnswer = out;
@@ -556,6 +559,8 @@ void TestToolRun::protect()
         part<QCheckBox>(p, "allowCopy")->click();
     press(p);
     QCOMPARE(m_prompts->savedNames, QStringList{"Sözleşme-sifreli.pdf"});
+    QCOMPARE(m_prompts->savedFolders.size(), 1);
+    QVERIFY(!m_prompts->savedFolders.first().isEmpty());   // beside the source
     QVERIFY(p->jobs().rows().isEmpty());   // cancelled
     const QString out = here.filePath("Sözleşme-sifreli.pdf");
     m_prompts->saveAnswer = out;
