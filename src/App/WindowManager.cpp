@@ -298,16 +298,7 @@ void WindowManager::openPanel()
     QStringList types{QStringLiteral("application/pdf")};
     types.append(PDFOps::imageTypes);
     OpenPanel::files(tr("Açmak istediğin PDF'i seç (resim seçersen PDF'e çevrilir)"), tr("Aç"), types, nullptr,
-                     [this](const QStringList& chosen) {
-                         QStringList others, images;
-                         for (const QString& f : chosen)
-                             (PDFOps::isImageFile(f) ? images : others).append(f);
-                         // Also with no document chosen: the start window
-                         // still closes when documents are open.
-                         open(others);
-                         if (!images.isEmpty())
-                             showTool(ToolKind::imagesToPDF, nullptr, images);
-                     });
+                     [this](const QStringList& chosen) { openOrConvert(chosen, true); });
 }
 
 void WindowManager::open(const QStringList& paths)

@@ -321,9 +321,6 @@ private:
     std::shared_ptr<Work> m_work;
     Work& work();
     QWidget* sheetParent() const;
-    // `name` in the document's folder, for a save panel to open there; the
-    // bare name for a document without a file.
-    QString besideDocument(const QString& name) const;
     void finishOCR(const std::shared_ptr<OcrRun>& run);
 
     QString m_url;

@@ -60,7 +60,7 @@ void DocModel::extract(const QList<int>& pages)
         flash(pendingMarksNotice());
 
     QPointer<DocModel> self(this);
-    SavePanel::pdf(besideDocument(name), sheetParent(), [self, out](const QString& path) {
+    SavePanel::pdf(SavePanel::nameBeside(m_url, name), sheetParent(), [self, out](const QString& path) {
         if (!self)
             return;
         try {
@@ -176,18 +176,12 @@ void DocModel::printPages(const PdfDocument& doc, QPrinter& printer)
     painter.end();
 }
 
-QString DocModel::besideDocument(const QString& name) const
-{
-    if (m_url.isEmpty())
-        return name;
-    return QFileInfo(m_url).absoluteDir().filePath(name);
-}
-
 void DocModel::saveAs(std::function<void(bool)> done)
 {
     const QString name = m_url.isEmpty() ? tr("Adsız") + QStringLiteral(".pdf") : QFileInfo(m_url).fileName();
     QPointer<DocModel> self(this);
-    SavePanel::pdfOrCancel(besideDocument(name), sheetParent(), [self, done](std::optional<QString> path) {
+    const QString suggested = SavePanel::nameBeside(m_url, name);
+    SavePanel::pdfOrCancel(suggested, sheetParent(), [self, done](std::optional<QString> path) {
         if (!self || !path) {
             if (done)
                 done(false);

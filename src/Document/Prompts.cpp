@@ -280,6 +280,13 @@ QString SavePanel::suggestedFolder(const QString& name)
     return QDir::homePath();
 }
 
+QString SavePanel::nameBeside(const QString& beside, const QString& name)
+{
+    if (beside.isEmpty())
+        return name;
+    return QFileInfo(beside).absoluteDir().filePath(name);
+}
+
 void DialogPrompts::savePdfOrCancel(const QString& name, QWidget* window,
                                     std::function<void(std::optional<QString>)> done)
 {

@@ -135,6 +135,9 @@ void pdf(const QString& name, QWidget* window, std::function<void(const QString&
 void pdfOrCancel(const QString& name, QWidget* window, std::function<void(std::optional<QString>)> done);
 // The folder a save panel suggesting `name` opens in.
 QString suggestedFolder(const QString& name);
+// `name` in the folder of the file `beside`, for a panel to open there; the
+// bare name when there is no such file ("").
+QString nameBeside(const QString& beside, const QString& name);
 // A folder (with a message and the button "Seç").
 void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done);
 }

@@ -49,8 +49,10 @@ public:
     virtual void showSignaturePad(DocModel* model) = 0;
 
     // Opens the files chosen or handed over: the pictures together in the
-    // images-to-PDF tool, every other file as a document.
-    void openOrConvert(const QStringList& paths);
+    // images-to-PDF tool, every other file as a document. With `always`,
+    // open() runs also when no document is among them (the open panel: it
+    // still closes the start window when documents are open).
+    void openOrConvert(const QStringList& paths, bool always = false);
 };
 
 // Keeps `registry` installed for its lifetime (tests).

@@ -140,12 +140,18 @@ QString modelFile(const DocModel* model)
     return path;
 }
 
-QString outputFolderHint(const DocModel* model, const QStringList& files)
+QString outputSource(const DocModel* model, const QStringList& files)
 {
     if (model && !model->url().isEmpty())
-        return QFileInfo(model->url()).absolutePath();
-    if (!files.isEmpty())
-        return QFileInfo(files.first()).absolutePath();
+        return model->url();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QString outputFolderHint(const DocModel* model, const QStringList& files)
+{
+    const QString source = outputSource(model, files);
+    if (!source.isEmpty())
+        return QFileInfo(source).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 

@@ -34,6 +34,9 @@ QString modelFile(const DocModel* model);
 
 // The folder in which a new results folder goes: the document's folder,
 // else the first file's, else the Downloads folder.
+// The file outputs are placed beside: the document's file, else the first
+// chosen file; "" for neither.
+QString outputSource(const DocModel* model, const QStringList& files);
 QString outputFolderHint(const DocModel* model, const QStringList& files);
 
 } // namespace ToolSources

@@ -95,9 +95,6 @@ public:
     static QString emptyListText(ToolKind kind);
     // The home folder as "~".
     static QString homeShortened(const QString& path);
-    // The file whose folder the save panels open in: the document's, else
-    // the first chosen file; empty for neither.
-    QString panelFolderSource() const;
     // Password equality as the protect tool checks it: canonically
     // equivalent texts are equal, nothing else is folded or trimmed.
     static bool samePassword(const QString& a, const QString& b);

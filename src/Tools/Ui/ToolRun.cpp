@@ -18,14 +18,6 @@ namespace {
 
 QString pdfName(const QString& base) { return base + QStringLiteral(".pdf"); }
 
-// `name` in the folder of `source` (a file), for the save panel to open
-// there; the bare name without one.
-QString beside(const QString& source, const QString& name)
-{
-    if (source.isEmpty())
-        return name;
-    return QFileInfo(source).absoluteDir().filePath(name);
-}
 
 class PreparationError : public PDFOps::Error {
 public:
@@ -92,13 +84,6 @@ void ToolPanel::startJobs(const QStringList& items, JobWork work, bool exportsDo
     refresh();
 }
 
-QString ToolPanel::panelFolderSource() const
-{
-    if (m_model && !m_model->url().isEmpty())
-        return m_model->url();
-    return m_state.files.isEmpty() ? QString() : m_state.files.first();
-}
-
 void ToolPanel::runMerge()
 {
     QStringList inputs;
@@ -110,7 +95,9 @@ void ToolPanel::runMerge()
                                                              : Naming::documentName());
     JobWork work = ToolWorks::merge(inputs);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base + Naming::mergedSuffix())), nullptr,
+    const QString beside = ToolSources::outputSource(m_model, m_state.files);
+    const QString suggested = SavePanel::nameBeside(beside, pdfName(base + Naming::mergedSuffix()));
+    SavePanel::pdfOrCancel(suggested, nullptr,
                            [self, work](std::optional<QString> out) {
                                if (self && out)
                                    self->startJobs({*out}, work, true);
@@ -145,7 +132,8 @@ void ToolPanel::runImagesToPDF()
     const QString base = !m_state.files.isEmpty() ? Naming::baseName(m_state.files.first()) : Naming::imagesName();
     JobWork work = ToolWorks::imagesToPDF(m_state.files, m_state.a4);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base)), nullptr,
+    const QString suggested = SavePanel::nameBeside(ToolSources::outputSource(m_model, m_state.files), pdfName(base));
+    SavePanel::pdfOrCancel(suggested, nullptr,
                            [self, work](std::optional<QString> out) {
                                if (self && out)
                                    self->startJobs({*out}, work, false);
@@ -202,7 +190,9 @@ void ToolPanel::runProtect()
     // The document as it is now, whatever happens while the panel is up.
     JobWork work = ToolWorks::protect(source, options);
     QPointer<ToolPanel> self(this);
-    SavePanel::pdfOrCancel(beside(panelFolderSource(), pdfName(base + Naming::protectedSuffix())), nullptr,
+    const QString beside = ToolSources::outputSource(m_model, m_state.files);
+    const QString suggested = SavePanel::nameBeside(beside, pdfName(base + Naming::protectedSuffix()));
+    SavePanel::pdfOrCancel(suggested, nullptr,
                            [self, work](std::optional<QString> out) {
                                if (self && out)
                                    self->startJobs({*out}, work, true);
