@@ -249,7 +249,9 @@ void Updater::install()
 
 void Updater::download(std::shared_ptr<Install> job)
 {
-    job->file = std::make_unique<QFile>(job->work + QStringLiteral("/indirilen.tmp"));
+    // Straight to its name: the work folder is new and ours alone, and a
+    // failed download goes with it.
+    job->file = std::make_unique<QFile>(job->zip());
     if (!job->file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         fail(job, message(UpdateFeed::FileError{job->file->errorString()}));
         return;
@@ -301,9 +303,6 @@ void Updater::download(std::shared_ptr<Install> job)
             return fail(job, message(UpdateFeed::NetworkError{int(reply->error())}));
         if (!status.isValid())
             return fail(job, message(UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}}));
-        QFile::remove(job->zip());
-        if (!QFile::rename(job->file->fileName(), job->zip()))
-            return fail(job, message(UpdateFeed::FileError{job->file->errorString()}));
         setState(Installing{});
         verifyAndSwap(job);
     });
