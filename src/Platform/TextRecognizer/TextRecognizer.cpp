@@ -828,7 +828,7 @@ bool atomicCancel(void* data, int)
 }
 
 // Reads one piece on `api`; a failure marks the call failed.
-void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelHit)
+void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelHit, std::atomic<bool>& failed)
 {
     if (cancelHit)
         return;
@@ -838,8 +838,12 @@ void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelH
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = atomicCancel;
     monitor.cancel_this = &cancelHit;
-    if (api.Recognize(&monitor) == 0 && !cancelHit)
+    if (api.Recognize(&monitor) != 0) {
+        if (!cancelHit)
+            failed = true;
+    } else if (!cancelHit) {
         c.lines = collectLines(api, c.dx, c.dy);
+    }
     api.Clear();
     api.SetPageSegMode(tesseract::PSM_AUTO);
     c.image = QImage(); // read: its pixels go
@@ -964,7 +968,7 @@ private:
                 const size_t k = job->next.fetch_add(1);
                 if (k >= job->chunks.size())
                     break;
-                readChunk(engine->api, job->chunks[k], job->cancelHit);
+                readChunk(engine->api, job->chunks[k], job->cancelHit, job->failed);
                 job->finish();
             }
             lock.lock();
@@ -1197,7 +1201,7 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
             const size_t k = job->next.fetch_add(1);
             if (k >= job->chunks.size())
                 break;
-            readChunk(api, job->chunks[k], job->cancelHit);
+            readChunk(api, job->chunks[k], job->cancelHit, job->failed);
             job->finish();
             if (cancelled && cancelled())
                 job->cancelHit = true;
