@@ -232,7 +232,7 @@ void runNow(const QString& command)
         }
         doc->markDirty();
         doc->notePageChanged(nullptr);
-    } else if (name == QLatin1String("karart")) {
+    } else if (name == QLatin1String("karart") && pdf) {
         const QList<PDFOps::Hit> hits =
             PDFOps::find(*pdf, std::nullopt,
                          {PDFOps::Pattern::tckn, PDFOps::Pattern::iban, PDFOps::Pattern::phone, PDFOps::Pattern::email});
