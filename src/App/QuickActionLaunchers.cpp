@@ -171,10 +171,36 @@ std::optional<QStringList> launcherFiles(const QString& name)
                        nemoFolder() + QLatin1Char('/') + stem + QStringLiteral(".nemo_action")};
 }
 
+namespace {
+
+// Deletes the launchers of every recorded name: files and links only, a
+// folder of that name is not ours.
+void removeRecordedFiles()
+{
+    for (const QString& name : Defaults::shared().stringList(namesKey)) {
+        const std::optional<QStringList> files = launcherFiles(name);
+        if (!files)
+            continue;
+        for (const QString& f : *files) {
+            const QFileInfo info(f);
+            if (info.isSymLink() || info.isFile())
+                QFile::remove(f);
+        }
+    }
+}
+
+} // namespace
+
 bool install(const QString& programArg)
 {
     const QString program = programArg.isEmpty() ? QCoreApplication::applicationFilePath() : programArg;
-    remove();
+    // The old launchers go first. What the settings hold reaches the disk
+    // before any launcher does; the desktop's caches are refreshed once, at
+    // the end.
+    removeRecordedFiles();
+    Defaults& d = Defaults::shared();
+    d.setValue(namesKey, QStringList());
+    d.sync();
     QStringList written;
     if (usable(program)) {
         for (Action a : all()) {
@@ -189,27 +215,17 @@ bool install(const QString& programArg)
                 written.append(name);
         }
     }
-    Defaults& d = Defaults::shared();
     d.setValue(namesKey, written);
     d.sync();
     flushServices();
     return written.size() == all().size();
 }
 
+
 void remove()
 {
+    removeRecordedFiles();
     Defaults& d = Defaults::shared();
-    for (const QString& name : d.stringList(namesKey)) {
-        const std::optional<QStringList> files = launcherFiles(name);
-        if (!files)
-            continue;
-        for (const QString& f : *files) {
-            const QFileInfo info(f);
-            // Files and links only: a folder of that name is not ours.
-            if (info.isSymLink() || info.isFile())
-                QFile::remove(f);
-        }
-    }
     // An empty record, not none: "nothing installed, and that is known".
     d.setValue(namesKey, QStringList());
     d.sync();
