@@ -95,10 +95,9 @@ QStringList namedUnreadable()
     return LaunchRequest::unreadable(parseArguments(QCoreApplication::arguments()).items, QDir::currentPath());
 }
 
-SingleInstance::Delivery handOver(const QString& folder, const Launch& launch)
+SingleInstance::Delivery handOver(const QString& folder, const Launch& launch, const QStringList& unreadable)
 {
     const QStringList items = LaunchRequest::normalize(launch.items, QDir::currentPath());
-    const QStringList unreadable = namedUnreadable();
     const bool reopen = items.isEmpty() && unreadable.isEmpty() && !launch.openPanel;
     return SingleInstance::deliver(folder, LaunchRequest::message(items, launch.openPanel, reopen, unreadable),
                                    handOverTimeout);
@@ -129,13 +128,14 @@ int run(int argc, char** argv, const Setup& setup)
     QGuiApplication::setDesktopFileName(Defaults::appId());
     app.setQuitOnLastWindowClosed(false);
 
+    const QStringList unreadable = namedUnreadable();
+
     // One instance per user: a later launch hands its files over and ends.
     QString unusable;
     const QString folder = SingleInstance::folderFor(Defaults::appId(), &unusable);
     if (folder.isEmpty()) {
         // Nowhere to meet a running instance safely: say so at once rather
         // than wait for one.
-        AppLanguage::startIn(AppLanguage::preferred());
         Translations::install(AppLanguage::inUse());
         const QString message =
             QCoreApplication::translate("Application", "Kivora açılamadı: “%1” klasörü bu kullanıcının değil.")
@@ -153,7 +153,7 @@ int run(int argc, char** argv, const Setup& setup)
         // The first instance may still be starting (lock taken, not yet
         // listening): keep trying for a few seconds.
         while (!channel.claim()) {
-            const SingleInstance::Delivery d = handOver(folder, launch);
+            const SingleInstance::Delivery d = handOver(folder, launch, unreadable);
             if (d.state == SingleInstance::Delivery::Answered)
                 return d.answer.value(QLatin1String("ok")).toBool() ? 0 : 1;
             // Written but not answered: the first instance is busy or
@@ -170,8 +170,7 @@ int run(int argc, char** argv, const Setup& setup)
     }
 
     Theme::apply();
-    AppLanguage::startIn(AppLanguage::preferred());
-    Translations::install(AppLanguage::inUse());
+    Translations::install(AppLanguage::inUse()); // fixes the language of this run
 
     // Windows are never restored by the session manager.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
@@ -189,7 +188,7 @@ int run(int argc, char** argv, const Setup& setup)
         setup(channel, windows);
 
     delegate.openURLs(LaunchRequest::normalize(launch.items, QDir::currentPath()));
-    delegate.openNamed(namedUnreadable());
+    delegate.openNamed(unreadable);
     QTimer::singleShot(0, &delegate, [&delegate, launch] {
         delegate.didFinishLaunching();
         if (launch.openPanel)

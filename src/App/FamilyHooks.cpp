@@ -19,7 +19,7 @@ void install(WindowManager& windows)
 {
     // The language the interface was started in: a language chosen since
     // takes effect at the next start, for the family texts as for the rest.
-    const QString language = AppLanguage::preferred();
+    const QString language = AppLanguage::inUse();
     ZMTMetin::setTercihProvider([language] { return QStringList{language}; });
 
     ZMTDeneme::setPencereSirasi([&windows] {
