@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,9 +81,10 @@ public:
     }
 };
 
-QFileDialog* makeFileDialog(QWidget* window)
+template <typename Dialog = QFileDialog>
+Dialog* makeFileDialog(QWidget* window)
 {
-    auto* dlg = new QFileDialog(window);
+    auto* dlg = new Dialog(window);
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     return dlg;
@@ -290,9 +290,7 @@ QString SavePanel::nameBeside(const QString& beside, const QString& name)
 void DialogPrompts::savePdfOrCancel(const QString& name, QWidget* window,
                                     std::function<void(std::optional<QString>)> done)
 {
-    auto* dlg = new PdfSaveDialog(window);
-    dlg->setOption(QFileDialog::DontUseNativeDialog);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dlg = makeFileDialog<PdfSaveDialog>(window);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setFileMode(QFileDialog::AnyFile);
     dlg->setMimeTypeFilters({QStringLiteral("application/pdf")});

@@ -552,9 +552,7 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
 
     Result result;
     // Engines go when the job is over, whatever its end.
-    struct Release {
-        ~Release() { TextRecognizer::releaseCachedEngines(); }
-    } release;
+    ReleaseEngines release;
     // Two pages at work at once (one on a single core), each laid out by its
     // own engine and read by every engine there is room for (large pages are
     // shared out line by line, so two keep every core busy: while one is
