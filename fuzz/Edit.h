@@ -14,9 +14,9 @@
 #include "FuzzSupport.h"
 
 #include "Operations/Compress.h"
-#include "Operations/Compression/Filters.h"
 #include "Operations/Leftovers.h"
 #include "Operations/Render.h"
+#include "Platform/Pdf/Filters/Filters.h"
 #include "Platform/Pdf/Pdf.h"
 
 #include <QByteArray>

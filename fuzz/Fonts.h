@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 
-#include "Operations/Compression/Fonts.h"
+#include "Platform/Pdf/Filters/Fonts.h"
 
 #include <QByteArray>
 

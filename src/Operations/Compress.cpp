@@ -1,6 +1,6 @@
 #include "Compress.h"
 
-#include "Compression/Filters.h"
+#include "Platform/Pdf/Filters/Filters.h"
 
 #include <QCoreApplication>
 #include <QDir>

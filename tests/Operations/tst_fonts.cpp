@@ -5,8 +5,8 @@
 // judges are FreeType, pdffonts, pdftotext, qpdf and renderings by poppler
 // and MuPDF's own tool.
 #include "Operations/Compress.h"
-#include "Operations/Compression/Fonts.h"
 #include "Operations/Core.h"
+#include "Platform/Pdf/Filters/Fonts.h"
 #include "Platform/Pdf/Pdf.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
