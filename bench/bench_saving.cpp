@@ -17,7 +17,8 @@
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Document/UndoManager.h"
-#include "Operations/Core.h"
+#include "Operations/BlackOut.h"
+#include "Operations/Files.h"
 #include "Operations/OCR.h"
 #include "Operations/Render.h"
 

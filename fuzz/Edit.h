@@ -13,9 +13,10 @@
 
 #include "FuzzSupport.h"
 
+#include "Operations/BlackOut.h"
 #include "Operations/Compress.h"
+#include "Operations/Flatten.h"
 #include "Operations/Leftovers.h"
-#include "Operations/Render.h"
 #include "Platform/Pdf/Filters/Filters.h"
 #include "Platform/Pdf/Pdf.h"
 

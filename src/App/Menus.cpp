@@ -1,7 +1,7 @@
 #include "Menus.h"
 
 #include "AppServices.h"
-#include "Finder.h"
+#include "FindInDocument.h"
 #include "QuitPath.h"
 #include "RecentMenu.h"
 #include "WindowManager.h"

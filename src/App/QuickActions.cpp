@@ -2,7 +2,7 @@
 
 #include "Operations/Assembly.h"
 #include "Operations/Convert.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Tools/Core/CompressSettings.h"
 #include "Tools/Core/Naming.h"

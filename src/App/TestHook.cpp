@@ -1,7 +1,7 @@
 #include "TestHook.h"
 
 #include "AppServices.h"
-#include "Finder.h"
+#include "FindInDocument.h"
 #include "QuickActions.h"
 #include "WindowManager.h"
 

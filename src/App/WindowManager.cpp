@@ -5,11 +5,11 @@
 #include "Sheets.h"
 
 #include "Document/DocModel.h"
-#include "Document/RecentDocuments.h"
 #include "Document/Prompts.h"
+#include "Document/RecentDocuments.h"
 #include "Document/UndoManager.h"
 #include "Operations/Convert.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Platform/Defaults/Defaults.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "DocWork.h"
 #include "UndoManager.h"
 
-#include "Operations/Render.h"
+#include "Operations/Flatten.h"
 #include "Operations/Watermark.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "DocModel.h"
 #include "Prompts.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 
 #include <QDir>
 #include <QFileInfo>

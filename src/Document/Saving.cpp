@@ -7,10 +7,11 @@
 #include "RecentDocuments.h"
 #include "UndoManager.h"
 
-#include "Operations/Core.h"
+#include "Operations/BlackOut.h"
+#include "Operations/Files.h"
+#include "Operations/Flatten.h"
 #include "Operations/Leftovers.h"
 #include "Operations/OCR.h"
-#include "Operations/Render.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 
 #include "Blanks.h"
 #include "Convert.h"
-#include "Core.h"
+#include "Files.h"
 #include "OpError.h"
 
 #include <QDir>

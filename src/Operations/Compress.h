@@ -1,7 +1,7 @@
 #pragma once
 
 // Compression at four levels.
-#include "Core.h"
+#include "Files.h"
 
 #include <QVariantMap>
 

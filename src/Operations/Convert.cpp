@@ -1,6 +1,6 @@
 #include "Convert.h"
 
-#include "Core.h"
+#include "Files.h"
 #include "OpError.h"
 #include "Render.h"
 

@@ -1,7 +1,8 @@
 #include "OCR.h"
 
+#include "BlackOut.h"
 #include "Blanks.h"
-#include "Render.h"
+#include "Flatten.h"
 
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Watermark.h"
 
-#include "Render.h"
+#include "Flatten.h"
 
 #include <cmath>
 

@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-namespace doctest {
+namespace docsupport {
 
 class FakeWindow : public QObject, public DocWindowHost {
 public:
@@ -126,4 +126,4 @@ inline void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500)
     });
 }
 
-} // namespace doctest
+} // namespace docsupport

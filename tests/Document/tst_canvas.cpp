@@ -9,13 +9,13 @@
 #include "Document/Canvas/CanvasBinding.h"
 #include "Document/Canvas/PageCanvas.h"
 #include "Document/WindowRegistry.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
+#include "Platform/LayerSupport.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
 #include "support/Tools.h"
-#include "Platform/LayerSupport.h"
 #include "UiKit/Theme.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@
 
 #include <cmath>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "DocTestSupport.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "support/Tools.h"
 
 #include <QSignalSpy>
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

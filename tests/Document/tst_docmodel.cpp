@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using namespace doctest;
+using namespace docsupport;
 
 using Writer = std::function<void(DocModel&)>;
 Q_DECLARE_METATYPE(Writer)

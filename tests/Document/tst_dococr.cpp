@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

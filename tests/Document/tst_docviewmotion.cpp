@@ -19,7 +19,7 @@
 #include <QPropertyAnimation>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

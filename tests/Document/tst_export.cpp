@@ -3,7 +3,7 @@
 
 #include "DocTestSupport.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

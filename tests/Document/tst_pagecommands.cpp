@@ -4,7 +4,7 @@
 
 #include "DocTestSupport.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Operations/OpError.h"
 #include "support/Tools.h"
 
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "Document/Sidebar/PageSidebar.h"
 #include "Document/Sidebar/ThumbCell.h"
 #include "Document/Sidebar/Thumbnails.h"
-#include "Platform/Pdf/PdfAnnotation.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Operations/OpError.h"
+#include "Platform/Pdf/PdfAnnotation.h"
 #include "Platform/Pdf/PdfDocument.h"
 #include "Platform/Pdf/PdfPage.h"
 
@@ -38,7 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

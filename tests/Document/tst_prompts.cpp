@@ -23,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "DocTestSupport.h"
 
 #include "Document/RecentDocuments.h"
-#include "Operations/Core.h"
-#include "Operations/Render.h"
+#include "Operations/BlackOut.h"
+#include "Operations/Files.h"
+#include "Platform/Defaults/Defaults.h"
 #include "Platform/Pdf/PdfCanvas.h"
 #include "Platform/Pdf/PdfText.h"
-#include "Platform/Defaults/Defaults.h"
 
 #include "support/Isolation.h"
 #include "support/PageText.h"
@@ -27,7 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

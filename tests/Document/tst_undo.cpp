@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace doctest;
+using namespace docsupport;
 
 namespace {
 

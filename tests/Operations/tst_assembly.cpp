@@ -1,10 +1,10 @@
 // Merge, split and page ranges.
 
 #include "Operations/Assembly.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Operations/OpError.h"
-#include "Platform/RawPdf.h"
 #include "OpsTestSupport.h"
+#include "Platform/RawPdf.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 

@@ -1,11 +1,11 @@
 // Images to PDF pages and PDF pages to image files.
 
 #include "Operations/Convert.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Operations/OpError.h"
 #include "Operations/Render.h"
-#include "Platform/Image/ImageReader.h"
 #include "OpsTestSupport.h"
+#include "Platform/Image/ImageReader.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 

@@ -5,7 +5,7 @@
 // judges are FreeType, pdffonts, pdftotext, qpdf and renderings by poppler
 // and MuPDF's own tool.
 #include "Operations/Compress.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "Platform/Pdf/Filters/Fonts.h"
 #include "Platform/Pdf/Pdf.h"
 #include "support/Fixtures.h"

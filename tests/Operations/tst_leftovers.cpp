@@ -1,10 +1,10 @@
 // A black-out takes the covered words out of the outline, the document
 // information and XMP metadata as well as off the page.
 
-#include "Operations/Core.h"
+#include "Operations/BlackOut.h"
+#include "Operations/Files.h"
 #include "Operations/Find.h"
 #include "Operations/Leftovers.h"
-#include "Operations/Render.h"
 #include "Platform/RawPdf.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"

@@ -1,6 +1,8 @@
 // Page rendering, black-out and flattening.
 
-#include "Operations/Core.h"
+#include "Operations/BlackOut.h"
+#include "Operations/Files.h"
+#include "Operations/Flatten.h"
 #include "Operations/Render.h"
 #include "support/Fixtures.h"
 #include "support/PageText.h"

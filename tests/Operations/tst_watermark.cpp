@@ -1,7 +1,8 @@
 // The watermark: placement, angle, colour, annotations and the document as a
 // whole.
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
+#include "Operations/Flatten.h"
 #include "Operations/Render.h"
 #include "Operations/Watermark.h"
 #include "support/Fixtures.h"

@@ -42,7 +42,7 @@ struct Pad {
         : store(root, name)
     {
         if (withModel)
-            model = std::make_unique<DocModel>(doctest::labelledDoc({"A"}));
+            model = std::make_unique<DocModel>(docsupport::labelledDoc({"A"}));
         pad = std::make_unique<SignaturePad>(*store, model.get(), [this] { ++closes; });
     }
     DrawingArea* area() const { return pad->findChild<DrawingArea*>("drawingArea"); }
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(tools::writeFile(blocker, "klasör değil"));
         Defaults defaults(std::make_unique<QSettings>(m_root.path() + "/bozuk.ini", QSettings::IniFormat));
         Signatures store(blocker + "/Imzalar", &defaults);
-        DocModel model(doctest::labelledDoc({"A"}));
+        DocModel model(docsupport::labelledDoc({"A"}));
         int closes = 0;
         SignaturePad pad(store, &model, [&] { ++closes; });
         pad.show();
@@ -465,7 +465,7 @@ private slots:
             QVERIFY(tools::writeFile(file, "PNG değil\n"));
         }
 
-        doctest::ScriptedPrompts prompts;
+        docsupport::ScriptedPrompts prompts;
         if (kind != "cancel")
             prompts.openAnswer = QStringList{file};
         ScopedPrompts scoped(&prompts);

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(picture.hasAlphaChannel());
 
         // Placed 150 wide at its aspect ratio on the second page.
-        doctest::Setup s({"A", "B", "C"});
+        docsupport::Setup s({"A", "B", "C"});
         const double h = picture.height() * 150.0 / std::max(picture.width(), 1);
         const QRectF where(200, 300, 150, h);
         const PdfPagePtr page = s.doc().page(1);
@@ -173,14 +173,14 @@ private slots:
         QVERIFY(store->save(SignatureRendering::render(scribble(), QColor(13, 38, 115), 2.6)));
         const QImage picture = store->current()->image;
 
-        doctest::Setup s({"A", "B"});
+        docsupport::Setup s({"A", "B"});
         const PdfPagePtr page = s.doc().page(0);
         const double h = picture.height() * 150.0 / std::max(picture.width(), 1);
         s.model->add(StampAnnotation::create(picture, QRectF(300, 200, 150, h)), page);
         if (blackOut)
             s.model->add(RedactionMark::create(QRectF(60, 700, 120, 40)), page);
 
-        doctest::ScriptedPrompts prompts;
+        docsupport::ScriptedPrompts prompts;
         prompts.answers = {0}; // "Karart ve Kaydet"
         ScopedPrompts scoped(&prompts);
         const QString out = m_root.path() + "/" + tag + ".pdf";

@@ -1,10 +1,10 @@
 // Where the tools find their input: the PDFs of a batch folder, the open
 // document as a file, and the folder new result folders go into.
-#include "Tools/Core/Sources.h"
 #include "Document/DocModel.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
+#include "Tools/Core/Sources.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Naming.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "Document/DocModel.h"
 #include "Operations/Convert.h"
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "Tools/Core/ToolWorks.h"
 #include "UiKit/Theme.h"
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 
 #include <QApplication>
 #include <QFileIconProvider>

@@ -18,7 +18,7 @@ namespace toolwin {
 
 // The scripted prompts, also answering the folder panel and the colour
 // prompt.
-class ToolPrompts : public doctest::ScriptedPrompts {
+class ToolPrompts : public docsupport::ScriptedPrompts {
 public:
     std::optional<QString> folderAnswer;   // none: cancel
     QStringList folderMessages;
@@ -85,7 +85,7 @@ inline QString pagesPdf(const QDir& dir, const QString& name, int pages, const Q
     QStringList labels;
     for (int i = 1; i <= pages; ++i)
         labels << QStringLiteral("Sayfa %1").arg(i);
-    return doctest::writeLabelled(dir, name, labels, password);
+    return docsupport::writeLabelled(dir, name, labels, password);
 }
 
 // An empty file, for lists that only look at names.

@@ -247,7 +247,7 @@ void TestToolPanel::sections()
     QFETCH(QStringList, options);
     QFETCH(bool, sortButton);
     QFETCH(QString, runTitle);
-    doctest::Setup doc;
+    docsupport::Setup doc;
     ToolWindow w(kind, withDocument ? doc.model.get() : nullptr, {}, {});
     w.show();
     ToolPanel* p = panelOf(w);
@@ -284,7 +284,7 @@ void TestToolPanel::sections()
 
 void TestToolPanel::returnAndEscape()
 {
-    doctest::Setup doc;
+    docsupport::Setup doc;
     int closes = 0;
     ToolWindow w(ToolKind::redactFind, doc.model.get(), {}, [&] { ++closes; });
     w.show();
@@ -698,7 +698,7 @@ void TestToolPanel::batchFolderAndItsCount()
 
 void TestToolPanel::documentForm()
 {
-    doctest::Setup doc({"A", "B", "C"}, m_dir.filePath("Rapor.pdf"));
+    docsupport::Setup doc({"A", "B", "C"}, m_dir.filePath("Rapor.pdf"));
     ToolWindow w(ToolKind::batch, doc.model.get(), {}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -739,7 +739,7 @@ void TestToolPanel::drops()
     }
     // On a window of a document: refused, the files added all the same.
     {
-        doctest::Setup doc;
+        docsupport::Setup doc;
         ToolWindow w(ToolKind::compress, doc.model.get(), {}, {});
         w.show();
         QVERIFY(!dropOn(w.panel(), {a}));
@@ -901,7 +901,7 @@ void TestToolPanel::watermarkOptions()
 
 void TestToolPanel::findResultLine()
 {
-    doctest::Setup doc;
+    docsupport::Setup doc;
     ToolWindow w(ToolKind::redactFind, doc.model.get(), {}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -918,7 +918,7 @@ void TestToolPanel::findResultLine()
 
 void TestToolPanel::patternsAndFindText()
 {
-    doctest::Setup doc;
+    docsupport::Setup doc;
     ToolWindow w(ToolKind::redactFind, doc.model.get(), {}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -1054,7 +1054,7 @@ void TestToolPanel::canRun()
     QFETCH(bool, noPatterns);
     QFETCH(int, batchPdfs);
     QFETCH(bool, expected);
-    doctest::Setup doc;
+    docsupport::Setup doc;
     QStringList paths;
     for (int i = 0; i < files; ++i)
         paths << QStringLiteral("/d/f%1.pdf").arg(i);
@@ -1209,7 +1209,7 @@ void TestToolPanel::screenshots()
     const QString one = pagesPdf(dir, "Yıllık faaliyet raporu 2025 (son hali, imzalı).pdf", 3);
     const QString two = pagesPdf(dir, "Kira sözleşmesi.pdf", 2);
     const QString pic = touch(dir, "Fatura fotoğrafı.jpg");
-    doctest::Setup doc({"A", "B", "C", "D"}, m_dir.filePath("Başvuru dilekçesi.pdf"));
+    docsupport::Setup doc({"A", "B", "C", "D"}, m_dir.filePath("Başvuru dilekçesi.pdf"));
     m_prompts->folderAnswer = QDir::home().filePath(QStringLiteral("Belgeler/Taramalar"));
     QDir().mkpath(*m_prompts->folderAnswer);
     pagesPdf(QDir(*m_prompts->folderAnswer), "tarama1.pdf", 1);

@@ -191,7 +191,7 @@ void TestToolRun::cleanup()
 void TestToolRun::merge()
 {
     const QString a = pagesPdf(dir(), "Rapor.pdf", 3);
-    const QString b = doctest::writeLabelled(dir(), "Ek.pdf", {"EK1", "EK2"});
+    const QString b = docsupport::writeLabelled(dir(), "Ek.pdf", {"EK1", "EK2"});
     QVERIFY(photo(300, 200).save(dir().filePath("foto.png")));
     const QString png = dir().filePath("foto.png");
     ToolWindow w(ToolKind::merge, nullptr, {a, b, png}, {});
@@ -239,9 +239,9 @@ void TestToolRun::merge()
 void TestToolRun::mergeWithTheDocument()
 {
     // An untitled document with an edit: its copy comes first.
-    doctest::Setup doc({"BELGE1", "BELGE2"});
+    docsupport::Setup doc({"BELGE1", "BELGE2"});
     doc.model->markDirty();
-    const QString extra = doctest::writeLabelled(dir(), "Ek.pdf", {"EK"});
+    const QString extra = docsupport::writeLabelled(dir(), "Ek.pdf", {"EK"});
     ToolWindow w(ToolKind::merge, doc.model.get(), {extra}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -345,7 +345,7 @@ void TestToolRun::splitErrors()
 
 void TestToolRun::splitTheDocumentAsItWasAtThePress()
 {
-    doctest::Setup doc({"A", "B", "C", "D"}, dir().filePath("Sunum.pdf"));
+    docsupport::Setup doc({"A", "B", "C", "D"}, dir().filePath("Sunum.pdf"));
     ToolWindow w(ToolKind::split, doc.model.get(), {}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -406,7 +406,7 @@ void TestToolRun::compressTheDocument()
 {
     // Saved and unchanged: its own file, the result beside it.
     const QString path = scanPdf(dir().filePath("Kayitli/Dilekçe.pdf"), {photo(900, 900)}, 300);
-    doctest::Setup saved({"X"}, path);
+    docsupport::Setup saved({"X"}, path);
     saved.model->setDoc(PDFOps::load(path));
     {
         ToolWindow w(ToolKind::compress, saved.model.get(), {}, {});
@@ -418,7 +418,7 @@ void TestToolRun::compressTheDocument()
                  std::optional<QString>(dir().filePath("Kayitli/Dilekçe-kucuk.pdf")));
     }
     // Never saved: a copy in a private folder, the result beside the copy.
-    doctest::Setup untitled({"Y"});
+    docsupport::Setup untitled({"Y"});
     untitled.model->setDoc(PDFOps::load(path));
     untitled.model->markDirty();
     ToolWindow w(ToolKind::compress, untitled.model.get(), {}, {});
@@ -463,7 +463,7 @@ void TestToolRun::imagesToPDF()
     QVERIFY(tools::pageSizes(own).value(0).toSize() != QSize(842, 595));
     // No picture chosen: the name offered is "Resimler.pdf".
     ToolPanel empty(ToolKind::imagesToPDF, nullptr, {}, {});
-    doctest::Setup doc;
+    docsupport::Setup doc;
     ToolPanel onDoc(ToolKind::imagesToPDF, doc.model.get(), {}, {});
     m_prompts->saveAnswer.reset();
     press(&onDoc);
@@ -489,7 +489,7 @@ void TestToolRun::pdfToImages()
     QCOMPARE(QImage(QDir(folder).filePath("Broşür-1.png")).size(), QSize(595, 842));
 
     // On the document: one folder named after it, in the document's folder.
-    doctest::Setup doc({"A", "B"}, dir().filePath("Kılavuz.pdf"));
+    docsupport::Setup doc({"A", "B"}, dir().filePath("Kılavuz.pdf"));
     ToolWindow w2(ToolKind::pdfToImages, doc.model.get(), {}, {});
     w2.show();
     ToolPanel* p2 = w2.panel();
@@ -697,7 +697,7 @@ void TestToolRun::unlock()
 
 void TestToolRun::watermark()
 {
-    const QString src = doctest::writeLabelled(dir(), "Sözleşme.pdf", {"", ""});
+    const QString src = docsupport::writeLabelled(dir(), "Sözleşme.pdf", {"", ""});
     ToolWindow w(ToolKind::watermark, nullptr, {src}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -720,7 +720,7 @@ void TestToolRun::documentTools()
     // Recognition and watermark on the open document: handed to the
     // document, and the window closes.
     {
-        doctest::Setup doc({"A"});
+        docsupport::Setup doc({"A"});
         int closes = 0;
         ToolWindow w(ToolKind::watermark, doc.model.get(), {}, [&] { ++closes; });
         w.show();
@@ -741,7 +741,7 @@ void TestToolRun::documentTools()
     }
     {
         const QImage page = fixtures::textImage({"Taranmış sayfa"}, 200, QSize(320, 110));
-        doctest::Setup doc({"A"});
+        docsupport::Setup doc({"A"});
         doc.model->setDoc(PdfDocument::open(fixtures::imagePdf({page}, 200)));
         int closes = 0;
         ToolWindow w(ToolKind::ocr, doc.model.get(), {}, [&] { ++closes; });
@@ -755,7 +755,7 @@ void TestToolRun::documentTools()
     }
     // Unlock never takes the open document; a file dropped on its window does.
     {
-        doctest::Setup doc({"A"});
+        docsupport::Setup doc({"A"});
         ToolPanel p(ToolKind::unlock, doc.model.get(), {}, {});
         p.edit([](ToolState& s) { s.pw1 = QStringLiteral("x"); });
         QVERIFY(!p.canRun());
@@ -788,18 +788,18 @@ void TestToolRun::lockedOpenDocument()
     QFETCH(QString, done);
     const QDir here(dir().filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
     QDir().mkpath(here.path());
-    const QString plain = doctest::writeLabelled(here, "acik.pdf", {"GIZ1", "GIZ2"});
+    const QString plain = docsupport::writeLabelled(here, "acik.pdf", {"GIZ1", "GIZ2"});
     const QString locked = here.filePath("Kilitli.pdf");
     QCOMPARE(tools::run("qpdf", {"--encrypt", "parola", "parola", "256", "--", plain, locked}).exitCode, 0);
     QVERIFY(QFile::remove(plain));
     QCOMPARE(tools::run("qpdf", {"--requires-password", locked}).exitCode, 0);
     const QString password = QStringLiteral("parola");
-    doctest::Setup doc({"X"}, locked);
+    docsupport::Setup doc({"X"}, locked);
     doc.model->setDoc(PDFOps::load(locked, password));
     doc.model->setPassword(password);
     QVERIFY(!doc.model->isDirty());
 
-    const QString extra = doctest::writeLabelled(here, "Ek.pdf", {"EK"});
+    const QString extra = docsupport::writeLabelled(here, "Ek.pdf", {"EK"});
     ToolWindow w(kind, doc.model.get(), kind == ToolKind::merge ? QStringList{extra} : QStringList{}, {});
     w.show();
     ToolPanel* p = w.panel();
@@ -844,7 +844,7 @@ void TestToolRun::findAndBlackOut()
     d.pages[1].text = QStringLiteral(
         "Kimlik: 10000000146\nIBAN: TR330006100519786457841326\nTel: 0532 123 45 67\nPosta: ali.veli@example.com");
     const QString path = fixtures::write(d, dir().filePath("Kişisel.pdf"));
-    doctest::Setup doc({"X"}, path);
+    docsupport::Setup doc({"X"}, path);
     doc.model->setDoc(PDFOps::load(path));
     ToolWindow w(ToolKind::redactFind, doc.model.get(), {}, {});
     w.show();
@@ -919,7 +919,7 @@ void TestToolRun::pendingMarksNotice()
     const QDir here(dir().filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
     QDir().mkpath(here.path());
     const QString path = pagesPdf(here, "İşaretli.pdf", 2);
-    doctest::Setup doc({"X"}, path);
+    docsupport::Setup doc({"X"}, path);
     doc.model->setDoc(PDFOps::load(path));
     if (marked)
         doc.model->add(RedactionMark::create(QRectF(50, 700, 200, 40)), doc.model->doc()->page(0));

@@ -1,4 +1,4 @@
-#include "Finder.h"
+#include "FindInDocument.h"
 
 #include "Document/DocModel.h"
 #include "Document/PageView.h"

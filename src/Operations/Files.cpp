@@ -1,4 +1,4 @@
-#include "Core.h"
+#include "Files.h"
 
 #include <QDir>
 #include <QFile>

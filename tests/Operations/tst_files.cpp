@@ -1,6 +1,6 @@
 // Loading, safe writing, free names, sizes and password removal.
 
-#include "Operations/Core.h"
+#include "Operations/Files.h"
 #include "OpsTestSupport.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
@@ -30,7 +30,7 @@ namespace {
 enum HelperExit { HelperOk = 0, HelperWriteError = 2, HelperOtherError = 3 };
 const char* const kHelperFlag = "--kivora-write-helper";
 
-// Helper mode: tst_core --kivora-write-helper <source.pdf> <target> loads the
+// Helper mode: tst_files --kivora-write-helper <source.pdf> <target> loads the
 // source and writes it to the target, printing the error's payload. Used to
 // run a write as an unprivileged user.
 int runHelper(const QString& source, const QString& target)
@@ -648,4 +648,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "tst_core.moc"
+#include "tst_files.moc"

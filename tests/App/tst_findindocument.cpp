@@ -5,7 +5,7 @@
 
 #include "AppTestSupport.h"
 
-#include "App/Finder.h"
+#include "App/FindInDocument.h"
 #include "Document/DocModel.h"
 #include "Document/PageView.h"
 #include "Document/TextMatch.h"
@@ -222,4 +222,4 @@ private slots:
 };
 
 KIVORA_TEST_MAIN(TestFinder)
-#include "tst_finder.moc"
+#include "tst_findindocument.moc"
