@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>ضغط</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>التعرّف على النص (OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>ابدأ</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>تحويل إلى تدرج رمادي (أصغر)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>يبقى النص والرسومات متجهية، وتصغر الصور فقط. إذا جاءت النتيجة أكبر يُحتفظ بالملف الأصلي كما هو. يُكتب الناتج بجانبه بالإضافة «-مضغوط».</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>ضغط</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -271,6 +309,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>الأخيرة</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>اسحب الصور إلى هنا</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>وضعها على صفحات A4 (الصور الأفقية على صفحات أفقية)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>عند الإيقاف تأخذ كل صفحة حجم صورتها.</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>إنشاء PDF</translation>
     </message>
 </context>
 <context>
@@ -513,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>دمج</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -553,6 +617,17 @@
     <message>
         <source>Resimler</source>
         <translation>صور</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>يُتعرّف على النص التركي والإنجليزي. لا يتغير مظهر الصفحة؛ تُضاف فوقها طبقة نصية غير مرئية. يُكتب الناتج بجانبه بالإضافة «-ocr».</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>التعرّف على النص</translation>
     </message>
 </context>
 <context>
@@ -736,6 +811,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · شاشة</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · عام</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · طباعة</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>تصدير</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -756,6 +866,52 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>نسخ المسار</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>كلمة سر الفتح</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>كلمة السر (مرة أخرى)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>كلمتا السر غير متطابقتين.</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>كلمة سر المالك (اختيارية؛ لتغيير الأذونات)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>السماح بالطباعة</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>السماح بنسخ النص</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>تشفير AES. إذا نسيت كلمة السر فلن يُفتح المستند؛ ولا يحفظ Kivora كلمة السر في أي مكان.</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>إضافة كلمة سر</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>كلمة السر طويلة جدًا: %1 بايت على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+            <numerusform>كلمة السر طويلة جدًا: بايت واحد (%1) على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+            <numerusform>كلمة السر طويلة جدًا: بايتان (%1) على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+            <numerusform>كلمة السر طويلة جدًا: %1 بايتات على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+            <numerusform>كلمة السر طويلة جدًا: %1 بايتًا على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+            <numerusform>كلمة السر طويلة جدًا: %1 بايت على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -794,6 +950,36 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>مسح القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>ابحث أيضًا عن هذا النص (اسم، عنوان…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>تُحدَّد النتائج بخط أحمر متقطع؛ حدّد ما لا تريده وأزله بـ ⌫، أو ارسم مناطق بنفسك. عند الحفظ تتحول تلك الصفحات إلى صور وتُحذف المعلومات أسفلها نهائيًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>حُدّد %1 موضع. راجعه في الصفحة ثم احفظ.</numerusform>
+            <numerusform>حُدّد موضع واحد (%1). راجعه في الصفحة ثم احفظ.</numerusform>
+            <numerusform>حُدّد موضعان (%1). راجعهما في الصفحة ثم احفظ.</numerusform>
+            <numerusform>حُدّدت %1 مواضع. راجعها في الصفحة ثم احفظ.</numerusform>
+            <numerusform>حُدّد %1 موضعًا. راجعها في الصفحة ثم احفظ.</numerusform>
+            <numerusform>حُدّد %1 موضع. راجعها في الصفحة ثم احفظ.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>لم يُعثر على شيء. في المستند الممسوح ضوئيًا شغّل OCR أولًا.</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>بحث وتحديد</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1102,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>لم يُعثر على مجلد المستخدم.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>نطاقات الصفحات</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>كل N صفحة</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>مثال: ‎1-3, 5, 8-‎</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>كل جزء مفصول بفاصلة يصبح ملف PDF مستقلًا. «‎8-‎» تعني من الصفحة الثامنة حتى النهاية.</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>ملف جديد كل %1 صفحة</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>تقسيم</translation>
     </message>
 </context>
 <context>
@@ -1063,62 +1276,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>نسخة طبق الأصل</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>دمج</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>تقسيم</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>ضغط</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>إنشاء PDF</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>التعرّف على النص</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>إضافة كلمة سر</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>إزالة كلمة السر</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>إضافة العلامة المائية</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>بحث وتحديد</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>ابدأ</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>اسحب الصور إلى هنا</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>اسحب ملفات PDF إلى هنا</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>فتح</translation>
     </message>
@@ -1149,162 +1306,6 @@
     <message>
         <source>Ada göre sırala</source>
         <translation>ترتيب حسب الاسم</translation>
-    </message>
-    <message>
-        <source>Sayfa aralıkları</source>
-        <translation>نطاقات الصفحات</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>كل N صفحة</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>مثال: ‎1-3, 5, 8-‎</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>كل جزء مفصول بفاصلة يصبح ملف PDF مستقلًا. «‎8-‎» تعني من الصفحة الثامنة حتى النهاية.</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>ملف جديد كل %1 صفحة</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>تحويل إلى تدرج رمادي (أصغر)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>يبقى النص والرسومات متجهية، وتصغر الصور فقط. إذا جاءت النتيجة أكبر يُحتفظ بالملف الأصلي كما هو. يُكتب الناتج بجانبه بالإضافة «-مضغوط».</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>وضعها على صفحات A4 (الصور الأفقية على صفحات أفقية)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>عند الإيقاف تأخذ كل صفحة حجم صورتها.</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>الصيغة</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · شاشة</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · عام</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · طباعة</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>يُتعرّف على النص التركي والإنجليزي. لا يتغير مظهر الصفحة؛ تُضاف فوقها طبقة نصية غير مرئية. يُكتب الناتج بجانبه بالإضافة «-ocr».</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>كلمة سر الفتح</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>كلمة السر (مرة أخرى)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>كلمتا السر غير متطابقتين.</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>كلمة سر المالك (اختيارية؛ لتغيير الأذونات)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>السماح بالطباعة</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>السماح بنسخ النص</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>تشفير AES. إذا نسيت كلمة السر فلن يُفتح المستند؛ ولا يحفظ Kivora كلمة السر في أي مكان.</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>كلمة سر المستند</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>للمستندات التي تعرف كلمة سرها فقط. تُكتب النسخة بلا كلمة سر بجانبه بالإضافة «-بلا-كلمة-سر».</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>النص</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>مسودة</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>سري</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>عيّنة</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>العتامة</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>الحجم</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>اللون</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>قُطري</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>ابحث أيضًا عن هذا النص (اسم، عنوان…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>تُحدَّد النتائج بخط أحمر متقطع؛ حدّد ما لا تريده وأزله بـ ⌫، أو ارسم مناطق بنفسك. عند الحفظ تتحول تلك الصفحات إلى صور وتُحذف المعلومات أسفلها نهائيًا.</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>التعرّف على النص (OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>الإجراء</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>المستوى</translation>
     </message>
     <message>
         <source>Kapat</source>
@@ -1340,31 +1341,12 @@
             <numerusform>عُثر على %1 ملف PDF. تُكتب النتائج في المجلد الفرعي «Kivora»؛ ولا تُمس الملفات الأصلية.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>حُدّد %1 موضع. راجعه في الصفحة ثم احفظ.</numerusform>
-            <numerusform>حُدّد موضع واحد (%1). راجعه في الصفحة ثم احفظ.</numerusform>
-            <numerusform>حُدّد موضعان (%1). راجعهما في الصفحة ثم احفظ.</numerusform>
-            <numerusform>حُدّدت %1 مواضع. راجعها في الصفحة ثم احفظ.</numerusform>
-            <numerusform>حُدّد %1 موضعًا. راجعها في الصفحة ثم احفظ.</numerusform>
-            <numerusform>حُدّد %1 موضع. راجعها في الصفحة ثم احفظ.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>لم يُعثر على شيء. في المستند الممسوح ضوئيًا شغّل OCR أولًا.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>كلمة السر طويلة جدًا: %1 بايت على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-            <numerusform>كلمة السر طويلة جدًا: بايت واحد (%1) على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-            <numerusform>كلمة السر طويلة جدًا: بايتان (%1) على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-            <numerusform>كلمة السر طويلة جدًا: %1 بايتات على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-            <numerusform>كلمة السر طويلة جدًا: %1 بايتًا على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-            <numerusform>كلمة السر طويلة جدًا: %1 بايت على الأكثر (كل حرف عربي يُحسب بايتين).</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>اسحب ملفات PDF إلى هنا</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1561,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>كلمة سر المستند</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>للمستندات التي تعرف كلمة سرها فقط. تُكتب النسخة بلا كلمة سر بجانبه بالإضافة «-بلا-كلمة-سر».</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>إزالة كلمة السر</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1697,6 +1694,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>تعذّرت قراءة معلومات الإصدار.</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>نسخة طبق الأصل</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>مسودة</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>سري</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>عيّنة</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>قُطري</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>إضافة العلامة المائية</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>Text erkennen (OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>In Graustufen umwandeln (kleiner)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>Text und Zeichnungen bleiben Vektoren; nur Bilder werden kleiner. Wird das Ergebnis größer, bleibt das Original unverändert. Die Ausgabe wird mit der Endung „-klein“ daneben gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Komprimieren</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -255,6 +293,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>Zuletzt geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>Bilder hierher ziehen</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>Auf A4-Seiten setzen (Querformat-Bilder auf Querformat-Seiten)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>Ausgeschaltet hat jede Seite die Größe ihres Bildes.</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>PDF erstellen</translation>
     </message>
 </context>
 <context>
@@ -497,6 +554,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -537,6 +601,17 @@
     <message>
         <source>Resimler</source>
         <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>Türkischer und englischer Text wird erkannt. Die Seite sieht gleich aus; darüber kommt eine unsichtbare Textebene. Die Ausgabe wird mit der Endung „-ocr“ daneben gespeichert.</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>Text erkennen</translation>
     </message>
 </context>
 <context>
@@ -720,6 +795,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · Bildschirm</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · allgemein</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · Druck</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -740,6 +850,48 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>Pfad kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>Öffnungspasswort</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>Passwort (wiederholen)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>Eigentümerpasswort (optional; zum Ändern der Rechte)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>Drucken erlauben</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>Kopieren von Text erlauben</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>AES-Verschlüsselung. Wenn du das Passwort vergisst, lässt sich das Dokument nicht öffnen; Kivora speichert das Passwort nirgends.</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>Das Passwort ist zu lang: höchstens %1 Byte (Buchstaben wie ä, ö, ü zählen als zwei Byte).</numerusform>
+            <numerusform>Das Passwort ist zu lang: höchstens %1 Byte (Buchstaben wie ä, ö, ü zählen als zwei Byte).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,6 +930,32 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>Auch diesen Text finden (Name, Adresse…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>Funde werden rot gestrichelt markiert; wähle unerwünschte aus und entferne sie mit ⌫, oder zeichne selbst Bereiche. Beim Speichern werden diese Seiten zu Bildern und die Informationen darunter endgültig gelöscht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>%1 Stelle markiert. Prüfe sie auf der Seite und speichere dann.</numerusform>
+            <numerusform>%1 Stellen markiert. Prüfe sie auf der Seite und speichere dann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>Nichts gefunden. Bei gescannten Dokumenten zuerst OCR ausführen.</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>Finden und markieren</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1074,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>der Benutzerordner wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>Seitenbereiche</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>Alle N Seiten</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>Beispiel: 1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>Jeder durch Kommas getrennte Teil wird ein eigenes PDF. „8-“ bedeutet ab Seite acht bis zum Ende.</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>Neue Datei alle %1 Seiten</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>Teilen</translation>
     </message>
 </context>
 <context>
@@ -1043,62 +1248,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>BEGLAUBIGTE KOPIE</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>Zusammenfügen</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>Komprimieren</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>PDF erstellen</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>Text erkennen</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>Passwort entfernen</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>Wasserzeichen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>Finden und markieren</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>Bilder hierher ziehen</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>PDFs hierher ziehen</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>Öffnen</translation>
     </message>
@@ -1131,162 +1280,6 @@
         <translation>Nach Namen sortieren</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>Seitenbereiche</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>Alle N Seiten</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>Beispiel: 1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>Jeder durch Kommas getrennte Teil wird ein eigenes PDF. „8-“ bedeutet ab Seite acht bis zum Ende.</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>Neue Datei alle %1 Seiten</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>In Graustufen umwandeln (kleiner)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>Text und Zeichnungen bleiben Vektoren; nur Bilder werden kleiner. Wird das Ergebnis größer, bleibt das Original unverändert. Die Ausgabe wird mit der Endung „-klein“ daneben gespeichert.</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>Auf A4-Seiten setzen (Querformat-Bilder auf Querformat-Seiten)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>Ausgeschaltet hat jede Seite die Größe ihres Bildes.</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · Bildschirm</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · allgemein</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · Druck</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>Auflösung</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>Türkischer und englischer Text wird erkannt. Die Seite sieht gleich aus; darüber kommt eine unsichtbare Textebene. Die Ausgabe wird mit der Endung „-ocr“ daneben gespeichert.</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>Öffnungspasswort</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>Passwort (wiederholen)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>Die Passwörter stimmen nicht überein.</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>Eigentümerpasswort (optional; zum Ändern der Rechte)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>Drucken erlauben</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>Kopieren von Text erlauben</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>AES-Verschlüsselung. Wenn du das Passwort vergisst, lässt sich das Dokument nicht öffnen; Kivora speichert das Passwort nirgends.</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>Passwort des Dokuments</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>Nur für Dokumente, deren Passwort du kennst. Die Kopie ohne Passwort wird mit der Endung „-entsperrt“ daneben gespeichert.</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>ENTWURF</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>VERTRAULICH</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>MUSTER</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>Deckkraft</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>Diagonal</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>Auch diesen Text finden (Name, Adresse…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>Funde werden rot gestrichelt markiert; wähle unerwünschte aus und entferne sie mit ⌫, oder zeichne selbst Bereiche. Beim Speichern werden diese Seiten zu Bildern und die Informationen darunter endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>Text erkennen (OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>Schließen</translation>
     </message>
@@ -1312,23 +1305,12 @@
             <numerusform>%1 PDFs gefunden. Die Ergebnisse kommen in den Unterordner „Kivora“; die Originaldateien bleiben unberührt.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>%1 Stelle markiert. Prüfe sie auf der Seite und speichere dann.</numerusform>
-            <numerusform>%1 Stellen markiert. Prüfe sie auf der Seite und speichere dann.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>Nichts gefunden. Bei gescannten Dokumenten zuerst OCR ausführen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>Das Passwort ist zu lang: höchstens %1 Byte (Buchstaben wie ä, ö, ü zählen als zwei Byte).</numerusform>
-            <numerusform>Das Passwort ist zu lang: höchstens %1 Byte (Buchstaben wie ä, ö, ü zählen als zwei Byte).</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>PDFs hierher ziehen</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1501,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>Passwort des Dokuments</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>Nur für Dokumente, deren Passwort du kennst. Die Kopie ohne Passwort wird mit der Endung „-entsperrt“ daneben gespeichert.</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1637,6 +1634,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>Die Versionsinformationen konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>BEGLAUBIGTE KOPIE</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>ENTWURF</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>VERTRAULICH</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>MUSTER</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>Wasserzeichen hinzufügen</translation>
     </message>
 </context>
 <context>

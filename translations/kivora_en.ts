@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>Recognize text (OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>Convert to grayscale (smaller)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>Text and drawings stay vector; only images get smaller. If the result comes out larger, the original is kept as it is. The output is written beside it with the “-small” suffix.</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Compress</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -255,6 +293,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>Recent</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>Drag images here</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>Place on A4 pages (landscape images on landscape pages)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>When off, each page has the image&apos;s own size.</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>Make PDF</translation>
     </message>
 </context>
 <context>
@@ -497,6 +554,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>Merge</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -537,6 +601,17 @@
     <message>
         <source>Resimler</source>
         <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>Turkish and English text is recognized. The page looks the same; an invisible text layer is added on top. The output is written beside it with the “-ocr” suffix.</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>Recognize Text</translation>
     </message>
 </context>
 <context>
@@ -720,6 +795,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · screen</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · general</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · print</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -740,6 +850,48 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>Copy Path</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>Opening password</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>Password (again)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>Owner password (optional; to change permissions)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>Allow printing</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>Allow copying text</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>AES encryption. If you forget the password, the document cannot be opened; Kivora never stores the password anywhere.</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>Add Password</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>The password is too long: at most %1 byte (letters such as ç, ğ, ş count as two bytes).</numerusform>
+            <numerusform>The password is too long: at most %1 bytes (letters such as ç, ğ, ş count as two bytes).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,6 +930,32 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>Clear Menu</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>Also find this text (name, address…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>Findings are marked with a red dashed line; select the ones you don&apos;t want and remove them with ⌫, or draw areas yourself. Saving turns those pages into images and deletes the information underneath permanently.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>%1 place marked. Check it on the page, then Save.</numerusform>
+            <numerusform>%1 places marked. Check them on the page, then Save.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>Nothing was found. For a scanned document, run OCR first.</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>Find and Mark</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1074,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>the user folder was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>Page ranges</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>Every N pages</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>Example: 1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>Each comma-separated part becomes its own PDF. “8-” means from page eight to the end.</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>New file every %1 pages</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>Split</translation>
     </message>
 </context>
 <context>
@@ -1043,62 +1248,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>CERTIFIED COPY</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>Merge</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>Compress</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>Make PDF</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>Recognize Text</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>Add Password</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>Remove Password</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>Add Watermark</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>Find and Mark</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>Drag images here</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>Drag PDFs here</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>Open</translation>
     </message>
@@ -1131,162 +1280,6 @@
         <translation>Sort by name</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>Page ranges</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>Every N pages</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>Example: 1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>Each comma-separated part becomes its own PDF. “8-” means from page eight to the end.</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>New file every %1 pages</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>Convert to grayscale (smaller)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>Text and drawings stay vector; only images get smaller. If the result comes out larger, the original is kept as it is. The output is written beside it with the “-small” suffix.</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>Place on A4 pages (landscape images on landscape pages)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>When off, each page has the image&apos;s own size.</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · screen</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · general</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · print</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>Turkish and English text is recognized. The page looks the same; an invisible text layer is added on top. The output is written beside it with the “-ocr” suffix.</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>Opening password</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>Password (again)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>The passwords do not match.</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>Owner password (optional; to change permissions)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>Allow printing</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>Allow copying text</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>AES encryption. If you forget the password, the document cannot be opened; Kivora never stores the password anywhere.</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>The document&apos;s password</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>Only for documents whose password you know. The copy without a password is written beside it with the “-unlocked” suffix.</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>DRAFT</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>CONFIDENTIAL</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>SAMPLE</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>Opacity</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>Diagonal</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>Also find this text (name, address…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>Findings are marked with a red dashed line; select the ones you don&apos;t want and remove them with ⌫, or draw areas yourself. Saving turns those pages into images and deletes the information underneath permanently.</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>Recognize text (OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>Level</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>Close</translation>
     </message>
@@ -1312,23 +1305,12 @@
             <numerusform>%1 PDFs found. Results are written to the “Kivora” subfolder of the folder; the original files are not touched.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>%1 place marked. Check it on the page, then Save.</numerusform>
-            <numerusform>%1 places marked. Check them on the page, then Save.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>Nothing was found. For a scanned document, run OCR first.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>The password is too long: at most %1 byte (letters such as ç, ğ, ş count as two bytes).</numerusform>
-            <numerusform>The password is too long: at most %1 bytes (letters such as ç, ğ, ş count as two bytes).</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>Drag PDFs here</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1501,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>The document&apos;s password</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>Only for documents whose password you know. The copy without a password is written beside it with the “-unlocked” suffix.</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>Remove Password</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1637,6 +1634,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>The release information could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>CERTIFIED COPY</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>DRAFT</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>CONFIDENTIAL</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>SAMPLE</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>Add Watermark</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>テキスト認識(OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>処理</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>グレースケールに変換(より小さく)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>テキストと図はベクターのままで、画像だけが小さくなります。結果が大きくなった場合は元のファイルをそのまま残します。出力は「-圧縮」を付けて同じ場所に書き出されます。</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>圧縮</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -251,6 +289,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>最近使った項目</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>画像をここにドラッグ</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>A4ページに配置(横長の画像は横向きのページ)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>オフのときは、各ページが画像自体のサイズになります。</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>PDFを作成</translation>
     </message>
 </context>
 <context>
@@ -493,6 +550,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>結合</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -533,6 +597,17 @@
     <message>
         <source>Resimler</source>
         <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>トルコ語と英語のテキストを認識します。ページの見た目は変わらず、上に見えないテキストレイヤーが加わります。出力は「-ocr」を付けて同じ場所に書き出されます。</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>テキストを認識</translation>
     </message>
 </context>
 <context>
@@ -716,6 +791,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · 画面</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · 一般</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · 印刷</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>書き出す</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -736,6 +846,47 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>パスをコピー</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>開くときのパスワード</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>パスワード(確認)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>パスワードが一致しません。</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>所有者パスワード(任意。権限の変更用)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>プリントを許可</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>テキストのコピーを許可</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>AES暗号化。パスワードを忘れると書類を開けなくなります。Kivoraはパスワードをどこにも保存しません。</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>パスワードを設定</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>パスワードが長すぎます。最大 %1 バイトまでです(日本語の文字は1文字3バイトと数えます)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,6 +925,31 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>リストを消去</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>このテキストも検索(名前、住所…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>見つかった箇所は赤い破線で示されます。不要なものは選択して⌫で外し、自分で範囲を描くこともできます。保存するとそのページは画像になり、下にある情報は完全に消去されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>%1か所に印を付けました。ページで確認してから保存してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>何も見つかりませんでした。スキャンした書類では先にOCRを実行してください。</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>検索して印を付ける</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1067,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>ユーザフォルダが見つかりません。</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>ページ範囲</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>Nページごと</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>例: 1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>カンマで区切った部分ごとに別のPDFになります。「8-」は8ページ目から最後までです。</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>%1ページごとに新しいファイル</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>分割</translation>
     </message>
 </context>
 <context>
@@ -1038,62 +1241,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>原本と相違なし</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>結合</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>分割</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>圧縮</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>PDFを作成</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>書き出す</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>テキストを認識</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>パスワードを設定</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>パスワードを解除</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>透かしを追加</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>検索して印を付ける</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>画像をここにドラッグ</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>PDFをここにドラッグ</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>開く</translation>
     </message>
@@ -1126,162 +1273,6 @@
         <translation>名前順に並べる</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>ページ範囲</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>Nページごと</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>例: 1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>カンマで区切った部分ごとに別のPDFになります。「8-」は8ページ目から最後までです。</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>%1ページごとに新しいファイル</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>グレースケールに変換(より小さく)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>テキストと図はベクターのままで、画像だけが小さくなります。結果が大きくなった場合は元のファイルをそのまま残します。出力は「-圧縮」を付けて同じ場所に書き出されます。</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>A4ページに配置(横長の画像は横向きのページ)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>オフのときは、各ページが画像自体のサイズになります。</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>フォーマット</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · 画面</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · 一般</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · 印刷</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>解像度</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>トルコ語と英語のテキストを認識します。ページの見た目は変わらず、上に見えないテキストレイヤーが加わります。出力は「-ocr」を付けて同じ場所に書き出されます。</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>開くときのパスワード</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>パスワード(確認)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>パスワードが一致しません。</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>所有者パスワード(任意。権限の変更用)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>プリントを許可</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>テキストのコピーを許可</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>AES暗号化。パスワードを忘れると書類を開けなくなります。Kivoraはパスワードをどこにも保存しません。</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>書類のパスワード</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>パスワードがわかっている書類専用です。パスワードなしのコピーは「-解除」を付けて同じ場所に書き出されます。</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>下書き</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>社外秘</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>見本</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>不透明度</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>カラー</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>斜め</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>このテキストも検索(名前、住所…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>見つかった箇所は赤い破線で示されます。不要なものは選択して⌫で外し、自分で範囲を描くこともできます。保存するとそのページは画像になり、下にある情報は完全に消去されます。</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>テキスト認識(OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>処理</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>レベル</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>閉じる</translation>
     </message>
@@ -1305,21 +1296,12 @@
             <numerusform>PDFが%1件見つかりました。結果はフォルダ内の「Kivora」サブフォルダに書き出され、元のファイルには手を加えません。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>%1か所に印を付けました。ページで確認してから保存してください。</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>何も見つかりませんでした。スキャンした書類では先にOCRを実行してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>パスワードが長すぎます。最大 %1 バイトまでです(日本語の文字は1文字3バイトと数えます)。</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>PDFをここにドラッグ</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1486,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>書類のパスワード</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>パスワードがわかっている書類専用です。パスワードなしのコピーは「-解除」を付けて同じ場所に書き出されます。</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>パスワードを解除</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1622,6 +1619,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>バージョン情報を読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>原本と相違なし</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>社外秘</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>見本</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>斜め</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>透かしを追加</translation>
     </message>
 </context>
 <context>

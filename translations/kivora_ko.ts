@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>압축</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>텍스트 인식(OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>수준</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>회색조로 변환(더 작게)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>텍스트와 그림은 벡터로 유지되고 이미지만 작아집니다. 결과가 더 크면 원본을 그대로 둡니다. 결과물은 “-압축”을 붙여 옆에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>압축</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -251,6 +289,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>최근 항목</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>이미지를 여기로 끌어오세요</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>A4 페이지에 배치(가로 이미지는 가로 페이지)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>끄면 각 페이지가 이미지 크기 그대로가 됩니다.</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>PDF 만들기</translation>
     </message>
 </context>
 <context>
@@ -493,6 +550,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>병합</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -533,6 +597,17 @@
     <message>
         <source>Resimler</source>
         <translation>이미지</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>터키어와 영어 텍스트를 인식합니다. 페이지 모양은 그대로이고 그 위에 보이지 않는 텍스트 레이어가 추가됩니다. 결과물은 “-ocr”을 붙여 옆에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>텍스트 인식</translation>
     </message>
 </context>
 <context>
@@ -716,6 +791,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72dpi · 화면</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150dpi · 일반</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300dpi · 인쇄</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -736,6 +846,47 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>경로 복사</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>열기 암호</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>암호(다시 입력)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>암호가 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>소유자 암호(선택 사항, 권한 변경용)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>인쇄 허용</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>텍스트 복사 허용</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>AES 암호화. 암호를 잊으면 문서를 열 수 없습니다. Kivora는 암호를 어디에도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>암호 설정</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>암호가 너무 깁니다. 최대 %1바이트까지 가능합니다(한글 한 글자는 3바이트로 셉니다).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,6 +925,31 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>목록 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>이 텍스트도 찾기(이름, 주소…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>찾은 항목은 빨간 점선으로 표시됩니다. 원하지 않는 항목은 선택해서 ⌫로 빼거나 직접 영역을 그릴 수 있습니다. 저장하면 해당 페이지는 이미지가 되고 그 아래 정보는 영구히 삭제됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>%1곳을 표시했습니다. 페이지에서 확인한 다음 저장하세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>아무것도 찾지 못했습니다. 스캔한 문서라면 먼저 OCR을 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>찾아서 표시</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1067,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>사용자 폴더를 찾을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>페이지 범위</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>N페이지마다</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>예: 1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>쉼표로 구분한 각 부분이 별도 PDF가 됩니다. “8-”은 여덟째 페이지부터 끝까지라는 뜻입니다.</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>%1페이지마다 새 파일</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>분할</translation>
     </message>
 </context>
 <context>
@@ -1038,62 +1241,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>사본 인증</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>병합</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>분할</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>압축</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>PDF 만들기</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>텍스트 인식</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>암호 설정</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>암호 제거</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>워터마크 추가</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>찾아서 표시</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>이미지를 여기로 끌어오세요</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>PDF를 여기로 끌어오세요</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>열기</translation>
     </message>
@@ -1126,162 +1273,6 @@
         <translation>이름순 정렬</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>페이지 범위</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>N페이지마다</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>예: 1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>쉼표로 구분한 각 부분이 별도 PDF가 됩니다. “8-”은 여덟째 페이지부터 끝까지라는 뜻입니다.</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>%1페이지마다 새 파일</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>회색조로 변환(더 작게)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>텍스트와 그림은 벡터로 유지되고 이미지만 작아집니다. 결과가 더 크면 원본을 그대로 둡니다. 결과물은 “-압축”을 붙여 옆에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>A4 페이지에 배치(가로 이미지는 가로 페이지)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>끄면 각 페이지가 이미지 크기 그대로가 됩니다.</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>형식</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72dpi · 화면</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150dpi · 일반</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300dpi · 인쇄</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>해상도</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>터키어와 영어 텍스트를 인식합니다. 페이지 모양은 그대로이고 그 위에 보이지 않는 텍스트 레이어가 추가됩니다. 결과물은 “-ocr”을 붙여 옆에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>열기 암호</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>암호(다시 입력)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>암호가 일치하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>소유자 암호(선택 사항, 권한 변경용)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>인쇄 허용</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>텍스트 복사 허용</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>AES 암호화. 암호를 잊으면 문서를 열 수 없습니다. Kivora는 암호를 어디에도 저장하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>문서 암호</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>암호를 알고 있는 문서에만 사용하세요. 암호 없는 사본은 “-암호해제”를 붙여 옆에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>초안</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>대외비</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>견본</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>불투명도</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>크기</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>색상</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>대각선</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>이 텍스트도 찾기(이름, 주소…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>찾은 항목은 빨간 점선으로 표시됩니다. 원하지 않는 항목은 선택해서 ⌫로 빼거나 직접 영역을 그릴 수 있습니다. 저장하면 해당 페이지는 이미지가 되고 그 아래 정보는 영구히 삭제됩니다.</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>텍스트 인식(OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>작업</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>수준</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>닫기</translation>
     </message>
@@ -1305,21 +1296,12 @@
             <numerusform>PDF %1개를 찾았습니다. 결과는 폴더 안의 “Kivora” 하위 폴더에 저장되며 원본 파일은 건드리지 않습니다.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>%1곳을 표시했습니다. 페이지에서 확인한 다음 저장하세요.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>아무것도 찾지 못했습니다. 스캔한 문서라면 먼저 OCR을 실행하세요.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>암호가 너무 깁니다. 최대 %1바이트까지 가능합니다(한글 한 글자는 3바이트로 셉니다).</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>PDF를 여기로 끌어오세요</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1486,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>문서 암호</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>암호를 알고 있는 문서에만 사용하세요. 암호 없는 사본은 “-암호해제”를 붙여 옆에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>암호 제거</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1622,6 +1619,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>버전 정보를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>사본 인증</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>초안</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>대외비</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>견본</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>대각선</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>워터마크 추가</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Сжать</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>Распознать текст (OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>Преобразовать в оттенки серого (меньше)</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>Текст и рисунки остаются векторными, уменьшаются только изображения. Если результат получится больше, сохраняется исходный файл. Результат записывается рядом с суффиксом «-сжатый».</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>Сжать</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -259,6 +297,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>Недавние</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>Перетащите изображения сюда</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>Разместить на страницах A4 (горизонтальные изображения — на горизонтальных страницах)</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>Если выключено, каждая страница получает размер своего изображения.</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>Создать PDF</translation>
     </message>
 </context>
 <context>
@@ -501,6 +558,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>Объединить</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -541,6 +605,17 @@
     <message>
         <source>Resimler</source>
         <translation>Изображения</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>Распознаётся турецкий и английский текст. Вид страницы не меняется; поверх добавляется невидимый текстовый слой. Результат записывается рядом с суффиксом «-ocr».</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>Распознать текст</translation>
     </message>
 </context>
 <context>
@@ -724,6 +799,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · экран</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · обычное</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · печать</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -744,6 +854,49 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>Копировать путь</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>Пароль на открытие</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>Пароль (ещё раз)</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>Пароль владельца (необязательно; для изменения прав)</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>Разрешить печать</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>Разрешить копирование текста</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>Шифрование AES. Если забыть пароль, документ нельзя будет открыть; Kivora нигде не хранит пароль.</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>Установить пароль</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>Пароль слишком длинный: не более %1 байта (кириллические буквы считаются за два байта).</numerusform>
+            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
+            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -782,6 +935,33 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>Очистить список</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>Также найти этот текст (имя, адрес…)</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>Найденное отмечается красной пунктирной линией; выберите лишнее и уберите клавишей ⌫ или нарисуйте области сами. При сохранении эти страницы станут изображениями, а данные под отметками будут удалены навсегда.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>Отмечено %1 место. Проверьте на странице, затем сохраните.</numerusform>
+            <numerusform>Отмечено %1 места. Проверьте на странице, затем сохраните.</numerusform>
+            <numerusform>Отмечено %1 мест. Проверьте на странице, затем сохраните.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>Ничего не найдено. Для отсканированного документа сначала выполните OCR.</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>Найти и отметить</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1081,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>папка пользователя не найдена.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>Диапазоны страниц</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>Каждые N страниц</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>Пример: 1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>Каждая часть, отделённая запятой, станет отдельным PDF. «8-» — с восьмой страницы до конца.</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>Новый файл каждые %1 стр.</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>Разделить</translation>
     </message>
 </context>
 <context>
@@ -1048,62 +1255,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>КОПИЯ ВЕРНА</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>Объединить</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>Разделить</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>Сжать</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>Создать PDF</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>Распознать текст</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>Установить пароль</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>Снять пароль</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>Добавить водяной знак</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>Найти и отметить</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>Перетащите изображения сюда</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>Перетащите PDF сюда</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>Открыть</translation>
     </message>
@@ -1136,162 +1287,6 @@
         <translation>Сортировать по имени</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>Диапазоны страниц</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>Каждые N страниц</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>Пример: 1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>Каждая часть, отделённая запятой, станет отдельным PDF. «8-» — с восьмой страницы до конца.</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>Новый файл каждые %1 стр.</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>Преобразовать в оттенки серого (меньше)</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>Текст и рисунки остаются векторными, уменьшаются только изображения. Если результат получится больше, сохраняется исходный файл. Результат записывается рядом с суффиксом «-сжатый».</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>Разместить на страницах A4 (горизонтальные изображения — на горизонтальных страницах)</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>Если выключено, каждая страница получает размер своего изображения.</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · экран</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · обычное</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · печать</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>Разрешение</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>Распознаётся турецкий и английский текст. Вид страницы не меняется; поверх добавляется невидимый текстовый слой. Результат записывается рядом с суффиксом «-ocr».</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>Пароль на открытие</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>Пароль (ещё раз)</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>Пароли не совпадают.</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>Пароль владельца (необязательно; для изменения прав)</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>Разрешить печать</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>Разрешить копирование текста</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>Шифрование AES. Если забыть пароль, документ нельзя будет открыть; Kivora нигде не хранит пароль.</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>Пароль документа</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>Только для документов, пароль которых вы знаете. Копия без пароля записывается рядом с суффиксом «-без-пароля».</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>ЧЕРНОВИК</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>КОНФИДЕНЦИАЛЬНО</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>ОБРАЗЕЦ</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>Непрозрачность</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>Цвет</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>По диагонали</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>Также найти этот текст (имя, адрес…)</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>Найденное отмечается красной пунктирной линией; выберите лишнее и уберите клавишей ⌫ или нарисуйте области сами. При сохранении эти страницы станут изображениями, а данные под отметками будут удалены навсегда.</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>Распознать текст (OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>Действие</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>Уровень</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>Закрыть</translation>
     </message>
@@ -1319,25 +1314,12 @@
             <numerusform>Найдено %1 PDF. Результаты записываются во вложенную папку «Kivora»; исходные файлы не изменяются.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>Отмечено %1 место. Проверьте на странице, затем сохраните.</numerusform>
-            <numerusform>Отмечено %1 места. Проверьте на странице, затем сохраните.</numerusform>
-            <numerusform>Отмечено %1 мест. Проверьте на странице, затем сохраните.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>Ничего не найдено. Для отсканированного документа сначала выполните OCR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>Пароль слишком длинный: не более %1 байта (кириллические буквы считаются за два байта).</numerusform>
-            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
-            <numerusform>Пароль слишком длинный: не более %1 байтов (кириллические буквы считаются за два байта).</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>Перетащите PDF сюда</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1516,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>Пароль документа</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>Только для документов, пароль которых вы знаете. Копия без пароля записывается рядом с суффиксом «-без-пароля».</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>Снять пароль</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1652,6 +1649,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>Не удалось прочитать сведения о версии.</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>КОПИЯ ВЕРНА</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>ЧЕРНОВИК</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>КОНФИДЕНЦИАЛЬНО</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>ОБРАЗЕЦ</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>По диагонали</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>Добавить водяной знак</translation>
     </message>
 </context>
 <context>

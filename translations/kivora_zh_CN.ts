@@ -40,6 +40,44 @@
     </message>
 </context>
 <context>
+    <name>BatchUnit</name>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>Metni tanı (OCR)</source>
+        <translation>识别文字 (OCR)</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Seviye</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Başlat</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>CompressUnit</name>
+    <message>
+        <source>Gri tonlamaya çevir (daha küçük)</source>
+        <translation>转为灰度（更小）</translation>
+    </message>
+    <message>
+        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
+        <translation>文字和图形保持矢量，只缩小图片。如果结果更大，将原样保留原文件。输出文件以“-压缩”后缀保存在原文件旁。</translation>
+    </message>
+    <message>
+        <source>Sıkıştır</source>
+        <translation>压缩</translation>
+    </message>
+</context>
+<context>
     <name>DocModel</name>
     <message>
         <source>Taşı</source>
@@ -251,6 +289,25 @@
     <message>
         <source>Son açılanlar</source>
         <translation>最近打开</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesToPdfUnit</name>
+    <message>
+        <source>Resimleri buraya sürükle</source>
+        <translation>将图片拖到这里</translation>
+    </message>
+    <message>
+        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
+        <translation>放在 A4 页面上（横向图片用横向页面）</translation>
+    </message>
+    <message>
+        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
+        <translation>关闭时，每页与图片本身大小相同。</translation>
+    </message>
+    <message>
+        <source>PDF Yap</source>
+        <translation>生成 PDF</translation>
     </message>
 </context>
 <context>
@@ -493,6 +550,13 @@
     </message>
 </context>
 <context>
+    <name>MergeUnit</name>
+    <message>
+        <source>Birleştir</source>
+        <translation>合并</translation>
+    </message>
+</context>
+<context>
     <name>Naming</name>
     <message>
         <source>-birlesik</source>
@@ -533,6 +597,17 @@
     <message>
         <source>Resimler</source>
         <translation>图片</translation>
+    </message>
+</context>
+<context>
+    <name>OcrUnit</name>
+    <message>
+        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
+        <translation>可识别土耳其语和英语文字。页面外观不变，会在上面添加一层不可见的文字层。输出文件以“-ocr”后缀保存在原文件旁。</translation>
+    </message>
+    <message>
+        <source>Metni Tanı</source>
+        <translation>识别文字</translation>
     </message>
 </context>
 <context>
@@ -716,6 +791,41 @@
     </message>
 </context>
 <context>
+    <name>PdfToImagesUnit</name>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Biçim</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>72 dpi · ekran</source>
+        <translation>72 dpi · 屏幕</translation>
+    </message>
+    <message>
+        <source>150 dpi · genel</source>
+        <translation>150 dpi · 通用</translation>
+    </message>
+    <message>
+        <source>300 dpi · baskı</source>
+        <translation>300 dpi · 打印</translation>
+    </message>
+    <message>
+        <source>Çözünürlük</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>Tamam</source>
@@ -736,6 +846,47 @@
     <message>
         <source>Yolu Kopyala</source>
         <translation>复制路径</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectUnit</name>
+    <message>
+        <source>Açılış parolası</source>
+        <translation>打开密码</translation>
+    </message>
+    <message>
+        <source>Parola (yeniden)</source>
+        <translation>密码（再次输入）</translation>
+    </message>
+    <message>
+        <source>Parolalar aynı değil.</source>
+        <translation>两次密码不一致。</translation>
+    </message>
+    <message>
+        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
+        <translation>所有者密码（可选；用于更改权限）</translation>
+    </message>
+    <message>
+        <source>Yazdırmaya izin ver</source>
+        <translation>允许打印</translation>
+    </message>
+    <message>
+        <source>Metin kopyalamaya izin ver</source>
+        <translation>允许复制文字</translation>
+    </message>
+    <message>
+        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
+        <translation>AES 加密。忘记密码将无法打开文档；Kivora 不会在任何地方保存密码。</translation>
+    </message>
+    <message>
+        <source>Parola Koy</source>
+        <translation>添加密码</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
+        <translation>
+            <numerusform>密码太长：最多 %1 字节（每个汉字按 3 字节计算）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -774,6 +925,31 @@
     <message>
         <source>Listeyi Temizle</source>
         <translation>清除列表</translation>
+    </message>
+</context>
+<context>
+    <name>RedactFindUnit</name>
+    <message>
+        <source>Ayrıca şu metni bul (ad, adres…)</source>
+        <translation>同时查找此文字（姓名、地址…）</translation>
+    </message>
+    <message>
+        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
+        <translation>找到的内容会用红色虚线标出；选中不需要的按 ⌫ 移除，也可以自己画区域。保存后这些页面将变成图像，其下的信息会被永久删除。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
+        <translation>
+            <numerusform>已标记 %1 处。请在页面上检查后保存。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
+        <translation>未找到任何内容。如果是扫描文档，请先进行 OCR。</translation>
+    </message>
+    <message>
+        <source>Bul ve İşaretle</source>
+        <translation>查找并标记</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1067,33 @@
     <message>
         <source>kullanıcı klasörü bulunamadı.</source>
         <translation>未找到用户文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>SplitUnit</name>
+    <message>
+        <source>Sayfa aralıkları</source>
+        <translation>页面范围</translation>
+    </message>
+    <message>
+        <source>Her N sayfada bir</source>
+        <translation>每 N 页</translation>
+    </message>
+    <message>
+        <source>Örnek: 1-3, 5, 8-</source>
+        <translation>示例：1-3, 5, 8-</translation>
+    </message>
+    <message>
+        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
+        <translation>以逗号分隔的每一部分各成一个 PDF。“8-”表示从第 8 页到末尾。</translation>
+    </message>
+    <message>
+        <source>Her %1 sayfada yeni dosya</source>
+        <translation>每 %1 页一个新文件</translation>
+    </message>
+    <message>
+        <source>Böl</source>
+        <translation>拆分</translation>
     </message>
 </context>
 <context>
@@ -1038,62 +1241,6 @@
 <context>
     <name>ToolPanel</name>
     <message>
-        <source>ASLI GİBİDİR</source>
-        <translation>与原件相符</translation>
-    </message>
-    <message>
-        <source>Birleştir</source>
-        <translation>合并</translation>
-    </message>
-    <message>
-        <source>Böl</source>
-        <translation>拆分</translation>
-    </message>
-    <message>
-        <source>Sıkıştır</source>
-        <translation>压缩</translation>
-    </message>
-    <message>
-        <source>PDF Yap</source>
-        <translation>生成 PDF</translation>
-    </message>
-    <message>
-        <source>Dışa Aktar</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Metni Tanı</source>
-        <translation>识别文字</translation>
-    </message>
-    <message>
-        <source>Parola Koy</source>
-        <translation>添加密码</translation>
-    </message>
-    <message>
-        <source>Parolayı Kaldır</source>
-        <translation>移除密码</translation>
-    </message>
-    <message>
-        <source>Filigranı Ekle</source>
-        <translation>添加水印</translation>
-    </message>
-    <message>
-        <source>Bul ve İşaretle</source>
-        <translation>查找并标记</translation>
-    </message>
-    <message>
-        <source>Başlat</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Resimleri buraya sürükle</source>
-        <translation>将图片拖到这里</translation>
-    </message>
-    <message>
-        <source>PDF&apos;leri buraya sürükle</source>
-        <translation>将 PDF 拖到这里</translation>
-    </message>
-    <message>
         <source>Aç</source>
         <translation>打开</translation>
     </message>
@@ -1126,162 +1273,6 @@
         <translation>按名称排序</translation>
     </message>
     <message>
-        <source>Sayfa aralıkları</source>
-        <translation>页面范围</translation>
-    </message>
-    <message>
-        <source>Her N sayfada bir</source>
-        <translation>每 N 页</translation>
-    </message>
-    <message>
-        <source>Örnek: 1-3, 5, 8-</source>
-        <translation>示例：1-3, 5, 8-</translation>
-    </message>
-    <message>
-        <source>Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek.</source>
-        <translation>以逗号分隔的每一部分各成一个 PDF。“8-”表示从第 8 页到末尾。</translation>
-    </message>
-    <message>
-        <source>Her %1 sayfada yeni dosya</source>
-        <translation>每 %1 页一个新文件</translation>
-    </message>
-    <message>
-        <source>Gri tonlamaya çevir (daha küçük)</source>
-        <translation>转为灰度（更小）</translation>
-    </message>
-    <message>
-        <source>Metin ve çizimler vektör kalır, yalnız resimler küçülür. Sonuç büyük çıkarsa özgün dosya aynen korunur. Çıktı “-kucuk” ekiyle yanına yazılır.</source>
-        <translation>文字和图形保持矢量，只缩小图片。如果结果更大，将原样保留原文件。输出文件以“-压缩”后缀保存在原文件旁。</translation>
-    </message>
-    <message>
-        <source>A4 sayfaya yerleştir (yatay resimler yatay sayfa)</source>
-        <translation>放在 A4 页面上（横向图片用横向页面）</translation>
-    </message>
-    <message>
-        <source>Kapalıysa her sayfa resmin kendi boyutunda olur.</source>
-        <translation>关闭时，每页与图片本身大小相同。</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Biçim</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>72 dpi · ekran</source>
-        <translation>72 dpi · 屏幕</translation>
-    </message>
-    <message>
-        <source>150 dpi · genel</source>
-        <translation>150 dpi · 通用</translation>
-    </message>
-    <message>
-        <source>300 dpi · baskı</source>
-        <translation>300 dpi · 打印</translation>
-    </message>
-    <message>
-        <source>Çözünürlük</source>
-        <translation>分辨率</translation>
-    </message>
-    <message>
-        <source>Türkçe ve İngilizce metin tanınır. Sayfanın görünüşü değişmez; üstüne görünmez bir metin katmanı eklenir. Çıktı “-ocr” ekiyle yanına yazılır.</source>
-        <translation>可识别土耳其语和英语文字。页面外观不变，会在上面添加一层不可见的文字层。输出文件以“-ocr”后缀保存在原文件旁。</translation>
-    </message>
-    <message>
-        <source>Açılış parolası</source>
-        <translation>打开密码</translation>
-    </message>
-    <message>
-        <source>Parola (yeniden)</source>
-        <translation>密码（再次输入）</translation>
-    </message>
-    <message>
-        <source>Parolalar aynı değil.</source>
-        <translation>两次密码不一致。</translation>
-    </message>
-    <message>
-        <source>Sahip parolası (isteğe bağlı; izinleri değiştirmek için)</source>
-        <translation>所有者密码（可选；用于更改权限）</translation>
-    </message>
-    <message>
-        <source>Yazdırmaya izin ver</source>
-        <translation>允许打印</translation>
-    </message>
-    <message>
-        <source>Metin kopyalamaya izin ver</source>
-        <translation>允许复制文字</translation>
-    </message>
-    <message>
-        <source>AES şifreleme. Parolayı unutursan belge açılamaz; Kivora parolayı hiçbir yerde saklamaz.</source>
-        <translation>AES 加密。忘记密码将无法打开文档；Kivora 不会在任何地方保存密码。</translation>
-    </message>
-    <message>
-        <source>Belgenin parolası</source>
-        <translation>文档密码</translation>
-    </message>
-    <message>
-        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
-        <translation>仅适用于你知道密码的文档。无密码副本以“-已解密”后缀保存在原文件旁。</translation>
-    </message>
-    <message>
-        <source>Yazı</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>TASLAK</source>
-        <translation>草稿</translation>
-    </message>
-    <message>
-        <source>GİZLİDİR</source>
-        <translation>机密</translation>
-    </message>
-    <message>
-        <source>ÖRNEKTİR</source>
-        <translation>样本</translation>
-    </message>
-    <message>
-        <source>Saydamlık</source>
-        <translation>不透明度</translation>
-    </message>
-    <message>
-        <source>Boyut</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Renk</source>
-        <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Çapraz</source>
-        <translation>斜向</translation>
-    </message>
-    <message>
-        <source>Ayrıca şu metni bul (ad, adres…)</source>
-        <translation>同时查找此文字（姓名、地址…）</translation>
-    </message>
-    <message>
-        <source>Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir.</source>
-        <translation>找到的内容会用红色虚线标出；选中不需要的按 ⌫ 移除，也可以自己画区域。保存后这些页面将变成图像，其下的信息会被永久删除。</translation>
-    </message>
-    <message>
-        <source>Metni tanı (OCR)</source>
-        <translation>识别文字 (OCR)</translation>
-    </message>
-    <message>
-        <source>İşlem</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>Seviye</source>
-        <translation>级别</translation>
-    </message>
-    <message>
         <source>Kapat</source>
         <translation>关闭</translation>
     </message>
@@ -1305,21 +1296,12 @@
             <numerusform>找到 %1 个 PDF。结果写入该文件夹中的“Kivora”子文件夹；原文件不会被改动。</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 yer işaretlendi. Sayfada kontrol et, sonra Kaydet.</source>
-        <translation>
-            <numerusform>已标记 %1 处。请在页面上检查后保存。</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>ToolUnit</name>
     <message>
-        <source>Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap.</source>
-        <translation>未找到任何内容。如果是扫描文档，请先进行 OCR。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt sayılır).</source>
-        <translation>
-            <numerusform>密码太长：最多 %1 字节（每个汉字按 3 字节计算）。</numerusform>
-        </translation>
+        <source>PDF&apos;leri buraya sürükle</source>
+        <translation>将 PDF 拖到这里</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1486,21 @@
     </message>
 </context>
 <context>
+    <name>UnlockUnit</name>
+    <message>
+        <source>Belgenin parolası</source>
+        <translation>文档密码</translation>
+    </message>
+    <message>
+        <source>Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır.</source>
+        <translation>仅适用于你知道密码的文档。无密码副本以“-已解密”后缀保存在原文件旁。</translation>
+    </message>
+    <message>
+        <source>Parolayı Kaldır</source>
+        <translation>移除密码</translation>
+    </message>
+</context>
+<context>
     <name>UpdateBanner</name>
     <message>
         <source>Sonra</source>
@@ -1622,6 +1619,49 @@
     <message>
         <source>Sürüm bilgisi okunamadı.</source>
         <translation>无法读取版本信息。</translation>
+    </message>
+</context>
+<context>
+    <name>WatermarkUnit</name>
+    <message>
+        <source>ASLI GİBİDİR</source>
+        <translation>与原件相符</translation>
+    </message>
+    <message>
+        <source>Yazı</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>TASLAK</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>GİZLİDİR</source>
+        <translation>机密</translation>
+    </message>
+    <message>
+        <source>ÖRNEKTİR</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Saydamlık</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Boyut</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Renk</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Çapraz</source>
+        <translation>斜向</translation>
+    </message>
+    <message>
+        <source>Filigranı Ekle</source>
+        <translation>添加水印</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "Document/UndoManager.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
+#include "Tools/Ui/Units/ToolUnit.h"
 #include "UiKit/Brand.h"
 
 #include <QAbstractButton>
@@ -354,9 +355,7 @@ QList<MenuController::Menu> MenuController::table()
                         withKey([this](DocModel* m) { m_windows.showTool(ToolKind::redactFind, m, {}); })});
     tools.items.append({QStringLiteral("tools.sep2"), {}, {}, E::always, {}});
     for (ToolKind kind : ToolKinds::home()) {
-        const bool passesDocument = kind == ToolKind::split || kind == ToolKind::compress ||
-                                    kind == ToolKind::pdfToImages || kind == ToolKind::protect ||
-                                    kind == ToolKind::watermark;
+        const bool passesDocument = ToolUnits::make(kind)->takesFrontDocument();
         tools.items.append({QStringLiteral("tools.kind.") + ToolKinds::rawValue(kind),
                             ToolKinds::title(kind) + QStringLiteral("…"), {}, E::always, [this, kind, passesDocument] {
                                 m_windows.showTool(kind, passesDocument ? key() : nullptr, {});

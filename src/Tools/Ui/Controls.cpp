@@ -3,10 +3,12 @@
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -29,6 +31,77 @@ QLabel* wrapping(const QString& text, double points, QWidget* parent)
     auto* label = new LeadingLabel(text, parent, true);
     label->setFont(Theme::font(points));
     return label;
+}
+
+// --- option helpers ---
+
+QLabel* note(const QString& text, QWidget* parent, double points)
+{
+    QLabel* t = wrapping(text, points, parent);
+    Theme::setTextColor(t, Theme::secondary());
+    return t;
+}
+
+QLineEdit* field(const QString& placeholder, QWidget* parent, bool secure)
+{
+    auto* f = new QLineEdit(parent);
+    f->setPlaceholderText(placeholder);
+    f->setFont(Theme::font(13));
+    f->setMinimumHeight(26);
+    // Files dropped anywhere on the window join its sources, also over a field.
+    f->setAcceptDrops(false);
+    if (secure) {
+        // A password field offers neither copying nor cutting.
+        f->setEchoMode(QLineEdit::Password);
+        f->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    return f;
+}
+
+QCheckBox* toggle(const QString& title, QWidget* parent)
+{
+    auto* c = new QCheckBox(title, parent);
+    c->setFont(Theme::font(13));
+    return c;
+}
+
+QWidget* labelled(const QString& title, QWidget* control, QWidget* parent, bool stretch)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    auto* label = new Text(title, 13, row);
+    label->setObjectName(QStringLiteral("label"));
+    h->addWidget(label);
+    control->setParent(row);
+    h->addWidget(control, stretch ? 1 : 0);
+    if (!stretch)
+        h->addStretch(1);
+    return row;
+}
+
+QWidget* addNamed(QVBoxLayout* column, QWidget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    column->addWidget(widget);
+    return widget;
+}
+
+void setChecked(QAbstractButton* button, bool on)
+{
+    if (button && button->isChecked() != on) {
+        const QSignalBlocker block(button);
+        button->setChecked(on);
+    }
+}
+
+void setText(QLineEdit* field, const QString& text)
+{
+    if (field && field->text() != text) {
+        const QSignalBlocker block(field);
+        field->setText(text);
+    }
 }
 
 // --- Segmented ---

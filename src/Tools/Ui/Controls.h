@@ -11,8 +11,11 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
 class QHBoxLayout;
+class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 class SymbolView;
 
 // The small controls of the tool window's options.
@@ -106,6 +109,28 @@ protected:
 private:
     QColor m_color;
 };
+
+// An explanation under the options: wrapping, in the secondary colour.
+QLabel* note(const QString& text, QWidget* parent, double points = 11);
+
+// A one-line field with `placeholder`. Files dropped on it go to the
+// window. A `secure` field hides its text and offers neither copying nor
+// cutting.
+QLineEdit* field(const QString& placeholder, QWidget* parent, bool secure = false);
+
+// A switch with its title.
+QCheckBox* toggle(const QString& title, QWidget* parent);
+
+// A titled row: the title (named "label"), then the control, which takes
+// the rest of the row when `stretch` is set.
+QWidget* labelled(const QString& title, QWidget* control, QWidget* parent, bool stretch = false);
+
+// Puts `widget`, named `name`, at the end of `column`; returns it.
+QWidget* addNamed(QVBoxLayout* column, QWidget* widget, const char* name);
+
+// Show a value without emitting the control's change signals.
+void setChecked(QAbstractButton* button, bool on);
+void setText(QLineEdit* field, const QString& text);
 
 // A push button in the small size of secondary controls.
 QAbstractButton* smallButton(const QString& title, QWidget* parent);

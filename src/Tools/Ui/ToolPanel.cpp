@@ -1,6 +1,7 @@
 #include "ToolPanel.h"
 #include "ToolPanelUi.h"
 #include "LoadUrls.h"
+#include "Units/ToolUnit.h"
 
 #include "Tools/Core/CompressSettings.h"
 #include "Tools/Core/JobList.h"
@@ -8,11 +9,10 @@
 
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "Operations/Convert.h"
+#include "Operations/PDFOps.h"
 #include "Platform/Defaults/Defaults.h"
 #include "UiKit/Refresh.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,13 +25,10 @@
 
 // --- state ---
 
-QColor ToolState::systemRed() { return QColor::fromRgbF(1.0f, 0.23f, 0.19f); }
-
 ToolState ToolState::initial()
 {
     ToolState s;
-    s.wmText = QCoreApplication::translate("ToolPanel", "ASLI GİBİDİR");
-    s.wmColor = systemRed();
+    static_cast<WatermarkOptions&>(s) = WatermarkOptions::initial();
     return s;
 }
 
@@ -45,6 +42,7 @@ ToolPanel::ToolPanel(ToolKind kind, DocModel* model, const QStringList& files, s
                      QWidget* parent, Defaults* defaults)
     : QWidget(parent),
       m_kind(kind),
+      m_unit(ToolUnits::make(kind)),
       m_model(model),
       m_close(std::move(close)),
       m_defaults(defaults ? defaults : &Defaults::shared()),
@@ -99,52 +97,58 @@ bool ToolPanel::gray() const { return CompressSettings::gray(*m_defaults); }
 
 void ToolPanel::setGray(bool gray) { CompressSettings::setGray(*m_defaults, gray); }
 
-// --- running: title and whether it can run ---
+// --- running ---
 
-QString ToolPanel::runTitle() const
+QString ToolPanel::runTitle() const { return m_unit->runTitle(); }
+
+bool ToolPanel::canRun() const { return m_unit->canRun(*this); }
+
+void ToolPanel::run()
 {
-    switch (m_kind) {
-    case ToolKind::merge: return tr("Birleştir");
-    case ToolKind::split: return tr("Böl");
-    case ToolKind::compress: return tr("Sıkıştır");
-    case ToolKind::imagesToPDF: return tr("PDF Yap");
-    case ToolKind::pdfToImages: return tr("Dışa Aktar");
-    case ToolKind::ocr: return tr("Metni Tanı");
-    case ToolKind::protect: return tr("Parola Koy");
-    case ToolKind::unlock: return tr("Parolayı Kaldır");
-    case ToolKind::watermark: return tr("Filigranı Ekle");
-    case ToolKind::redactFind: return tr("Bul ve İşaretle");
-    case ToolKind::batch: return tr("Başlat");
+    // Reached through the run button; Return can arrive before the button
+    // shows a change of the fields, so the conditions are checked again.
+    if (!canRun() || m_jobs->running())
+        return;
+    edit([](ToolState& s) { s.error.reset(); });
+    try {
+        m_unit->run(*this);
+    } catch (const PDFOps::Error& e) {
+        setError(e.description());
+    } catch (const std::exception& e) {
+        setError(QString::fromLocal8Bit(e.what()));
     }
-    return {};
 }
 
-bool ToolPanel::samePassword(const QString& a, const QString& b)
+PdfDocumentPtr ToolPanel::loadSource() const
 {
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    if (m_model)
+        return m_model->doc();
+    const QString path = m_state.files.value(0);
+    PdfDocumentPtr probe = PdfDocument::open(path);
+    if (!probe)
+        throw PDFOps::OpError::open(PDFOps::fileName(path));
+    std::optional<QString> password;
+    if (probe->isLocked()) {
+        // Asked once; a wrong answer is reported, not asked again.
+        password = PasswordPrompt::ask(path, false);
+        if (!password)
+            throw PDFOps::OpError::locked(PDFOps::fileName(path));
+    }
+    return PDFOps::load(path, password);
 }
 
-bool ToolPanel::canRun() const
+void ToolPanel::startJobs(const QStringList& items, JobWork work, bool exportsDocument)
 {
-    const bool doc = m_model != nullptr;
-    const qsizetype n = m_state.files.size();
-    switch (m_kind) {
-    case ToolKind::merge: return n >= 2 || (n == 1 && doc);
-    case ToolKind::split: return doc || n == 1;
-    case ToolKind::compress:
-    case ToolKind::imagesToPDF:
-    case ToolKind::pdfToImages:
-    case ToolKind::ocr: return doc || n >= 1;
-    case ToolKind::protect:
-        return !m_state.pw1.isEmpty() && samePassword(m_state.pw1, m_state.pw2) && (doc || n == 1);
-    case ToolKind::unlock:
-        // Only files are unlocked: the open document alone gives nothing to do.
-        return !m_state.pw1.isEmpty() && n == 1;
-    case ToolKind::watermark: return !m_state.wmText.trimmed().isEmpty() && (doc || n >= 1);
-    case ToolKind::redactFind: return !m_state.patterns.isEmpty() || !m_state.findText.isEmpty();
-    case ToolKind::batch: return m_state.batchFolder && m_batchCount > 0;
-    }
-    return false;
+    if (exportsDocument && m_model && m_model->redactionCount() > 0)
+        m_model->flash(DocModel::pendingMarksNotice());
+    m_jobs->run(items, std::move(work));
+    refresh();
+}
+
+void ToolPanel::closeWindow()
+{
+    if (m_close)
+        m_close();
 }
 
 void ToolPanel::secondary()
@@ -161,40 +165,6 @@ void ToolPanel::setError(const QString& message)
 
 // --- sources ---
 
-bool ToolPanel::isMultiFile(ToolKind kind)
-{
-    switch (kind) {
-    case ToolKind::merge:
-    case ToolKind::compress:
-    case ToolKind::imagesToPDF:
-    case ToolKind::pdfToImages:
-    case ToolKind::ocr: return true;
-    default: return false;
-    }
-}
-
-bool ToolPanel::takes(ToolKind kind, const QString& path)
-{
-    if (PDFOps::isPdfFile(path))
-        return true;
-    return (kind == ToolKind::merge || kind == ToolKind::imagesToPDF) && PDFOps::isImageFile(path);
-}
-
-QStringList ToolPanel::panelTypes(ToolKind kind)
-{
-    const QString pdf = QStringLiteral("application/pdf");
-    switch (kind) {
-    case ToolKind::merge: return QStringList{pdf} + PDFOps::imageTypes;
-    case ToolKind::imagesToPDF: return PDFOps::imageTypes;
-    default: return {pdf};
-    }
-}
-
-QString ToolPanel::emptyListText(ToolKind kind)
-{
-    return kind == ToolKind::imagesToPDF ? tr("Resimleri buraya sürükle") : tr("PDF'leri buraya sürükle");
-}
-
 QString ToolPanel::homeShortened(const QString& path)
 {
     return ToolControls::shortFolder(path);
@@ -204,11 +174,11 @@ void ToolPanel::addFiles(const QStringList& paths)
 {
     QStringList kept;
     for (const QString& p : paths)
-        if (takes(m_kind, p))
+        if (m_unit->takes(p))
             kept << p;
     if (kept.isEmpty())
         return;
-    if (isMultiFile(m_kind)) {
+    if (m_unit->keepsSeveralFiles()) {
         edit([&](ToolState& s) {
             for (const QString& p : std::as_const(kept))
                 if (!s.files.contains(p))
@@ -228,10 +198,10 @@ void ToolPanel::pickFiles()
     };
     const QString title = ToolKinds::title(m_kind);
     const QString open = tr("Aç");
-    if (isMultiFile(m_kind))
-        OpenPanel::files(title, open, panelTypes(m_kind), nullptr, done);
+    if (m_unit->keepsSeveralFiles())
+        OpenPanel::files(title, open, m_unit->panelTypes(), nullptr, done);
     else
-        OpenPanel::file(title, open, panelTypes(m_kind), nullptr, [done](const QString& one) { done({one}); });
+        OpenPanel::file(title, open, m_unit->panelTypes(), nullptr, [done](const QString& one) { done({one}); });
 }
 
 void ToolPanel::pickFolder()
@@ -264,7 +234,7 @@ QString ToolPanel::outputFolderHint() const { return ToolSources::outputFolderHi
 
 bool ToolPanel::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_kind == ToolKind::batch && m_state.batchFolder) {
+    if (event->type() == QEvent::WindowActivate && m_unit->worksOnFolder() && m_state.batchFolder) {
         // Files may have come or gone while the window was in the background.
         recountBatch();
         refresh();

@@ -17,6 +17,7 @@ class Coalescer;
 class Defaults;
 class DocModel;
 class JobList;
+class ToolUnit;
 
 // The content of a tool window: one tool, free-standing or bound to an open
 // document. From top to bottom: the tool's badge, title and description;
@@ -43,6 +44,8 @@ public:
     ~ToolPanel() override;
 
     ToolKind kind() const { return m_kind; }
+    // The tool's own part: its options, when it can run, what it runs.
+    const ToolUnit& unit() const { return *m_unit; }
     DocModel* model() const;
     JobList& jobs() const { return *m_jobs; }
     const ToolState& state() const { return m_state; }
@@ -64,6 +67,15 @@ public:
     // What the secondary button (and Escape) does: asks the jobs to stop,
     // then closes the window.
     void secondary();
+    // Closes the window (or ends the sheet), leaving the jobs as they are.
+    void closeWindow();
+    // Opens the first file, asking for its password once when it is locked;
+    // the open document when there is one.
+    PdfDocumentPtr loadSource() const;
+    // Hands `items` and `work` to the job list; with black-out marks still
+    // pending on the document, `exportsDocument` says that this output
+    // shows what they cover, and the document says so.
+    void startJobs(const QStringList& items, JobWork work, bool exportsDocument);
     // The most the panel may be high (0: no limit): the job rows and then
     // the file list give up height, down to a few rows each, and scroll.
     void setHeightLimit(int limit);
@@ -86,20 +98,8 @@ public:
     // Where a new results folder goes.
     QString outputFolderHint() const;
 
-    // --- what each tool takes ---
-    // merge, compress, imagesToPDF, pdfToImages and ocr keep several files.
-    static bool isMultiFile(ToolKind kind);
-    static bool takes(ToolKind kind, const QString& path);
-    // The types its open panel offers (MIME types, "image/*" for any image).
-    static QStringList panelTypes(ToolKind kind);
-    static QString emptyListText(ToolKind kind);
     // The home folder as "~".
     static QString homeShortened(const QString& path);
-    // Password equality as the protect tool checks it: canonically
-    // equivalent texts are equal, nothing else is folded or trimmed.
-    static bool samePassword(const QString& a, const QString& b);
-    // The most bytes of a password the file can hold (UTF-8).
-    static constexpr int maxPasswordBytes = 127;
 
 signals:
     // Something shown changed (state, jobs, settings).
@@ -119,34 +119,15 @@ private:
     void build();
     QWidget* buildHeader();
     QWidget* buildSources();
-    void buildOptions(class QVBoxLayout* column);
     QWidget* buildBottomBar();
     void refresh();
     void refreshSources();
-    void refreshOptions();
     void refreshJobs();
     void applyHeightLimit();
     void setError(const QString& message);
-    // Runs of each tool (ToolRun.cpp).
-    void runMerge();
-    void runSplit();
-    void runCompress();
-    void runImagesToPDF();
-    void runPdfToImages();
-    void runOCR();
-    void runProtect();
-    void runUnlock();
-    void runWatermark();
-    void runRedactFind();
-    void runBatch();
-    // Opens the first file, asking for its password once when it is locked.
-    PdfDocumentPtr loadSource() const;
-    // Hands `items` and `work` to the job list; with black-out marks still
-    // pending on the document, `exportsDocument` says that this output
-    // shows what they cover, and the document says so.
-    void startJobs(const QStringList& items, JobWork work, bool exportsDocument);
 
     const ToolKind m_kind;
+    const std::unique_ptr<ToolUnit> m_unit;
     QPointer<DocModel> m_model;
     std::function<void()> m_close;
     Defaults* m_defaults;

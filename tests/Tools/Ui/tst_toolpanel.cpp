@@ -6,6 +6,7 @@
 
 #include "Tools/Ui/Controls.h"
 #include "Tools/Ui/FileList.h"
+#include "Tools/Ui/Units/ToolUnit.h"
 #include "Tools/Ui/WatermarkPreview.h"
 
 #include "Tools/Core/CompressSettings.h"
@@ -98,6 +99,7 @@ private slots:
     void cleanup();
 
     void initialState();
+    void everyToolHasItsUnit();
     void sections_data();
     void sections();
     void returnAndEscape();
@@ -160,6 +162,18 @@ void TestToolPanel::cleanup()
 }
 
 // --- state and layout ---
+
+void TestToolPanel::everyToolHasItsUnit()
+{
+    for (ToolKind kind : ToolKinds::allCases()) {
+        const std::unique_ptr<ToolUnit> unit = ToolUnits::make(kind);
+        QVERIFY2(unit, qPrintable(ToolKinds::rawValue(kind)));
+        QCOMPARE(unit->kind(), kind);
+        QVERIFY(!unit->runTitle().isEmpty());
+        ToolPanel p(kind, nullptr, {}, {});
+        QCOMPARE(p.unit().kind(), kind);
+    }
+}
 
 void TestToolPanel::initialState()
 {

@@ -1,0 +1,24 @@
+#include "MergeUnit.h"
+
+#include "Tools/Ui/ToolPanel.h"
+
+#include "Tools/Core/Naming.h"
+#include "Tools/Core/Sources.h"
+#include "Tools/Core/ToolWorks.h"
+
+QString MergeUnit::runTitle() const { return tr("Birleştir"); }
+
+bool MergeUnit::canRun(const ToolPanel& panel) const
+{
+    const qsizetype n = panel.state().files.size();
+    return n >= 2 || (n == 1 && panel.model());
+}
+
+void MergeUnit::run(ToolPanel& panel)
+{
+    QStringList inputs;
+    if (panel.model())
+        inputs << ToolSources::modelFile(panel.model());
+    inputs << panel.state().files;
+    startIntoChosenPdf(panel, resultBase(panel) + Naming::mergedSuffix(), ToolWorks::merge(inputs), true);
+}
