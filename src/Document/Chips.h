@@ -17,8 +17,6 @@ class DocModel;
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
 class QLabel;
-class QProgressBar;
-class QTimer;
 
 namespace ChipParts {
 
@@ -201,54 +199,4 @@ private:
     DocModel* m_model;
     ChipParts::WrapText* m_text;
     ChipParts::ChipButton* m_save;
-};
-
-// An arc turning on a timer while shown: the indeterminate progress sign.
-class Spinner : public QWidget {
-    Q_OBJECT
-public:
-    explicit Spinner(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {32, 32}; }
-    bool isSpinning() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void showEvent(QShowEvent*) override;
-    void hideEvent(QHideEvent*) override;
-
-private:
-    QTimer* m_timer;
-    int m_angle = 0;
-};
-
-// Dims the canvas while a long operation runs and takes every pointer
-// event meant for it; a card in the middle shows a spinner or a progress
-// bar and what is being done.
-class BusyOverlay : public QWidget {
-    Q_OBJECT
-public:
-    explicit BusyOverlay(QWidget* parent = nullptr);
-    void setText(const QString& text);
-    QString text() const;
-    // None: indeterminate (the spinner); else 0..1 on the bar.
-    void setProgress(std::optional<double> progress);
-
-    QProgressBar* progressBar() const { return m_bar; }
-    Spinner* spinner() const { return m_spinner; }
-    QWidget* card() const { return m_card; }
-
-    static constexpr int barSteps = 1000;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    bool event(QEvent* event) override;
-
-private:
-    void placeCard();
-
-    QWidget* m_card;
-    Spinner* m_spinner;
-    QProgressBar* m_bar;
-    QLabel* m_text;
 };

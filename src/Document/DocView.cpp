@@ -9,6 +9,7 @@
 #include "Sidebar/PageSidebar.h"
 #include "Sidebar/Thumbnails.h"
 
+#include "UiKit/BusyOverlay.h"
 #include "UiKit/Divider.h"
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"

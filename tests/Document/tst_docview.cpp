@@ -15,6 +15,7 @@
 #include "Platform/Pdf/PdfPage.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
+#include "UiKit/BusyOverlay.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"

@@ -1,6 +1,5 @@
 #include "JobRows.h"
 
-#include "ActivityIndicator.h"
 #include "SiblingFileManager.h"
 #include "WindowToast.h"
 
@@ -9,6 +8,7 @@
 #include "Platform/Workspace/Workspace.h"
 #include "UiKit/Divider.h"
 #include "UiKit/Labels.h"
+#include "UiKit/Spinner.h"
 #include "UiKit/Symbol.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
@@ -44,7 +44,7 @@ JobRowLine::JobRowLine(QWidget* parent)
     : QWidget(parent),
       m_status(new QWidget(this)),
       m_symbol(new SymbolView(QStringLiteral("clock"), 16, {}, m_status)),
-      m_spinner(new ActivityIndicator(16, m_status)),
+      m_spinner(new Spinner(Spinner::Look::Ticks, 16, m_status)),
       m_name(new ElidedLabel({}, this)),
       m_bar(new QProgressBar(this)),
       m_message(new LeadingLabel({}, this)),

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class ActivityIndicator;
+class Spinner;
 class ElidedLabel;
 class QLabel;
 class QProgressBar;
@@ -31,7 +31,7 @@ public:
 
     // The parts, for the views that host rows and for tests.
     SymbolView* symbol() const { return m_symbol; }
-    ActivityIndicator* spinner() const { return m_spinner; }
+    Spinner* spinner() const { return m_spinner; }
     ElidedLabel* name() const { return m_name; }
     QProgressBar* bar() const { return m_bar; }
     QLabel* message() const { return m_message; }
@@ -51,7 +51,7 @@ private:
     JobList::Row m_row;
     QWidget* m_status;
     SymbolView* m_symbol;
-    ActivityIndicator* m_spinner;
+    Spinner* m_spinner;
     ElidedLabel* m_name;
     QProgressBar* m_bar;
     QLabel* m_message;

@@ -1,9 +1,9 @@
 #include "JobsWindowView.h"
 
-#include "ActivityIndicator.h"
 #include "AppMark.h"
 #include "JobRows.h"
 
+#include "UiKit/Spinner.h"
 #include "UiKit/Theme.h"
 
 #include <QDialog>
@@ -22,7 +22,7 @@ JobsWindowView::JobsWindowView(const QString& title, std::shared_ptr<JobList> jo
       m_title(title),
       m_jobs(std::move(jobs)),
       m_closeAction(std::move(close)),
-      m_spinner(new ActivityIndicator(16, this)),
+      m_spinner(new Spinner(Spinner::Look::Ticks, 16, this)),
       m_rows(new JobRows(*m_jobs)),
       m_scroll(new QScrollArea(this)),
       m_stop(new QPushButton(tr("Durdur"), this)),

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class ActivityIndicator;
+class Spinner;
 class JobRows;
 class QLabel;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     QPushButton* stopButton() const { return m_stop; }
     QPushButton* closeButton() const { return m_close; }
-    ActivityIndicator* spinner() const { return m_spinner; }
+    Spinner* spinner() const { return m_spinner; }
 
     static constexpr int viewWidth = 480;
     static constexpr int minRowsHeight = 60;
@@ -53,7 +53,7 @@ private:
     QString m_title;
     std::shared_ptr<JobList> m_jobs;
     std::function<void()> m_closeAction;
-    ActivityIndicator* m_spinner;
+    Spinner* m_spinner;
     JobRows* m_rows;
     QScrollArea* m_scroll;
     QPushButton* m_stop;

@@ -2,6 +2,7 @@
 
 #include "Update/Core/Updater.h"
 
+#include "UiKit/Spinner.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 
@@ -16,40 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-// A small turning arc: the install's indeterminate progress.
-class SmallSpinner : public QWidget {
-public:
-    explicit SmallSpinner(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this))
-    {
-        setFixedSize(16, 16);
-        m_timer->setInterval(40);
-        connect(m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override
-    {
-        if (qEnvironmentVariableIsEmpty("KIVORA_NO_ANIMATION"))
-            m_timer->start();
-    }
-    void hideEvent(QHideEvent*) override { m_timer->stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen pen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::RoundCap);
-        p.setPen(pen);
-        p.drawArc(QRectF(2, 2, 12, 12), -m_angle * 16, 270 * 16);
-    }
-
-private:
-    QTimer* m_timer;
-    int m_angle = 0;
-};
 
 QLabel* plainLabel(QWidget* parent, double points, QFont::Weight weight = QFont::Normal)
 {
@@ -122,7 +89,7 @@ UpdateBanner::UpdateBanner(Updater& updater, QWidget* parent)
     // Installing.
     auto* installing = new QWidget(m_stack);
     auto* i = faceLayout(installing, 6);
-    i->addWidget(new SmallSpinner(installing));
+    i->addWidget(new Spinner(Spinner::Look::Arc, 16, installing));
     m_installing = plainLabel(installing, 12);
     i->addWidget(m_installing);
     i->addStretch(1);

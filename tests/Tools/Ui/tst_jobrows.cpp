@@ -5,11 +5,11 @@
 #include "JobRowSupport.h"
 
 #include "Tools/Core/JobList.h"
-#include "Tools/Ui/ActivityIndicator.h"
 #include "UiKit/Labels.h"
 #include "Tools/Ui/JobRows.h"
 #include "Tools/Ui/SiblingFileManager.h"
 #include "Tools/Ui/WindowToast.h"
+#include "UiKit/Spinner.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 

@@ -6,9 +6,9 @@
 #include "JobRowSupport.h"
 
 #include "Tools/Core/JobList.h"
-#include "Tools/Ui/ActivityIndicator.h"
 #include "Tools/Ui/JobRows.h"
 #include "Tools/Ui/JobsWindowView.h"
+#include "UiKit/Spinner.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"
