@@ -1,5 +1,7 @@
 #include "TextRecognizer.h"
 
+#include "Platform/Executor/SystemMemory.h"
+
 #include "Platform/Pdf/PdfCanvas.h"
 
 #include <QDir>
@@ -1044,17 +1046,8 @@ double TextRecognizer::memoryBudget()
     constexpr double kMost = 384.0 * 1024 * 1024;
     if (const double cap = g_memoryCap.load(); cap > 0)
         return cap;
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (meminfo.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : meminfo.readAll().split('\n')) {
-            if (!line.startsWith("MemAvailable:"))
-                continue;
-            bool ok = false;
-            const double kb = line.mid(13).trimmed().split(' ').value(0).toDouble(&ok);
-            if (ok && kb > 0)
-                return std::min(kMost, kb * 1024 / 2);
-        }
-    }
+    if (const double available = SystemMemory::available(); available > 0)
+        return std::min(kMost, available / 2);
     return 1024.0 * 1024 * 1024;
 }
 
