@@ -60,7 +60,20 @@ private slots:
         QProcess elf;
         elf.start("readelf", {"-d", exe.filePath()});
         QVERIFY(elf.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(elf.readAllStandardOutput()).contains(QStringLiteral("[$ORIGIN/../lib]")));
+        const QString dynamic = QString::fromUtf8(elf.readAllStandardOutput());
+        QVERIFY(dynamic.contains(QStringLiteral("[$ORIGIN/../lib]")));
+
+        // What only some work needs is a module in lib/, loaded on first
+        // use: the program itself does not link it.
+        for (const char* name : {"tesseract"}) {
+            const QString module = kBundle + "/Contents/lib/libkivora-" + name + ".so";
+            QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
+            const QString testing = QStringLiteral(KIVORA_BUILD_DIR "/testing/Kivora.app/Contents/lib/libkivora-") +
+                                    name + ".so";
+            QVERIFY2(QFileInfo(testing).isFile(), qPrintable(testing));
+        }
+        for (const char* library : {"libtesseract", "liblept"})
+            QVERIFY2(!dynamic.contains(QStringLiteral("[%1.").arg(QLatin1String(library))), library);
     }
 
     // make install: the bundle under ~/.local/opt, the entry's Exec inside
@@ -81,6 +94,7 @@ private slots:
             QVERIFY(install.waitForFinished(60000));
             QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
             QVERIFY(QFileInfo(target + "/Contents/Linux/kivora").isExecutable());
+            QVERIFY(QFileInfo(target + "/Contents/lib/libkivora-tesseract.so").isFile());
             QVERIFY(!QFile::exists(target + "/Contents/leftover"));
             QVERIFY(!QFile::exists(target + ".eski"));
             QFile mark(target + "/Contents/leftover");

@@ -12,10 +12,7 @@
 #include <QTextBoundaryFinder>
 #include <QThread>
 
-#include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
-#include <tesseract/resultiterator.h>
+#include "Platform/Modules/Tesseract/Engine.h" // Tesseract, loaded on first use
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
