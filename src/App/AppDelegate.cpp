@@ -4,10 +4,10 @@
 #include "AppServices.h"
 #include "FirstPaint.h"
 
-#include "Document/ToolKind.h"
-#include "Document/WindowRegistry.h"
 #include "Operations/Convert.h"
 #include "Platform/Defaults/Defaults.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "SettingsView.h"
 #include "TestHook.h"
 
-#include "Document/WindowRegistry.h"
 #include "Update/Core/Updater.h"
+#include "Workbench/WindowRegistry.h"
 #include "ZMTOrtak/ZMTBaglanti.h"
 #include "ZMTOrtak/ZMTDeneme.h"
 #include "ZMTOrtak/ZMTEylem.h"

@@ -2,16 +2,16 @@
 
 #include "Document/DocModel.h"
 #include "Document/DocView.h"
-#include "Document/WindowRegistry.h"
+#include "Signatures/SignaturePad.h"
+#include "Signatures/Signatures.h"
 #include "Tools/Ui/HomeView.h"
 #include "Tools/Ui/JobsWindowView.h"
 #include "Tools/Ui/ToolWindow.h"
-#include "Signatures/SignaturePad.h"
-#include "Signatures/Signatures.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Theme.h"
 #include "Update/Core/Updater.h"
 #include "Update/Ui/UpdateBanner.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -4,13 +4,13 @@
 #include "LanguagePicker.h"
 #include "QuickActions.h"
 
-#include "Document/WindowRegistry.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/Card.h"
 #include "UiKit/IconBadge.h"
 #include "UiKit/Labels.h"
 #include "UiKit/Theme.h"
 #include "UiKit/ToggleSwitch.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

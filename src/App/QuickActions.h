@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document/WindowRegistry.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QList>
 #include <QString>

@@ -7,13 +7,13 @@
 
 #include "Document/DocActions.h"
 #include "Document/DocModel.h"
-#include "Document/ToolKind.h"
-#include "Document/WindowRegistry.h"
 #include "Operations/Find.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Platform/Pdf/Pdf.h"
 #include "Platform/TestGate/TestGate.h"
 #include "Signatures/Signatures.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDBusConnection>

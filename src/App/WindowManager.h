@@ -2,7 +2,7 @@
 
 #include "Document/DocModel.h"
 #include "Document/DocWindowHost.h"
-#include "Document/WindowRegistry.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -2,8 +2,6 @@
 
 #include "DocActions.h"
 #include "DocModel.h"
-#include "ToolKind.h"
-#include "WindowRegistry.h"
 
 #include "Signatures/Signatures.h"
 #include "UiKit/Anim.h"
@@ -11,6 +9,8 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/Theme.h"
 #include "UiKit/Tray.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "Document/WindowRegistry.h"
+#include "Workbench/WindowRegistry.h"
 
 #include "support/Fakes.h"
 

@@ -11,8 +11,8 @@
 #include "App/Translations.h"
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
-#include "Document/ToolKind.h"
 #include "Tools/Core/ToolWorks.h"
+#include "Workbench/ToolKind.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"

@@ -8,15 +8,15 @@
 
 #include "Document/Canvas/CanvasBinding.h"
 #include "Document/Canvas/PageCanvas.h"
-#include "Document/WindowRegistry.h"
 #include "Operations/Files.h"
 #include "Platform/LayerSupport.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
+#include "UiKit/Theme.h"
+#include "Workbench/WindowRegistry.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
 #include "support/Tools.h"
-#include "UiKit/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>

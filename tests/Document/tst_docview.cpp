@@ -10,12 +10,12 @@
 #include "Document/Chips.h"
 #include "Document/DocView.h"
 #include "Document/TopBar.h"
-#include "Document/WindowRegistry.h"
 #include "Platform/Pdf/PdfAnnotation.h"
 #include "Platform/Pdf/PdfPage.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/BusyOverlay.h"
+#include "Workbench/WindowRegistry.h"
 
 #include "support/Isolation.h"
 #include "support/Screens.h"

@@ -5,9 +5,9 @@
 // scripts, and a short run of the event loop.
 
 #include "Document/Prompts.h"
-#include "Document/ToolKind.h"
-#include "Document/WindowRegistry.h"
 #include "Platform/Workspace/Workspace.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "Document/WindowRegistry.h"
 #include "Platform/Workspace/Workspace.h"
 #include "Signatures/Signatures.h"
 #include "UiKit/Theme.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>

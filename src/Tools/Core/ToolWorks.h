@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Document/WindowRegistry.h"
 #include "Operations/OCR.h"
 #include "Operations/PDFOps.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QLocale>
 #include <QString>

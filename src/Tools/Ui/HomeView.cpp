@@ -3,9 +3,9 @@
 #include "AppMark.h"
 #include "Controls.h"
 #include "LoadUrls.h"
+#include "ToolColors.h"
 
 #include "Document/RecentDocuments.h"
-#include "Document/WindowRegistry.h"
 #include "Operations/Convert.h"
 #include "UiKit/Divider.h"
 #include "UiKit/IconBadge.h"
@@ -14,6 +14,7 @@
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
 #include "UiKit/Tray.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

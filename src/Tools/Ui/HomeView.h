@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document/ToolKind.h"
+#include "Workbench/ToolKind.h"
 
 #include <QAbstractButton>
 #include <QLayout>

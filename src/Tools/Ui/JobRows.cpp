@@ -3,7 +3,6 @@
 #include "SiblingFileManager.h"
 #include "WindowToast.h"
 
-#include "Document/WindowRegistry.h"
 #include "Operations/Convert.h"
 #include "Platform/Workspace/Workspace.h"
 #include "UiKit/Divider.h"
@@ -12,6 +11,7 @@
 #include "UiKit/Symbol.h"
 #include "UiKit/SymbolView.h"
 #include "UiKit/Theme.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "ToolState.h"
 
-#include "Document/ToolKind.h"
-#include "Document/WindowRegistry.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QPointer>
 #include <QString>

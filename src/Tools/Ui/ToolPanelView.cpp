@@ -1,4 +1,5 @@
 // The look of the tool panel: building its sections and showing the state.
+#include "ToolColors.h"
 #include "ToolPanel.h"
 #include "ToolPanelUi.h"
 

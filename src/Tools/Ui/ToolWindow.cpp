@@ -1,6 +1,6 @@
 #include "ToolWindow.h"
 
-#include "Document/ToolKind.h"
+#include "Workbench/ToolKind.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

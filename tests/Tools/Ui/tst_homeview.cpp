@@ -4,12 +4,12 @@
 // row and button asks of the window registry.
 
 #include "Document/RecentDocuments.h"
-#include "Document/ToolKind.h"
 #include "Platform/Defaults/Defaults.h"
-#include "UiKit/Labels.h"
 #include "Tools/Ui/HomeView.h"
-#include "Tools/Ui/ToolPanel.h"
 #include "Tools/Ui/LoadUrls.h"
+#include "Tools/Ui/ToolPanel.h"
+#include "UiKit/Labels.h"
+#include "Workbench/ToolKind.h"
 
 #include "support/Fakes.h"
 #include "support/Isolation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document/ToolKind.h"
-#include "Document/WindowRegistry.h"
+#include "Workbench/ToolKind.h"
+#include "Workbench/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QString>

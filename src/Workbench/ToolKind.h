@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -35,9 +34,8 @@ std::optional<ToolKind> fromRaw(const QString& raw);
 // Interface title and one-line description, in the interface language.
 QString title(ToolKind kind);
 QString detail(ToolKind kind);
-// Symbol name and badge colour.
+// Symbol name (the badge colour is the tool windows', Tools/Ui/ToolColors.h).
 QString symbol(ToolKind kind);
-QColor color(ToolKind kind);
 }
 
 size_t qHash(ToolKind kind, size_t seed = 0) noexcept;

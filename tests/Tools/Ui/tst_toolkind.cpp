@@ -1,6 +1,6 @@
 // Tool kinds: raw values, the ten home tools, texts, symbols and colours,
 // and texts that follow an installed translation.
-#include "Document/ToolKind.h"
+#include "Tools/Ui/ToolColors.h"
 #include "UiKit/Theme.h"
 #include "support/Tools.h"
 

@@ -1,7 +1,5 @@
 #include "ToolKind.h"
 
-#include "UiKit/Theme.h"
-
 #include <QCoreApplication>
 #include <QHash>
 
@@ -110,24 +108,6 @@ QString symbol(ToolKind kind)
     case ToolKind::watermark: return QStringLiteral("drop.halffull");
     case ToolKind::redactFind: return QStringLiteral("eye.slash");
     case ToolKind::batch: return QStringLiteral("square.stack.3d.down.right");
-    }
-    return {};
-}
-
-QColor color(ToolKind kind)
-{
-    switch (kind) {
-    case ToolKind::merge: return Theme::blue();
-    case ToolKind::split: return Theme::orange();
-    case ToolKind::compress: return Theme::green();
-    case ToolKind::imagesToPDF: return Theme::teal();
-    case ToolKind::pdfToImages: return Theme::turquoise();
-    case ToolKind::ocr: return QColor::fromRgbF(0.45f, 0.35f, 0.95f);
-    case ToolKind::protect: return Theme::navy();
-    case ToolKind::unlock: return Theme::navy();
-    case ToolKind::watermark: return QColor::fromRgbF(0.85f, 0.30f, 0.60f);
-    case ToolKind::redactFind: return Theme::red();
-    case ToolKind::batch: return QColor::fromRgbF(0.35f, 0.40f, 0.50f);
     }
     return {};
 }

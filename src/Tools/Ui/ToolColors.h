@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Workbench/ToolKind.h"
+
+#include <QColor>
+
+namespace ToolKinds {
+// The colour of the tool's badge on the start and tool windows.
+QColor color(ToolKind kind);
+}
