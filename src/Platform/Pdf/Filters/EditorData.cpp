@@ -3,8 +3,7 @@
 // artwork), thumbnails inside XMP metadata, and a PDF/X claim whose
 // pictures leave CMYK.
 #include "Filters.h"
-
-#include "Platform/Pdf/MuPdf.h"
+#include "FilterSupport.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -41,15 +40,12 @@ const QRegularExpression& thumbnails()
     return re;
 }
 
-class EditorDataFilter : public PdfWriteFilter {
+class EditorDataFilter : public DocumentFilter {
 public:
     explicit EditorDataFilter(bool dropPdfX) : m_dropPdfX(dropPdfX) {}
 
-    bool apply(PdfDocument& outgoing) override
+    bool run(pdf_document* doc) override
     {
-        pdf_document* doc = outgoing.store()->doc;
-        if (!doc)
-            return false;
         int count = 0;
         if (!mu::attempt([&](fz_context* c) { count = pdf_xref_len(c, doc); }))
             return false;

@@ -6,10 +6,6 @@
 
 #include <QVariantMap>
 
-extern "C" {
-typedef struct pdf_document pdf_document;
-}
-
 #include <memory>
 #include <optional>
 
@@ -58,8 +54,5 @@ std::shared_ptr<PdfWriteFilter> fontFilter();
 // PDF/X claim (its output intents, Info and XMP keys), which no longer
 // holds once the pictures leave CMYK. A PDF/A output intent stays.
 std::shared_ptr<PdfWriteFilter> editorDataFilter(bool dropPdfX);
-
-// Whether the document claims to be PDF/A (its metadata names a part).
-bool claimsPdfA(pdf_document* doc);
 
 } // namespace PDFOps::compression

@@ -3,10 +3,10 @@
 // only when FreeType draws every glyph of the new one exactly as the old
 // one, and the new one is smaller; anything else keeps the original.
 #include "Filters.h"
+#include "FilterSupport.h"
 
 #include "Codec.h"
 #include "Fonts.h"
-#include "Platform/Pdf/MuPdf.h"
 
 #include <zlib.h>
 
@@ -811,13 +811,10 @@ void subsetFonts(pdf_document* doc)
     });
 }
 
-class FontFilter : public PdfWriteFilter {
+class FontFilter : public DocumentFilter {
 public:
-    bool apply(PdfDocument& outgoing) override
+    bool run(pdf_document* doc) override
     {
-        pdf_document* doc = outgoing.store()->doc;
-        if (!doc)
-            return false;
         convertType1(doc);
         subsetFonts(doc);
         return true;

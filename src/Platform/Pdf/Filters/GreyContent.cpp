@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <set>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace PDFOps::compression {
@@ -189,420 +191,27 @@ void keepPendingSpace(fz_context* ctx, GreyProcessor* g, bool stroke)
     clearPending(ctx, side);
 }
 
-void fw_op_w(fz_context* ctx, pdf_processor* proc, float linewidth)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_w)
-        g->chain->op_w(ctx, g->chain, linewidth);
-}
+// The operators the grey pass leaves as they are: a colour space still
+// pending is written out first (anything but a colour value settles it),
+// then the operator goes on to the next processor unchanged.
+template <auto Op, class Fn = std::remove_reference_t<decltype(std::declval<pdf_processor&>().*Op)>>
+struct Forward;
 
-void fw_op_j(fz_context* ctx, pdf_processor* proc, int linejoin)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_j)
-        g->chain->op_j(ctx, g->chain, linejoin);
-}
+template <auto Op, class... Args>
+struct Forward<Op, void (*)(fz_context*, pdf_processor*, Args...)> {
+    static void op(fz_context* ctx, pdf_processor* proc, Args... args)
+    {
+        GreyProcessor* g = self(proc);
+        flush(ctx, g);
+        if (auto next = g->chain->*Op)
+            next(ctx, g->chain, args...);
+    }
+};
 
-void fw_op_J(fz_context* ctx, pdf_processor* proc, int linecap)
+template <auto... Ops>
+void forwardUnchanged(pdf_processor& p)
 {
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_J)
-        g->chain->op_J(ctx, g->chain, linecap);
-}
-
-void fw_op_M(fz_context* ctx, pdf_processor* proc, float miterlimit)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_M)
-        g->chain->op_M(ctx, g->chain, miterlimit);
-}
-
-void fw_op_d(fz_context* ctx, pdf_processor* proc, pdf_obj *array, float phase)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_d)
-        g->chain->op_d(ctx, g->chain, array, phase);
-}
-
-void fw_op_ri(fz_context* ctx, pdf_processor* proc, const char *intent)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_ri)
-        g->chain->op_ri(ctx, g->chain, intent);
-}
-
-void fw_op_i(fz_context* ctx, pdf_processor* proc, float flatness)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_i)
-        g->chain->op_i(ctx, g->chain, flatness);
-}
-
-void fw_op_gs_begin(fz_context* ctx, pdf_processor* proc, const char *name, pdf_obj *extgstate)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_begin)
-        g->chain->op_gs_begin(ctx, g->chain, name, extgstate);
-}
-
-void fw_op_gs_BM(fz_context* ctx, pdf_processor* proc, const char *blendmode)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_BM)
-        g->chain->op_gs_BM(ctx, g->chain, blendmode);
-}
-
-void fw_op_gs_ca(fz_context* ctx, pdf_processor* proc, float alpha)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_ca)
-        g->chain->op_gs_ca(ctx, g->chain, alpha);
-}
-
-void fw_op_gs_CA(fz_context* ctx, pdf_processor* proc, float alpha)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_CA)
-        g->chain->op_gs_CA(ctx, g->chain, alpha);
-}
-
-void fw_op_gs_SMask(fz_context* ctx, pdf_processor* proc, pdf_obj *smask, pdf_obj *page_resources, float *bc, int luminosity)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_SMask)
-        g->chain->op_gs_SMask(ctx, g->chain, smask, page_resources, bc, luminosity);
-}
-
-void fw_op_gs_end(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_end)
-        g->chain->op_gs_end(ctx, g->chain);
-}
-
-void fw_op_cm(fz_context* ctx, pdf_processor* proc, float a, float b, float c, float d, float e, float f)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_cm)
-        g->chain->op_cm(ctx, g->chain, a, b, c, d, e, f);
-}
-
-void fw_op_m(fz_context* ctx, pdf_processor* proc, float x, float y)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_m)
-        g->chain->op_m(ctx, g->chain, x, y);
-}
-
-void fw_op_l(fz_context* ctx, pdf_processor* proc, float x, float y)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_l)
-        g->chain->op_l(ctx, g->chain, x, y);
-}
-
-void fw_op_c(fz_context* ctx, pdf_processor* proc, float x1, float y1, float x2, float y2, float x3, float y3)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_c)
-        g->chain->op_c(ctx, g->chain, x1, y1, x2, y2, x3, y3);
-}
-
-void fw_op_v(fz_context* ctx, pdf_processor* proc, float x2, float y2, float x3, float y3)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_v)
-        g->chain->op_v(ctx, g->chain, x2, y2, x3, y3);
-}
-
-void fw_op_y(fz_context* ctx, pdf_processor* proc, float x1, float y1, float x3, float y3)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_y)
-        g->chain->op_y(ctx, g->chain, x1, y1, x3, y3);
-}
-
-void fw_op_h(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_h)
-        g->chain->op_h(ctx, g->chain);
-}
-
-void fw_op_re(fz_context* ctx, pdf_processor* proc, float x, float y, float w, float h)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_re)
-        g->chain->op_re(ctx, g->chain, x, y, w, h);
-}
-
-void fw_op_S(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_S)
-        g->chain->op_S(ctx, g->chain);
-}
-
-void fw_op_s(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_s)
-        g->chain->op_s(ctx, g->chain);
-}
-
-void fw_op_F(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_F)
-        g->chain->op_F(ctx, g->chain);
-}
-
-void fw_op_f(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_f)
-        g->chain->op_f(ctx, g->chain);
-}
-
-void fw_op_fstar(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_fstar)
-        g->chain->op_fstar(ctx, g->chain);
-}
-
-void fw_op_B(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_B)
-        g->chain->op_B(ctx, g->chain);
-}
-
-void fw_op_Bstar(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Bstar)
-        g->chain->op_Bstar(ctx, g->chain);
-}
-
-void fw_op_b(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_b)
-        g->chain->op_b(ctx, g->chain);
-}
-
-void fw_op_bstar(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_bstar)
-        g->chain->op_bstar(ctx, g->chain);
-}
-
-void fw_op_n(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_n)
-        g->chain->op_n(ctx, g->chain);
-}
-
-void fw_op_W(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_W)
-        g->chain->op_W(ctx, g->chain);
-}
-
-void fw_op_Wstar(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Wstar)
-        g->chain->op_Wstar(ctx, g->chain);
-}
-
-void fw_op_BT(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_BT)
-        g->chain->op_BT(ctx, g->chain);
-}
-
-void fw_op_ET(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_ET)
-        g->chain->op_ET(ctx, g->chain);
-}
-
-void fw_op_Tc(fz_context* ctx, pdf_processor* proc, float charspace)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tc)
-        g->chain->op_Tc(ctx, g->chain, charspace);
-}
-
-void fw_op_Tw(fz_context* ctx, pdf_processor* proc, float wordspace)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tw)
-        g->chain->op_Tw(ctx, g->chain, wordspace);
-}
-
-void fw_op_Tz(fz_context* ctx, pdf_processor* proc, float scale)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tz)
-        g->chain->op_Tz(ctx, g->chain, scale);
-}
-
-void fw_op_TL(fz_context* ctx, pdf_processor* proc, float leading)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_TL)
-        g->chain->op_TL(ctx, g->chain, leading);
-}
-
-void fw_op_Tf(fz_context* ctx, pdf_processor* proc, const char *name, pdf_font_desc *font, float size)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tf)
-        g->chain->op_Tf(ctx, g->chain, name, font, size);
-}
-
-void fw_op_Tr(fz_context* ctx, pdf_processor* proc, int render)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tr)
-        g->chain->op_Tr(ctx, g->chain, render);
-}
-
-void fw_op_Ts(fz_context* ctx, pdf_processor* proc, float rise)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Ts)
-        g->chain->op_Ts(ctx, g->chain, rise);
-}
-
-void fw_op_Td(fz_context* ctx, pdf_processor* proc, float tx, float ty)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Td)
-        g->chain->op_Td(ctx, g->chain, tx, ty);
-}
-
-void fw_op_TD(fz_context* ctx, pdf_processor* proc, float tx, float ty)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_TD)
-        g->chain->op_TD(ctx, g->chain, tx, ty);
-}
-
-void fw_op_Tm(fz_context* ctx, pdf_processor* proc, float a, float b, float c, float d, float e, float f)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tm)
-        g->chain->op_Tm(ctx, g->chain, a, b, c, d, e, f);
-}
-
-void fw_op_Tstar(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tstar)
-        g->chain->op_Tstar(ctx, g->chain);
-}
-
-void fw_op_TJ(fz_context* ctx, pdf_processor* proc, pdf_obj *array)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_TJ)
-        g->chain->op_TJ(ctx, g->chain, array);
-}
-
-void fw_op_Tj(fz_context* ctx, pdf_processor* proc, char *str, size_t len)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Tj)
-        g->chain->op_Tj(ctx, g->chain, str, len);
-}
-
-void fw_op_squote(fz_context* ctx, pdf_processor* proc, char *str, size_t len)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_squote)
-        g->chain->op_squote(ctx, g->chain, str, len);
-}
-
-void fw_op_dquote(fz_context* ctx, pdf_processor* proc, float aw, float ac, char *str, size_t len)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_dquote)
-        g->chain->op_dquote(ctx, g->chain, aw, ac, str, len);
-}
-
-void fw_op_d0(fz_context* ctx, pdf_processor* proc, float wx, float wy)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_d0)
-        g->chain->op_d0(ctx, g->chain, wx, wy);
-}
-
-void fw_op_d1(fz_context* ctx, pdf_processor* proc, float wx, float wy, float llx, float lly, float urx, float ury)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_d1)
-        g->chain->op_d1(ctx, g->chain, wx, wy, llx, lly, urx, ury);
+    ((p.*Ops = Forward<Ops>::op), ...);
 }
 
 // An inline picture in grey, stored as zlib data or raw (whichever is
@@ -659,7 +268,7 @@ fz_image* greyInlineImage(fz_context* ctx, fz_image* image)
     return out;
 }
 
-void fw_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char *colorspace_name)
+void gr_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char *colorspace_name)
 {
     GreyProcessor* g = self(proc);
     flush(ctx, g);
@@ -674,119 +283,6 @@ void fw_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char 
     fz_always(ctx) { fz_drop_image(ctx, grey); }
     fz_catch(ctx) { fz_rethrow(ctx); }
 }
-
-void fw_op_sh(fz_context* ctx, pdf_processor* proc, const char *name, fz_shade *shade)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_sh)
-        g->chain->op_sh(ctx, g->chain, name, shade);
-}
-
-void fw_op_Do_image(fz_context* ctx, pdf_processor* proc, const char *name, fz_image *image)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Do_image)
-        g->chain->op_Do_image(ctx, g->chain, name, image);
-}
-
-void fw_op_Do_form(fz_context* ctx, pdf_processor* proc, const char *name, pdf_obj *form, pdf_obj *page_resources)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_Do_form)
-        g->chain->op_Do_form(ctx, g->chain, name, form, page_resources);
-}
-
-void fw_op_MP(fz_context* ctx, pdf_processor* proc, const char *tag)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_MP)
-        g->chain->op_MP(ctx, g->chain, tag);
-}
-
-void fw_op_DP(fz_context* ctx, pdf_processor* proc, const char *tag, pdf_obj *raw, pdf_obj *cooked)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_DP)
-        g->chain->op_DP(ctx, g->chain, tag, raw, cooked);
-}
-
-void fw_op_BMC(fz_context* ctx, pdf_processor* proc, const char *tag)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_BMC)
-        g->chain->op_BMC(ctx, g->chain, tag);
-}
-
-void fw_op_BDC(fz_context* ctx, pdf_processor* proc, const char *tag, pdf_obj *raw, pdf_obj *cooked)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_BDC)
-        g->chain->op_BDC(ctx, g->chain, tag, raw, cooked);
-}
-
-void fw_op_EMC(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_EMC)
-        g->chain->op_EMC(ctx, g->chain);
-}
-
-void fw_op_BX(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_BX)
-        g->chain->op_BX(ctx, g->chain);
-}
-
-void fw_op_EX(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_EX)
-        g->chain->op_EX(ctx, g->chain);
-}
-
-void fw_op_gs_OP(fz_context* ctx, pdf_processor* proc, int b)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_OP)
-        g->chain->op_gs_OP(ctx, g->chain, b);
-}
-
-void fw_op_gs_op(fz_context* ctx, pdf_processor* proc, int b)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_op)
-        g->chain->op_gs_op(ctx, g->chain, b);
-}
-
-void fw_op_gs_OPM(fz_context* ctx, pdf_processor* proc, int i)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_OPM)
-        g->chain->op_gs_OPM(ctx, g->chain, i);
-}
-
-void fw_op_gs_UseBlackPtComp(fz_context* ctx, pdf_processor* proc, pdf_obj *name)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_gs_UseBlackPtComp)
-        g->chain->op_gs_UseBlackPtComp(ctx, g->chain, name);
-}
-
 
 void chooseSpace(fz_context* ctx, GreyProcessor* g, bool stroke, const char* name, fz_colorspace* cs)
 {
@@ -1031,14 +527,6 @@ void gr_op_Q(fz_context* ctx, pdf_processor* proc)
         g->chain->op_Q(ctx, g->chain);
 }
 
-void gr_op_END(fz_context* ctx, pdf_processor* proc)
-{
-    GreyProcessor* g = self(proc);
-    flush(ctx, g);
-    if (g->chain->op_END)
-        g->chain->op_END(ctx, g->chain);
-}
-
 void gr_close(fz_context* ctx, pdf_processor* proc)
 {
     GreyProcessor* g = self(proc);
@@ -1075,61 +563,26 @@ pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain, pdf_docum
     p->resources = resources;
     p->super.close_processor = gr_close;
     p->super.drop_processor = gr_drop;
-    p->super.op_END = gr_op_END;
-    p->super.op_w = fw_op_w;
-    p->super.op_j = fw_op_j;
-    p->super.op_J = fw_op_J;
-    p->super.op_M = fw_op_M;
-    p->super.op_d = fw_op_d;
-    p->super.op_ri = fw_op_ri;
-    p->super.op_i = fw_op_i;
-    p->super.op_gs_begin = fw_op_gs_begin;
-    p->super.op_gs_BM = fw_op_gs_BM;
-    p->super.op_gs_ca = fw_op_gs_ca;
-    p->super.op_gs_CA = fw_op_gs_CA;
-    p->super.op_gs_SMask = fw_op_gs_SMask;
-    p->super.op_gs_end = fw_op_gs_end;
+    forwardUnchanged<
+        &pdf_processor::op_w, &pdf_processor::op_j, &pdf_processor::op_J, &pdf_processor::op_M, &pdf_processor::op_d,
+        &pdf_processor::op_ri, &pdf_processor::op_i, &pdf_processor::op_gs_begin, &pdf_processor::op_gs_BM,
+        &pdf_processor::op_gs_ca, &pdf_processor::op_gs_CA, &pdf_processor::op_gs_SMask, &pdf_processor::op_gs_end,
+        &pdf_processor::op_cm, &pdf_processor::op_m, &pdf_processor::op_l, &pdf_processor::op_c, &pdf_processor::op_v,
+        &pdf_processor::op_y, &pdf_processor::op_h, &pdf_processor::op_re, &pdf_processor::op_S, &pdf_processor::op_s,
+        &pdf_processor::op_F, &pdf_processor::op_f, &pdf_processor::op_fstar, &pdf_processor::op_B,
+        &pdf_processor::op_Bstar, &pdf_processor::op_b, &pdf_processor::op_bstar, &pdf_processor::op_n,
+        &pdf_processor::op_W, &pdf_processor::op_Wstar, &pdf_processor::op_BT, &pdf_processor::op_ET,
+        &pdf_processor::op_Tc, &pdf_processor::op_Tw, &pdf_processor::op_Tz, &pdf_processor::op_TL,
+        &pdf_processor::op_Tf, &pdf_processor::op_Tr, &pdf_processor::op_Ts, &pdf_processor::op_Td,
+        &pdf_processor::op_TD, &pdf_processor::op_Tm, &pdf_processor::op_Tstar, &pdf_processor::op_TJ,
+        &pdf_processor::op_Tj, &pdf_processor::op_squote, &pdf_processor::op_dquote, &pdf_processor::op_d0,
+        &pdf_processor::op_d1, &pdf_processor::op_sh, &pdf_processor::op_Do_image, &pdf_processor::op_Do_form,
+        &pdf_processor::op_MP, &pdf_processor::op_DP, &pdf_processor::op_BMC, &pdf_processor::op_BDC,
+        &pdf_processor::op_EMC, &pdf_processor::op_BX, &pdf_processor::op_EX, &pdf_processor::op_gs_OP,
+        &pdf_processor::op_gs_op, &pdf_processor::op_gs_OPM, &pdf_processor::op_gs_UseBlackPtComp,
+        &pdf_processor::op_END>(p->super);
     p->super.op_q = gr_op_q;
     p->super.op_Q = gr_op_Q;
-    p->super.op_cm = fw_op_cm;
-    p->super.op_m = fw_op_m;
-    p->super.op_l = fw_op_l;
-    p->super.op_c = fw_op_c;
-    p->super.op_v = fw_op_v;
-    p->super.op_y = fw_op_y;
-    p->super.op_h = fw_op_h;
-    p->super.op_re = fw_op_re;
-    p->super.op_S = fw_op_S;
-    p->super.op_s = fw_op_s;
-    p->super.op_F = fw_op_F;
-    p->super.op_f = fw_op_f;
-    p->super.op_fstar = fw_op_fstar;
-    p->super.op_B = fw_op_B;
-    p->super.op_Bstar = fw_op_Bstar;
-    p->super.op_b = fw_op_b;
-    p->super.op_bstar = fw_op_bstar;
-    p->super.op_n = fw_op_n;
-    p->super.op_W = fw_op_W;
-    p->super.op_Wstar = fw_op_Wstar;
-    p->super.op_BT = fw_op_BT;
-    p->super.op_ET = fw_op_ET;
-    p->super.op_Tc = fw_op_Tc;
-    p->super.op_Tw = fw_op_Tw;
-    p->super.op_Tz = fw_op_Tz;
-    p->super.op_TL = fw_op_TL;
-    p->super.op_Tf = fw_op_Tf;
-    p->super.op_Tr = fw_op_Tr;
-    p->super.op_Ts = fw_op_Ts;
-    p->super.op_Td = fw_op_Td;
-    p->super.op_TD = fw_op_TD;
-    p->super.op_Tm = fw_op_Tm;
-    p->super.op_Tstar = fw_op_Tstar;
-    p->super.op_TJ = fw_op_TJ;
-    p->super.op_Tj = fw_op_Tj;
-    p->super.op_squote = fw_op_squote;
-    p->super.op_dquote = fw_op_dquote;
-    p->super.op_d0 = fw_op_d0;
-    p->super.op_d1 = fw_op_d1;
     p->super.op_CS = gr_op_CS;
     p->super.op_cs = gr_op_cs;
     p->super.op_SC_pattern = gr_op_SC_pattern;
@@ -1144,23 +597,10 @@ pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain, pdf_docum
     p->super.op_rg = gr_op_rg;
     p->super.op_K = gr_op_K;
     p->super.op_k = gr_op_k;
-    p->super.op_BI = fw_op_BI;
-    p->super.op_sh = fw_op_sh;
-    p->super.op_Do_image = fw_op_Do_image;
-    p->super.op_Do_form = fw_op_Do_form;
-    p->super.op_MP = fw_op_MP;
-    p->super.op_DP = fw_op_DP;
-    p->super.op_BMC = fw_op_BMC;
-    p->super.op_BDC = fw_op_BDC;
-    p->super.op_EMC = fw_op_EMC;
-    p->super.op_BX = fw_op_BX;
-    p->super.op_EX = fw_op_EX;
-    p->super.op_gs_OP = fw_op_gs_OP;
-    p->super.op_gs_op = fw_op_gs_op;
-    p->super.op_gs_OPM = fw_op_gs_OPM;
-    p->super.op_gs_UseBlackPtComp = fw_op_gs_UseBlackPtComp;
+    p->super.op_BI = gr_op_BI;
     return &p->super;
 }
+
 // The content of a stream (or array of streams) rewritten in grey. Throws
 // through MuPDF.
 fz_buffer* greyContentOf(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents)

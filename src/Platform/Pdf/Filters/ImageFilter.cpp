@@ -10,10 +10,10 @@
 //     each with its own MuPDF context and nothing of the document;
 //  4. the calling thread writes the new streams back where they are smaller.
 #include "Filters.h"
+#include "FilterSupport.h"
 
 #include "Codec.h"
 #include "GreyContent.h"
-#include "Platform/Pdf/MuPdf.h"
 
 #include <QString>
 
@@ -523,15 +523,12 @@ void addSoftMask(fz_context* c, pdf_document* doc, int num, const unsigned char*
     fz_catch(c) { fz_rethrow(c); }
 }
 
-class ImageFilter : public PdfWriteFilter {
+class ImageFilter : public DocumentFilter {
 public:
     ImageFilter(Mode mode, ImageSettings settings) : m_mode(mode), m_settings(settings) {}
 
-    bool apply(PdfDocument& outgoing) override
+    bool run(pdf_document* doc) override
     {
-        pdf_document* doc = outgoing.store()->doc;
-        if (!doc)
-            return false;
         if (m_mode == Mode::Grey)
             greyPalettes(doc);
         // A PDF/A document's output intent may be CMYK: its CMYK pictures

@@ -4,8 +4,7 @@
 // entries that the contents drawing with it name; the writer then drops
 // what nothing reaches any more.
 #include "Filters.h"
-
-#include "Platform/Pdf/MuPdf.h"
+#include "FilterSupport.h"
 
 #include <cstring>
 #include <map>
@@ -124,13 +123,10 @@ void prune(fz_context* ctx, pdf_document* doc, pdf_obj* res, const std::set<std:
     (void)doc;
 }
 
-class UnusedResourcesFilter : public PdfWriteFilter {
+class UnusedResourcesFilter : public DocumentFilter {
 public:
-    bool apply(PdfDocument& outgoing) override
+    bool run(pdf_document* doc) override
     {
-        pdf_document* doc = outgoing.store()->doc;
-        if (!doc)
-            return false;
         Usage usage;
         int pages = 0, count = 0;
         if (!mu::attempt([&](fz_context* ctx) {
