@@ -40,35 +40,73 @@ void setBuUygulama(const QString& slug)
     stored() = slug;
 }
 
-bool kurulu(const ZMTUygulama& hedef)
+namespace {
+
+// Where the entry of `hedef` is; none for this application itself, which
+// is asked nothing of the desktop.
+std::optional<QString> konum(const ZMTUygulama& hedef)
 {
     if (isSelf(hedef))
-        return true;
-    return ZMTWorkspace::instance().konum(hedef.bundleID).has_value();
+        return std::nullopt;
+    return ZMTWorkspace::instance().konum(hedef.bundleID);
 }
 
-std::optional<QString> surum(const ZMTUygulama& hedef)
+// surum() with the entry already found at `path`.
+std::optional<QString> surumAt(const ZMTUygulama& hedef, const std::optional<QString>& path)
 {
     if (isSelf(hedef)) {
         const QString v = QCoreApplication::applicationVersion();
         return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
     }
-    const auto path = ZMTWorkspace::instance().konum(hedef.bundleID);
     if (!path)
         return std::nullopt;
     return ZMTWorkspace::instance().surum(*path);
 }
 
-Durum durum(const ZMTEylem& eylem)
+// durum() with the target's entry already found at `path`.
+Durum durumAt(const ZMTEylem& eylem, const std::optional<QString>& path)
 {
-    if (!kurulu(eylem.hedef))
+    if (!isSelf(eylem.hedef) && !path)
         return Durum::kuruluDegil;
     if (eylem.enAzSurum) {
-        const auto installed = surum(eylem.hedef);
+        const auto installed = surumAt(eylem.hedef, path);
         if (installed && surumKarsilastir(*installed, *eylem.enAzSurum) < 0)
             return Durum::eskiSurum;
     }
     return Durum::hazir;
+}
+
+// gonder() with the target's entry already found at `path`.
+bool gonderAt(const ZMTUygulama& hedef, const QString& yol, const QList<QUrl>& dosyalar,
+              const std::optional<QString>& path)
+{
+    const auto url = adres(hedef, yol, dosyalar);
+    if (!url)
+        return false;
+    ZMTWorkspace& ws = ZMTWorkspace::instance();
+    if (path) {
+        // Not waited for: the target's own failure is not observed.
+        ws.acUygulamaIle(*path, *url);
+        return true;
+    }
+    return ws.acVarsayilan(*url);
+}
+
+} // namespace
+
+bool kurulu(const ZMTUygulama& hedef)
+{
+    return isSelf(hedef) || konum(hedef).has_value();
+}
+
+std::optional<QString> surum(const ZMTUygulama& hedef)
+{
+    return surumAt(hedef, konum(hedef));
+}
+
+Durum durum(const ZMTEylem& eylem)
+{
+    return durumAt(eylem, konum(eylem.hedef));
 }
 
 std::optional<QUrl> adres(const ZMTUygulama& hedef, const QString& yol, const QList<QUrl>& dosyalar)
@@ -98,23 +136,16 @@ std::optional<QUrl> adres(const ZMTUygulama& hedef, const QString& yol, const QL
 
 bool gonder(const ZMTUygulama& hedef, const QString& yol, const QList<QUrl>& dosyalar)
 {
-    const auto url = adres(hedef, yol, dosyalar);
-    if (!url)
-        return false;
-    ZMTWorkspace& ws = ZMTWorkspace::instance();
-    if (const auto path = ws.konum(hedef.bundleID)) {
-        // Not waited for: the target's own failure is not observed.
-        ws.acUygulamaIle(*path, *url);
-        return true;
-    }
-    return ws.acVarsayilan(*url);
+    return gonderAt(hedef, yol, dosyalar, ZMTWorkspace::instance().konum(hedef.bundleID));
 }
 
 void calistir(const ZMTEylem& eylem, const QList<QUrl>& dosyalar)
 {
-    switch (durum(eylem)) {
+    // The target's entry is looked up once for the whole action.
+    const std::optional<QString> path = ZMTWorkspace::instance().konum(eylem.hedef.bundleID);
+    switch (durumAt(eylem, path)) {
     case Durum::hazir:
-        gonder(eylem.hedef, eylem.yol, dosyalar);
+        gonderAt(eylem.hedef, eylem.yol, dosyalar, path);
         break;
     case Durum::kuruluDegil:
         ZMTPencere::goster({ZMTEkran::kuruluDegil, eylem.hedef});

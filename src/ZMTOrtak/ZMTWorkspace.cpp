@@ -11,13 +11,7 @@
 
 namespace {
 
-ZMTWorkspace* g_installed = nullptr;
-
-ZMTMasaustu& desktop()
-{
-    static ZMTMasaustu d;
-    return d;
-}
+using Installed = Replaceable<ZMTWorkspace, ZMTMasaustu>;
 
 QString unescape(const QString& v)
 {
@@ -76,12 +70,12 @@ bool programExists(const QString& name)
 
 ZMTWorkspace& ZMTWorkspace::instance()
 {
-    return g_installed ? *g_installed : desktop();
+    return Installed::instance();
 }
 
 void ZMTWorkspace::setInstance(ZMTWorkspace* workspace)
 {
-    g_installed = workspace;
+    Installed::install(workspace);
 }
 
 namespace DesktopEntry {
@@ -118,17 +112,11 @@ QHash<QString, QString> read(const QString& path)
 
 QStringList folders()
 {
-    QStringList out;
-    QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home))
-        home = QDir::homePath() + QStringLiteral("/.local/share");
-    out.append(home + QStringLiteral("/applications"));
-    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dirs.isEmpty())
-        dirs = QStringLiteral("/usr/local/share/:/usr/share/");
-    for (const QString& d : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(d))
-            out.append(QDir::cleanPath(d) + QStringLiteral("/applications"));
+    QStringList out = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    // Qt takes a relative $XDG_DATA_HOME as given; the standard says to
+    // ignore it.
+    if (!out.isEmpty() && !QDir::isAbsolutePath(out.first()))
+        out.first() = QDir::homePath() + QStringLiteral("/.local/share/applications");
     return out;
 }
 
@@ -179,17 +167,28 @@ std::optional<QString> ZMTMasaustu::konum(const QString& id)
 {
     // The first entry for the id decides, also when it cannot be started:
     // an entry in the user's folder hides the system's of the same id.
+    m_lastPath.clear();
+    m_lastEntry.clear();
     const auto path = DesktopEntry::find(id, DesktopEntry::folders());
-    if (!path || !DesktopEntry::launchable(DesktopEntry::read(*path)))
+    if (!path)
+        return std::nullopt;
+    m_lastEntry = DesktopEntry::read(*path);
+    m_lastPath = *path;
+    if (!DesktopEntry::launchable(m_lastEntry))
         return std::nullopt;
     return path;
 }
 
+QHash<QString, QString> ZMTMasaustu::entry(const QString& path) const
+{
+    return path == m_lastPath ? m_lastEntry : DesktopEntry::read(path);
+}
+
 std::optional<QString> ZMTMasaustu::surum(const QString& path)
 {
-    const QHash<QString, QString> entry = DesktopEntry::read(path);
-    const auto v = entry.constFind(QStringLiteral("X-ZMT-Version"));
-    if (v == entry.constEnd())
+    const QHash<QString, QString> keys = entry(path);
+    const auto v = keys.constFind(QStringLiteral("X-ZMT-Version"));
+    if (v == keys.constEnd())
         return std::nullopt;
     return *v;
 }
@@ -211,7 +210,7 @@ bool ZMTMasaustu::uygulamaAc(const QString& path)
 
 QIcon ZMTMasaustu::ikon(const QString& path)
 {
-    const QString name = DesktopEntry::read(path).value(QStringLiteral("Icon"));
+    const QString name = entry(path).value(QStringLiteral("Icon"));
     if (name.isEmpty())
         return {};
     if (QDir::isAbsolutePath(name))

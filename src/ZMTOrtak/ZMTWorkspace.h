@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Workspace/Replaceable.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QString>
@@ -38,8 +40,10 @@ public:
 };
 
 // The desktop's: entries looked up by our own reading of the XDG data
-// folders on every call (nothing cached, so an application installed a
-// moment ago is found), programs started through GIO.
+// folders on every konum() (so an application installed a moment ago is
+// found), programs started through GIO. An action asks konum() first; the
+// entry it read is what surum() and ikon() of that path answer from, so an
+// entry is read once per action.
 class ZMTMasaustu : public ZMTWorkspace {
 public:
     std::optional<QString> konum(const QString& id) override;
@@ -48,16 +52,18 @@ public:
     bool acVarsayilan(const QUrl& url) override;
     bool uygulamaAc(const QString& path) override;
     QIcon ikon(const QString& path) override;
+
+private:
+    // The keys of the entry at `path`: the ones konum() last read when it
+    // read that path, else read now.
+    QHash<QString, QString> entry(const QString& path) const;
+
+    QString m_lastPath;
+    QHash<QString, QString> m_lastEntry;
 };
 
 // Keeps `workspace` installed for its lifetime (tests).
-class ScopedZMTWorkspace {
-public:
-    explicit ScopedZMTWorkspace(ZMTWorkspace* w) { ZMTWorkspace::setInstance(w); }
-    ~ScopedZMTWorkspace() { ZMTWorkspace::setInstance(nullptr); }
-    ScopedZMTWorkspace(const ScopedZMTWorkspace&) = delete;
-    ScopedZMTWorkspace& operator=(const ScopedZMTWorkspace&) = delete;
-};
+using ScopedZMTWorkspace = ScopedInstall<ZMTWorkspace>;
 
 // Reading desktop entries (the freedesktop Desktop Entry format).
 namespace DesktopEntry {
@@ -65,7 +71,8 @@ namespace DesktopEntry {
 // ("Name[de]") are kept under their full name. Empty when unreadable.
 QHash<QString, QString> read(const QString& path);
 // The data folders' "applications" folders in lookup order:
-// $XDG_DATA_HOME, then each of $XDG_DATA_DIRS (with the standard defaults).
+// $XDG_DATA_HOME (ignored when relative), then each of $XDG_DATA_DIRS (with
+// the standard defaults).
 QStringList folders();
 // The first file for desktop-file id `id` + ".desktop" in `folders`, with
 // the rule that a sub-folder's name and "-" prefix the file name

@@ -10,24 +10,36 @@
 
 namespace AppLaunch {
 
-bool withEntry(const QString& entryPath, const QByteArray& uri)
+namespace {
+
+// Starts `info`'s program with `uris` and lets go of `info`.
+bool launch(GDesktopAppInfo* info, const QList<QByteArray>& uris)
 {
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entryPath).constData());
     if (!info)
         return false;
+    GList* list = nullptr;
+    for (const QByteArray& uri : uris)
+        list = g_list_append(list, const_cast<char*>(uri.constData()));
     GError* error = nullptr;
-    gboolean ok;
-    if (uri.isEmpty()) {
-        ok = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error);
-    } else {
-        GList* uris = g_list_append(nullptr, const_cast<char*>(uri.constData()));
-        ok = g_app_info_launch_uris(G_APP_INFO(info), uris, nullptr, &error);
-        g_list_free(uris);
-    }
+    const gboolean ok = g_app_info_launch_uris(G_APP_INFO(info), list, nullptr, &error);
     if (error)
         g_error_free(error);
+    g_list_free(list);
     g_object_unref(info);
     return ok;
+}
+
+} // namespace
+
+bool withEntry(const QString& entryPath, const QByteArray& uri)
+{
+    return launch(g_desktop_app_info_new_from_filename(QFile::encodeName(entryPath).constData()),
+                  uri.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{uri});
+}
+
+bool withId(const QString& id, const QList<QByteArray>& uris)
+{
+    return launch(g_desktop_app_info_new(id.toUtf8().constData()), uris);
 }
 
 bool withDefault(const QByteArray& uri)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Replaceable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,10 +59,4 @@ public:
 };
 
 // Keeps `workspace` installed for its lifetime (tests).
-class ScopedWorkspace {
-public:
-    explicit ScopedWorkspace(Workspace* w) { Workspace::setInstance(w); }
-    ~ScopedWorkspace() { Workspace::setInstance(nullptr); }
-    ScopedWorkspace(const ScopedWorkspace&) = delete;
-    ScopedWorkspace& operator=(const ScopedWorkspace&) = delete;
-};
+using ScopedWorkspace = ScopedInstall<Workspace>;
