@@ -1,5 +1,7 @@
 #include "TextMatch.h"
 
+#include "Operations/TurkishI.h"
+
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
@@ -9,14 +11,15 @@ namespace TextMatch {
 namespace {
 
 // The folded form of one code point: decomposed, accents (non-spacing
-// marks) dropped, case folded fully, dotless ı as i; line breaks and other
-// blanks become a plain blank.
+// marks, the dot above of İ among them) dropped, case folded fully, the
+// four i's of Turkish as i; line breaks and other blanks become a plain
+// blank.
 QString foldOne(char32_t cp)
 {
     if (u_isWhitespace(UChar32(cp)) || cp == 0x00A0)
         return QStringLiteral(" ");
-    // Dotless ı folds to itself; I and İ already come out as i.
-    if (cp == 0x0131)
+    // Case folding alone would keep ı apart.
+    if (PDFOps::isTurkishI(cp))
         return QStringLiteral("i");
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* nfd = unorm2_getNFDInstance(&status);

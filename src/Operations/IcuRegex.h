@@ -2,6 +2,7 @@
 
 // ICU regular expressions on UTF-16 text, owned.
 #include "Blanks.h"
+#include "TurkishI.h"
 
 #include <QString>
 
@@ -32,16 +33,12 @@ inline Regex compileRegex(const QString& pattern, uint32_t flags)
 }
 
 // An expression matching `text` literally (to be compiled case-blind), where
-// the four i's of Turkish (ı, I, i, İ) match one another: case-blind
-// matching pairs ı with I and i with İ only in Turkish, and a reader asking
-// for "ışık" means "IŞIK" as well as "Işık". A dotted capital written as I
-// and a combining dot above matches too. With `anyBlanks`, each run of
-// blanks or line breaks in `text` matches any run of white space.
+// the four i's of Turkish match one another (isTurkishI()), each also with
+// a combining dot above after it; other accents count. With `anyBlanks`,
+// each run of blanks or line breaks in `text` matches any run of white
+// space.
 inline QString literalExpression(const QString& text, bool anyBlanks)
 {
-    auto isI = [](QChar c) {
-        return c == QLatin1Char('i') || c == QLatin1Char('I') || c == QChar(0x0131) || c == QChar(0x0130);
-    };
     QString out;
     bool inBlank = false;
     for (qsizetype k = 0; k < text.size(); ++k) {
@@ -53,9 +50,9 @@ inline QString literalExpression(const QString& text, bool anyBlanks)
             continue;
         }
         inBlank = false;
-        if (isI(c)) {
+        if (isTurkishI(c.unicode())) {
             out += QStringLiteral("[iI\\x{131}\\x{130}]\\x{307}?");
-            if (k + 1 < text.size() && text[k + 1] == QChar(0x0307))
+            if (k + 1 < text.size() && text[k + 1].unicode() == combiningDotAbove)
                 ++k; // the dot is part of the letter
         } else if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) {
             out += c;
