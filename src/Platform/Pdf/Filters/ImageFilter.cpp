@@ -14,6 +14,7 @@
 
 #include "Codec.h"
 #include "GreyContent.h"
+#include "Platform/Pdf/ImageUse.h"
 
 #include <QString>
 
@@ -149,57 +150,24 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
     fz_catch(c) { fz_rethrow(c); }
 }
 
-// The device that notes how finely each image is drawn.
-struct UsageDevice {
-    fz_device super;
-    std::unordered_map<const fz_image*, Job*>* jobs;
-};
-
-void noteUse(fz_device* dev, const fz_image* image, const fz_matrix& ctm)
-{
-    try {
-        auto* d = reinterpret_cast<UsageDevice*>(dev);
-        auto it = d->jobs->find(image);
-        if (it == d->jobs->end())
-            return;
-        Job* job = it->second;
-        // The unit square of the image spans these two vectors, in points.
-        const double lenX = std::hypot(ctm.a, ctm.b);
-        const double lenY = std::hypot(ctm.c, ctm.d);
-        if (lenX < 0.5 || lenY < 0.5)
-            return; // drawn too small to matter (or not at all)
-        job->ppiX = std::max(job->ppiX, image->w / (lenX / 72.0));
-        job->ppiY = std::max(job->ppiY, image->h / (lenY / 72.0));
-        job->seen = true;
-    } catch (...) {
-    }
-}
-
-void fillImage(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, float, fz_color_params)
-{
-    noteUse(dev, img, ctm);
-}
-void fillImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_colorspace*, const float*, float,
-                   fz_color_params)
-{
-    noteUse(dev, img, ctm);
-}
-void clipImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_rect)
-{
-    noteUse(dev, img, ctm);
-}
-
 void scanPages(pdf_document* doc, std::unordered_map<const fz_image*, Job*>& jobs)
 {
-    UsageDevice* dev = nullptr;
+    // Notes how finely each image is drawn.
+    auto noteUse = [](const mu::ImageUse& use, void* data) {
+        auto* jobs = static_cast<std::unordered_map<const fz_image*, Job*>*>(data);
+        auto it = jobs->find(use.image);
+        if (it == jobs->end())
+            return;
+        Job* job = it->second;
+        job->ppiX = std::max(job->ppiX, use.ppiX);
+        job->ppiY = std::max(job->ppiY, use.ppiY);
+        job->seen = true;
+    };
+    fz_device* dev = nullptr;
     int pages = 0;
     if (!mu::attempt([&](fz_context* ctx) {
             pages = pdf_count_pages(ctx, doc);
-            dev = reinterpret_cast<UsageDevice*>(fz_new_device_of_size(ctx, sizeof(UsageDevice)));
-            dev->super.fill_image = fillImage;
-            dev->super.fill_image_mask = fillImageMask;
-            dev->super.clip_image_mask = clipImageMask;
-            dev->jobs = &jobs;
+            dev = mu::newImageUseDevice(ctx, noteUse, &jobs);
         }))
         return;
     for (int i = 0; i < pages; ++i) {
@@ -207,14 +175,14 @@ void scanPages(pdf_document* doc, std::unordered_map<const fz_image*, Job*>& job
         // untouched unless another page draws them.
         mu::attempt([&](fz_context* c) {
             pdf_page* page = pdf_load_page(c, doc, i);
-            fz_try(c) { pdf_run_page(c, page, &dev->super, fz_identity, nullptr); }
+            fz_try(c) { pdf_run_page(c, page, dev, fz_identity, nullptr); }
             fz_always(c) { fz_drop_page(c, &page->super); }
             fz_catch(c) { fz_rethrow(c); }
         });
     }
     mu::attempt([&](fz_context* c) {
-        fz_close_device(c, &dev->super);
-        fz_drop_device(c, &dev->super);
+        fz_close_device(c, dev);
+        fz_drop_device(c, dev);
     });
 }
 
