@@ -284,12 +284,12 @@ std::optional<DecodedJpeg> decodeJpegScaled(const QByteArray& jpeg, int minWidth
     return out;
 }
 
-QByteArray deflate(const QByteArray& raw)
+QByteArray deflate(const QByteArray& raw, int level)
 {
     uLongf len = compressBound(uLong(raw.size()));
     QByteArray out(qsizetype(len), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(raw.constData()),
-                  uLong(raw.size()), 6) != Z_OK)
+                  uLong(raw.size()), level) != Z_OK)
         return {};
     out.truncate(qsizetype(len));
     return out;

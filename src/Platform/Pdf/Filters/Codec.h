@@ -43,7 +43,8 @@ struct DecodedJpeg {
 };
 std::optional<DecodedJpeg> decodeJpegScaled(const QByteArray& jpeg, int minWidth, int minHeight);
 
-// zlib (FlateDecode) data of the bytes. Empty on failure.
-QByteArray deflate(const QByteArray& raw);
+// zlib (FlateDecode) data of the bytes, packed at `level` (1..9). Empty on
+// failure.
+QByteArray deflate(const QByteArray& raw, int level = 6);
 
 } // namespace PDFOps::compression

@@ -21,6 +21,10 @@ protected:
     virtual bool run(pdf_document* doc) = 0;
 };
 
+// Reads past the data of an inline picture, whose ID has just been read:
+// up to the EI that ends it. Throws through MuPDF.
+void skipInlineImage(fz_context* ctx, fz_stream* stm);
+
 // Whether the document claims to be PDF/A (its metadata names a part).
 bool claimsPdfA(pdf_document* doc);
 

@@ -8,8 +8,6 @@
 #include "Codec.h"
 #include "Fonts.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <map>
 #include <set>
@@ -25,17 +23,6 @@ QByteArray bytesOf(fz_context* ctx, fz_buffer* buf)
     unsigned char* data = nullptr;
     const size_t len = fz_buffer_storage(ctx, buf, &data);
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(len));
-}
-
-QByteArray deflateBest(const QByteArray& raw)
-{
-    uLongf len = compressBound(uLong(raw.size()));
-    QByteArray out(qsizetype(len), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(raw.constData()),
-                  uLong(raw.size()), 9) != Z_OK)
-        return {};
-    out.truncate(qsizetype(len));
-    return out;
 }
 
 // A font program stream as it is stored and as it decodes.
@@ -76,7 +63,7 @@ std::optional<Stored> readProgram(pdf_document* doc, int num)
     fz_drop_buffer(ctx, decoded);
     fz_drop_buffer(ctx, raw);
     // An unfiltered program is compressed by the writer.
-    s.cost = filtered ? rawSize : qint64(deflateBest(s.decoded).size());
+    s.cost = filtered ? rawSize : qint64(deflate(s.decoded, 9).size());
     return s;
 }
 
@@ -172,7 +159,7 @@ void convertType1(pdf_document* doc)
         const std::optional<QByteArray> cff = type1ToCff(stored->decoded);
         if (!cff)
             continue;
-        const QByteArray packed = deflateBest(*cff);
+        const QByteArray packed = deflate(*cff, 9);
         if (packed.isEmpty() || packed.size() >= stored->cost)
             continue;
         if (!compareGlyphs(stored->decoded, *cff).same())
@@ -317,14 +304,7 @@ void lexContent(fz_context* ctx, pdf_document* doc, fz_stream* stm, pdf_lexbuf& 
                     scanContent(ctx, doc, xo, own ? own : res, font, known, depth + 1, s);
                 }
             } else if (!std::strcmp(op, "ID")) {
-                // Inline picture data: up to the EI that ends it.
-                int c = fz_read_byte(ctx, stm), prev = ' ';
-                for (; c != EOF; prev = c, c = fz_read_byte(ctx, stm))
-                    if (c == 'E' && (prev == ' ' || prev == '\n' || prev == '\r' || prev == '\t') &&
-                        fz_peek_byte(ctx, stm) == 'I') {
-                        fz_read_byte(ctx, stm);
-                        break;
-                    }
+                skipInlineImage(ctx, stm);
             }
         }
     }
@@ -723,7 +703,7 @@ void subsetFonts(pdf_document* doc)
                 const SystemInfo& si = systemInfo[num];
                 sub = cffToCid(stored->decoded, *keep, si.registry, si.ordering, si.supplement);
                 if (sub) {
-                    packed = deflateBest(*sub);
+                    packed = deflate(*sub, 9);
                     if (packed.isEmpty() || packed.size() >= stored->cost ||
                         !sameCidGlyphs(stored->decoded, *sub, *keep))
                         sub.reset();
@@ -734,7 +714,7 @@ void subsetFonts(pdf_document* doc)
             if (!sub) {
                 sub = subsetCff(stored->decoded, *keep);
                 if (sub) {
-                    packed = deflateBest(*sub);
+                    packed = deflate(*sub, 9);
                     if (packed.isEmpty() || packed.size() >= stored->cost ||
                         !compareGlyphs(stored->decoded, *sub, 0, &*keep).same())
                         sub.reset();
@@ -750,7 +730,7 @@ void subsetFonts(pdf_document* doc)
                                      rebuildMaps ? std::optional(charactersOf(stored->decoded, *keep)) : std::nullopt);
                 if (!sub)
                     continue;
-                packed = deflateBest(*sub);
+                packed = deflate(*sub, 9);
                 if (!packed.isEmpty() && packed.size() < stored->cost &&
                     sameTrueTypeGlyphs(stored->decoded, *sub, keep))
                     break;

@@ -6,21 +6,6 @@ namespace PDFOps::compression {
 
 namespace {
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isInteger(const QVariant& v)
 {
     switch (v.metaType().id()) {
@@ -32,6 +17,12 @@ bool isInteger(const QVariant& v)
     default:
         return false;
     }
+}
+
+bool isNumber(const QVariant& v)
+{
+    const int type = v.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Float || isInteger(v);
 }
 
 } // namespace

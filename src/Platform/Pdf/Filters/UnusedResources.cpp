@@ -44,16 +44,8 @@ void namesOf(fz_context* ctx, pdf_document* doc, pdf_obj* contents, std::vector<
                 break;
             if (tok == PDF_TOK_NAME)
                 found.emplace_back(buf.scratch);
-            if (tok == PDF_TOK_KEYWORD && !std::strcmp(buf.scratch, "ID")) {
-                // Inline picture data: up to the EI that ends it.
-                int c = fz_read_byte(ctx, stm), prev = ' ';
-                for (; c != EOF; prev = c, c = fz_read_byte(ctx, stm))
-                    if (c == 'E' && (prev == ' ' || prev == '\n' || prev == '\r' || prev == '\t') &&
-                        fz_peek_byte(ctx, stm) == 'I') {
-                        fz_read_byte(ctx, stm);
-                        break;
-                    }
-            }
+            if (tok == PDF_TOK_KEYWORD && !std::strcmp(buf.scratch, "ID"))
+                skipInlineImage(ctx, stm);
         }
     }
     fz_always(ctx)
