@@ -1,10 +1,10 @@
 #pragma once
 
 // Fakes for the updater's tests: a feed client whose answers the test
-// gives, install steps that record their calls, a workspace that records
-// the pages it was asked to open, and an updater whose state the test sets.
+// gives, install steps that record their calls, and an updater whose state
+// the test sets. (The desktop that records the pages it was asked to open
+// is fakes::RecordingWorkspace.)
 
-#include "Platform/Workspace/Workspace.h"
 #include "Update/Core/Archive.h"
 #include "Update/Core/Seal.h"
 #include "Update/Core/Updater.h"
@@ -73,22 +73,6 @@ public:
     QStringList calls;
     QStringList swapArgs;
     std::function<void()> onQuit;
-};
-
-class RecordingWorkspace : public Workspace {
-public:
-    bool openUrl(const QUrl& url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool openFile(const QString&) override { return false; }
-    bool reveal(const QStringList&) override { return false; }
-    QList<App> appsFor(const QString&) override { return {}; }
-    bool openWith(const QString&, const QStringList&) override { return false; }
-    bool mailAttachment(const QString&) override { return false; }
-    bool canMail() override { return false; }
-    QList<QUrl> opened;
 };
 
 class TestUpdater : public Updater {

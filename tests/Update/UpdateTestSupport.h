@@ -5,6 +5,7 @@
 // server of feed_server.py on 127.0.0.1 with a certificate made here.
 
 #include "Update/Core/Release.h"
+#include "support/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,24 +33,15 @@ inline QByteArray testPublicKey()
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
 }
 
-// Runs a program to its end; its exit code (-1 when it did not run).
+// Runs a program to its end; its exit code (-1 when it did not run, crashed
+// or took more than a minute).
 inline int run(const QString& program, const QStringList& args, QByteArray* out = nullptr,
                const QString& workingDir = {}, const QByteArray& input = {})
 {
-    QProcess p;
-    if (!workingDir.isEmpty())
-        p.setWorkingDirectory(workingDir);
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return -1;
-    if (!input.isEmpty())
-        p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        return -1;
+    const tools::Result r = tools::run(program, args, input, 60000, workingDir);
     if (out)
-        *out = p.readAllStandardOutput();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        *out = r.out;
+    return r.exitCode < 0 ? -1 : r.exitCode;
 }
 
 // The Base64 signature of `message` by `openssl pkeyutl -sign -rawin`.
@@ -89,18 +81,14 @@ inline QByteArray feedJson(const UpdateFeed::Release& r)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
+// tools::writeFile() with the folders above made first.
 inline bool writeFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+    return tools::writeFile(path, data);
 }
 
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using tools::readFile;
 
 inline QByteArray sha256Hex(const QString& path)
 {

@@ -10,6 +10,7 @@
 #include "Platform/Defaults/Defaults.h"
 #include "UiKit/Brand.h"
 
+#include "support/Fakes.h"
 #include "support/Isolation.h"
 
 #include <QDirIterator>
@@ -195,7 +196,7 @@ private slots:
         auto steps = std::make_shared<RecordingSteps>();
         steps->key = testPublicKey();
         steps->quarantineOk = setup != "quarantine";
-        RecordingWorkspace workspace;
+        fakes::RecordingWorkspace workspace;
         QTemporaryDir settingsDir;
         Defaults defaults(std::make_unique<QSettings>(settingsDir.filePath("s.conf"), QSettings::IniFormat));
         Updater::Options o;
@@ -224,7 +225,7 @@ private slots:
         const QString expected = text == "notwritable" ? notWritable(QCoreApplication::applicationDirPath()) : text;
         const bool archiveAsked = server.log().join('\n').contains(tag);
         QCOMPARE(archiveAsked, requested);
-        QCOMPARE(workspace.opened, text == "notwritable" ? QList<QUrl>{Brand::page()} : QList<QUrl>{});
+        QCOMPARE(workspace.calls, text == "notwritable" ? QStringList{"url " + Brand::page().toString()} : QStringList{});
         // The running bundle is never touched by install() itself.
         QCOMPARE(tree(m_apps), runningBefore);
         QCOMPARE(readFile(m_apps + "/Kivora.app/Contents/Info.plist"), sealBefore);
@@ -533,7 +534,7 @@ static int notWritableChild(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     MainBundle::setRootForTesting(QString::fromLocal8Bit(argv[2]));
-    RecordingWorkspace workspace;
+    fakes::RecordingWorkspace workspace;
     Updater::Options o;
     o.workspace = &workspace;
     QTemporaryDir settings;
@@ -547,8 +548,9 @@ static int notWritableChild(int argc, char** argv)
     u.setState(Updater::Available{r});
     u.install();
     std::printf("%s\n", qPrintable(describe(u.state())));
-    for (const QUrl& url : workspace.opened)
-        std::printf("%s\n", qPrintable(url.toString()));
+    for (const QString& call : workspace.calls)
+        if (call.startsWith(QLatin1String("url ")))
+            std::printf("%s\n", qPrintable(call.mid(4)));
     return 0;
 }
 

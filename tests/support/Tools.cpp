@@ -8,10 +8,12 @@
 
 namespace tools {
 
-Result run(const QString& program, const QStringList& args, const QByteArray& stdinData, int timeoutMs) {
+Result run(const QString& program, const QStringList& args, const QByteArray& stdinData, int timeoutMs,
+           const QString& workingDir) {
   QProcess p;
   p.setProgram(program);
   p.setArguments(args);
+  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
   // Tool messages are matched as text: keep them untranslated.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));

@@ -20,9 +20,10 @@ struct Result {
   QByteArray err;
 };
 
-// Runs program with args, feeding stdinData, and waits for it to finish.
+// Runs program with args (in workingDir when given), feeding stdinData, and
+// waits for it to finish.
 Result run(const QString& program, const QStringList& args, const QByteArray& stdinData = {},
-           int timeoutMs = 120000);
+           int timeoutMs = 120000, const QString& workingDir = {});
 
 // `qpdf --check`: true only on exit 0. Warnings (exit 3) count as a failure;
 // message, when given, receives qpdf's output either way.

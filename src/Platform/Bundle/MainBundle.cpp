@@ -6,12 +6,33 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <mutex>
+
 namespace MainBundle {
 
 namespace {
 
 bool g_overridden = false;
 std::optional<QString> g_override;
+
+// The running bundle's information, read on first use.
+struct RunningInfo {
+    std::mutex lock;
+    std::optional<QVariantMap> info;
+};
+
+RunningInfo& running()
+{
+    static RunningInfo r;
+    return r;
+}
+
+void forgetRunningInfo()
+{
+    RunningInfo& r = running();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    r.info.reset();
+}
 
 constexpr qint64 kMaxInfoSize = 1 << 20;
 
@@ -112,10 +133,15 @@ std::optional<QVariantMap> readInfo(const QString& bundle)
 
 QVariantMap info()
 {
-    const auto r = root();
-    if (!r)
-        return {};
-    return readInfo(*r).value_or(QVariantMap());
+    // Read once: it describes the program that runs, also after an update
+    // has put the next version's bundle in its place.
+    RunningInfo& running = MainBundle::running();
+    const std::lock_guard<std::mutex> hold(running.lock);
+    if (!running.info) {
+        const auto r = root();
+        running.info = r ? readInfo(*r).value_or(QVariantMap()) : QVariantMap();
+    }
+    return *running.info;
 }
 
 QString identifier()
@@ -130,12 +156,14 @@ void setRootForTesting(std::optional<QString> path)
 {
     g_overridden = true;
     g_override = std::move(path);
+    forgetRunningInfo();
 }
 
 void resetForTesting()
 {
     g_overridden = false;
     g_override.reset();
+    forgetRunningInfo();
 }
 
 }

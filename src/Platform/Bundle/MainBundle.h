@@ -24,7 +24,7 @@ bool isBundle(const QString& path);
 // values as an empty QVariantList. None when it cannot be read as a
 // top-level dictionary.
 std::optional<QVariantMap> readInfo(const QString& bundle);
-// The running bundle's information (empty without a bundle).
+// The running bundle's information (empty without a bundle), read once.
 QVariantMap info();
 // CFBundleIdentifier of the running bundle, else the application id.
 QString identifier();

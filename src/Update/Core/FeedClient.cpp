@@ -20,6 +20,18 @@ QNetworkRequest FeedClient::request(const QUrl& url) const
     return req;
 }
 
+std::optional<UpdateFeed::Error> FeedClient::failure(const QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200)
+        return UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}};
+    if (reply.error() != QNetworkReply::NoError)
+        return UpdateFeed::NetworkError{int(reply.error())};
+    if (!status.isValid())
+        return UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}};
+    return std::nullopt;
+}
+
 void FeedClient::fetch(const QUrl& url, std::function<void(Result)> done)
 {
     QNetworkRequest req = request(url);
@@ -28,19 +40,8 @@ void FeedClient::fetch(const QUrl& url, std::function<void(Result)> done)
     QNetworkReply* reply = m_network->get(req);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
-        // The status first: 203 and 204 come without a reply error, 404
-        // with one; only a reply without any status failed in transport.
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
-            if (status.toInt() != 200)
-                return done(UpdateFeed::Error(UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}}));
-        } else if (reply->error() != QNetworkReply::NoError) {
-            return done(UpdateFeed::Error(UpdateFeed::NetworkError{int(reply->error())}));
-        } else {
-            return done(UpdateFeed::Error(UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}}));
-        }
-        if (reply->error() != QNetworkReply::NoError)
-            return done(UpdateFeed::Error(UpdateFeed::NetworkError{int(reply->error())}));
+        if (const std::optional<UpdateFeed::Error> error = failure(*reply))
+            return done(*error);
         const auto release = UpdateFeed::decodeRelease(reply->readAll());
         if (!release)
             return done(UpdateFeed::Error(UpdateFeed::DecodeError{}));

@@ -10,9 +10,11 @@
 #include <QSslConfiguration>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Fetches and verifies the release feed. Requests go through one network
 // manager, which the download of the archive shares; `extraCa` adds trusted
@@ -33,6 +35,12 @@ public:
     // A request carrying the TLS trust and the User-Agent.
     QNetworkRequest request(const QUrl& url) const;
     QNetworkAccessManager* network() const { return m_network; }
+
+    // What ends a finished reply, none when it succeeded: the status first
+    // (exactly 200; 203 and 204 come without a reply error, 404 with one),
+    // then the transport; a reply with no status and no error failed at the
+    // server too.
+    static std::optional<UpdateFeed::Error> failure(const QNetworkReply& reply);
 
     // The feed's transfer time-out (20 s).
     void setTimeout(int ms) { m_timeoutMs = ms; }

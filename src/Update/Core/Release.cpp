@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <charconv>
 
 namespace UpdateFeed {
 
@@ -34,28 +33,14 @@ std::optional<qint64> exactInteger(const QJsonValue& v)
 
 std::optional<qint64> piece(QStringView text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    bool negative = false;
-    if (*begin == '+' || *begin == '-') {
-        negative = *begin == '-';
-        ++begin;
-    }
-    if (begin == end)
-        return std::nullopt;
-    for (const char* p = begin; p != end; ++p)
-        if (*p < '0' || *p > '9')
+    // A plus sign is allowed before the digits, where Strict::integer()
+    // allows none.
+    if (text.startsWith(QLatin1Char('+'))) {
+        text = text.mid(1);
+        if (text.startsWith(QLatin1Char('-')))
             return std::nullopt;
-    // Parsed with the sign so that -9223372036854775808 fits.
-    QByteArray digits = QByteArray(negative ? "-" : "") + QByteArray(begin, end - begin);
-    qint64 value = 0;
-    const auto r = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
-    if (r.ec != std::errc() || r.ptr != digits.constData() + digits.size())
-        return std::nullopt;
-    return value;
+    }
+    return Strict::integer(text.toString());
 }
 
 } // namespace

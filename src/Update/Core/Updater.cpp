@@ -296,13 +296,8 @@ void Updater::download(std::shared_ptr<Install> job)
         if (!job->writeError.isEmpty() || !flushed)
             return fail(job, message(UpdateFeed::FileError{
                                  job->writeError.isEmpty() ? job->file->errorString() : job->writeError}));
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() != 200)
-            return fail(job, message(UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}}));
-        if (reply->error() != QNetworkReply::NoError)
-            return fail(job, message(UpdateFeed::NetworkError{int(reply->error())}));
-        if (!status.isValid())
-            return fail(job, message(UpdateFeed::UpdateError{UpdateFeed::UpdateError::server, {}}));
+        if (const std::optional<Error> error = FeedClient::failure(*reply))
+            return fail(job, message(*error));
         setState(Installing{});
         verifyAndSwap(job);
     });
