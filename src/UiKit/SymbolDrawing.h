@@ -178,6 +178,22 @@ struct Ink {
         p.restore();
     }
     void cutStroke(const QPainterPath& path, double w = kLine) const { cut(outline(path, w * lineScale())); }
+    // The content of a shape: drawn in ink on an outline, knocked out of a
+    // filled shape.
+    void stroke(const QPainterPath& path, double w, bool knockOut) const
+    {
+        if (knockOut)
+            cutStroke(path, w);
+        else
+            stroke(path, w);
+    }
+    void fill(const QPainterPath& path, bool knockOut) const
+    {
+        if (knockOut)
+            cut(path);
+        else
+            fill(path);
+    }
     void cutStrokeFlat(const QPainterPath& path, double w = kLine) const
     {
         cut(outline(path, w * lineScale(), Qt::FlatCap));

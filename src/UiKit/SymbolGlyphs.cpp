@@ -45,11 +45,17 @@ void ring(QPainter& p, const QColor& c)
     Ink{p, c}.stroke(circle(12, 12, 9));
 }
 
-void largecircleFillCircle(QPainter& p, const QColor& c)
+// A ring with a dot of radius `dot` in its middle.
+void ringAndDot(QPainter& p, const QColor& c, double dot)
 {
     Ink k{p, c};
     k.stroke(circle(12, 12, 9));
-    k.fill(circle(12, 12, 5));
+    k.fill(circle(12, 12, dot));
+}
+
+void largecircleFillCircle(QPainter& p, const QColor& c)
+{
+    ringAndDot(p, c, 5);
 }
 
 void checkmarkCircleFill(QPainter& p, const QColor& c)
@@ -68,9 +74,7 @@ void checkmarkCircle(QPainter& p, const QColor& c)
 
 void recordCircle(QPainter& p, const QColor& c)
 {
-    Ink k{p, c};
-    k.stroke(circle(12, 12, 9));
-    k.fill(circle(12, 12, 4.6));
+    ringAndDot(p, c, 4.6);
 }
 
 void recordCircleFill(QPainter& p, const QColor& c)

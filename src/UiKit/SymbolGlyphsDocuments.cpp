@@ -15,12 +15,7 @@ Page docPage()
 
 void textLines(const Ink& k, bool knockOut)
 {
-    const auto l = [&](double x1, double y, double x2) {
-        if (knockOut)
-            k.cutStroke(line(x1, y, x2, y), 1.6);
-        else
-            k.stroke(line(x1, y, x2, y), 1.6);
-    };
+    const auto l = [&](double x1, double y, double x2) { k.stroke(line(x1, y, x2, y), 1.6, knockOut); };
     l(8.2, 11.0, 15.8);
     l(8.2, 14.4, 15.8);
     l(8.2, 17.8, 12.8);
@@ -31,34 +26,33 @@ void doc(QPainter& p, const QColor& c)
     pageOutline(Ink{p, c}, docPage());
 }
 
-void docText(QPainter& p, const QColor& c)
+// The document page with `content` on it: outlined with the content in
+// ink, or filled with the content knocked out.
+void docWith(QPainter& p, const QColor& c, bool filled, void (*content)(const Ink&, bool knockOut))
 {
     Ink k{p, c};
-    pageOutline(k, docPage());
-    textLines(k, false);
+    if (filled)
+        pageFilled(k, docPage());
+    else
+        pageOutline(k, docPage());
+    content(k, filled);
+}
+
+void docText(QPainter& p, const QColor& c)
+{
+    docWith(p, c, false, textLines);
 }
 
 void docTextFill(QPainter& p, const QColor& c)
 {
-    Ink k{p, c};
-    pageFilled(k, docPage());
-    textLines(k, true);
+    docWith(p, c, true, textLines);
 }
 
 // Rich text: a line of text, a small picture with lines beside it, a line.
 void richContent(const Ink& k, bool knockOut)
 {
-    const auto l = [&](double x1, double y, double x2) {
-        if (knockOut)
-            k.cutStroke(line(x1, y, x2, y), 1.5);
-        else
-            k.stroke(line(x1, y, x2, y), 1.5);
-    };
-    const QPainterPath pic = rrect(7.9, 11.6, 4.6, 4.4, 0.9);
-    if (knockOut)
-        k.cut(pic);
-    else
-        k.fill(pic);
+    const auto l = [&](double x1, double y, double x2) { k.stroke(line(x1, y, x2, y), 1.5, knockOut); };
+    k.fill(rrect(7.9, 11.6, 4.6, 4.4, 0.9), knockOut);
     l(8.2, 8.6, 12.6);
     l(14.4, 12.4, 15.8);
     l(14.4, 15.2, 15.8);
@@ -67,16 +61,12 @@ void richContent(const Ink& k, bool knockOut)
 
 void docRichtext(QPainter& p, const QColor& c)
 {
-    Ink k{p, c};
-    pageOutline(k, docPage());
-    richContent(k, false);
+    docWith(p, c, false, richContent);
 }
 
 void docRichtextFill(QPainter& p, const QColor& c)
 {
-    Ink k{p, c};
-    pageFilled(k, docPage());
-    richContent(k, true);
+    docWith(p, c, true, richContent);
 }
 
 void docBadgePlus(QPainter& p, const QColor& c)
