@@ -3,13 +3,68 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <utility>
+
 namespace ToolKinds {
+
+namespace {
+
+// What every kind is called, in declaration order. The texts are looked up
+// when asked, never cached: the translator is installed after start-up code
+// may already have run.
+struct Facts {
+    ToolKind kind;
+    const char* raw;
+    const char* title;
+    const char* detail;
+};
+
+constexpr Facts facts[] = {
+    {ToolKind::merge, "merge", QT_TRANSLATE_NOOP("ToolKind", "Birleştir"),
+     QT_TRANSLATE_NOOP("ToolKind", "Birden çok PDF'i ve resmi tek belgede topla")},
+    {ToolKind::split, "split", QT_TRANSLATE_NOOP("ToolKind", "Böl"),
+     QT_TRANSLATE_NOOP("ToolKind", "Sayfa aralığına ya da her N sayfaya göre ayır")},
+    {ToolKind::compress, "compress", QT_TRANSLATE_NOOP("ToolKind", "Sıkıştır"),
+     QT_TRANSLATE_NOOP("ToolKind", "e-Devlet ve e-posta sınırlarına sığdır")},
+    {ToolKind::imagesToPDF, "imagesToPDF", QT_TRANSLATE_NOOP("ToolKind", "Resimden PDF'e"),
+     QT_TRANSLATE_NOOP("ToolKind", "JPG, PNG, HEIC fotoğraflardan PDF")},
+    {ToolKind::pdfToImages, "pdfToImages", QT_TRANSLATE_NOOP("ToolKind", "PDF'ten Resme"),
+     QT_TRANSLATE_NOOP("ToolKind", "Her sayfayı PNG ya da JPEG olarak kaydet")},
+    {ToolKind::ocr, "ocr", QT_TRANSLATE_NOOP("ToolKind", "Metni Tanı (OCR)"),
+     QT_TRANSLATE_NOOP("ToolKind", "Taranmış belgeyi aranabilir ve kopyalanabilir yap")},
+    {ToolKind::protect, "protect", QT_TRANSLATE_NOOP("ToolKind", "Parola Koy"),
+     QT_TRANSLATE_NOOP("ToolKind", "Açılış parolası, kopyalama ve yazdırma sınırı")},
+    {ToolKind::unlock, "unlock", QT_TRANSLATE_NOOP("ToolKind", "Parolayı Kaldır"),
+     QT_TRANSLATE_NOOP("ToolKind", "Bildiğin parolayı belgeden kaldır")},
+    {ToolKind::watermark, "watermark", QT_TRANSLATE_NOOP("ToolKind", "Filigran"),
+     QT_TRANSLATE_NOOP("ToolKind", "“ASLI GİBİDİR”, “TASLAK” gibi yazılar")},
+    {ToolKind::redactFind, "redactFind", QT_TRANSLATE_NOOP("ToolKind", "Bul ve Karart"),
+     QT_TRANSLATE_NOOP("ToolKind", "T.C. kimlik, IBAN, telefon numaralarını kalıcı sil")},
+    {ToolKind::batch, "batch", QT_TRANSLATE_NOOP("ToolKind", "Toplu İşlem"),
+     QT_TRANSLATE_NOOP("ToolKind", "Klasördeki bütün PDF'leri sıkıştır ya da OCR'la")},
+};
+
+const Facts* factsOf(ToolKind kind)
+{
+    for (const Facts& f : facts)
+        if (f.kind == kind)
+            return &f;
+    return nullptr;
+}
+
+QString translated(const char* text)
+{
+    return text ? QCoreApplication::translate("ToolKind", text) : QString();
+}
+
+} // namespace
 
 QList<ToolKind> allCases()
 {
-    return {ToolKind::merge,   ToolKind::split,   ToolKind::compress,  ToolKind::imagesToPDF,
-            ToolKind::pdfToImages, ToolKind::ocr, ToolKind::protect,   ToolKind::unlock,
-            ToolKind::watermark, ToolKind::redactFind, ToolKind::batch};
+    QList<ToolKind> kinds;
+    for (const Facts& f : facts)
+        kinds << f.kind;
+    return kinds;
 }
 
 QList<ToolKind> home()
@@ -21,94 +76,50 @@ QList<ToolKind> home()
 
 QString rawValue(ToolKind kind)
 {
-    switch (kind) {
-    case ToolKind::merge: return QStringLiteral("merge");
-    case ToolKind::split: return QStringLiteral("split");
-    case ToolKind::compress: return QStringLiteral("compress");
-    case ToolKind::imagesToPDF: return QStringLiteral("imagesToPDF");
-    case ToolKind::pdfToImages: return QStringLiteral("pdfToImages");
-    case ToolKind::ocr: return QStringLiteral("ocr");
-    case ToolKind::protect: return QStringLiteral("protect");
-    case ToolKind::unlock: return QStringLiteral("unlock");
-    case ToolKind::watermark: return QStringLiteral("watermark");
-    case ToolKind::redactFind: return QStringLiteral("redactFind");
-    case ToolKind::batch: return QStringLiteral("batch");
-    }
-    return {};
+    const Facts* f = factsOf(kind);
+    return f ? QString::fromLatin1(f->raw) : QString();
 }
 
 std::optional<ToolKind> fromRaw(const QString& raw)
 {
-    for (ToolKind k : allCases())
-        if (rawValue(k) == raw)
-            return k;
+    for (const Facts& f : facts)
+        if (raw == QLatin1String(f.raw))
+            return f.kind;
     return std::nullopt;
 }
 
-// Looked up when asked, never cached: the translator is installed after
-// start-up code may already have run.
 QString title(ToolKind kind)
 {
-    switch (kind) {
-    case ToolKind::merge: return QCoreApplication::translate("ToolKind", "Birleştir");
-    case ToolKind::split: return QCoreApplication::translate("ToolKind", "Böl");
-    case ToolKind::compress: return QCoreApplication::translate("ToolKind", "Sıkıştır");
-    case ToolKind::imagesToPDF: return QCoreApplication::translate("ToolKind", "Resimden PDF'e");
-    case ToolKind::pdfToImages: return QCoreApplication::translate("ToolKind", "PDF'ten Resme");
-    case ToolKind::ocr: return QCoreApplication::translate("ToolKind", "Metni Tanı (OCR)");
-    case ToolKind::protect: return QCoreApplication::translate("ToolKind", "Parola Koy");
-    case ToolKind::unlock: return QCoreApplication::translate("ToolKind", "Parolayı Kaldır");
-    case ToolKind::watermark: return QCoreApplication::translate("ToolKind", "Filigran");
-    case ToolKind::redactFind: return QCoreApplication::translate("ToolKind", "Bul ve Karart");
-    case ToolKind::batch: return QCoreApplication::translate("ToolKind", "Toplu İşlem");
-    }
-    return {};
+    const Facts* f = factsOf(kind);
+    return translated(f ? f->title : nullptr);
 }
 
 QString detail(ToolKind kind)
 {
-    switch (kind) {
-    case ToolKind::merge:
-        return QCoreApplication::translate("ToolKind", "Birden çok PDF'i ve resmi tek belgede topla");
-    case ToolKind::split:
-        return QCoreApplication::translate("ToolKind", "Sayfa aralığına ya da her N sayfaya göre ayır");
-    case ToolKind::compress:
-        return QCoreApplication::translate("ToolKind", "e-Devlet ve e-posta sınırlarına sığdır");
-    case ToolKind::imagesToPDF:
-        return QCoreApplication::translate("ToolKind", "JPG, PNG, HEIC fotoğraflardan PDF");
-    case ToolKind::pdfToImages:
-        return QCoreApplication::translate("ToolKind", "Her sayfayı PNG ya da JPEG olarak kaydet");
-    case ToolKind::ocr:
-        return QCoreApplication::translate("ToolKind", "Taranmış belgeyi aranabilir ve kopyalanabilir yap");
-    case ToolKind::protect:
-        return QCoreApplication::translate("ToolKind", "Açılış parolası, kopyalama ve yazdırma sınırı");
-    case ToolKind::unlock:
-        return QCoreApplication::translate("ToolKind", "Bildiğin parolayı belgeden kaldır");
-    case ToolKind::watermark:
-        return QCoreApplication::translate("ToolKind", "“ASLI GİBİDİR”, “TASLAK” gibi yazılar");
-    case ToolKind::redactFind:
-        return QCoreApplication::translate("ToolKind", "T.C. kimlik, IBAN, telefon numaralarını kalıcı sil");
-    case ToolKind::batch:
-        return QCoreApplication::translate("ToolKind", "Klasördeki bütün PDF'leri sıkıştır ya da OCR'la");
-    }
-    return {};
+    const Facts* f = factsOf(kind);
+    return translated(f ? f->detail : nullptr);
 }
 
 QString symbol(ToolKind kind)
 {
-    switch (kind) {
-    case ToolKind::merge: return QStringLiteral("rectangle.stack.badge.plus");
-    case ToolKind::split: return QStringLiteral("scissors");
-    case ToolKind::compress: return QStringLiteral("arrow.down.right.and.arrow.up.left");
-    case ToolKind::imagesToPDF: return QStringLiteral("photo.on.rectangle.angled");
-    case ToolKind::pdfToImages: return QStringLiteral("photo.stack");
-    case ToolKind::ocr: return QStringLiteral("text.viewfinder");
-    case ToolKind::protect: return QStringLiteral("lock.doc");
-    case ToolKind::unlock: return QStringLiteral("lock.open");
-    case ToolKind::watermark: return QStringLiteral("drop.halffull");
-    case ToolKind::redactFind: return QStringLiteral("eye.slash");
-    case ToolKind::batch: return QStringLiteral("square.stack.3d.down.right");
-    }
+    // Symbol names stand alone in the body of symbol(), where the check that
+    // every name has its glyph reads them.
+    static constexpr std::pair<ToolKind, const char*> names[] = {
+        {ToolKind::merge, "rectangle.stack.badge.plus"},
+        {ToolKind::split, "scissors"},
+        {ToolKind::compress, "arrow.down.right.and.arrow.up.left"},
+        {ToolKind::imagesToPDF, "photo.on.rectangle.angled"},
+        {ToolKind::pdfToImages, "photo.stack"},
+        {ToolKind::ocr, "text.viewfinder"},
+        {ToolKind::protect, "lock.doc"},
+        {ToolKind::unlock, "lock.open"},
+        {ToolKind::watermark, "drop.halffull"},
+        {ToolKind::redactFind, "eye.slash"},
+        {ToolKind::batch, "square.stack.3d.down.right"},
+    };
+    for (const auto& [k, name] : names)
+        if (k == kind)
+            return QString::fromLatin1(name);
     return {};
 }
 

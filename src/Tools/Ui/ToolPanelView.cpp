@@ -1,5 +1,4 @@
 // The look of the tool panel: building its sections and showing the state.
-#include "ToolColors.h"
 #include "ToolPanel.h"
 #include "ToolPanelUi.h"
 
@@ -73,7 +72,7 @@ QWidget* ToolPanel::buildHeader()
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(12);
-    auto* badge = new IconBadge(ToolKinds::symbol(m_kind), ToolKinds::color(m_kind), 38, header);
+    auto* badge = new IconBadge(ToolKinds::symbol(m_kind), m_unit->color(), 38, header);
     badge->setObjectName(QStringLiteral("badge"));
     h->addWidget(badge, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;

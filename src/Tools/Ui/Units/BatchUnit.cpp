@@ -13,6 +13,8 @@
 
 using namespace ToolControls;
 
+QColor BatchUnit::color() const { return QColor::fromRgbF(0.35f, 0.40f, 0.50f); }
+
 void BatchUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {
     ToolPanel* p = &panel;

@@ -26,6 +26,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::batch;
     BatchUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool worksOnFolder() const override { return true; }
 
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;

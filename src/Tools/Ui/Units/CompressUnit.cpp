@@ -7,11 +7,14 @@
 #include "Tools/Core/ToolWorks.h"
 
 #include "Document/DocModel.h"
+#include "UiKit/Theme.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
 using namespace ToolControls;
+
+QColor CompressUnit::color() const { return Theme::green(); }
 
 void CompressUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {

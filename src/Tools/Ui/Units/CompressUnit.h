@@ -20,6 +20,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::compress;
     CompressUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool keepsSeveralFiles() const override { return true; }
     bool takesFrontDocument() const override { return true; }
 

@@ -7,11 +7,14 @@
 #include "Tools/Core/ToolWorks.h"
 
 #include "Operations/Convert.h"
+#include "UiKit/Theme.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
 using namespace ToolControls;
+
+QColor ImagesToPdfUnit::color() const { return Theme::teal(); }
 
 QStringList ImagesToPdfUnit::panelTypes() const { return PDFOps::imageTypes; }
 

@@ -17,6 +17,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::imagesToPDF;
     ImagesToPdfUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool keepsSeveralFiles() const override { return true; }
     bool takesImages() const override { return true; }
     QStringList panelTypes() const override;

@@ -6,6 +6,10 @@
 #include "Tools/Core/Sources.h"
 #include "Tools/Core/ToolWorks.h"
 
+#include "UiKit/Theme.h"
+
+QColor MergeUnit::color() const { return Theme::blue(); }
+
 QString MergeUnit::runTitle() const { return tr("Birleştir"); }
 
 bool MergeUnit::canRun(const ToolPanel& panel) const

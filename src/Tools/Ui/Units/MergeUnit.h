@@ -10,6 +10,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::merge;
     MergeUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool keepsSeveralFiles() const override { return true; }
     bool takesImages() const override { return true; }
     bool ordersFiles() const override { return true; }

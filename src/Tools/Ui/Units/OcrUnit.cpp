@@ -11,6 +11,8 @@
 
 using namespace ToolControls;
 
+QColor OcrUnit::color() const { return QColor::fromRgbF(0.45f, 0.35f, 0.95f); }
+
 void OcrUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {
     addNamed(column,

@@ -10,6 +10,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::ocr;
     OcrUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool keepsSeveralFiles() const override { return true; }
 
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;

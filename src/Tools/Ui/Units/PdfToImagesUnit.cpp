@@ -16,6 +16,8 @@
 
 using namespace ToolControls;
 
+QColor PdfToImagesUnit::color() const { return Theme::turquoise(); }
+
 void PdfToImagesUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {
     ToolPanel* p = &panel;

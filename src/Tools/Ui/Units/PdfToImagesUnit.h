@@ -23,6 +23,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::pdfToImages;
     PdfToImagesUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool keepsSeveralFiles() const override { return true; }
     bool takesFrontDocument() const override { return true; }
 

@@ -15,6 +15,8 @@
 
 using namespace ToolControls;
 
+QColor ProtectUnit::color() const { return Theme::navy(); }
+
 namespace {
 
 // A text the run itself found wrong, before any work started.

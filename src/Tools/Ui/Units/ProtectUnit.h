@@ -27,6 +27,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::protect;
     ProtectUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     // Password equality as the tool checks it: canonically equivalent texts
     // are equal, nothing else is folded or trimmed.
     static bool samePassword(const QString& a, const QString& b);

@@ -13,6 +13,8 @@
 
 using namespace ToolControls;
 
+QColor RedactFindUnit::color() const { return Theme::red(); }
+
 void RedactFindUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {
     ToolPanel* p = &panel;

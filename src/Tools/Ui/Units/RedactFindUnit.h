@@ -29,6 +29,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::redactFind;
     RedactFindUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;
     void refreshOptions(const ToolPanel& panel) override;
 

@@ -18,6 +18,8 @@
 
 using namespace ToolControls;
 
+QColor SplitUnit::color() const { return Theme::orange(); }
+
 void SplitUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {
     ToolPanel* p = &panel;

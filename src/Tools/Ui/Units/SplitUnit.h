@@ -26,6 +26,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::split;
     SplitUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool takesFrontDocument() const override { return true; }
 
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;

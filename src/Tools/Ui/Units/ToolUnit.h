@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Workbench/JobWork.h"
 #include "Workbench/ToolKind.h"
-#include "Workbench/WindowRegistry.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     ToolUnit& operator=(const ToolUnit&) = delete;
 
     ToolKind kind() const { return m_kind; }
+    // The colour of its badge on the start and tool windows.
+    virtual QColor color() const = 0;
 
     // --- what it works on ---
     // Without an open document: a folder of PDFs instead of a list of files.

@@ -5,10 +5,14 @@
 
 #include "Tools/Core/ToolWorks.h"
 
+#include "UiKit/Theme.h"
+
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace ToolControls;
+
+QColor UnlockUnit::color() const { return Theme::navy(); }
 
 void UnlockUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
 {

@@ -12,6 +12,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::unlock;
     UnlockUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;
     void refreshOptions(const ToolPanel& panel) override;
 

@@ -16,6 +16,8 @@
 
 using namespace ToolControls;
 
+QColor WatermarkUnit::color() const { return QColor::fromRgbF(0.85f, 0.30f, 0.60f); }
+
 QColor WatermarkOptions::systemRed() { return QColor::fromRgbF(1.0f, 0.23f, 0.19f); }
 
 WatermarkOptions WatermarkOptions::initial()

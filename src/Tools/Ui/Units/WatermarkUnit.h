@@ -35,6 +35,8 @@ public:
     static constexpr ToolKind toolKind = ToolKind::watermark;
     WatermarkUnit() : ToolUnit(toolKind) {}
 
+    QColor color() const override;
+
     bool takesFrontDocument() const override { return true; }
 
     void buildOptions(ToolPanel& panel, QVBoxLayout* column) override;
