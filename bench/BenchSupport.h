@@ -4,8 +4,8 @@
 // make-text-pdf.sh, lines of Turkish words, a window stand-in for the
 // document model, the median of a run of times, a process's resident memory.
 
-#include "Document/DocWindowHost.h"
-#include "Document/UndoManager.h"
+#include "Session/DocWindowHost.h"
+#include "Session/UndoManager.h"
 
 #include <QByteArray>
 #include <QFile>

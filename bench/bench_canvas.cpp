@@ -14,7 +14,7 @@
 #include "Document/Canvas/PageCanvas.h"
 #include "Document/Canvas/PageRenderer.h"
 #include "Document/DocModel.h"
-#include "Document/UndoManager.h"
+#include "Session/UndoManager.h"
 
 #include "BenchSupport.h"
 

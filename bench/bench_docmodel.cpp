@@ -4,7 +4,7 @@
 //
 // The inputs are made by bench/make-text-pdf.sh.
 #include "Document/DocModel.h"
-#include "Document/UndoManager.h"
+#include "Session/UndoManager.h"
 
 #include "BenchSupport.h"
 

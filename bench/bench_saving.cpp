@@ -16,11 +16,11 @@
 // OMP_THREAD_LIMIT=1 as the tests do.
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "Document/UndoManager.h"
 #include "Operations/BlackOut.h"
 #include "Operations/Files.h"
 #include "Operations/OCR.h"
 #include "Operations/Render.h"
+#include "Session/UndoManager.h"
 
 #include "BenchSupport.h"
 

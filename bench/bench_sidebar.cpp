@@ -12,7 +12,7 @@
 #include "Document/DocModel.h"
 #include "Document/Sidebar/PageSidebar.h"
 #include "Document/Sidebar/Thumbnails.h"
-#include "Document/UndoManager.h"
+#include "Session/UndoManager.h"
 
 #include "Platform/Pdf/PdfDocument.h"
 #include "Platform/Pdf/PdfPage.h"

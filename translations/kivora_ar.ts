@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>نقل</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>بلا عنوان</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>تعذّر تنفيذ العملية؛ بقي المستند كما هو.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -121,37 +113,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>احفظ المستند قبل المشاركة.</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>تدوير</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>يجب أن تبقى صفحة واحدة على الأقل في المستند.</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>حذف صفحة</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>نقل صفحة</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>إدراج صفحات</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>أُدرجت %1 صفحة</numerusform>
-            <numerusform>أُدرجت صفحة واحدة (%1)</numerusform>
-            <numerusform>أُدرجت صفحتان (%1)</numerusform>
-            <numerusform>أُدرجت %1 صفحات</numerusform>
-            <numerusform>أُدرجت %1 صفحة</numerusform>
-            <numerusform>أُدرجت %1 صفحة</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -199,6 +160,52 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>جارٍ تطبيق الحجب…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>تعذّر تنفيذ العملية؛ بقي المستند كما هو.</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>يجب أن تبقى صفحة واحدة على الأقل في المستند.</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>حذف صفحة</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>نقل صفحة</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>إدراج صفحات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>أُدرجت %1 صفحة</numerusform>
+            <numerusform>أُدرجت صفحة واحدة (%1)</numerusform>
+            <numerusform>أُدرجت صفحتان (%1)</numerusform>
+            <numerusform>أُدرجت %1 صفحات</numerusform>
+            <numerusform>أُدرجت %1 صفحة</numerusform>
+            <numerusform>أُدرجت %1 صفحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

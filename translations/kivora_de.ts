@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>Der Vorgang ist fehlgeschlagen; das Dokument bleibt unverändert.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -117,33 +109,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>Vor dem Teilen speichern.</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>Drehen</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>Ein Dokument muss mindestens eine Seite behalten.</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>Seite löschen</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>Seite verschieben</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>Seiten einfügen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>%1 Seite eingefügt</numerusform>
-            <numerusform>%1 Seiten eingefügt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -187,6 +152,48 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>Schwärzungen werden angewendet…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>Der Vorgang ist fehlgeschlagen; das Dokument bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>Ein Dokument muss mindestens eine Seite behalten.</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>Seiten einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>%1 Seite eingefügt</numerusform>
+            <numerusform>%1 Seiten eingefügt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

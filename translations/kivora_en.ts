@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>Move</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>The operation failed; the document was left as it was.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -117,33 +109,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>Save before sharing.</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>A document must keep at least one page.</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>Delete Page</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>Move Page</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>Insert Pages</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>%1 page inserted</numerusform>
-            <numerusform>%1 pages inserted</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -187,6 +152,48 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>Applying redactions…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>The operation failed; the document was left as it was.</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>A document must keep at least one page.</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>Move Page</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>Insert Pages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>%1 page inserted</numerusform>
+            <numerusform>%1 pages inserted</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>移動</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>名称未設定</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>操作を実行できませんでした。書類はそのままです。</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -116,32 +108,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>共有する前に保存してください。</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>回転</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>書類には少なくとも1ページが必要です。</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>ページを削除</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>ページを移動</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>ページを挿入</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>%1ページを挿入しました</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -184,6 +150,47 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>墨消しを適用中…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>操作を実行できませんでした。書類はそのままです。</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>書類には少なくとも1ページが必要です。</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>ページを移動</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>ページを挿入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>%1ページを挿入しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

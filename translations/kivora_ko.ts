@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>이동</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>제목 없음</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>작업을 수행하지 못했습니다. 문서는 그대로입니다.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -116,32 +108,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>공유하기 전에 저장하세요.</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>회전</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>문서에는 최소 한 페이지가 남아 있어야 합니다.</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>페이지 삭제</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>페이지 이동</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>페이지 삽입</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>%1페이지를 삽입했습니다</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -184,6 +150,47 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>가림 적용 중…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>작업을 수행하지 못했습니다. 문서는 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>문서에는 최소 한 페이지가 남아 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>페이지 삭제</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>페이지 이동</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>페이지 삽입</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>%1페이지를 삽입했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

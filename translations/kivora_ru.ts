@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>Переместить</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>Без имени</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>Не удалось выполнить операцию; документ не изменён.</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -118,34 +110,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>Сохраните документ перед отправкой.</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>В документе должна остаться хотя бы одна страница.</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>Удаление страницы</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>Перемещение страницы</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>Вставка страниц</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>Вставлена %1 страница</numerusform>
-            <numerusform>Вставлено %1 страницы</numerusform>
-            <numerusform>Вставлено %1 страниц</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -190,6 +154,49 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>Применение затирания…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>Не удалось выполнить операцию; документ не изменён.</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>В документе должна остаться хотя бы одна страница.</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>Удаление страницы</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>Перемещение страницы</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>Вставка страниц</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>Вставлена %1 страница</numerusform>
+            <numerusform>Вставлено %1 страницы</numerusform>
+            <numerusform>Вставлено %1 страниц</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
 <context>
     <name>DocModel</name>
     <message>
-        <source>Taşı</source>
-        <translation>移动</translation>
-    </message>
-    <message>
         <source>Adsız</source>
         <translation>未命名</translation>
-    </message>
-    <message>
-        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
-        <translation>无法执行操作；文档保持原样。</translation>
     </message>
     <message>
         <source>Metin tanınıyor…</source>
@@ -116,32 +108,6 @@
     <message>
         <source>Paylaşmadan önce kaydet.</source>
         <translation>请先保存再共享。</translation>
-    </message>
-    <message>
-        <source>Döndür</source>
-        <translation>旋转</translation>
-    </message>
-    <message>
-        <source>Belgede en az bir sayfa kalmalı.</source>
-        <translation>文档至少要保留一页。</translation>
-    </message>
-    <message>
-        <source>Sayfa Sil</source>
-        <translation>删除页面</translation>
-    </message>
-    <message>
-        <source>Sayfa Taşı</source>
-        <translation>移动页面</translation>
-    </message>
-    <message>
-        <source>Sayfa Ekle</source>
-        <translation>插入页面</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 sayfa eklendi</source>
-        <translation>
-            <numerusform>已插入 %1 页</numerusform>
-        </translation>
     </message>
     <message>
         <source>Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir.</source>
@@ -184,6 +150,47 @@
     <message>
         <source>Karartmalar uygulanıyor…</source>
         <translation>正在应用涂黑…</translation>
+    </message>
+</context>
+<context>
+    <name>DocSession</name>
+    <message>
+        <source>Taşı</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>İşlem yapılamadı; belge olduğu gibi kaldı.</source>
+        <translation>无法执行操作；文档保持原样。</translation>
+    </message>
+    <message>
+        <source>Döndür</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Belgede en az bir sayfa kalmalı.</source>
+        <translation>文档至少要保留一页。</translation>
+    </message>
+    <message>
+        <source>Sayfa Sil</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>Sayfa Taşı</source>
+        <translation>移动页面</translation>
+    </message>
+    <message>
+        <source>Sayfa Ekle</source>
+        <translation>插入页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sayfa eklendi</source>
+        <translation>
+            <numerusform>已插入 %1 页</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 #include "FindInDocument.h"
 
 #include "Document/DocModel.h"
-#include "Document/PageView.h"
 #include "Document/Prompts.h"
 #include "Document/TextMatch.h"
+#include "Session/PageView.h"
 
 #include <QCoreApplication>
 

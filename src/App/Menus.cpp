@@ -8,8 +8,8 @@
 
 #include "Document/DocActions.h"
 #include "Document/DocModel.h"
-#include "Document/UndoManager.h"
 #include "Platform/Workspace/Workspace.h"
+#include "Session/UndoManager.h"
 #include "Signatures/Signatures.h"
 #include "Tools/Ui/Units/ToolUnit.h"
 #include "UiKit/Brand.h"

@@ -3,14 +3,15 @@
 #include "AppLanguage.h"
 #include "Contents.h"
 #include "Sheets.h"
+#include "WindowFrames.h"
 
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Document/RecentDocuments.h"
-#include "Document/UndoManager.h"
 #include "Operations/Convert.h"
 #include "Operations/Files.h"
 #include "Platform/Defaults/Defaults.h"
+#include "Session/UndoManager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,13 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* kindProperty = "kivoraWindowKind";
-
-void setKind(QWidget* w, const char* kind)
-{
-    w->setProperty(kindProperty, QString::fromLatin1(kind));
-}
 
 void centre(QWidget* w)
 {
@@ -79,106 +73,7 @@ QSize withMenuBar(QMainWindow* w, QSize content)
     return content;
 }
 
-void saveFrame(QWidget* w, const QString& name)
-{
-    Defaults::shared().setValue(name, w->saveGeometry());
-}
-
 } // namespace
-
-// --- DocWindow ---
-
-DocWindow::DocWindow(std::unique_ptr<DocModel> model, WindowManager& registry)
-    : m_model(std::move(model)), m_registry(registry), m_undo(new UndoManager(this)), m_sheets(new Sheets(this))
-{
-    setKind(this, "document");
-    setMinimumSize(640, 440);
-    resize(1120, 800);
-    setLayoutDirection(UIDirection::current());
-    setTitle(m_model->title());
-    setRepresentedFile(m_model->url());
-    m_model->setParent(nullptr);
-    m_model->setWindow(this);
-    setCentralWidget(Contents::document(m_model.get(), this));
-}
-
-DocWindow::~DocWindow()
-{
-    // The model's views go with the window; the model goes last.
-    delete centralWidget();
-}
-
-void DocWindow::setRepresentedFile(const QString& path)
-{
-    setWindowFilePath(path);
-}
-
-void DocWindow::setTitle(const QString& title)
-{
-    // "[*]" is where the platform draws the edited mark.
-    QString t = title;
-    t.replace(QLatin1String("[*]"), QLatin1String("[**]"));
-    setWindowTitle(t + QStringLiteral("[*]"));
-}
-
-// The frame is kept whenever the user moves or resizes the window, so the
-// next document opens where this one was left.
-void DocWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (isVisible())
-        saveFrame(this, QStringLiteral("KivoraBelge"));
-}
-
-void DocWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (isVisible())
-        saveFrame(this, QStringLiteral("KivoraBelge"));
-}
-
-bool DocWindow::hasSheet() const
-{
-    if (m_sheets->hasSheet())
-        return true;
-    // Panels and alerts shown as sheets on this window by the prompts.
-    for (const QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-        if (d->isVisible() && d->windowModality() != Qt::NonModal)
-            return true;
-    return false;
-}
-
-void DocWindow::closeNow()
-{
-    m_closing = true;
-    // Posted: an answer that comes while this window is still handling the
-    // close request (a question answered at once) cannot close it again
-    // from inside.
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-}
-
-void DocWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closing && m_model->isDirty()) {
-        event->ignore();
-        QPointer<DocWindow> self(this);
-        m_registry.confirmClose(m_model.get(), [self](bool ok) {
-            if (!ok || !self)
-                return;
-            self->m_model->setDirty(false);
-            self->closeNow();
-        });
-        return;
-    }
-    if (!m_closing && hasSheet()) {
-        event->ignore();
-        return;
-    }
-    saveFrame(this, QStringLiteral("KivoraBelge"));
-    event->accept();
-    emit willClose(this);
-    deleteLater();
-}
 
 // --- WindowManager ---
 
@@ -192,7 +87,7 @@ WindowManager::~WindowManager()
 
 QString WindowManager::kindOf(const QWidget* window)
 {
-    return window ? window->property(kindProperty).toString() : QString();
+    return window ? window->property(WindowFrames::kindProperty).toString() : QString();
 }
 
 namespace {
@@ -248,7 +143,7 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
     // (also when an opening document closes it), not only at quit.
     if (watched == m_home && m_home->isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Close))
-        saveFrame(m_home, QStringLiteral("KivoraBaslangic"));
+        WindowFrames::save(m_home, QStringLiteral("KivoraBaslangic"));
     return QObject::eventFilter(watched, event);
 }
 
@@ -270,7 +165,7 @@ void WindowManager::ensureHome()
     if (!m_home) {
         auto* w = new QMainWindow;
         w->setAttribute(Qt::WA_DeleteOnClose);
-        setKind(w, "home");
+        WindowFrames::setKind(w, "home");
         w->setObjectName(QStringLiteral("KivoraBaslangic"));
         w->setWindowTitle(QStringLiteral("Kivora"));
         w->setLayoutDirection(UIDirection::current());
@@ -286,7 +181,7 @@ void WindowManager::ensureHome()
         auto* watcher = new QObject(w);
         connect(qApp, &QCoreApplication::aboutToQuit, watcher, [w] {
             if (w->isVisible())
-                saveFrame(w, QStringLiteral("KivoraBaslangic"));
+                WindowFrames::save(w, QStringLiteral("KivoraBaslangic"));
         });
     }
     raise(m_home);
@@ -427,7 +322,7 @@ void WindowManager::showTool(ToolKind kind, DocModel* model, const QStringList& 
                 (*sheet)->accept();
         });
         *sheet = dialog;
-        setKind(dialog, "tool");
+        WindowFrames::setKind(dialog, "tool");
         dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         dialog->setLayoutDirection(UIDirection::current());
         host->sheets().present(dialog);
@@ -439,7 +334,7 @@ void WindowManager::showTool(ToolKind kind, DocModel* model, const QStringList& 
             (*self)->close();
     });
     *self = dialog;
-    setKind(dialog, "tool");
+    WindowFrames::setKind(dialog, "tool");
     dialog->setWindowTitle(ToolKinds::title(kind));
     dialog->setLayoutDirection(UIDirection::current());
     addAux(dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -454,7 +349,7 @@ void WindowManager::showJobs(const QString& title, const QStringList& items, Job
             (*self)->close();
     });
     *self = dialog;
-    setKind(dialog, "jobs");
+    WindowFrames::setKind(dialog, "jobs");
     dialog->setWindowTitle(QStringLiteral("Kivora · ") + title);
     dialog->setLayoutDirection(UIDirection::current());
     addAux(dialog, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -476,7 +371,7 @@ void WindowManager::showSignaturePad(DocModel* model)
             (*self)->close();
     });
     *self = dialog;
-    setKind(dialog, "signature");
+    WindowFrames::setKind(dialog, "signature");
     dialog->setWindowTitle(tr("İmza"));
     dialog->setLayoutDirection(UIDirection::current());
     if (host) {

@@ -1,12 +1,10 @@
-// Text recognition of the open document in the background, and the
-// watermark.
+// Text recognition of the open document in the background.
 
-#include "DocModel.h"
-#include "DocWork.h"
-#include "UndoManager.h"
+#include "DocFlows.h"
+
+#include "Session/UndoManager.h"
 
 #include "Operations/Flatten.h"
-#include "Operations/Watermark.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,7 +23,7 @@ constexpr int kStopWaitMs = 10000;
 
 } // namespace
 
-void DocModel::OcrRun::post(std::function<void(DocModel&)> f)
+void DocFlows::OcrRun::post(std::function<void(DocModel&)> f)
 {
     std::lock_guard lock(mutex);
     if (!model)
@@ -34,7 +32,7 @@ void DocModel::OcrRun::post(std::function<void(DocModel&)> f)
     QMetaObject::invokeMethod(m, [m, f = std::move(f)] { f(*m); }, Qt::QueuedConnection);
 }
 
-void DocModel::Work::stopOCR(int waitMilliseconds)
+void DocFlows::Work::stopOCR(int waitMilliseconds)
 {
     if (ocr) {
         std::lock_guard lock(ocr->mutex);
@@ -47,49 +45,49 @@ void DocModel::Work::stopOCR(int waitMilliseconds)
         ocrThread->wait(QDeadlineTimer(waitMilliseconds));
 }
 
-DocModel::Work::~Work()
+DocFlows::Work::~Work()
 {
     stopOCR(kStopWaitMs);
 }
 
-void DocModel::runOCR()
+void DocFlows::runOCR()
 {
     // A second run would end the first one's busy state too early.
-    if (m_busy || !m_doc || isSaving())
+    if (m.busy() || !m.doc() || isSaving())
         return;
     Work& w = work();
     if (!w.quitHooked) {
         w.quitHooked = true;
         // Quitting stops the recognition and waits for its worker a while.
         if (QCoreApplication* app = QCoreApplication::instance())
-            connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, &m, [this] {
                 if (m_work && m_work->ocr) {
                     m_work->stopOCR(kStopWaitMs);
-                    setBusy(std::nullopt);
-                    setProgress(std::nullopt);
+                    m.setBusy(std::nullopt);
+                    m.setProgress(std::nullopt);
                 }
             });
     }
 
-    setBusy(tr("Metin tanınıyor…"));
-    setProgress(0.0);
+    m.setBusy(DocModel::tr("Metin tanınıyor…"));
+    m.setProgress(0.0);
     auto run = std::make_shared<OcrRun>();
-    run->model = this;
+    run->model = &m;
     // The worker sees only this copy: the open document stays usable.
     try {
-        run->snapshot = m_doc->copy();
+        run->snapshot = m.doc()->copy();
     } catch (const std::exception&) {
         run->snapshot = nullptr;
     }
     if (!run->snapshot) {
-        setBusy(std::nullopt);
-        setProgress(std::nullopt);
-        flash(OCR::RecognitionError().description());
+        m.setBusy(std::nullopt);
+        m.setProgress(std::nullopt);
+        m.flash(OCR::RecognitionError().description());
         return;
     }
-    const int n = std::min(m_doc->pageCount(), run->snapshot->pageCount());
+    const int n = std::min(m.doc()->pageCount(), run->snapshot->pageCount());
     for (int i = 0; i < n; ++i) {
-        run->originals.append(m_doc->page(i));
+        run->originals.append(m.doc()->page(i));
         run->started.append(run->snapshot->page(i));
     }
     w.ocr = run;
@@ -103,9 +101,10 @@ void DocModel::runOCR()
                 *run->snapshot, OCR::Options{},
                 [run](double fraction) {
                     run->post([run, fraction](DocModel& m) {
-                        if (!m.m_work || m.m_work->ocr != run)
+                        DocFlows& flows = *m.m_flows;
+                        if (!flows.m_work || flows.m_work->ocr != run)
                             return;
-                        m.m_work->ocrProgress = fraction;
+                        flows.m_work->ocrProgress = fraction;
                         // A save shows its own progress meanwhile.
                         if (!m.isSaving())
                             m.setProgress(fraction);
@@ -119,22 +118,22 @@ void DocModel::runOCR()
         }
         run->result = result;
         run->error = error;
-        run->post([run](DocModel& m) { m.finishOCR(run); });
+        run->post([run](DocModel& m) { m.m_flows->finishOCR(run); });
     });
     thread->setObjectName(QStringLiteral("ocr"));
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     w.ocrThread = thread;
     thread->start();
 }
 
-void DocModel::cancelOCR()
+void DocFlows::cancelOCR()
 {
     if (!m_work || !m_work->ocr)
         return;
     m_work->ocr->cancelled = true;
 }
 
-void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
+void DocFlows::finishOCR(const std::shared_ptr<OcrRun>& run)
 {
     Work& w = work();
     if (w.ocr != run)
@@ -146,12 +145,12 @@ void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
     }
     w.ocr.reset();
     w.ocrProgress.reset();
-    setBusy(std::nullopt);
-    setProgress(std::nullopt);
+    m.setBusy(std::nullopt);
+    m.setProgress(std::nullopt);
     if (run->cancelled)
         return;
     if (!run->result) {
-        flash(run->error);
+        m.flash(run->error);
         return;
     }
 
@@ -170,7 +169,7 @@ void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
         if (!fresh || samePage(run->started[i], fresh))
             continue; // not recognised
         const PdfPagePtr original = run->originals[i].lock();
-        const int at = original && m_doc ? m_doc->indexOf(original.get()) : -1;
+        const int at = original && m.doc() ? m.doc()->indexOf(original.get()) : -1;
         if (at < 0)
             continue;
         try {
@@ -178,11 +177,11 @@ void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
                 fresh->removeAnnotation(a);
             fresh->setRotation(original->rotation());
             const QPointF origin = original->mediaBox().topLeft();
-            if (!m_doc->replacePage(at, fresh))
+            if (!m.doc()->replacePage(at, fresh))
                 continue;
             if (!PDFOps::carryAnnotations(original, fresh, -origin)) {
                 // The page goes back rather than lose its annotations.
-                m_doc->replacePage(at, original);
+                m.doc()->replacePage(at, original);
                 continue;
             }
         } catch (const std::exception&) {
@@ -191,39 +190,17 @@ void DocModel::finishOCR(const std::shared_ptr<OcrRun>& run)
         ++swapped;
     }
     if (swapped > 0) {
-        markDirty();
-        refresh(nullptr);
+        m.markDirty();
+        m.refresh(nullptr);
         // Earlier steps refer to page objects that are no longer shown.
-        if (UndoManager* u = undoManager())
+        if (UndoManager* u = m.undoManager())
             u->removeAllActions();
     }
     if (run->result->recognizedPages == 0 && swapped == 0)
-        flash(tr("Bütün sayfalarda zaten metin var."));
+        m.flash(DocModel::tr("Bütün sayfalarda zaten metin var."));
     else
-        flash(tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.", nullptr, int(swapped))
+        m.flash(DocModel::tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.", nullptr, int(swapped))
                   .arg(swapped));
-    if (PageView* view = pdfView())
+    if (PageView* view = m.pdfView())
         view->layoutDocumentView();
-}
-
-void DocModel::applyWatermark(const PDFOps::Watermark& mark)
-{
-    if (!m_doc)
-        return;
-    QList<std::pair<PdfPagePtr, QPointF>> before;
-    for (const PdfPagePtr& p : m_doc->pages())
-        before.append({p, p ? p->mediaBox().topLeft() : QPointF()});
-    try {
-        PDFOps::watermark(*m_doc, mark);
-    } catch (const std::exception&) {
-        // The pages stamped so far stay stamped.
-    }
-    // Every stamped page is a new one: the undo steps find them in the
-    // places of the pages they knew, so the history stays.
-    noteRedrawn(before);
-    markDirty();
-    refresh(nullptr);
-    if (PageView* view = pdfView())
-        view->layoutDocumentView();
-    flash(tr("Filigran eklendi"));
 }

@@ -1,6 +1,6 @@
-// Taking the document out of the window: extract, share, print, save-as.
+// Taking the document out of the window: extract, share, print.
 
-#include "DocModel.h"
+#include "DocFlows.h"
 #include "Prompts.h"
 
 #include "Operations/Files.h"
@@ -22,16 +22,16 @@ constexpr double kMaxPrintDpi = 300;
 
 } // namespace
 
-void DocModel::extract(const QList<int>& pages)
+void DocFlows::extract(const QList<int>& pages)
 {
-    if (!m_doc || pages.isEmpty())
+    if (!m.doc() || pages.isEmpty())
         return;
     QList<int> sorted = pages;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     QList<int> existing;
     for (int i : sorted)
-        if (m_doc->page(i))
+        if (m.doc()->page(i))
             existing.append(i);
     if (existing.isEmpty())
         return;
@@ -41,26 +41,26 @@ void DocModel::extract(const QList<int>& pages)
                               ? QString::number(sorted.first() + 1)
                               : QString::number(sorted.first() + 1) + QLatin1Char('-') +
                                     QString::number(sorted.last() + 1);
-    const QString name = title() + QStringLiteral(" (") + label + QStringLiteral(").pdf");
+    const QString name = m.title() + QStringLiteral(" (") + label + QStringLiteral(").pdf");
 
     PdfDocumentPtr out;
     bool marks = false;
     try {
         out = PdfDocument::create();
-        out->insertCopies(*m_doc, existing);
+        out->insertCopies(*m.doc(), existing);
         for (int i : existing)
-            for (const auto& a : m_doc->page(i)->annotations())
+            for (const auto& a : m.doc()->page(i)->annotations())
                 marks = marks || bool(std::dynamic_pointer_cast<RedactionMark>(a));
     } catch (const std::exception&) {
-        flash(PDFOps::OpError::write(name).description());
+        m.flash(PDFOps::OpError::write(name).description());
         return;
     }
     // The copies carry pending marks as marks, not yet final.
     if (marks)
-        flash(pendingMarksNotice());
+        m.flash(pendingMarksNotice());
 
-    QPointer<DocModel> self(this);
-    SavePanel::pdf(SavePanel::nameBeside(m_url, name), sheetParent(), [self, out](const QString& path) {
+    QPointer<DocModel> self(&m);
+    SavePanel::pdf(SavePanel::nameBeside(m.url(), name), sheetParent(), [self, out](const QString& path) {
         if (!self)
             return;
         try {
@@ -72,26 +72,26 @@ void DocModel::extract(const QList<int>& pages)
             self->flash(PDFOps::OpError::write(PDFOps::fileName(path)).description());
             return;
         }
-        self->flash(tr("Kaydedildi: %1").arg(PDFOps::fileName(path)));
+        self->flash(DocModel::tr("Kaydedildi: %1").arg(PDFOps::fileName(path)));
     });
 }
 
-void DocModel::share(QWidget* anchor)
+void DocFlows::share(QWidget* anchor)
 {
-    if (m_url.isEmpty()) {
-        flash(tr("Paylaşmadan önce kaydet."));
+    if (m.url().isEmpty()) {
+        m.flash(DocModel::tr("Paylaşmadan önce kaydet."));
         return;
     }
     QPointer<QWidget> at(anchor ? anchor : sheetParent());
-    QPointer<DocModel> self(this);
+    QPointer<DocModel> self(&m);
     auto offer = [self, at] {
         if (self && at)
             Prompts::instance().share(self->url(), at);
     };
     // A changed document is offered once it is on disk as it shows, marks
     // baked: never the file as it was before.
-    if (m_isDirty)
-        write(m_url, [offer](bool ok) {
+    if (m.isDirty())
+        write(m.url(), [offer](bool ok) {
             if (ok)
                 offer();
         });
@@ -99,15 +99,15 @@ void DocModel::share(QWidget* anchor)
         offer();
 }
 
-void DocModel::print()
+void DocFlows::print()
 {
-    if (!m_doc || m_doc->pageCount() < 1)
+    if (!m.doc() || m.doc()->pageCount() < 1)
         return;
-    const PdfDocumentPtr doc = m_doc;
+    const PdfDocumentPtr doc = m.doc();
     Prompts::instance().print(doc->pageCount(), sheetParent(), [doc](QPrinter& printer) { printPages(*doc, printer); });
 }
 
-void DocModel::printPages(const PdfDocument& doc, QPrinter& printer)
+void DocFlows::printPages(const PdfDocument& doc, QPrinter& printer)
 {
     const int count = doc.pageCount();
     QList<int> pages;
@@ -174,19 +174,4 @@ void DocModel::printPages(const PdfDocument& doc, QPrinter& printer)
         painter.restore();
     }
     painter.end();
-}
-
-void DocModel::saveAs(std::function<void(bool)> done)
-{
-    const QString name = m_url.isEmpty() ? tr("Adsız") + QStringLiteral(".pdf") : QFileInfo(m_url).fileName();
-    QPointer<DocModel> self(this);
-    const QString suggested = SavePanel::nameBeside(m_url, name);
-    SavePanel::pdfOrCancel(suggested, sheetParent(), [self, done](std::optional<QString> path) {
-        if (!self || !path) {
-            if (done)
-                done(false);
-            return;
-        }
-        self->write(*path, done);
-    });
 }

@@ -7,8 +7,8 @@
 
 #include "App/FindInDocument.h"
 #include "Document/DocModel.h"
-#include "Document/PageView.h"
 #include "Document/TextMatch.h"
+#include "Session/PageView.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"

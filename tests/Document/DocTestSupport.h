@@ -5,7 +5,7 @@
 
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
-#include "Document/UndoManager.h"
+#include "Session/UndoManager.h"
 
 #include "support/Fakes.h"
 #include "support/Fixtures.h"

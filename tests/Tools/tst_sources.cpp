@@ -1,10 +1,10 @@
 // Where the tools find their input: the PDFs of a batch folder, the open
 // document as a file, and the folder new result folders go into.
-#include "Document/DocModel.h"
 #include "Operations/Files.h"
+#include "Session/DocSession.h"
+#include "Tools/Core/Sources.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
-#include "Tools/Core/Sources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,7 +102,7 @@ void TestSources::modelFileOfASavedDocument()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = fixtures::write(fixtures::labelled({"A", "B"}), dir.filePath(QStringLiteral("Rapor.pdf")));
-    DocModel model(PDFOps::load(path), path);
+    DocSession model(PDFOps::load(path), path);
     QCOMPARE(ToolSources::modelFile(&model), path);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -113,7 +113,7 @@ void TestSources::modelFileCopiesAnEditedDocument()
     QVERIFY(dir.isValid());
     const QString path = fixtures::write(fixtures::labelled({"A", "B", "C"}), dir.filePath(QStringLiteral("Rapor.pdf")));
     const QByteArray original = tools::readFile(path);
-    DocModel model(PDFOps::load(path), path);
+    DocSession model(PDFOps::load(path), path);
     model.doc()->removePage(1);
     model.setDirty(true);
 
@@ -138,7 +138,7 @@ void TestSources::modelFileOfTwoUntitledDocuments()
     PdfDocumentPtr one = PdfDocument::open(fixtures::build(fixtures::labelled({"BIR"})));
     PdfDocumentPtr two = PdfDocument::open(fixtures::build(fixtures::labelled({"IKI", "IKI"})));
     QVERIFY(one && two);
-    DocModel a(one), b(two);
+    DocSession a(one), b(two);
     QCOMPARE(a.title(), QStringLiteral("Adsız"));
     const QString pa = ToolSources::modelFile(&a);
     const QString pb = ToolSources::modelFile(&b);
@@ -167,8 +167,8 @@ void TestSources::outputFolderHint()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString saved = fixtures::write(fixtures::labelled({"A"}), dir.filePath(QStringLiteral("kayitli.pdf")));
-    DocModel withFile(PDFOps::load(saved), saved);
-    DocModel untitled(PDFOps::load(saved));
+    DocSession withFile(PDFOps::load(saved), saved);
+    DocSession untitled(PDFOps::load(saved));
     const QStringList files{QStringLiteral("/belgeler/alt/x.pdf"), QStringLiteral("/baska/y.pdf")};
 
     QCOMPARE(ToolSources::outputFolderHint(&withFile, files), dir.path());
@@ -185,7 +185,7 @@ void TestSources::outputFolderHint()
 static int copyChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    DocModel model(PdfDocument::open(fixtures::build(fixtures::labelled({"A"}))));
+    DocSession model(PdfDocument::open(fixtures::build(fixtures::labelled({"A"}))));
     const QString copy = ToolSources::modelFile(&model);
     tools::writeFile(QFileInfo(copy).absolutePath() + QStringLiteral("/Adsız-kucuk.pdf"), "x");
     const QString alone = ToolSources::modelFile(&model);

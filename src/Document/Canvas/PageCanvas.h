@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document/PageView.h"
+#include "Session/PageView.h"
 
 #include "Platform/Pdf/Pdf.h"
 

@@ -2,9 +2,9 @@
 
 #include "JobList.h"
 
-#include "Document/DocModel.h"
 #include "Operations/Convert.h"
 #include "Operations/Files.h"
+#include "Session/DocSession.h"
 
 #include <QCoreApplication>
 
@@ -109,7 +109,7 @@ QCollator nameCollator()
 
 QString resultsRoot(const QString& folder) { return QDir(folder).filePath(resultsFolderName); }
 
-QString modelFile(const DocModel* model)
+QString modelFile(const DocSession* model)
 {
     if (!model || !model->doc())
         throw PDFOps::OpError::empty();
@@ -140,14 +140,14 @@ QString modelFile(const DocModel* model)
     return path;
 }
 
-QString outputSource(const DocModel* model, const QStringList& files)
+QString outputSource(const DocSession* model, const QStringList& files)
 {
     if (model && !model->url().isEmpty())
         return model->url();
     return files.isEmpty() ? QString() : files.first();
 }
 
-QString outputFolderHint(const DocModel* model, const QStringList& files)
+QString outputFolderHint(const DocSession* model, const QStringList& files)
 {
     const QString source = outputSource(model, files);
     if (!source.isEmpty())

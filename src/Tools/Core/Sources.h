@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class DocModel;
+class DocSession;
 
 // Where the tools find their input and place their results.
 namespace ToolSources {
@@ -30,13 +30,13 @@ QString resultsRoot(const QString& folder);
 // title never share a copy. The copies go when the application ends
 // (results written beside them stay). Throws PDFOps::OpError::empty without
 // a document, ::write when the copy fails.
-QString modelFile(const DocModel* model);
+QString modelFile(const DocSession* model);
 
 // The folder in which a new results folder goes: the document's folder,
 // else the first file's, else the Downloads folder.
 // The file outputs are placed beside: the document's file, else the first
 // chosen file; "" for neither.
-QString outputSource(const DocModel* model, const QStringList& files);
-QString outputFolderHint(const DocModel* model, const QStringList& files);
+QString outputSource(const DocSession* model, const QStringList& files);
+QString outputFolderHint(const DocSession* model, const QStringList& files);
 
 } // namespace ToolSources

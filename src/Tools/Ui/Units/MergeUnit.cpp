@@ -2,6 +2,7 @@
 
 #include "Tools/Ui/ToolPanel.h"
 
+#include "Document/DocModel.h"
 #include "Tools/Core/Naming.h"
 #include "Tools/Core/Sources.h"
 #include "Tools/Core/ToolWorks.h"

@@ -1,7 +1,6 @@
-// Page commands of the document model: rotate, delete, move, insert.
+// Page commands of the document session: rotate, delete, move, insert.
 
-#include "DocModel.h"
-#include "Prompts.h"
+#include "DocSession.h"
 
 #include "Operations/Convert.h"
 #include "Operations/OpError.h"
@@ -39,7 +38,7 @@ QList<int> sortedDistinct(const QList<int>& indexes)
 
 } // namespace
 
-void DocModel::rotate(const QList<int>& indexes, int degrees)
+void DocSession::rotate(const QList<int>& indexes, int degrees)
 {
     if (indexes.isEmpty() || !m_doc)
         return;
@@ -65,14 +64,14 @@ void DocModel::rotate(const QList<int>& indexes, int degrees)
         notePageChanged(t.first);
     }
     noteLayoutChanged();
-    registerUndo([list, degrees](DocModel& m) { m.rotate(list, -degrees); }, tr("Döndür"));
+    registerUndo([list, degrees](DocSession& m) { m.rotate(list, -degrees); }, tr("Döndür"));
     markDirty();
     bumpVersion();
     if (PageView* view = pdfView())
         view->layoutDocumentView();
 }
 
-void DocModel::deletePages(const QList<int>& indexes)
+void DocSession::deletePages(const QList<int>& indexes)
 {
     if (!m_doc)
         return;
@@ -109,7 +108,7 @@ void DocModel::deletePages(const QList<int>& indexes)
         return;
     }
     noteLayoutChanged();
-    registerUndo([record](DocModel& m) { m.reinsert(record); }, tr("Sayfa Sil"));
+    registerUndo([record](DocSession& m) { m.reinsert(record); }, tr("Sayfa Sil"));
     // An annotation on a page that is gone cannot stay selected.
     if (m_selectedAnnotation) {
         const PdfPagePtr on = m_selectedAnnotation->page();
@@ -124,7 +123,7 @@ void DocModel::deletePages(const QList<int>& indexes)
     bumpVersion();
 }
 
-void DocModel::reinsert(const RemovedPages& record)
+void DocSession::reinsert(const RemovedPages& record)
 {
     if (!m_doc)
         return;
@@ -153,13 +152,13 @@ void DocModel::reinsert(const RemovedPages& record)
     QList<int> indexes;
     for (const auto& r : record)
         indexes.append(r.index);
-    registerUndo([indexes](DocModel& m) { m.deletePages(indexes); });
+    registerUndo([indexes](DocSession& m) { m.deletePages(indexes); });
     setSelection(QSet<int>(indexes.begin(), indexes.end()));
     markDirty();
     bumpVersion();
 }
 
-void DocModel::putBack(const RemovedPages& record)
+void DocSession::putBack(const RemovedPages& record)
 {
     for (auto it = record.rbegin(); it != record.rend(); ++it) {
         try {
@@ -169,12 +168,12 @@ void DocModel::putBack(const RemovedPages& record)
     }
 }
 
-DocModel::PageOrder DocModel::currentOrder() const
+DocSession::PageOrder DocSession::currentOrder() const
 {
     return m_doc ? PageOrder(m_doc->pages()) : PageOrder();
 }
 
-void DocModel::move(const QList<int>& indexes, int to)
+void DocSession::move(const QList<int>& indexes, int to)
 {
     if (!m_doc)
         return;
@@ -209,7 +208,7 @@ void DocModel::move(const QList<int>& indexes, int to)
         failed();
         return;
     }
-    registerUndo([order](DocModel& m) { m.restore(order); }, tr("Sayfa Taşı"));
+    registerUndo([order](DocSession& m) { m.restore(order); }, tr("Sayfa Taşı"));
     QSet<int> selected;
     for (int k = 0; k < moving.size(); ++k)
         selected.insert(at + k);
@@ -218,7 +217,7 @@ void DocModel::move(const QList<int>& indexes, int to)
     bumpVersion();
 }
 
-bool DocModel::apply(const PageOrder& order)
+bool DocSession::apply(const PageOrder& order)
 {
     const PageOrder before = currentOrder();
     try {
@@ -234,7 +233,7 @@ bool DocModel::apply(const PageOrder& order)
     return true;
 }
 
-void DocModel::reorder(const PageOrder& order)
+void DocSession::reorder(const PageOrder& order)
 {
     // Pages of this document come out and go back in as the same objects,
     // with their annotations and rotation; nothing is copied. Only the pages
@@ -288,7 +287,7 @@ void DocModel::reorder(const PageOrder& order)
             m_doc->insertPage(pages[t], t);
 }
 
-PdfPagePtr DocModel::successor(const PdfPagePtr& page, QPointF* shift) const
+PdfPagePtr DocSession::successor(const PdfPagePtr& page, QPointF* shift) const
 {
     PdfPagePtr p = page;
     QPointF by;
@@ -309,7 +308,7 @@ PdfPagePtr DocModel::successor(const PdfPagePtr& page, QPointF* shift) const
     return p;
 }
 
-void DocModel::noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before)
+void DocSession::noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before)
 {
     // Entries of pages nobody holds any more lead nowhere.
     m_successors.erase(std::remove_if(m_successors.begin(), m_successors.end(),
@@ -325,7 +324,7 @@ void DocModel::noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before)
     }
 }
 
-void DocModel::restore(const PageOrder& order)
+void DocSession::restore(const PageOrder& order)
 {
     if (!m_doc)
         return;
@@ -338,12 +337,12 @@ void DocModel::restore(const PageOrder& order)
         failed();
         return;
     }
-    registerUndo([before](DocModel& m) { m.restore(before); });
+    registerUndo([before](DocSession& m) { m.restore(before); });
     markDirty();
     bumpVersion();
 }
 
-QList<PdfPagePtr> DocModel::pagesOf(const QString& path)
+QList<PdfPagePtr> DocSession::pagesOf(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     if (PDFOps::isImageFile(path)) {
@@ -363,7 +362,7 @@ QList<PdfPagePtr> DocModel::pagesOf(const QString& path)
     }
     if (source->isLocked()) {
         // One answer only; a wrong one fails like a cancel.
-        const std::optional<QString> password = PasswordPrompt::ask(path, false);
+        const std::optional<QString> password = askPassword(path);
         if (!password || !source->unlock(*password) || source->isLocked()) {
             flash(PDFOps::OpError::locked(name).description());
             return {};
@@ -387,7 +386,7 @@ QList<PdfPagePtr> DocModel::pagesOf(const QString& path)
     return pages;
 }
 
-void DocModel::insert(const QStringList& paths, int at)
+void DocSession::insert(const QStringList& paths, int at)
 {
     if (!m_doc)
         return;
@@ -417,23 +416,9 @@ void DocModel::insert(const QStringList& paths, int at)
     std::sort(indexes.begin(), indexes.end());
     if (indexes.isEmpty())
         return;
-    registerUndo([indexes](DocModel& m) { m.deletePages(indexes); }, tr("Sayfa Ekle"));
+    registerUndo([indexes](DocSession& m) { m.deletePages(indexes); }, tr("Sayfa Ekle"));
     setSelection(QSet<int>(indexes.begin(), indexes.end()));
     markDirty();
     bumpVersion();
     flash(tr("%1 sayfa eklendi", nullptr, int(indexes.size())).arg(indexes.size()));
-}
-
-void DocModel::insertFromPanel()
-{
-    QStringList types{QStringLiteral("application/pdf")};
-    types.append(PDFOps::imageTypes);
-    DocWindowHost* w = window();
-    QPointer<DocModel> self(this);
-    OpenPanel::files(tr("Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir."), tr("Ekle"), types,
-                     w ? w->dialogParent() : nullptr, [self](const QStringList& files) {
-                         if (!self || files.isEmpty())
-                             return;
-                         self->insert(files, self->targetPages().last() + 1);
-                     });
 }

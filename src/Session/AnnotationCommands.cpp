@@ -1,7 +1,7 @@
-// Annotation commands of the document model: add, remove, highlight, resize,
+// Annotation commands of the document session: add, remove, highlight, resize,
 // move, new text; and filling in form fields.
 
-#include "DocModel.h"
+#include "DocSession.h"
 
 #include "UndoManager.h"
 
@@ -30,7 +30,7 @@ bool changeOrRestore(Apply&& apply, Restore&& restore)
 // then its page shows again and the document is edited; false when the
 // layer refused.
 template <class Revert>
-bool revertAnnotation(DocModel& m, const PdfAnnotationPtr& annotation, Revert&& revert)
+bool revertAnnotation(DocSession& m, const PdfAnnotationPtr& annotation, Revert&& revert)
 {
     try {
         revert();
@@ -45,7 +45,7 @@ bool revertAnnotation(DocModel& m, const PdfAnnotationPtr& annotation, Revert&& 
 
 } // namespace
 
-void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPage)
+void DocSession::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPage)
 {
     if (!annotation || !onPage)
         return;
@@ -63,14 +63,14 @@ void DocModel::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPage)
         failed();
         return;
     }
-    registerUndo([annotation](DocModel& m) { m.remove(annotation); });
+    registerUndo([annotation](DocSession& m) { m.remove(annotation); });
     markDirty();
     dropThumbnail(page);
     notePageChanged(page);
     bumpVersion();
 }
 
-void DocModel::remove(const PdfAnnotationPtr& annotation)
+void DocSession::remove(const PdfAnnotationPtr& annotation)
 {
     if (!annotation)
         return;
@@ -80,14 +80,14 @@ void DocModel::remove(const PdfAnnotationPtr& annotation)
     page->removeAnnotation(annotation);
     if (m_selectedAnnotation == annotation)
         setSelectedAnnotation(nullptr);
-    registerUndo([annotation, page](DocModel& m) { m.add(annotation, page); });
+    registerUndo([annotation, page](DocSession& m) { m.add(annotation, page); });
     markDirty();
     dropThumbnail(page);
     notePageChanged(page);
     bumpVersion();
 }
 
-void DocModel::highlight(const PdfSelection& selection)
+void DocSession::highlight(const PdfSelection& selection)
 {
     QColor color = m_highlightColor;
     color.setAlphaF(0.45f);
@@ -131,7 +131,7 @@ void DocModel::highlight(const PdfSelection& selection)
         view->clearSelection();
 }
 
-void DocModel::resizeSelected(double factor)
+void DocSession::resizeSelected(double factor)
 {
     const PdfAnnotationPtr a = m_selectedAnnotation;
     // A factor that is not a positive number would write a degenerate or
@@ -158,7 +158,7 @@ void DocModel::resizeSelected(double factor)
         failed();
         return;
     }
-    registerUndo([a, old, oldSize, put, was](DocModel& m) {
+    registerUndo([a, old, oldSize, put, was](DocSession& m) {
         // In the space of the page in the old one's place.
         QPointF shift;
         m.successor(was, &shift);
@@ -171,7 +171,7 @@ void DocModel::resizeSelected(double factor)
         view->setNeedsDisplay();
 }
 
-void DocModel::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
+void DocSession::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
 {
     if (!annotation || !annotation->page() || by.isNull())
         return;
@@ -182,7 +182,7 @@ void DocModel::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF&
         return;
     }
     registerUndo(
-        [annotation, by](DocModel& m) {
+        [annotation, by](DocSession& m) {
             if (!revertAnnotation(m, annotation, [&] { annotation->translate(-by.x(), -by.y()); }))
                 m.failed();
         },
@@ -191,7 +191,7 @@ void DocModel::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF&
     notePageChanged(annotation->page());
 }
 
-void DocModel::dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
+void DocSession::dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
 {
     if (!annotation || !annotation->page() || by.isNull())
         return;
@@ -203,7 +203,7 @@ void DocModel::dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF&
     notePageChanged(annotation->page());
 }
 
-void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& text)
+void DocSession::setContents(const PdfAnnotationPtr& annotation, const QString& text)
 {
     if (!annotation)
         return;
@@ -231,7 +231,7 @@ void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& te
         failed();
         return;
     }
-    registerUndo([annotation, restore](DocModel& m) {
+    registerUndo([annotation, restore](DocSession& m) {
         if (!revertAnnotation(m, annotation, restore))
             m.failed();
     });
@@ -243,7 +243,7 @@ void DocModel::setContents(const PdfAnnotationPtr& annotation, const QString& te
 namespace {
 
 template <class F>
-bool fill(DocModel& m, const PdfPagePtr& page, F&& change)
+bool fill(DocSession& m, const PdfPagePtr& page, F&& change)
 {
     if (!page)
         return false;
@@ -262,17 +262,17 @@ bool fill(DocModel& m, const PdfPagePtr& page, F&& change)
 
 } // namespace
 
-bool DocModel::setFieldText(const PdfPagePtr& page, const PdfFormField& field, const QString& text)
+bool DocSession::setFieldText(const PdfPagePtr& page, const PdfFormField& field, const QString& text)
 {
     return fill(*this, page, [&] { return page->setFieldText(field, text); });
 }
 
-bool DocModel::toggleField(const PdfPagePtr& page, const PdfFormField& field)
+bool DocSession::toggleField(const PdfPagePtr& page, const PdfFormField& field)
 {
     return fill(*this, page, [&] { return page->toggleField(field); });
 }
 
-bool DocModel::chooseField(const PdfPagePtr& page, const PdfFormField& field, const QString& item)
+bool DocSession::chooseField(const PdfPagePtr& page, const PdfFormField& field, const QString& item)
 {
     return fill(*this, page, [&] { return page->chooseField(field, item); });
 }
