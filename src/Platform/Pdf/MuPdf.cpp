@@ -457,6 +457,61 @@ pdf_obj* newRect(fz_context* c, pdf_document* d, const QRectF& r)
     return pdf_new_rect(c, d, fr);
 }
 
+fz_buffer* newBuffer(fz_context* c, const QByteArray& bytes)
+{
+    return fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                          size_t(bytes.size()));
+}
+
+pdf_obj* addStream(fz_context* c, pdf_document* d, const void* data, size_t size, pdf_obj* dict, bool compressed)
+{
+    fz_buffer* buf = fz_new_buffer_from_copied_data(c, static_cast<const unsigned char*>(data), size);
+    pdf_obj* ref = nullptr;
+    fz_try(c) { ref = pdf_add_stream(c, d, buf, dict, compressed ? 1 : 0); }
+    fz_always(c) { fz_drop_buffer(c, buf); }
+    fz_catch(c) { fz_rethrow(c); }
+    return ref;
+}
+
+pdf_obj* newImageDict(fz_context* c, pdf_document* d, int w, int h, int bpc, pdf_obj* colorSpace)
+{
+    pdf_obj* dict = pdf_new_dict(c, d, 8);
+    fz_try(c)
+    {
+        pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+        pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Image));
+        pdf_dict_put_int(c, dict, PDF_NAME(Width), w);
+        pdf_dict_put_int(c, dict, PDF_NAME(Height), h);
+        pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), bpc);
+        pdf_dict_put(c, dict, PDF_NAME(ColorSpace), colorSpace);
+    }
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, dict);
+        fz_rethrow(c);
+    }
+    return dict;
+}
+
+pdf_obj* newFormDict(fz_context* c, pdf_document* d, const fz_rect& bbox, pdf_obj* resources)
+{
+    pdf_obj* dict = pdf_new_dict(c, d, 6);
+    fz_try(c)
+    {
+        pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
+        pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
+        pdf_dict_put_rect(c, dict, PDF_NAME(BBox), bbox);
+        if (resources)
+            pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
+    }
+    fz_catch(c)
+    {
+        pdf_drop_obj(c, dict);
+        fz_rethrow(c);
+    }
+    return dict;
+}
+
 QString toQString(pdf_obj* obj)
 {
     const char* s = nullptr;

@@ -151,6 +151,25 @@ QByteArray utf8(const QString& s);
 QTransform toQt(const fz_matrix& m);
 fz_matrix toFz(const QTransform& t);
 
+// New objects. All of these throw through MuPDF.
+//
+// A buffer holding a copy of the bytes.
+fz_buffer* newBuffer(fz_context* c, const QByteArray& bytes);
+// A new stream object holding a copy of the bytes, with the entries of
+// `dict` (nullptr: none); `compressed`: the bytes are stored encoded as the
+// entries' /Filter says, else as they are. A new reference.
+pdf_obj* addStream(fz_context* c, pdf_document* d, const void* data, size_t size, pdf_obj* dict, bool compressed);
+inline pdf_obj* addStream(fz_context* c, pdf_document* d, const QByteArray& bytes, pdf_obj* dict, bool compressed)
+{
+    return addStream(c, d, bytes.constData(), size_t(bytes.size()), dict, compressed);
+}
+// The dictionary of an image XObject of w x h samples, `bpc` bits each, in
+// `colorSpace`; the caller adds how they are stored.
+pdf_obj* newImageDict(fz_context* c, pdf_document* d, int w, int h, int bpc, pdf_obj* colorSpace);
+// The dictionary of a form XObject drawn in `bbox`, with `resources` when
+// given.
+pdf_obj* newFormDict(fz_context* c, pdf_document* d, const fz_rect& bbox, pdf_obj* resources);
+
 // Whole-object helpers.
 pdf_obj* resolved(pdf_obj* o);
 int pageRotation(pdf_obj* pageObj);            // normalised to 0, 90, 180, 270

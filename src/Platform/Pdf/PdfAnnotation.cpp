@@ -608,8 +608,7 @@ void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
     const int own = m_appearanceNum;
     int made = own;
     check([&](fz_context* c) {
-        fz_buffer* buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(content.constData()),
-                                                        size_t(content.size()));
+        fz_buffer* buf = newBuffer(c, content);
         pdf_obj* dict = nullptr;
         fz_var(dict);
         fz_try(c)
@@ -627,12 +626,7 @@ void PdfAnnotation::setAppearance(const QByteArray& content, pdf_obj* resources)
                     pdf_dict_del(c, n, PDF_NAME(Resources));
                 pdf_update_stream(c, d, n, buf, 0);
             } else {
-                dict = pdf_new_dict(c, d, 5);
-                pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-                pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
-                pdf_dict_put_rect(c, dict, PDF_NAME(BBox), bb);
-                if (resources)
-                    pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
+                dict = newFormDict(c, d, bb, resources);
                 pdf_obj* stream = pdf_add_stream(c, d, buf, dict, 0);
                 made = pdf_to_num(c, stream);
                 pdf_obj* ap = pdf_dict_put_dict(c, o, PDF_NAME(AP), 1);

@@ -304,21 +304,12 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
     pdf_document* d = m_doc;
     pdf_obj* ref = nullptr;
     check([&](fz_context* c) {
-        pdf_obj* dict = pdf_new_dict(c, d, 8);
-        fz_buffer* buf = nullptr;
-        fz_buffer* mbuf = nullptr;
+        pdf_obj* dict =
+            newImageDict(c, d, w, h, stored.bpc, stored.gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
         pdf_obj* mdict = nullptr;
-        fz_var(buf);
-        fz_var(mbuf);
         fz_var(mdict);
         fz_try(c)
         {
-            pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-            pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Image));
-            pdf_dict_put_int(c, dict, PDF_NAME(Width), w);
-            pdf_dict_put_int(c, dict, PDF_NAME(Height), h);
-            pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), stored.bpc);
-            pdf_dict_put(c, dict, PDF_NAME(ColorSpace), stored.gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
             if (interpolate)
                 pdf_dict_put_bool(c, dict, PDF_NAME(Interpolate), 1);
             switch (stored.filter) {
@@ -340,28 +331,15 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
                 break;
             }
             if (!stored.mask.isEmpty()) {
-                mdict = pdf_new_dict(c, d, 6);
-                pdf_dict_put(c, mdict, PDF_NAME(Type), PDF_NAME(XObject));
-                pdf_dict_put(c, mdict, PDF_NAME(Subtype), PDF_NAME(Image));
-                pdf_dict_put_int(c, mdict, PDF_NAME(Width), w);
-                pdf_dict_put_int(c, mdict, PDF_NAME(Height), h);
-                pdf_dict_put_int(c, mdict, PDF_NAME(BitsPerComponent), 8);
-                pdf_dict_put(c, mdict, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
+                mdict = newImageDict(c, d, w, h, 8, PDF_NAME(DeviceGray));
                 if (interpolate)
                     pdf_dict_put_bool(c, mdict, PDF_NAME(Interpolate), 1);
-                mbuf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(stored.mask.constData()),
-                                                      size_t(stored.mask.size()));
-                pdf_obj* mref = pdf_add_stream(c, d, mbuf, mdict, 0);
-                pdf_dict_put_drop(c, dict, PDF_NAME(SMask), mref);
+                pdf_dict_put_drop(c, dict, PDF_NAME(SMask), addStream(c, d, stored.mask, mdict, false));
             }
-            buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(stored.data.constData()),
-                                                 size_t(stored.data.size()));
-            ref = pdf_add_stream(c, d, buf, dict, stored.filter != StoredImage::Filter::None ? 1 : 0);
+            ref = addStream(c, d, stored.data, dict, stored.filter != StoredImage::Filter::None);
         }
         fz_always(c)
         {
-            fz_drop_buffer(c, buf);
-            fz_drop_buffer(c, mbuf);
             pdf_drop_obj(c, mdict);
             pdf_drop_obj(c, dict);
         }

@@ -511,27 +511,18 @@ std::vector<fz_display_list*> PdfPage::storedValueDrawings(const std::vector<pdf
             const QRectF box = f->bounds;
             fz_display_list* list = nullptr;
             attempt([&](fz_context* c) {
-                fz_buffer* buf = fz_new_buffer_from_copied_data(
-                    c, reinterpret_cast<const unsigned char*>(content.constData()), size_t(content.size()));
-                pdf_obj* dict = nullptr;
+                pdf_obj* dict = newFormDict(c, sd, fz_rect{0, 0, float(box.width()), float(box.height())}, resources);
                 pdf_obj* stream = nullptr;
-                fz_var(dict);
                 fz_var(stream);
                 fz_try(c)
                 {
-                    dict = pdf_new_dict(c, sd, 4);
-                    pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-                    pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
-                    pdf_dict_put_rect(c, dict, PDF_NAME(BBox), fz_rect{0, 0, float(box.width()), float(box.height())});
-                    pdf_dict_put(c, dict, PDF_NAME(Resources), resources);
-                    stream = pdf_add_stream(c, sd, buf, dict, 0);
+                    stream = addStream(c, sd, content, dict, false);
                     list = recordAppearance(c, stream, box, media);
                 }
                 fz_always(c)
                 {
                     pdf_drop_obj(c, stream);
                     pdf_drop_obj(c, dict);
-                    fz_drop_buffer(c, buf);
                 }
                 fz_catch(c) { fz_rethrow(c); }
             });

@@ -25,8 +25,7 @@ void addToTree(const StorePtr& store, pdf_obj* pageObj)
 // Makes a page dictionary in `store` from content and resources.
 pdf_obj* makePage(fz_context* c, pdf_document* d, const QRectF& media, const QByteArray& content, pdf_obj* resources)
 {
-    fz_buffer* buf = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(content.constData()),
-                                                    size_t(content.size()));
+    fz_buffer* buf = newBuffer(c, content);
     pdf_obj* page = nullptr;
     fz_try(c)
     {
@@ -732,13 +731,10 @@ PdfPagePtr PdfPage::redrawn(const std::function<bool(const PdfAnnotation&)>& bak
                     fz_append_buffer(c, contents, part);
                     fz_drop_buffer(c, part);
                 }
-                pdf_obj* dict = pdf_new_dict(c, dst, 6);
+                fz_rect mb{float(media.left()), float(media.top()), float(media.right()), float(media.bottom())};
+                pdf_obj* dict = newFormDict(c, dst, mb, nullptr);
                 fz_try(c)
                 {
-                    pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-                    pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Form));
-                    fz_rect mb{float(media.left()), float(media.top()), float(media.right()), float(media.bottom())};
-                    pdf_dict_put_rect(c, dict, PDF_NAME(BBox), mb);
                     if (pdf_obj* res = pdf_dict_get_inheritable(c, srcPage, PDF_NAME(Resources)))
                         pdf_dict_put_drop(c, dict, PDF_NAME(Resources), share(c, res));
                     if (pdf_obj* grp = pdf_dict_get(c, srcPage, PDF_NAME(Group))) {

@@ -127,8 +127,7 @@ private:
             return;
         const QByteArray out = text.toUtf8();
         mu::attempt([&](fz_context* c) {
-            fz_buffer* nb = fz_new_buffer_from_copied_data(c, reinterpret_cast<const unsigned char*>(out.constData()),
-                                                           size_t(out.size()));
+            fz_buffer* nb = mu::newBuffer(c, out);
             pdf_obj* ref = nullptr;
             fz_var(ref);
             fz_try(c)

@@ -74,28 +74,23 @@ int addStream(pdf_document* doc, const QByteArray& deflated, const std::vector<s
 {
     int num = 0;
     mu::attempt([&](fz_context* ctx) {
-        fz_buffer* buf = fz_new_buffer_from_copied_data(ctx, reinterpret_cast<const unsigned char*>(deflated.constData()),
-                                                        size_t(deflated.size()));
-        pdf_obj* dict = nullptr;
+        pdf_obj* dict = pdf_new_dict(ctx, doc, 4);
         pdf_obj* ref = nullptr;
-        fz_var(dict);
         fz_var(ref);
         fz_try(ctx)
         {
-            dict = pdf_new_dict(ctx, doc, 4);
             pdf_dict_put(ctx, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode));
             for (const auto& [key, value] : extra)
                 pdf_dict_put(ctx, dict, key, value);
             for (const auto& [key, value] : numbers)
                 pdf_dict_put_int(ctx, dict, key, value);
-            ref = pdf_add_stream(ctx, doc, buf, dict, 1);
+            ref = mu::addStream(ctx, doc, deflated, dict, true);
             num = pdf_to_num(ctx, ref);
         }
         fz_always(ctx)
         {
             pdf_drop_obj(ctx, ref);
             pdf_drop_obj(ctx, dict);
-            fz_drop_buffer(ctx, buf);
         }
         fz_catch(ctx) { fz_rethrow(ctx); }
     });

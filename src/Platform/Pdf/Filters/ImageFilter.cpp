@@ -465,26 +465,16 @@ void addSoftMask(fz_context* c, pdf_document* doc, int num, const unsigned char*
 {
     pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
     pdf_obj* dict = nullptr;
-    fz_buffer* buf = nullptr;
     fz_var(dict);
-    fz_var(buf);
     fz_try(c)
     {
-        dict = pdf_new_dict(c, doc, 8);
-        pdf_dict_put(c, dict, PDF_NAME(Type), PDF_NAME(XObject));
-        pdf_dict_put(c, dict, PDF_NAME(Subtype), PDF_NAME(Image));
-        pdf_dict_put_int(c, dict, PDF_NAME(Width), w);
-        pdf_dict_put_int(c, dict, PDF_NAME(Height), h);
-        pdf_dict_put_int(c, dict, PDF_NAME(BitsPerComponent), 8);
-        pdf_dict_put(c, dict, PDF_NAME(ColorSpace), PDF_NAME(DeviceGray));
+        dict = mu::newImageDict(c, doc, w, h, 8, PDF_NAME(DeviceGray));
         pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode));
-        buf = fz_new_buffer_from_copied_data(c, data, size);
-        pdf_dict_put_drop(c, ref, PDF_NAME(SMask), pdf_add_stream(c, doc, buf, dict, 1));
+        pdf_dict_put_drop(c, ref, PDF_NAME(SMask), mu::addStream(c, doc, data, size, dict, true));
         pdf_dict_del(c, ref, PDF_NAME(Mask));
     }
     fz_always(c)
     {
-        fz_drop_buffer(c, buf);
         pdf_drop_obj(c, dict);
         pdf_drop_obj(c, ref);
     }
