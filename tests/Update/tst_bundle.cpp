@@ -4,6 +4,7 @@
 
 #include "UpdateTestSupport.h"
 
+#include "Platform/Bundle/MainBundle.h"
 #include "Update/Core/Archive.h"
 #include "Update/Core/Seal.h"
 
@@ -41,6 +42,42 @@ class TestBundle : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers in Info.plist are read strictly: a value of another form
+    // makes the whole list unreadable.
+    void infoNumbers_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QVariant>("value"); // invalid: the list is refused
+        QTest::newRow("integer") << "<integer>42</integer>" << QVariant(qlonglong(42));
+        QTest::newRow("negative, blanks around") << "<integer> -7 </integer>" << QVariant(qlonglong(-7));
+        QTest::newRow("integer with a plus") << "<integer>+5</integer>" << QVariant();
+        QTest::newRow("integer too large") << "<integer>9223372036854775808</integer>" << QVariant();
+        QTest::newRow("integer with a fraction") << "<integer>1.5</integer>" << QVariant();
+        QTest::newRow("real") << "<real>2.5e3</real>" << QVariant(2500.0);
+        QTest::newRow("real nan") << "<real>nan</real>" << QVariant();
+        QTest::newRow("real inf") << "<real>inf</real>" << QVariant();
+        QTest::newRow("real hexadecimal") << "<real>0x10</real>" << QVariant();
+    }
+    void infoNumbers()
+    {
+        QFETCH(QString, element);
+        QFETCH(QVariant, value);
+        QTemporaryDir dir;
+        const QString bundle = dir.filePath("Kivora.app");
+        QVERIFY(upd::writeFile(bundle + "/Contents/Info.plist",
+                               ("<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n<key>n</key>" + element +
+                                "\n<key>s</key><string>x</string>\n</dict>\n</plist>\n")
+                                   .toUtf8()));
+        const std::optional<QVariantMap> info = MainBundle::readInfo(bundle);
+        if (!value.isValid()) {
+            QVERIFY(!info);
+            return;
+        }
+        QVERIFY(info);
+        QCOMPARE(info->value("n"), value);
+        QCOMPARE(info->value("s"), QVariant(QStringLiteral("x")));
+    }
+
     void layout()
     {
         const QFileInfo exe(kBundle + "/Contents/Linux/kivora");

@@ -93,6 +93,22 @@ private slots:
         MainBundle::setRootForTesting(m_dir.filePath("Kivora.app"));
     }
 
+    // The version of the program that runs: its Info.plist is read once,
+    // so a bundle put in its place (an installed update) is the next run's.
+    void currentVersionReadOnce()
+    {
+        const QString plist = m_dir.filePath("Kivora.app/Contents/Info.plist");
+        QCOMPARE(UpdateFeed::currentVersion(), QStringLiteral("2.4.0"));
+        QVERIFY(upd::writeFile(plist, upd::infoPlist(QStringLiteral(KIVORA_APP_ID), "9.0.0")));
+        QCOMPARE(UpdateFeed::currentVersion(), QStringLiteral("2.4.0"));
+        QCOMPARE(MainBundle::identifier(), QStringLiteral(KIVORA_APP_ID));
+        MainBundle::setRootForTesting(m_dir.filePath("Kivora.app"));
+        QCOMPARE(UpdateFeed::currentVersion(), QStringLiteral("9.0.0"));
+        QVERIFY(upd::writeFile(plist, upd::infoPlist(QStringLiteral(KIVORA_APP_ID), "2.4.0")));
+        MainBundle::setRootForTesting(m_dir.filePath("Kivora.app"));
+        QCOMPARE(UpdateFeed::currentVersion(), QStringLiteral("2.4.0"));
+    }
+
     void checkOutcomes_data()
     {
         QTest::addColumn<Updater::State>("start");

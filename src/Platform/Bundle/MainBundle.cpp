@@ -1,5 +1,7 @@
 #include "MainBundle.h"
 
+#include "Platform/Defaults/Defaults.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,14 +50,12 @@ std::optional<QVariant> readValue(QXmlStreamReader& xml)
     if (name == QLatin1String("string"))
         return QVariant(xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
     if (name == QLatin1String("integer")) {
-        bool ok = false;
-        const qlonglong v = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed().toLongLong(&ok);
-        return ok ? std::optional<QVariant>(QVariant(v)) : std::nullopt;
+        const auto v = Strict::integer(xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed());
+        return v ? std::optional<QVariant>(QVariant(qlonglong(*v))) : std::nullopt;
     }
     if (name == QLatin1String("real")) {
-        bool ok = false;
-        const double v = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed().toDouble(&ok);
-        return ok ? std::optional<QVariant>(QVariant(v)) : std::nullopt;
+        const auto v = Strict::number(xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed());
+        return v ? std::optional<QVariant>(QVariant(*v)) : std::nullopt;
     }
     if (name == QLatin1String("true") || name == QLatin1String("false")) {
         const bool v = name == QLatin1String("true");

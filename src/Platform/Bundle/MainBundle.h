@@ -20,7 +20,8 @@ std::optional<QString> bundleOfExecutable(const QString& executable);
 bool isBundle(const QString& path);
 
 // The property list of a bundle's Contents/Info.plist: strings as QString,
-// <integer> as qlonglong, <real> as double, <true/>/<false/> as bool, other
+// <integer> as qlonglong, <real> as double (both read as Strict:: reads
+// them, blanks around allowed), <true/>/<false/> as bool, other
 // values as an empty QVariantList. None when it cannot be read as a
 // top-level dictionary.
 std::optional<QVariantMap> readInfo(const QString& bundle);
