@@ -258,6 +258,7 @@ private slots:
     void greyKeepsLuminance_data();
     void greyKeepsLuminance();
     void greyAnnotations();
+    void greyKeepsOperators();
     void editorData_data();
     void editorData();
     void passwords();
@@ -1394,6 +1395,93 @@ void TestCompress::greyKeepsLuminance()
         const Mismatch m = mismatch(source, shown);
         QVERIFY2(m.off < 0.005 && m.mean < 2, qPrintable(name + ": " + m.text()));
     }
+}
+
+// The operators of content that do not set a colour come out of the grey
+// pass as they went in, in the same order; colours become grey ones.
+void TestCompress::greyKeepsOperators()
+{
+    RawPdf pdf;
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int gs = pdf.add("<< /Type /ExtGState /LW 2 /CA 0.5 /ca 0.5 /BM /Multiply /OP true /op true /OPM 1 >>");
+    const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 50 50] /Resources << >>",
+                                   "0 0 1 rg 0 0 50 50 re f");
+    const int sh = pdf.add("<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function << "
+                           "/FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+    const QByteArray resources = "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> /ExtGState << /GS0 " +
+                                 QByteArray::number(gs) + " 0 R >> /XObject << /Fm0 " + QByteArray::number(form) +
+                                 " 0 R >> /Shading << /Sh0 " + QByteArray::number(sh) + " 0 R >> >>";
+    const QByteArray content =
+        "q 2 w 1 j 1 J 4 M [3 1] 0 d /Perceptual ri 1 i /GS0 gs 1 0 0 1 5 5 cm\n"
+        "1 0 0 rg 0 0 1 RG 10 10 m 50 10 l 60 20 70 30 80 10 c 90 20 100 10 v 110 20 120 10 y h S\n"
+        "10 40 30 30 re s 10 80 30 30 re f 10 120 30 30 re F 10 160 30 30 re f* 10 200 30 30 re B\n"
+        "10 240 30 30 re B* 10 280 30 30 re b 10 320 30 30 re b* 10 360 30 30 re n\n"
+        "q 50 50 100 100 re W n 50 50 100 100 re W* n Q\n"
+        "BT /F1 12 Tf 1 Tc 2 Tw 90 Tz 14 TL 0 Tr 1 Ts 100 600 Td 0 -14 TD 1 0 0 1 100 500 Tm T*\n"
+        "(a) Tj [(b) -20 (c)] TJ (d) ' 1 2 (e) \" ET\n"
+        "/Tag MP /Tag << /A 1 >> DP /Tag BMC EMC /Tag << /A 2 >> BDC EMC BX EX\n"
+        "q 200 200 cm /Fm0 Do Q q 300 0 0 100 200 400 cm /Sh0 sh Q Q\n";
+    const QString in = m_dir.filePath("operators.pdf");
+    QVERIFY(tools::writeFile(in, pdf.build({{content, resources}})));
+    QVERIFY(tools::qpdfCheck(in));
+    const QString out = m_dir.filePath("operators-out.pdf");
+    PdfWriteOptions options;
+    options.filters.push_back(grayFilter());
+    write(*load(in), out, options);
+    QString message;
+    QVERIFY2(tools::qpdfCheck(out, &message), qPrintable(message));
+
+    // The operators of a content stream, without their operands.
+    auto operatorsOf = [](const QByteArray& data) {
+        static const QByteArray delimiters(" \t\r\n\f()<>[]{}/%");
+        QList<QByteArray> ops;
+        for (qsizetype i = 0; i < data.size();) {
+            if (data[i] == '(') { // a string, with its nested brackets and escapes
+                for (int depth = 0; i < data.size(); ++i) {
+                    if (data[i] == '\\')
+                        ++i;
+                    else if (data[i] == '(')
+                        ++depth;
+                    else if (data[i] == ')' && --depth == 0)
+                        break;
+                }
+                ++i;
+            } else if (data[i] == '<' && i + 1 < data.size() && data[i + 1] != '<') { // a hex string
+                i = data.indexOf('>', i) + 1;
+                if (i == 0)
+                    break;
+            } else if (delimiters.contains(data[i])) {
+                ++i;
+                if (data[i - 1] == '/') // a name
+                    while (i < data.size() && !delimiters.contains(data[i]))
+                        ++i;
+            } else {
+                qsizetype end = i;
+                while (end < data.size() && !delimiters.contains(data[end]))
+                    ++end;
+                const QByteArray word = data.mid(i, end - i);
+                bool number = false;
+                word.toDouble(&number);
+                if (!number && word != "true" && word != "false")
+                    ops.append(word);
+                i = end;
+            }
+        }
+        return ops;
+    };
+    auto pageContent = [](const QString& pdf) {
+        const QByteArray pages = tools::run("qpdf", {"--show-pages", pdf}).out;
+        const QRegularExpressionMatch m = QRegularExpression("content:\\s*\\n\\s*(\\d+) 0 R").match(pages);
+        if (!m.hasMatch())
+            return QByteArray();
+        return tools::run("qpdf", {"--show-object=" + m.captured(1), "--filtered-stream-data", pdf}).out;
+    };
+    QList<QByteArray> expected = operatorsOf(content);
+    for (QByteArray& op : expected)
+        op = op == "rg" ? "g" : op == "RG" ? "G" : op;
+    const QList<QByteArray> written = operatorsOf(pageContent(out));
+    QCOMPARE(written, expected);
+    QVERIFY(isGrey(renderFirst(out)));
 }
 
 // Annotations that readers draw from their colours (no appearance of their
