@@ -1,12 +1,14 @@
 #include "ImageReader.h"
 
+#include "Platform/Modules/Heif/Interface.h"
+#include "Platform/Modules/Module.h"
+
 #include <QFile>
 #include <QImageReader>
 
-#include <libheif/heif.h>
-
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace ImageReader {
@@ -42,76 +44,43 @@ QImage capped(QImage image, int maxSide)
     return image;
 }
 
-// --- HEIF through libheif ---
+// --- HEIF through libheif, in the heif module ---
 
-struct HeifContext {
-    heif_context* ctx = heif_context_alloc();
-    ~HeifContext() { heif_context_free(ctx); }
-};
-struct HeifHandle {
-    heif_image_handle* h = nullptr;
-    ~HeifHandle() { heif_image_handle_release(h); }
-};
-struct HeifImage {
-    heif_image* img = nullptr;
-    ~HeifImage() { heif_image_release(img); }
-};
-
-void initHeif()
+const HeifModule::Calls* heif()
 {
-    static const bool once = [] {
-        heif_init(nullptr);
+    QString error;
+    const auto* calls = static_cast<const HeifModule::Calls*>(Module::calls(HeifModule::kName, HeifModule::kVersion, &error));
+    if (!calls) {
+        static std::once_flag once;
+        std::call_once(once, [&] { qWarning("%s", qPrintable(error)); });
+    }
+    return calls;
+}
+
+struct HeifFrames {
+    const std::function<bool(const QImage&)>& frame;
+    int maxSide;
+};
+
+bool heifFrame(void* context, const uint8_t* data, int w, int h, int stride, bool alpha)
+{
+    auto* f = static_cast<HeifFrames*>(context);
+    const QImage view(data, w, h, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage image = capped(view, f->maxSide);
+    if (image.constBits() == view.constBits())
+        image = view.copy(); // detach from libheif's buffer
+    if (image.isNull())
         return true;
-    }();
-    (void)once;
+    return f->frame(image);
 }
 
 bool readHeif(const QString& path, const std::function<bool(const QImage&)>& frame, int maxSide)
 {
-    initHeif();
-    HeifContext context;
-    if (!context.ctx)
+    const HeifModule::Calls* calls = heif();
+    if (!calls)
         return false;
-    const QByteArray file = QFile::encodeName(path);
-    if (heif_context_read_from_file(context.ctx, file.constData(), nullptr).code != heif_error_Ok)
-        return false;
-    const int n = heif_context_get_number_of_top_level_images(context.ctx);
-    if (n <= 0)
-        return false;
-    std::vector<heif_item_id> ids(static_cast<size_t>(n));
-    const int listed = heif_context_get_list_of_top_level_image_IDs(context.ctx, ids.data(), n);
-    for (int i = 0; i < listed; ++i) {
-        HeifHandle handle;
-        if (heif_context_get_image_handle(context.ctx, ids[size_t(i)], &handle.h).code != heif_error_Ok)
-            continue;
-        // Decoding has no way to scale down; refuse absurd sizes before
-        // the decoder allocates them.
-        const qint64 w0 = heif_image_handle_get_width(handle.h), h0 = heif_image_handle_get_height(handle.h);
-        if (w0 <= 0 || h0 <= 0 || w0 * h0 > 400'000'000)
-            continue;
-        const bool alpha = heif_image_handle_has_alpha_channel(handle.h);
-        HeifImage decoded;
-        // Default options apply the stored rotation and mirroring.
-        if (heif_decode_image(handle.h, &decoded.img, heif_colorspace_RGB,
-                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
-                .code != heif_error_Ok)
-            continue;
-        int stride = 0;
-        const uint8_t* data = heif_image_get_plane_readonly(decoded.img, heif_channel_interleaved, &stride);
-        const int w = heif_image_get_width(decoded.img, heif_channel_interleaved);
-        const int h = heif_image_get_height(decoded.img, heif_channel_interleaved);
-        if (!data || w <= 0 || h <= 0)
-            continue;
-        QImage view(data, w, h, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-        QImage image = capped(view, maxSide);
-        if (image.constBits() == view.constBits())
-            image = view.copy(); // detach from libheif's buffer
-        if (image.isNull())
-            continue;
-        if (!frame(image))
-            break;
-    }
-    return true;
+    HeifFrames frames{frame, maxSide};
+    return calls->read(QFile::encodeName(path).constData(), heifFrame, &frames);
 }
 
 // --- everything Qt's image plugins read ---
@@ -158,9 +127,12 @@ bool isHeif(const QString& path)
     const QByteArray head = f.read(64);
     if (head.size() < 12)
         return false;
-    const heif_filetype_result r =
-        heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size()));
-    return r == heif_filetype_yes_supported || r == heif_filetype_yes_unsupported;
+    // A HEIF file opens with its file-type box; anything else is not one,
+    // without loading the module to ask.
+    if (head.mid(4, 4) != "ftyp")
+        return false;
+    const HeifModule::Calls* calls = heif();
+    return calls && calls->isHeif(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size()));
 }
 
 bool readFrames(const QString& path, const std::function<bool(const QImage&)>& frame, int maxSide)
