@@ -1,6 +1,6 @@
 #include "WindowToast.h"
 
-#include "Document/Chips.h"
+#include "UiKit/Chip.h"
 #include "Document/DocModel.h"
 
 #include <QPointer>
