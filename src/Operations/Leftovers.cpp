@@ -187,6 +187,14 @@ QStringList coveredTexts(const PdfPage& page, const QList<QRectF>& rects)
         QRectF box;
         int direction;
     };
+    auto keep = [&out](const std::vector<Piece>& pieces) {
+        QString joined;
+        for (const Piece& p : pieces)
+            joined += p.text;
+        const QString t = trimBlanks(joined);
+        if (worthRemoving(t) && !out.contains(t))
+            out << t;
+    };
     std::vector<Piece> run;
     int runDirection = 0;
     size_t lastStrong = 0;   // pieces up to the last letter with a direction
@@ -214,12 +222,7 @@ QStringList coveredTexts(const PdfPage& page, const QList<QRectF>& rects)
                     pieces.insert(pieces.end(), c.begin(), c.end());
             }
         }
-        QString joined;
-        for (const Piece& p : pieces)
-            joined += p.text;
-        const QString t = trimBlanks(joined);
-        if (worthRemoving(t) && !out.contains(t))
-            out << t;
+        keep(pieces);
         run.clear();
         runDirection = 0;
         lastStrong = 0;
@@ -261,11 +264,15 @@ QStringList coveredTexts(const PdfPage& page, const QList<QRectF>& rects)
         }
         // On a line that mixes directions, words of the other direction
         // stand elsewhere in the line's reading order: each direction's
-        // words are a text of their own, without the blanks and signs
-        // between them.
+        // words are a text of their own. The digits and signs between them
+        // ("Fatura 1234 فاتورة") belong to neither side's words, yet they
+        // were covered too: they are a text of their own as well.
         const int direction = strongDirection(cp);
-        if (direction != 0 && runDirection != 0 && direction != runDirection)
+        if (direction != 0 && runDirection != 0 && direction != runDirection) {
+            const std::vector<Piece> between(run.begin() + qsizetype(lastStrong), run.end());
             finish(lastStrong);
+            keep(between);
+        }
         run.push_back({piece, box, direction});
         if (direction != 0) {
             runDirection = direction;

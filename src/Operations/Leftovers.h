@@ -13,7 +13,8 @@ namespace PDFOps {
 // The texts a black-out of `rects` (page space) takes off `page`: every run
 // of characters whose middle lies under a rectangle (as redact() paints it,
 // one point larger all round), line by line, trimmed. On a line that mixes
-// directions, the words of each direction make runs of their own, and
+// directions, the words of each direction make runs of their own, so do
+// the digits and signs between two runs of opposite direction, and
 // right-to-left words drawn letter by letter as they look are read back in
 // their order. Runs of a single character, or without a letter or digit,
 // are left out: taken out of other texts they would only mangle them. Call

@@ -10,6 +10,7 @@
 #include "Platform/Defaults/Defaults.h"
 #include "Platform/Pdf/PdfCanvas.h"
 #include "Platform/Pdf/PdfText.h"
+#include "Platform/RawPdf.h"
 
 #include "support/Isolation.h"
 #include "support/PageText.h"
@@ -148,6 +149,7 @@ private slots:
     void bakedPageKeepsItsText_data();
     void bakedPageKeepsItsText();
     void bakedPageKeepsLigaturesWhole();
+    void coveredNumberBetweenDirections();
 };
 
 // The marked text is gone from the file: from the page (a picture now,
@@ -782,4 +784,58 @@ void TestSaving::bakedPageKeepsLigaturesWhole()
     const QString text = tools::pdftotext(out, 1, 1);
     QCOMPARE(text.count(QLatin1String("difference")), before);
     QVERIFY2(!text.contains(QLatin1String("diference")), qPrintable(text.left(400)));
+}
+
+// A line that mixes directions, with a number between a Latin and an
+// Arabic word: blacked out, the number leaves the page's text and the
+// document information with the words around it; what the mark did not
+// cover stays searchable.
+void TestSaving::coveredNumberBetweenDirections()
+{
+    // Helvetica whose ToUnicode map makes "abc" the Arabic letters ي ل ع
+    // ("علي" drawn as it looks); every other code is itself.
+    rawpdf::Builder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int cmap = b.stream("", "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                                  "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                                  "/CMapName /Kivora-Test def /CMapType 2 def\n"
+                                  "1 begincodespacerange <00> <FF> endcodespacerange\n"
+                                  "3 beginbfchar <61> <064A> <62> <0644> <63> <0639> endbfchar\n"
+                                  "2 beginbfrange <20> <60> <0020> <64> <7A> <0064> endbfrange\n"
+                                  "endcmap CMapName currentdict /CMap defineresource pop end end\n");
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding /ToUnicode " +
+                           rawpdf::ref(cmap) + " >>");
+    const int content = b.stream("", "BT /F1 14 Tf 40 200 Td (Numero 1234 abc serie 5678) Tj ET\n");
+    const int page = b.add("<< /Type /Page /Parent " + rawpdf::ref(pages) +
+                           " /MediaBox [0 0 420 300] /Resources << /Font << /F1 " + rawpdf::ref(font) +
+                           " >> >> /Contents " + rawpdf::ref(content) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + rawpdf::ref(page) + "] /Count 1 >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + rawpdf::ref(pages) + " >>");
+    // "Numero 1234 علي" and "1234 numarali fatura".
+    const int info = b.add("<< /Title <FEFF004E0075006D00650072006F00200031003200330034002006390644064A>"
+                           " /Subject (1234 numarali fatura) >>");
+    const QString in = rawpdf::save(b.build(catalog, "/Info " + rawpdf::ref(info)), path(QStringLiteral("fatura.pdf")));
+    QVERIFY(tools::pdftotext(in, 1, 1).contains(QLatin1String("1234")));
+
+    Saved s(in);
+    s.prompts.answers = {0};
+    DocModel& m = *s.model;
+    const PdfPagePtr first = m.doc()->page(0);
+    const QRectF covered = textRect(*first, QString::fromUtf8("Numero 1234 يلع")).adjusted(2, 2, -2, -2);
+    QVERIFY(!covered.isEmpty());
+    m.add(RedactionMark::create(covered), first);
+    const QString out = path(QStringLiteral("fatura-karartilmis.pdf"));
+    QList<bool> results;
+    m.write(out, [&](bool ok) { results << ok; });
+    QCOMPARE(results, QList<bool>{true});
+    QVERIFY(tools::qpdfCheck(out));
+
+    const QString text = tools::pdftotext(out, 1, 1);
+    QVERIFY2(!text.contains(QLatin1String("1234")) && !text.contains(QLatin1String("Numero")), qPrintable(text));
+    QCOMPARE(wordsOf(text), (QStringList{QStringLiteral("serie"), QStringLiteral("5678")}));
+    const QString described = tools::pdfinfo(out);
+    QVERIFY2(!described.contains(QLatin1String("1234")), qPrintable(described));
+    QVERIFY2(described.contains(QRegularExpression(QStringLiteral("Subject:\\s+numarali fatura\\n"))),
+             qPrintable(described));
 }

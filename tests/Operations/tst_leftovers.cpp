@@ -118,7 +118,7 @@ QByteArray qualityReport()
 
 // One line of Helvetica whose ToUnicode map makes "abc" the Arabic letters
 // ي ل ع: "علي" drawn letter by letter as it looks, right to left, the way
-// shaping engines write it. `line` is drawn at 24 pt from (72, 700).
+// shaping engines write it; digits and "()*+,-" are themselves. `line` is drawn at 24 pt from (72, 700).
 QByteArray arabicLine(const QByteArray& line, const QByteArray& title)
 {
     rawpdf::Builder b;
@@ -129,7 +129,7 @@ QByteArray arabicLine(const QByteArray& line, const QByteArray& title)
                      "/CMapName /Kivora-Test def /CMapType 2 def\n"
                      "1 begincodespacerange <00> <FF> endcodespacerange\n"
                      "3 beginbfchar <61> <064A> <62> <0644> <63> <0639> endbfchar\n"
-                     "3 beginbfrange <20> <20> <0020> <41> <5A> <0041> <64> <7A> <0064> endbfrange\n"
+                     "5 beginbfrange <20> <20> <0020> <28> <2D> <0028> <30> <39> <0030> <41> <5A> <0041> <64> <7A> <0064> endbfrange\n"
                      "endcmap CMapName currentdict /CMap defineresource pop end end\n";
     const int cmap = b.stream("", map);
     const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding"
@@ -405,6 +405,19 @@ private slots:
         QTest::newRow("the Latin word only")
             << QByteArray("Ali abc") << QString("Ali") << QString("Ali ve ") + ali << QStringList{"Ali"}
             << QString("ve ") + ali;
+        // The number between the two directions is covered as well.
+        QTest::newRow("a number between a Latin and an Arabic word")
+            << QByteArray("Numero 1234 abc") << QString::fromUtf8("Numero 1234 يلع") << QString("Numero 1234 ") + ali
+            << QStringList{"Numero", "1234", ali} << "";
+        QTest::newRow("a number between an Arabic and a Latin word")
+            << QByteArray("abc 1234 Numero") << QString::fromUtf8("يلع 1234 Numero") << ali + QString(" 1234 Numero")
+            << QStringList{ali, "1234", "Numero"} << "";
+        QTest::newRow("a number and signs between them")
+            << QByteArray("Numero (12-34) abc") << QString::fromUtf8("Numero (12-34) يلع")
+            << QString("Numero (12-34) ") + ali << QStringList{"Numero", "(12-34)", ali} << "";
+        QTest::newRow("the uncovered number after them stays")
+            << QByteArray("Numero 1234 abc 5678") << QString::fromUtf8("Numero 1234 يلع")
+            << QString("Numero 1234 ") + ali + " 5678" << QStringList{"Numero", "1234", ali} << "5678";
     }
     void mixedDirections()
     {
