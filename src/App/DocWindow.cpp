@@ -10,9 +10,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMoveEvent>
 #include <QPointer>
-#include <QResizeEvent>
 
 DocWindow::DocWindow(std::unique_ptr<DocModel> model, WindowManager& registry)
     : m_model(std::move(model)), m_registry(registry), m_undo(new UndoManager(this)), m_sheets(new Sheets(this))
@@ -26,6 +24,9 @@ DocWindow::DocWindow(std::unique_ptr<DocModel> model, WindowManager& registry)
     m_model->setParent(nullptr);
     m_model->setWindow(this);
     setCentralWidget(Contents::document(m_model.get(), this));
+    // The frame is kept as the user leaves it, so the next document opens
+    // where this one was.
+    WindowFrames::keep(this, QStringLiteral("KivoraBelge"));
 }
 
 DocWindow::~DocWindow()
@@ -45,22 +46,6 @@ void DocWindow::setTitle(const QString& title)
     QString t = title;
     t.replace(QLatin1String("[*]"), QLatin1String("[**]"));
     setWindowTitle(t + QStringLiteral("[*]"));
-}
-
-// The frame is kept whenever the user moves or resizes the window, so the
-// next document opens where this one was left.
-void DocWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (isVisible())
-        WindowFrames::save(this, QStringLiteral("KivoraBelge"));
-}
-
-void DocWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (isVisible())
-        WindowFrames::save(this, QStringLiteral("KivoraBelge"));
 }
 
 bool DocWindow::hasSheet() const
@@ -100,7 +85,6 @@ void DocWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    WindowFrames::save(this, QStringLiteral("KivoraBelge"));
     event->accept();
     emit willClose(this);
     deleteLater();

@@ -139,11 +139,6 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         if (auto* w = qobject_cast<QWidget*>(watched))
             activated(w);
-    // The start window's frame is kept as it moves and when it closes
-    // (also when an opening document closes it), not only at quit.
-    if (watched == m_home && m_home->isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Close))
-        WindowFrames::save(m_home, QStringLiteral("KivoraBaslangic"));
     return QObject::eventFilter(watched, event);
 }
 
@@ -175,14 +170,11 @@ void WindowManager::ensureHome()
         w->resize(withMenuBar(w, QSize(820, 640)));
         restoreSaved(w, QStringLiteral("KivoraBaslangic"));
         w->installEventFilter(this);
+        // Its frame is kept as it is left, also when an opening document
+        // closes it.
+        WindowFrames::keep(w, QStringLiteral("KivoraBaslangic"));
         connect(w, &QObject::destroyed, this, [this] { m_home = nullptr; });
         m_home = w;
-        // Remember where the user left it.
-        auto* watcher = new QObject(w);
-        connect(qApp, &QCoreApplication::aboutToQuit, watcher, [w] {
-            if (w->isVisible())
-                WindowFrames::save(w, QStringLiteral("KivoraBaslangic"));
-        });
     }
     raise(m_home);
     activated(m_home);

@@ -8,6 +8,7 @@
 #include "App/AppLanguage.h"
 #include "App/QuitPath.h"
 #include "App/Sheets.h"
+#include "App/WindowFrames.h"
 #include "App/WindowManager.h"
 #include "Document/Canvas/PageCanvas.h"
 #include "Document/DocModel.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -39,6 +41,38 @@ class TestWindowManager : public QObject {
 
     static void settle() { apptest::settle(); }
     using Fixture = apptest::Windows;
+
+    // The frame kept under `name`, as a window restored from it would have it.
+    static QRect savedFrame(const QString& name)
+    {
+        QMainWindow probe;
+        if (!probe.restoreGeometry(Defaults::shared().value(name).toByteArray()))
+            return {};
+        return probe.geometry();
+    }
+
+    // Moves and resizes `w` and returns where it is, its kept frame
+    // forgotten and the move not yet settled.
+    static QRect moveUnsettled(QWidget* w, const QString& name)
+    {
+        settle();
+        Defaults::shared().remove(name);
+        w->move(w->pos() + QPoint(31, 17));
+        w->resize(w->size() + QSize(20, 10));
+        settle();
+        return w->geometry();
+    }
+
+    // The window whose frame is kept under `name`, shown.
+    QWidget* frameWindow(Fixture& f, const QString& name)
+    {
+        if (name == QLatin1String("KivoraBaslangic")) {
+            f.wm->ensureHome();
+            return f.wm->home();
+        }
+        f.wm->open({m_one});
+        return f.wm->documentWindows().value(0);
+    }
 
 private slots:
     void initTestCase()
@@ -446,10 +480,52 @@ private slots:
         const QRect docAt = doc->geometry();
         f.wm->ensureHome();
         QCOMPARE(f.wm->home()->pos(), homeAt);
-        // A document window moved is where the next one opens, before any close.
-        QMainWindow probe;
-        QVERIFY(probe.restoreGeometry(Defaults::shared().value(QStringLiteral("KivoraBelge")).toByteArray()));
-        QCOMPARE(probe.geometry(), docAt);
+        // A document window moved is where the next one opens, before any
+        // close: once it has stayed put a moment.
+        QTRY_COMPARE(savedFrame(QStringLiteral("KivoraBelge")), doc->geometry());
+        QCOMPARE(doc->size(), docAt.size());
+    }
+
+    // A drag moves and resizes a window many times: its frame is written
+    // once the window has stayed put, not on every step.
+    void framesAreWrittenOnceAMoveSettles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("start window") << QStringLiteral("KivoraBaslangic");
+        QTest::newRow("document window") << QStringLiteral("KivoraBelge");
+    }
+    void framesAreWrittenOnceAMoveSettles()
+    {
+        QFETCH(QString, kind);
+        Fixture f;
+        QWidget* w = frameWindow(f, kind);
+        settle();
+        int writes = 0;
+        QObject counter;
+        connect(&Defaults::shared(), &Defaults::changed, &counter, [&](const QString& key) { writes += key == kind; });
+        for (int i = 1; i <= 12; ++i) {
+            w->move(w->pos() + QPoint(3, 2));
+            if (i % 3 == 0)
+                w->resize(w->size() + QSize(5, 4));
+            settle();
+        }
+        const QRect last = w->geometry();
+        QCOMPARE(writes, 0);
+        QTRY_COMPARE(writes, 1);
+        QCOMPARE(savedFrame(kind), w->geometry());
+        QCOMPARE(w->size(), last.size());
+    }
+
+    // Closing a window before a move has settled keeps where it was left.
+    void lastFrameKeptAtClose_data() { framesAreWrittenOnceAMoveSettles_data(); }
+    void lastFrameKeptAtClose()
+    {
+        QFETCH(QString, kind);
+        Fixture f;
+        QWidget* w = frameWindow(f, kind);
+        const QRect last = moveUnsettled(w, kind);
+        w->close();
+        QCOMPARE(savedFrame(kind), last);
     }
 
     void openPanelWithOnlyPictures()
@@ -545,6 +621,26 @@ private slots:
         QCOMPARE(jobs->windowTitle(), QStringLiteral("Kivora · Sıkıştır"));
         QVERIFY(jobs->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(WindowManager::kindOf(jobs), QStringLiteral("jobs"));
+    }
+
+    // Quitting before a move has settled still keeps where the windows were
+    // left. Last of all: the quit stops this process's job lists for good.
+    void lastFramesKeptAtQuit()
+    {
+        Fixture f;
+        QWidget* doc = frameWindow(f, QStringLiteral("KivoraBelge"));
+        settle();
+        // The start window beside the document window.
+        f.wm->ensureHome();
+        QWidget* home = f.wm->home();
+        QVERIFY(home && doc && home->isVisible() && doc->isVisible());
+        const QRect homeAt = moveUnsettled(home, QStringLiteral("KivoraBaslangic"));
+        const QRect docAt = moveUnsettled(doc, QStringLiteral("KivoraBelge"));
+        // The application's own quit: the event loop ends, aboutToQuit.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QCOMPARE(savedFrame(QStringLiteral("KivoraBaslangic")), homeAt);
+        QCOMPARE(savedFrame(QStringLiteral("KivoraBelge")), docAt);
     }
 };
 
