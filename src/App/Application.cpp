@@ -9,6 +9,7 @@
 #include "QuitPath.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "WarmUp.h"
 #include "WindowManager.h"
 
 #include "Document/Prompts.h"
@@ -119,7 +120,12 @@ int run(int argc, char** argv, const Setup& setup)
     if (launch.afterPid > 0)
         waitForProcess(launch.afterPid);
 
+    WarmUp::beforeApplication();
     QApplication app(argc, argv);
+    // Ended before the application object goes.
+    struct EndWarmUp {
+        ~EndWarmUp() { WarmUp::finish(); }
+    } endWarmUp;
     QCoreApplication::setOrganizationName(QStringLiteral(ZMT_BUNDLE_PREFIX));
     QCoreApplication::setApplicationName(QStringLiteral("Kivora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVORA_VERSION));
@@ -127,6 +133,7 @@ int run(int argc, char** argv, const Setup& setup)
     // which already names the document or the window.
     QGuiApplication::setDesktopFileName(Defaults::appId());
     app.setQuitOnLastWindowClosed(false);
+    WarmUp::afterApplication();
 
     const QStringList unreadable = namedUnreadable();
 
@@ -176,6 +183,7 @@ int run(int argc, char** argv, const Setup& setup)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); });
 
+    WarmUp::beforeFirstWindow();
     WindowManager windows;
     WindowRegistry::setInstance(&windows);
     FamilyHooks::install(windows);

@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,6 +14,8 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -69,6 +72,35 @@ bool ownPrivateFolder(const QString& path)
 
 } // namespace
 
+// The claim of the one instance: an exclusive lock on a file of the folder,
+// held while the file is open. The system lets go of it when the process
+// ends however it ends, so no lock is ever left behind by a dead instance;
+// the file itself stays (removing it would let a second instance lock a new
+// file while the first still holds the old one). Nothing is written, so
+// taking it costs no disk write.
+class InstanceLock {
+public:
+    explicit InstanceLock(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~InstanceLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder) {}
 
 SingleInstance::~SingleInstance()
@@ -115,17 +147,10 @@ bool SingleInstance::claim()
         return true;
     if (m_folder.isEmpty())
         return false;
-    m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(lockName));
-    // A lock whose process is gone is stale whatever its age; tryLock()
-    // takes such a lock over.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError && m_lock->removeStaleLockFile() && m_lock->tryLock(0)) {
-            // taken over
-        } else {
-            m_lock.reset();
-            return false;
-        }
+    m_lock = std::make_unique<InstanceLock>(m_folder + QLatin1Char('/') + QLatin1String(lockName));
+    if (!m_lock->held()) {
+        m_lock.reset();
+        return false;
     }
     // We hold the lock: a socket file left behind belongs to a dead process.
     QFile::remove(socketPath());

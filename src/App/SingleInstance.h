@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -77,7 +76,7 @@ private:
     void serve(QLocalSocket* socket);
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<class InstanceLock> m_lock;
     QLocalServer* m_server = nullptr;
     QueryHandler m_query;
 };
