@@ -186,20 +186,18 @@ bool anyText(const QList<TextRecognizer::Line>& lines)
     return false;
 }
 
-// Renders the page as it is displayed (turned by its rotation: what the
-// user sees is what is read) at `dpi` and recognises its lines; none when
-// the page cannot be rendered. The engine is told the resolution of the
-// picture is at most `asked`: it reads the pixels of a fine scan on a small
-// page well when it takes them for text of ordinary size, and misses half
-// of the words when told the page's true resolution (2400 ppi), taking the
-// type for specks. Throws RecognitionError.
-// Areas of `unread` (page space, from the media box's lower-left corner) are
-// made white first; when nothing dark is left, nothing is read.
-std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& page, double dpi, double asked,
-                                                              TextRecognizer& recognizer,
-                                                              const std::function<bool()>& cancelled = {},
-                                                              const QList<QRectF>& unread = {})
+// The page as it is displayed (turned by its rotation: what the user sees
+// is what is read), rendered at `dpi` in grey for reading; null when the
+// page cannot be rendered. The picture says its resolution is at most
+// `asked`: the engine reads the pixels of a fine scan on a small page well
+// when it takes them for text of ordinary size, and misses half of the
+// words when told the page's true resolution (2400 ppi), taking the type
+// for specks. Areas of `unread` (page space, from the media box's lower-left
+// corner) are made white; `nothingLeft` tells when no ink is left then.
+QImage renderForReading(const PdfPage& page, double dpi, double asked, const QList<QRectF>& unread,
+                        bool& nothingLeft)
 {
+    nothingLeft = false;
     // Opaque (on white), so grey is all the engine needs: a quarter of the
     // memory while it works.
     PdfRenderOptions o;
@@ -211,7 +209,7 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
     o.box = PdfRenderOptions::Media;
     QImage image = page.render(o);
     if (image.isNull())
-        return std::nullopt;
+        return image;
     if (!unread.isEmpty()) {
         const QSizeF size = page.mediaBox().size();
         PageGeometry g;
@@ -227,12 +225,18 @@ std::optional<QList<TextRecognizer::Line>> recognizeDisplayed(const PdfPage& pag
             for (int y = px.top(); y <= px.bottom(); ++y)
                 std::memset(image.scanLine(y) + px.left(), 255, size_t(std::max(0, px.width())));
         }
+        nothingLeft = !anyInk(image);
     }
-    if (!unread.isEmpty() && !anyInk(image))
-        return QList<TextRecognizer::Line>{};
     const int dpm = qRound(std::min(dpi, asked) / 0.0254);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
+    return image;
+}
+
+// The lines of a picture made by renderForReading. Throws RecognitionError.
+QList<TextRecognizer::Line> readPicture(const QImage& image, TextRecognizer& recognizer,
+                                        const std::function<bool()>& cancelled = {})
+{
     try {
         return recognizer.recognize(image, cancelled);
     } catch (const TextRecognizer::Error& e) {
@@ -374,9 +378,12 @@ PdfPagePtr recognize(const PdfPagePtr& page, const Options& options, int& chars)
 
     const int rotation = page->rotation();
     const QPointF origin = page->mediaBox().topLeft();
-    const std::optional<QList<TextRecognizer::Line>> found =
-        recognizeDisplayed(*page, readingResolution(*page, options.dpi), options.dpi, *recognizer);
-    if (!found || !anyText(*found))
+    bool nothingLeft = false;
+    const QImage image = renderForReading(*page, readingResolution(*page, options.dpi), options.dpi, {}, nothingLeft);
+    if (image.isNull())
+        return nullptr; // cannot be rendered
+    const std::optional<QList<TextRecognizer::Line>> found = readPicture(image, *recognizer);
+    if (!anyText(*found))
         return nullptr; // nothing to lay over the page
     int n = 0;
     PdfPagePtr fresh = redrawWithText(*page, *found, n);
@@ -500,11 +507,19 @@ private:
                         throw RecognitionError(QString::fromUtf8(e.what()));
                     }
                 }
-                if (slot->read)
-                    lines = recognizeDisplayed(*slot->copy, slot->dpi, m_askedDpi, *recognizer, aborted,
-                                               slot->unread);
-                else
+                if (slot->read) {
+                    bool nothingLeft = false;
+                    QImage image = renderForReading(*slot->copy, slot->dpi, m_askedDpi, slot->unread, nothingLeft);
+                    // The copy and the pictures it decoded go before the
+                    // page is read: they are not needed while it is.
+                    slot->copy.reset();
+                    if (nothingLeft)
+                        lines.emplace();
+                    else if (!image.isNull())
+                        lines = readPicture(image, *recognizer, aborted);
+                } else {
                     lines.emplace();
+                }
             } catch (...) {
                 error = std::current_exception();
             }

@@ -291,14 +291,17 @@ void dropIdleEngines()
 // memory is never given back, not even by malloc_trim(), which trims only
 // the main heap's top. Engines working on threads of their own free tens
 // of megabytes each when they go: fixed thresholds let each heap shrink
-// once more than a few megabytes lie free at its top. Large blocks still
+// once more than a few megabytes lie free at its top. Blocks of a page's
+// size (its pictures, from 4 MB) are mapped on their own and go back to the
+// system as soon as they are freed, instead of staying in the heap of the
+// thread that last had them; the engines' smaller working blocks still
 // come from the heaps (mapping each one anew would make the threads queue
 // for the process's address space).
 void keepHeapsTrimmable()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     });
 }
@@ -741,6 +744,27 @@ QImage halved(const QImage& grey)
     return out;
 }
 
+// About how many lines of text a grey picture holds, before it is laid out:
+// its runs of rows with ink, or its rows with ink in lines of about 11 pt
+// where lines run into each other (a skewed scan), whichever is more. Says
+// how many helpers are worth taking for the page.
+int estimatedLines(const QImage& grey, int ppi)
+{
+    int inked = 0, runs = 0;
+    bool previous = false;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        bool ink = false;
+        for (int x = 0; x < grey.width() && !ink; ++x)
+            ink = line[x] < 128;
+        inked += ink;
+        runs += ink && !previous;
+        previous = ink;
+    }
+    const double lineHeight = std::max(4.0, ppi * 0.15);
+    return std::max(runs, int(inked / lineHeight));
+}
+
 // A text line as the layout found it (pixels of the page's picture).
 struct LayoutLine {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -753,18 +777,43 @@ struct Chunk {
     QImage image;
     int dx = 0, dy = 0; // where the piece's origin lies on the page
     int ppi = 300;
+    double cost = 0;    // expected reading time, in lines of the page's type
     QList<EngineLine> lines;
 };
 
+// What reading a line takes: the engine scales it to a fixed height and
+// reads it column by column, so its time goes with its length in heights.
+double lineCost(const LayoutLine& l)
+{
+    return std::max(1.0, double(l.right - l.left) / std::max(1, l.bottom - l.top));
+}
+
+// The page's lines in pieces of neighbouring lines of one block: `target`
+// pieces of about equal reading time (more where blocks end between them).
+// Every piece costs the engine about one line more than its lines (it
+// starts each piece with the first of its languages), so there are no more
+// pieces than the engines need to share the work evenly.
 std::vector<Chunk> makeChunks(const QImage& grey, const std::vector<LayoutLine>& layout, int ppi, int target)
 {
     std::vector<Chunk> out;
     const int n = int(layout.size());
-    const int per = std::max(1, (n + target - 1) / std::max(1, target));
+    double total = 0;
+    for (const LayoutLine& l : layout)
+        total += lineCost(l);
+    const double share = total / std::max(1, target);
+    // Each line goes to the share its middle falls in.
+    std::vector<int> shareOf(static_cast<size_t>(n));
+    double done = 0; // cost of the lines before
+    for (int k = 0; k < n; ++k) {
+        const double c = lineCost(layout[size_t(k)]);
+        shareOf[size_t(k)] = int((done + c / 2) / share);
+        done += c;
+    }
     for (int i = 0; i < n;) {
+        double cost = lineCost(layout[size_t(i)]);
         int e = i + 1;
-        while (e < n && e - i < per && layout[size_t(e)].block == layout[size_t(i)].block)
-            ++e;
+        while (e < n && layout[size_t(e)].block == layout[size_t(i)].block && shareOf[size_t(e)] == shareOf[size_t(i)])
+            cost += lineCost(layout[size_t(e++)]);
         QRect area;
         for (int k = i; k < e; ++k) {
             const LayoutLine& l = layout[size_t(k)];
@@ -773,6 +822,7 @@ std::vector<Chunk> makeChunks(const QImage& grey, const std::vector<LayoutLine>&
         area = area.adjusted(-2, -2, 2, 2) & grey.rect();
         Chunk c;
         c.ppi = ppi;
+        c.cost = cost;
         c.dx = area.left() - kChunkMargin;
         c.dy = area.top() - kChunkMargin;
         c.image = QImage(area.width() + 2 * kChunkMargin, area.height() + 2 * kChunkMargin, QImage::Format_Grayscale8);
@@ -793,7 +843,8 @@ std::vector<Chunk> makeChunks(const QImage& grey, const std::vector<LayoutLine>&
 // One call's pieces, shared by the engines that read them.
 struct ChunkJob {
     QString models, dataPath;
-    std::vector<Chunk> chunks;
+    std::vector<Chunk> chunks; // in reading order of the page
+    std::vector<size_t> order; // the order they are taken in: the longest first
     std::atomic<size_t> next{0};
     std::atomic<bool> cancelHit{false};
     std::atomic<bool> failed{false};
@@ -801,6 +852,21 @@ struct ChunkJob {
     std::condition_variable allDone;
     size_t finished = 0;
 
+    void setChunks(std::vector<Chunk> c)
+    {
+        chunks = std::move(c);
+        order.resize(chunks.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return chunks[a].cost > chunks[b].cost; });
+    }
+    // The next piece to read, or null when every piece is taken.
+    Chunk* take()
+    {
+        const size_t k = next.fetch_add(1);
+        return k < order.size() ? &chunks[order[k]] : nullptr;
+    }
     bool hasWork() const { return next.load() < chunks.size(); }
     void finish()
     {
@@ -821,22 +887,39 @@ struct ChunkJob {
     }
 };
 
-bool atomicCancel(void* data, int)
+// What the engine polls while it reads a piece: the call's cancelled flag,
+// and the caller's own question on the caller's thread.
+struct ChunkCancel {
+    std::atomic<bool>* hit = nullptr;
+    const std::function<bool()>* cancelled = nullptr;
+};
+
+bool chunkCancelCallback(void* data, int)
 {
-    return static_cast<std::atomic<bool>*>(data)->load();
+    auto* s = static_cast<ChunkCancel*>(data);
+    if (s->hit->load())
+        return true;
+    if (s->cancelled && *s->cancelled && (*s->cancelled)()) {
+        s->hit->store(true);
+        return true;
+    }
+    return false;
 }
 
-// Reads one piece on `api`; a failure marks the call failed.
-void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelHit, std::atomic<bool>& failed)
+// Reads one piece on `api`; a failure marks the call failed. `cancelled`
+// is asked on the calling thread only (the caller's own thread).
+void readChunk(tesseract::TessBaseAPI& api, Chunk& c, std::atomic<bool>& cancelHit, std::atomic<bool>& failed,
+               const std::function<bool()>* cancelled = nullptr)
 {
     if (cancelHit)
         return;
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     api.SetImage(c.image.constBits(), c.image.width(), c.image.height(), 1, int(c.image.bytesPerLine()));
     api.SetSourceResolution(c.ppi);
+    ChunkCancel poll{&cancelHit, cancelled};
     tesseract::ETEXT_DESC monitor;
-    monitor.cancel = atomicCancel;
-    monitor.cancel_this = &cancelHit;
+    monitor.cancel = chunkCancelCallback;
+    monitor.cancel_this = &poll;
     if (api.Recognize(&monitor) != 0) {
         if (!cancelHit)
             failed = true;
@@ -875,6 +958,7 @@ public:
             auto t = std::make_shared<Thread>();
             t->models = models;
             t->dataPath = dataPath;
+            t->dismissals = m_dismissals;
             try {
                 std::thread([this, t] { loop(t); }).detach();
             } catch (const std::system_error&) {
@@ -929,6 +1013,7 @@ public:
 private:
     struct Thread {
         QString models, dataPath;
+        quint64 dismissals = 0; // dismissals made before it started: a later one ends it
         bool leaving = false;
     };
 
@@ -941,7 +1026,8 @@ private:
         } catch (const std::exception&) {
         }
         std::unique_lock lock(m_mutex);
-        const quint64 dismissals = m_dismissals;
+        // A dismissal made while the engine loaded its models ends it too.
+        const quint64 dismissals = self->dismissals;
         while (engine) {
             std::shared_ptr<ChunkJob> job;
             const bool woken = m_wake.wait_for(lock, std::chrono::seconds(2), [&] {
@@ -963,11 +1049,8 @@ private:
                 continue;
             ++m_reading;
             lock.unlock();
-            for (;;) {
-                const size_t k = job->next.fetch_add(1);
-                if (k >= job->chunks.size())
-                    break;
-                readChunk(engine->api, job->chunks[k], job->cancelHit, job->failed);
+            while (Chunk* c = job->take()) {
+                readChunk(engine->api, *c, job->cancelHit, job->failed);
                 job->finish();
             }
             lock.lock();
@@ -996,9 +1079,9 @@ void endHelpers() { Helpers::shared().endAll(); }
 // its pieces once it is.
 class HelperLease {
 public:
-    // A helper for every few lines, within the engines that may be at work.
-    HelperLease(const QString& models, const QString& dataPath, int lines)
-        : m_count(Helpers::shared().prepare(models, dataPath, std::min(engineLimit() - 1, lines / 3)))
+    // Up to `wanted` helpers, within the engines that may be at work.
+    HelperLease(const QString& models, const QString& dataPath, int wanted)
+        : m_count(Helpers::shared().prepare(models, dataPath, wanted))
     {
     }
     ~HelperLease()
@@ -1109,12 +1192,20 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
 
     // A page large enough to be worth sharing out, when there is room for
     // more engines, is laid out at half its resolution, which finds the
-    // same lines in a quarter of the time; its pieces are read at full
-    // resolution.
+    // same lines in a quarter of the time; its lines are read in pieces at
+    // full resolution. The helpers for it are taken first, so that they
+    // load their models while this engine lays the page out.
     const qint64 pixels = qint64(grey.width()) * grey.height();
     const bool shared = pixels >= kSharedPixels && engineLimit() > busyEngines();
     const int scale = shared ? 2 : 1;
     const QImage layoutImage = shared ? halved(grey) : grey;
+    std::optional<HelperLease> helpers;
+    if (shared) {
+        // A helper for every few lines, within the engines that may be at work.
+        const int lines = estimatedLines(layoutImage, ppi / scale);
+        helpers.emplace(m_engine->models, m_engine->dataPath,
+                        lines >= kSharedLines ? std::min(engineLimit() - 1, lines / 3) : 0);
+    }
     api.SetPageSegMode(tesseract::PSM_AUTO);
     api.SetImage(layoutImage.constBits(), layoutImage.width(), layoutImage.height(), 1,
                  int(layoutImage.bytesPerLine()));
@@ -1173,25 +1264,20 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
     std::optional<Ink> ink;
 
     QList<EngineLine> found;
-    // Helpers for a page with lines enough; they load their models while
-    // this engine reads the first pieces.
-    std::optional<HelperLease> helpers;
-    if (shared && shareable && int(layout.size()) >= kSharedLines)
-        helpers.emplace(m_engine->models, m_engine->dataPath, int(layout.size()));
-    const int helping = helpers ? helpers->count() : 0;
-    if (helping > 0) {
-        // Its lines in pieces, read by the helpers and this engine at once.
+    if (shared && shareable) {
+        // Its lines in pieces, read by the helpers and this engine at once;
+        // by this engine alone when no helper could be had or the page has
+        // few lines (the page is not laid out again).
+        const int helping = int(layout.size()) >= kSharedLines ? helpers->count() : 0;
         const auto job = std::make_shared<ChunkJob>();
         job->models = m_engine->models;
         job->dataPath = m_engine->dataPath;
-        job->chunks = makeChunks(grey, layout, ppi, 2 * (helping + 1));
-        helpers->run(job);
+        job->setChunks(makeChunks(grey, layout, ppi, helping > 0 ? 2 * (helping + 1) : 1));
+        if (helping > 0)
+            helpers->run(job);
         // This thread reads pieces too while it waits.
-        while (true) {
-            const size_t k = job->next.fetch_add(1);
-            if (k >= job->chunks.size())
-                break;
-            readChunk(api, job->chunks[k], job->cancelHit, job->failed);
+        while (Chunk* c = job->take()) {
+            readChunk(api, *c, job->cancelHit, job->failed, cancelled ? &cancelled : nullptr);
             job->finish();
             if (cancelled && cancelled())
                 job->cancelHit = true;
@@ -1215,6 +1301,8 @@ QList<TextRecognizer::Line> TextRecognizer::recognize(const QImage& image, const
     } else {
         helpers.reset();
         if (scale != 1) {
+            // Turned or vertical text: the page is read whole, at its own
+            // resolution (and so laid out again).
             api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
             api.SetSourceResolution(ppi);
         }
