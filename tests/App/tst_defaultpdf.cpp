@@ -56,7 +56,7 @@ int child(const QString& step)
         out << "message=" << message.value_or(QStringLiteral("<none>")) << "\n";
     });
     returned = true;
-    QTimer::singleShot(200, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     out << "early=" << (early ? "1" : "0") << "\n"
         << "calls=" << calls << "\n"

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -484,16 +485,21 @@ void TestPrompts::confirmDialog()
             QTest::keyClick(w, Qt::Key_Escape);
         else if (action == QLatin1String("close"))
             w->close();
-        else if (action == QLatin1String("space"))
+        else if (action == QLatin1String("space")) {
+            QTRY_VERIFY(w->focusWidget());
             QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+        }
         else
             button(w, qPrintable(QStringLiteral("button") + action.mid(6)))->click();
+        // An answered dialog deletes itself: only a guard may look at it
+        // afterwards.
+        const QPointer<QWidget> dialog(w);
         QApplication::processEvents();
-        openAfter = w->isVisible();
+        openAfter = dialog && dialog->isVisible();
         // Left open (the Return case): answer with the first button so the
         // call returns.
         if (openAfter)
-            button(w, "button0")->click();
+            button(dialog, "button0")->click();
     });
     int got = -5, calls = 0;
     Prompts::instance().confirm(threeButtons(defaultIndex), nullptr, [&](int i) {

@@ -341,8 +341,10 @@ static int quitChild(int argc, char** argv)
     const QString folder = qEnvironmentVariable("JOBLIST_QUIT_FOLDER");
     JobList::setQuitWaitMilliseconds(mode == QLatin1String("stuck") ? 300 : 60000);
     JobList list;
-    // Left to the end of the process, like the worker waiting on it.
-    QSemaphore& never = *new QSemaphore;
+    // Left to the end of the process, like the worker waiting on it (held
+    // by a static, so the leak checker does not count it).
+    static QSemaphore* const neverFreed = new QSemaphore;
+    QSemaphore& never = *neverFreed;
     list.run({folder + QStringLiteral("/a.pdf"), folder + QStringLiteral("/b.pdf")},
              [&](const QString& item, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
                  QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

@@ -1017,7 +1017,10 @@ void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PageCanvas::press(const QPointF& view, int clicks)
 {
-    const auto [i, point] = viewToPage(view);
+    // Not a structured binding: the prompts below capture the point.
+    int i;
+    QPointF point;
+    std::tie(i, point) = viewToPage(view);
     if (i < 0)
         return;
     DocModel* m = m_model;

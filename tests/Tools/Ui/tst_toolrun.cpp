@@ -687,7 +687,7 @@ void TestToolRun::unlock()
          {std::tuple{src, QStringLiteral("sifre"), PDFOps::OpError::wrongPassword().description()},
           std::tuple{plain, QStringLiteral("x"), PDFOps::OpError::notLocked().description()}}) {
         ToolPanel p(ToolKind::unlock, nullptr, {file}, {});
-        p.edit([&](ToolState& s) { s.pw1 = password; });
+        p.edit([pw = password](ToolState& s) { s.pw1 = pw; });
         press(&p);
         QTRY_VERIFY_WITH_TIMEOUT(p.jobs().finished(), jobTimeout);
         QCOMPARE(failedText(p.jobs().rows().first()), text);
