@@ -265,7 +265,7 @@ private slots:
             for (int i = 0; i < 50; ++i)
                 postToGui(ptr, [&, i](QObject&) {
                     got.append(i);
-                    onGui = onGui && QThread::currentThread() == qApp->thread();
+                    onGui = onGui && QThread::currentThread() == QCoreApplication::instance()->thread();
                 });
         });
         group.wait();
