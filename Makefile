@@ -1,9 +1,16 @@
 # Kivora: `make run` sets up, builds and starts the application;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test; `make test-sanitize` runs
+# them again under AddressSanitizer and UBSan, `make fuzz` runs the fuzz
+# targets (both built with clang, each in a folder of its own).
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS  ?= $(shell nproc)
+CLANG = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+	-DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld
 
-.PHONY: all deps configure build run install bundle test bench clean
+.PHONY: all deps configure build run install bundle test test-sanitize fuzz bench clean
 
 all: build
 
@@ -33,9 +40,24 @@ bundle: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Leaks of the libraries below us that we cannot free are listed, each with
+# its reason, in scripts/lsan.supp.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG) \
+		-DKIVORA_SANITIZE=ON -DKIVORA_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG) \
+		-DKIVORA_BUILD_FUZZ=ON -DKIVORA_BUILD_TESTS=OFF -DKIVORA_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_load fuzz_edit fuzz_fonts
+	./scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	./scripts/install-deps --bench
 	./bench/run-all $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

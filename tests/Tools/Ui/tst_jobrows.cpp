@@ -303,10 +303,14 @@ private slots:
             if (sent) {
                 const QUrl expected = *ZMTBaglanti::adres(ZMTUygulama::ostrel(), QStringLiteral("goster"),
                                                           {QUrl::fromLocalFile(output)});
-                QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(log), true, 5000);
-                QFile f(log);
-                QVERIFY(f.open(QIODevice::ReadOnly));
-                const QByteArray got = f.readAll().trimmed();
+                // The file is there as soon as the script's shell opens it:
+                // read it once its line is written.
+                const auto written = [&] {
+                    QFile f(log);
+                    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(written().endsWith('\n'), 5000);
+                const QByteArray got = written().trimmed();
                 QCOMPARE(got, expected.toEncoded());
                 QCOMPARE(QUrlQuery(QUrl(QString::fromUtf8(got))).allQueryItemValues("dosya", QUrl::FullyDecoded),
                          QStringList{output});
