@@ -70,6 +70,21 @@ void DocWindow::closeNow()
 
 void DocWindow::closeEvent(QCloseEvent* event)
 {
+    // A save holds the document: the window closes once it is over (asking
+    // again when it failed and the changes are still unsaved).
+    if (m_model->isSaving()) {
+        event->ignore();
+        if (!std::exchange(m_closeAfterSave, true)) {
+            QPointer<DocWindow> self(this);
+            m_model->whenSaved([self] {
+                if (!self)
+                    return;
+                self->m_closeAfterSave = false;
+                self->close();
+            });
+        }
+        return;
+    }
     if (!m_closing && m_model->isDirty()) {
         event->ignore();
         QPointer<DocWindow> self(this);

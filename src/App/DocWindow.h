@@ -47,4 +47,5 @@ private:
     UndoManager* m_undo;
     Sheets* m_sheets;
     bool m_closing = false;
+    bool m_closeAfterSave = false;
 };

@@ -94,12 +94,23 @@ void scheduleDump()
 
 void runNow(const QString& command);
 
-// Commands wait while a modal dialog is up, and a close waits for a save.
+// A document window's save holds its document.
+bool anySaving()
+{
+    if (WindowManager* wm = manager())
+        for (DocWindow* w : wm->documentWindows())
+            if (w->model()->isSaving())
+                return true;
+    return false;
+}
+
+// Commands wait while a modal dialog is up or a save runs, and a close
+// waits for a save.
 void drain()
 {
     if (g_queued.isEmpty())
         return;
-    if (QApplication::activeModalWidget()) {
+    if (QApplication::activeModalWidget() || anySaving()) {
         QTimer::singleShot(200, qApp, drain);
         return;
     }

@@ -378,6 +378,13 @@ void WindowManager::showSignaturePad(DocModel* model)
 
 void WindowManager::confirmClose(DocModel* model, std::function<void(bool)> done)
 {
+    // A save under way is waited for; the question follows only when it
+    // left changes unsaved.
+    if (model && model->isSaving()) {
+        QPointer<DocModel> weak(model);
+        model->whenSaved([this, weak, done] { confirmClose(weak, done); });
+        return;
+    }
     DocWindow* w = windowOf(model);
     if (!model || !model->isDirty() || !w) {
         done(true);

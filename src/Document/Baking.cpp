@@ -9,27 +9,12 @@
 #include "Operations/Leftovers.h"
 #include "Operations/OCR.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
-// The model went away while the window was repainted between two pages.
-struct ModelGone {};
-
-// Runs `f` when the scope ends, however it ends.
-struct Finally {
-    std::function<void()> f;
-    ~Finally()
-    {
-        if (f)
-            f();
-    }
-};
+// The save was called off (its model went) before any page was replaced.
+struct Stopped {};
 
 bool isMark(const PdfAnnotationPtr& a) { return bool(std::dynamic_pointer_cast<RedactionMark>(a)); }
 bool isStamp(const PdfAnnotation& a) { return dynamic_cast<const StampAnnotation*>(&a) != nullptr; }
@@ -62,14 +47,21 @@ void restore(const Replacement& r)
     }
 }
 
-// The bake itself, through the model's public side. `pause` repaints the
-// window between pages and throws ModelGone when the model went meanwhile.
-// False when a black-out could not be made or put in place.
-bool bakePages(DocModel& m, const std::function<void(double)>& pause)
+} // namespace
+
+// On the worker that holds the document. `progress` gets the part done
+// (0..1) when there are marks; `stop` is asked between pages, and a stop
+// before the pages are put in place leaves the document as it was.
+DocFlows::Baked DocFlows::bakePages(PdfDocument& document, const std::function<void(double)>& progress,
+                                    const std::function<bool()>& stop)
 {
-    const PdfDocumentPtr doc = m.doc(); // kept alive whatever happens to the model
-    if (!doc)
-        return true;
+    PdfDocument* doc = &document;
+    Baked out;
+    auto pause = [&](double fraction) {
+        if (stop())
+            throw Stopped{};
+        progress(fraction);
+    };
 
     QList<Replacement> marked, stamped;
     for (const PdfPagePtr& page : doc->pages()) {
@@ -99,99 +91,97 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
         if (!marked.isEmpty())
             pause(double(std::min(done, steps)) / double(std::max(steps, 1)));
     };
-    if (!marked.isEmpty())
-        pause(0);
+    try {
+        if (!marked.isEmpty())
+            pause(0);
+        // Black-out pictures of every marked page first: when one cannot be
+        // made, nothing is replaced and every page is put back as it was.
+        for (Replacement& r : marked) {
+            try {
+                r.covered = PDFOps::coveredTexts(*r.page, r.rects);
+            } catch (const std::exception&) {
+            }
+            try {
+                r.text = OCR::textOutside(*r.page, r.rects);
+            } catch (const std::exception&) {
+                r.text = OCR::KnownText{};
+            }
+            PdfPagePtr picture;
+            try {
+                picture = PDFOps::redact(r.page, r.rects, 200);
+            } catch (const std::exception&) {
+                picture = nullptr;
+            }
+            if (!picture) {
+                for (const Replacement& k : marked)
+                    if (k.result)
+                        restore(k);
+                return out;
+            }
+            r.result = picture;
+            step();
+        }
 
-    // Black-out pictures of every marked page first: when one cannot be
-    // made, nothing is replaced and every page is put back as it was.
-    for (Replacement& r : marked) {
-        try {
-            r.covered = PDFOps::coveredTexts(*r.page, r.rects);
-        } catch (const std::exception&) {
-        }
-        try {
-            r.text = OCR::textOutside(*r.page, r.rects);
-        } catch (const std::exception&) {
-            r.text = OCR::KnownText{};
-        }
-        PdfPagePtr picture;
-        try {
-            picture = PDFOps::redact(r.page, r.rects, 200);
-        } catch (const std::exception&) {
-            picture = nullptr;
-        }
-        if (!picture) {
-            for (const Replacement& k : marked)
-                if (k.result)
-                    restore(k);
-            return false;
-        }
-        r.result = picture;
-        step();
-    }
-
-    // Their text layers, several pages at once: the pages' own text outside
-    // the marks, and what recognition reads on their pictures besides. A
-    // page whose layer cannot be made keeps its black-out picture without
-    // one.
-    if (!marked.isEmpty()) {
-        QList<PdfPagePtr> pictures;
-        QList<OCR::KnownText> known;
-        for (const Replacement& r : marked) {
-            pictures.append(r.result);
-            known.append(r.text);
-        }
-        PdfDocumentPtr holder = PdfDocument::create();
-        bool placed = false;
-        try {
-            holder->insertPages(pictures, 0);
-            placed = holder->pageCount() == int(pictures.size());
-        } catch (const std::exception&) {
-        }
-        if (placed) {
-            // On a worker, so that the window keeps being repainted while
-            // the pages are read; nothing else knows the holder meanwhile.
-            OCR::Options options;
-            options.skipPagesWithText = false;
-            std::atomic<int> recognised{0};
-            std::atomic<bool> finished{false}, stop{false};
-            std::thread worker([&] {
+        // Their text layers, several pages at once: the pages' own text outside
+        // the marks, and what recognition reads on their pictures besides. A
+        // page whose layer cannot be made keeps its black-out picture without
+        // one.
+        if (!marked.isEmpty()) {
+            QList<PdfPagePtr> pictures;
+            QList<OCR::KnownText> known;
+            for (const Replacement& r : marked) {
+                pictures.append(r.result);
+                known.append(r.text);
+            }
+            PdfDocumentPtr holder = PdfDocument::create();
+            bool placed = false;
+            try {
+                holder->insertPages(pictures, 0);
+                placed = holder->pageCount() == int(pictures.size());
+            } catch (const std::exception&) {
+            }
+            if (placed) {
+                // On a worker, so that the window keeps being repainted while
+                // the pages are read; nothing else knows the holder meanwhile.
+                OCR::Options options;
+                options.skipPagesWithText = false;
+                // Pages are read on the executor's compute threads meanwhile;
+                // each one read moves the progress on.
+                std::atomic<int> recognised{0};
+                const int base = done;
                 try {
                     OCR::layText(
-                        *holder, known, options, [&](double) { ++recognised; }, [&] { return stop.load(); });
+                        *holder, known, options,
+                        [&](double) { progress(double(base + ++recognised) / double(std::max(steps, 1))); }, stop);
                 } catch (const std::exception&) {
                 }
-                finished = true;
-            });
-            try {
-                const int base = done;
-                while (!finished) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-                    done = base + recognised;
-                    pause(double(done) / double(std::max(steps, 1)));
-                }
-            } catch (...) {
-                stop = true;
-                worker.join();
-                throw;
+                if (stop())
+                    throw Stopped{};
+                for (qsizetype i = 0; i < marked.size(); ++i)
+                    if (PdfPagePtr p = holder->page(int(i)))
+                        marked[i].result = p;
             }
-            worker.join();
-            for (qsizetype i = 0; i < marked.size(); ++i)
-                if (PdfPagePtr p = holder->page(int(i)))
-                    marked[i].result = p;
+            done = 2 * int(marked.size());
         }
-        done = 2 * int(marked.size());
-    }
 
-    // Signature stamps burnt into the pages without marks; a page that
-    // cannot be redrawn stays as it is.
-    for (Replacement& r : stamped) {
-        try {
-            r.result = PDFOps::flatten(r.page, isStamp);
-        } catch (const std::exception&) {
-            r.result = nullptr;
+        // Signature stamps burnt into the pages without marks; a page that
+        // cannot be redrawn stays as it is.
+        for (Replacement& r : stamped) {
+            try {
+                r.result = PDFOps::flatten(r.page, isStamp);
+            } catch (const std::exception&) {
+                r.result = nullptr;
+            }
+            step();
         }
-        step();
+    } catch (const Stopped&) {
+        // Every page as it was, none replaced.
+        for (const QList<Replacement>* list : {&marked, &stamped})
+            for (const Replacement& k : *list)
+                if (k.result)
+                    restore(k);
+        out.stopped = true;
+        return out;
     }
 
     // In place, by page identity (the pages may have moved meanwhile).
@@ -241,8 +231,20 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
         }
     }
 
+    out.ok = !failed;
+    out.finished = true;
+    out.replaced = replaced;
+    return out;
+}
+
+// Back on the GUI thread, the document free again: what the bake changed
+// reaches the views and the undo history.
+void DocFlows::baked(const Baked& result)
+{
+    if (!result.finished)
+        return;
     m.setSelectedAnnotation(nullptr);
-    if (replaced > 0) {
+    if (result.replaced > 0) {
         m.markDirty();
         // Earlier steps refer to the pages as they were: undoing a move
         // would bring back the unredacted originals.
@@ -251,43 +253,32 @@ bool bakePages(DocModel& m, const std::function<void(double)>& pause)
                 u->removeAllActions();
     }
     m.refresh(nullptr);
-    return !failed;
 }
 
-} // namespace
-
-bool DocFlows::bake()
+// The busy overlay shows the bake's progress, from its first step on.
+void DocFlows::bakeProgress(double fraction)
 {
-    QPointer<DocModel> self(&m);
-    const std::shared_ptr<Work> state = (work(), m_work);
-    bool showing = false;
-    // The busy overlay shows the progress; the window is repainted between
-    // pages, but takes no input until the save is over.
-    auto pause = [&](double fraction) {
-        if (!showing) {
-            showing = true;
-            m.setBusy(DocModel::tr("Karartmalar uygulanıyor…"));
-        }
+    if (!m_work || !m_work->committing)
+        return;
+    if (!m_work->bakeShowing) {
+        m_work->bakeShowing = true;
+        m.setBusy(DocModel::tr("Karartmalar uygulanıyor…"));
+    }
+    // Pages read on several threads may report out of turn.
+    if (!m.progress() || fraction >= *m.progress() || fraction == 0)
         m.setProgress(fraction);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!self)
-            throw ModelGone{};
-    };
-    Finally end{[&] {
-        if (!self || !showing)
-            return;
-        // A recognition running in the background shows again.
-        if (state->ocr) {
-            m.setBusy(DocModel::tr("Metin tanınıyor…"));
-            m.setProgress(state->ocrProgress);
-        } else {
-            m.setBusy(std::nullopt);
-            m.setProgress(std::nullopt);
-        }
-    }};
-    try {
-        return bakePages(m, pause);
-    } catch (const ModelGone&) {
-        return false;
+}
+
+void DocFlows::endBakeProgress()
+{
+    if (!m_work || !std::exchange(m_work->bakeShowing, false))
+        return;
+    // A recognition running in the background shows again.
+    if (m_work->ocr) {
+        m.setBusy(DocModel::tr("Metin tanınıyor…"));
+        m.setProgress(m_work->ocrProgress);
+    } else {
+        m.setBusy(std::nullopt);
+        m.setProgress(std::nullopt);
     }
 }

@@ -6,7 +6,14 @@
 
 DocFlows::DocFlows(DocModel& model) : m(model) {}
 
-DocFlows::~DocFlows() = default;
+// A save still running stops before it replaces a page (its file is not
+// written then, the old one staying whole); one already writing ends its
+// write on its worker.
+DocFlows::~DocFlows()
+{
+    if (m_work)
+        m_work->saveStop.cancel();
+}
 
 DocFlows::Work& DocFlows::work()
 {
@@ -23,6 +30,8 @@ QWidget* DocFlows::sheetParent() const
 
 void DocFlows::insertFromPanel()
 {
+    if (m.isHeld())
+        return;
     QStringList types{QStringLiteral("application/pdf")};
     types.append(PDFOps::imageTypes);
     DocWindowHost* w = m.window();

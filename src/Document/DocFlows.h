@@ -10,8 +10,9 @@
 
 #include "Operations/OCR.h"
 
+#include "Platform/Executor/Executor.h"
+
 #include <QPointer>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -31,9 +32,9 @@ public:
 
     // Saving.cpp, Baking.cpp
     void write(const QString& path, std::function<void(bool)> done);
-    bool commit(const QString& path);
-    bool bake();
+    void commit(const QString& path, std::function<void(bool)> done);
     bool isSaving() const;
+    void whenSaved(std::function<void()> f);
     void saveAs(std::function<void(bool)> done);
     static QString pendingMarksNotice();
 
@@ -79,15 +80,39 @@ private:
         bool committing = false;
         std::vector<std::function<void()>> afterCommit;
 
+        bool bakeShowing = false;             // the busy overlay shows the bake
+        CancelToken saveStop;                 // set when the model goes
+
         std::shared_ptr<OcrRun> ocr;          // the recognition running now
-        QPointer<QThread> ocrThread;
+        std::unique_ptr<TaskGroup> ocrTask;   // its worker
         std::optional<double> ocrProgress;    // its latest progress
         bool quitHooked = false;
 
-        // Cancels a running recognition and gives its worker a while to end.
-        void stopOCR(int waitMilliseconds);
+        // Cancels a running recognition and waits for its worker to end.
+        void stopOCR();
         ~Work();
     };
+
+    // What a bake did, made on the worker that holds the document.
+    struct Baked {
+        bool finished = false;                // ran to its end (else nothing changed)
+        bool ok = true;                       // every marked page was replaced
+        bool stopped = false;
+        int replaced = 0;
+    };
+    static Baked bakePages(PdfDocument& doc, const std::function<void(double)>& progress,
+                           const std::function<bool()>& stop);
+    void baked(const Baked& result);
+    void bakeProgress(double fraction);
+    void endBakeProgress();
+    // A save's end on the GUI thread (the document free again).
+    struct Committed {
+        Baked bake;
+        int marksLeft = 0;
+        bool written = false;
+        QString error;                        // the write's, when it failed
+    };
+    void committed(const QString& path, const Committed& result, const std::function<void(bool)>& done);
 
     Work& work();
     // The widget sheets and panels attach to; nullptr: run them modally.

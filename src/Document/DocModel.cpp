@@ -63,9 +63,9 @@ std::optional<QString> DocModel::askPassword(const QString& path)
 
 void DocModel::insertFromPanel() { m_flows->insertFromPanel(); }
 void DocModel::write(const QString& path, std::function<void(bool)> done) { m_flows->write(path, std::move(done)); }
-bool DocModel::commit(const QString& path) { return m_flows->commit(path); }
-bool DocModel::bake() { return m_flows->bake(); }
+void DocModel::commit(const QString& path, std::function<void(bool)> done) { m_flows->commit(path, std::move(done)); }
 bool DocModel::isSaving() const { return m_flows->isSaving(); }
+void DocModel::whenSaved(std::function<void()> f) { m_flows->whenSaved(std::move(f)); }
 void DocModel::saveAs(std::function<void(bool)> done) { m_flows->saveAs(std::move(done)); }
 QString DocModel::pendingMarksNotice() { return DocFlows::pendingMarksNotice(); }
 void DocModel::extract(const QList<int>& pages) { m_flows->extract(pages); }

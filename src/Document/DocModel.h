@@ -59,17 +59,19 @@ public:
     // `done`, when given, runs exactly once with the outcome (false when the
     // user declined); the file is written whether or not it is given.
     void write(const QString& path, std::function<void(bool)> done = {});
-    // Bakes, then writes; on success the document is clean, has `path` as
-    // its file and no undo history. False on failure, after an alert.
-    bool commit(const QString& path);
-    // Makes pending marks final (each marked page becomes a black-out
-    // picture with a recognised text layer) and burns signature stamps into
-    // the pages without marks. A black-out that fails replaces nothing and
-    // returns false, the marks staying pending. Between pages the window is
-    // repainted and shows the progress.
-    bool bake();
+    // Bakes pending marks (each marked page becomes a black-out picture
+    // with a recognised text layer; signature stamps are burnt into the
+    // pages without marks), then writes, on a worker: the window is held
+    // busy meanwhile (no input, no command; the busy overlay shows the
+    // bake's progress) and the GUI thread's event loop goes on. On success
+    // the document is clean, has `path` as its file and no undo history.
+    // `done` gets the outcome, false after an alert: a black-out that fails
+    // replaces nothing and leaves the marks pending.
+    void commit(const QString& path, std::function<void(bool)> done = {});
     // A save (bake and write) is under way.
     bool isSaving() const;
+    // Runs `f` once no save is under way (now, when none is).
+    void whenSaved(std::function<void()> f);
     // Asks for a file and saves there; `done` gets false on a cancel.
     void saveAs(std::function<void(bool)> done = {});
     // The toast shown when pages with pending marks leave the document

@@ -7,7 +7,6 @@
 #include "Operations/Flatten.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 namespace {
 
@@ -16,10 +15,6 @@ bool samePage(const std::weak_ptr<PdfPage>& a, const PdfPagePtr& b)
 {
     return !a.owner_before(b) && !std::weak_ptr<PdfPage>(b).owner_before(a);
 }
-
-// How long the model's end and the application's quit wait for a cancelled
-// recognition to stop (a page being recognised is interrupted).
-constexpr int kStopWaitMs = 10000;
 
 } // namespace
 
@@ -32,7 +27,9 @@ void DocFlows::OcrRun::post(std::function<void(DocModel&)> f)
     QMetaObject::invokeMethod(m, [m, f = std::move(f)] { f(*m); }, Qt::QueuedConnection);
 }
 
-void DocFlows::Work::stopOCR(int waitMilliseconds)
+// The model's end and the application's quit wait for a cancelled
+// recognition to stop (a page being recognised is interrupted).
+void DocFlows::Work::stopOCR()
 {
     if (ocr) {
         std::lock_guard lock(ocr->mutex);
@@ -41,13 +38,15 @@ void DocFlows::Work::stopOCR(int waitMilliseconds)
     }
     ocr.reset();
     ocrProgress.reset();
-    if (ocrThread && ocrThread->isRunning())
-        ocrThread->wait(QDeadlineTimer(waitMilliseconds));
+    if (ocrTask) {
+        ocrTask->cancel();
+        ocrTask->wait();
+    }
 }
 
 DocFlows::Work::~Work()
 {
-    stopOCR(kStopWaitMs);
+    stopOCR();
 }
 
 void DocFlows::runOCR()
@@ -58,11 +57,11 @@ void DocFlows::runOCR()
     Work& w = work();
     if (!w.quitHooked) {
         w.quitHooked = true;
-        // Quitting stops the recognition and waits for its worker a while.
+        // Quitting stops the recognition and waits for its worker.
         if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, &m, [this] {
                 if (m_work && m_work->ocr) {
-                    m_work->stopOCR(kStopWaitMs);
+                    m_work->stopOCR();
                     m.setBusy(std::nullopt);
                     m.setProgress(std::nullopt);
                 }
@@ -93,7 +92,9 @@ void DocFlows::runOCR()
     w.ocr = run;
     w.ocrProgress = 0.0;
 
-    QThread* thread = QThread::create([run] {
+    // The worker of the run before has ended (its result came back).
+    w.ocrTask = std::make_unique<TaskGroup>(Executor::Lane::Jobs);
+    w.ocrTask->run([run] {
         std::optional<OCR::Result> result;
         QString error;
         try {
@@ -120,10 +121,6 @@ void DocFlows::runOCR()
         run->error = error;
         run->post([run](DocModel& m) { m.m_flows->finishOCR(run); });
     });
-    thread->setObjectName(QStringLiteral("ocr"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    w.ocrThread = thread;
-    thread->start();
 }
 
 void DocFlows::cancelOCR()

@@ -14,13 +14,16 @@
 #include "UiKit/Refresh.h"
 #include "UiKit/Theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QPointer>
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,48 @@ Anim::Spec instant()
 {
     return {QEasingCurve(), 0};
 }
+
+// Takes the user's input away from one window while a worker holds its
+// document (a save): keys, shortcuts, clicks, the wheel, menus and drops
+// meant for anything in it are dropped, as an event loop that excludes
+// user input would, while it keeps being painted.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !m_window || widget->window() != m_window)
+            return false;
+        // An accepted override keeps the key from becoming a shortcut.
+        event->accept();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace
 
@@ -193,13 +238,23 @@ DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mo
     m_refresh->watch(model, &DocModel::versionChanged, VersionBit);
     m_refresh->watch(model, &DocModel::docChanged, VersionBit);
     m_refresh->watch(model, &DocModel::messageChanged, MessageBit);
+    // At once, not on the next refresh: no input queued meanwhile may reach
+    // a held document.
+    connect(model, &DocModel::heldChanged, this, [this] {
+        delete std::exchange(m_inputHold, nullptr);
+        if (m_model->isHeld())
+            m_inputHold = new InputHold(window());
+    });
     m_refresh->watch(model, &DocModel::busyChanged, BusyBit);
     m_refresh->watch(model, &DocModel::progressChanged, BusyBit);
     m_refresh->watch(model, &DocModel::urlChanged, TitleBit);
     refresh(AllBits & ~TitleBit);
 }
 
-DocView::~DocView() = default;
+DocView::~DocView()
+{
+    delete m_inputHold;
+}
 
 QWidget* DocView::sidebar() const
 {

@@ -138,4 +138,5 @@ private:
     QList<ChipState> m_chips;   // top to bottom
     std::optional<Anim::Spec> m_sidebarMotion;
     Thumbnails* m_thumbnails = nullptr;   // made with the first sidebar
+    QObject* m_inputHold = nullptr;       // while the document is held
 };

@@ -24,7 +24,7 @@ constexpr double kMaxPrintDpi = 300;
 
 void DocFlows::extract(const QList<int>& pages)
 {
-    if (!m.doc() || pages.isEmpty())
+    if (!m.doc() || pages.isEmpty() || m.isHeld())
         return;
     QList<int> sorted = pages;
     std::sort(sorted.begin(), sorted.end());
@@ -78,6 +78,8 @@ void DocFlows::extract(const QList<int>& pages)
 
 void DocFlows::share(QWidget* anchor)
 {
+    if (m.isHeld())
+        return;
     if (m.url().isEmpty()) {
         m.flash(DocModel::tr("Paylaşmadan önce kaydet."));
         return;
@@ -101,7 +103,7 @@ void DocFlows::share(QWidget* anchor)
 
 void DocFlows::print()
 {
-    if (!m.doc() || m.doc()->pageCount() < 1)
+    if (!m.doc() || m.isHeld() || m.doc()->pageCount() < 1)
         return;
     const PdfDocumentPtr doc = m.doc();
     Prompts::instance().print(doc->pageCount(), sheetParent(), [doc](QPrinter& printer) { printPages(*doc, printer); });

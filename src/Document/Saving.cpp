@@ -12,20 +12,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-namespace {
-
-// Runs `f` when the scope ends, however it ends.
-struct Finally {
-    std::function<void()> f;
-    ~Finally()
-    {
-        if (f)
-            f();
-    }
-};
-
-} // namespace
-
 bool DocFlows::isSaving() const
 {
     return m_work && m_work->committing;
@@ -52,7 +38,7 @@ void DocFlows::write(const QString& path, std::function<void(bool)> done)
     }
     const int count = m.redactionCount();
     if (count < 1) {
-        finish(commit(path));
+        commit(path, finish);
         return;
     }
     ConfirmSpec question;
@@ -68,54 +54,97 @@ void DocFlows::write(const QString& path, std::function<void(bool)> done)
             finish(false);
             return;
         }
-        finish(self->commit(path));
+        self->commit(path, finish);
     });
 }
 
-bool DocFlows::commit(const QString& path)
+void DocFlows::commit(const QString& path, std::function<void(bool)> done)
 {
-    QPointer<DocModel> self(&m);
     const std::shared_ptr<Work> state = (work(), m_work);
     state->committing = true;
-    Finally end{[state, self] {
-        state->committing = false;
-        // What waited for the save (a recognition that ended meanwhile)
-        // runs once it is over.
-        if (self && !state->afterCommit.empty())
-            QTimer::singleShot(0, self, [state] {
-                auto waiting = std::move(state->afterCommit);
-                state->afterCommit.clear();
-                for (auto& f : waiting)
-                    f();
-            });
-    }};
-
-    const bool baked = bake();
-    if (!self)
-        return false;
-    QWidget* parent = sheetParent();
-    // Marks added while the pages were baked are not baked either.
-    if (!baked || m.redactionCount() > 0) {
-        Prompts::instance().alert(DocModel::tr("Karartma uygulanamadı; belge kaydedilmedi."), QString(), parent);
-        return false;
-    }
-
+    const PdfDocumentPtr doc = m.doc();
     PDFOps::WriteOptions options;
-    if (m.password() && m.doc()->isEncrypted()) {
+    if (m.password() && doc && doc->isEncrypted()) {
         options.userPassword = *m.password();
         options.ownerPassword = *m.password();
     }
-    try {
-        PDFOps::write(*m.doc(), path, options);
-    } catch (const PDFOps::Error& e) {
-        Prompts::instance().alert(e.description(), QString(), parent);
-        return false;
-    } catch (const std::exception&) {
-        Prompts::instance().alert(PDFOps::OpError::write(PDFOps::fileName(path)).description(), QString(), parent);
-        return false;
+    // From here until committed() the document is the worker's: the window
+    // takes no input and no command touches it. The GUI thread goes on
+    // with its own event loop; nothing waits for the worker.
+    m.setHeld(true);
+    const QPointer<DocModel> self(&m);
+    const CancelToken stop = state->saveStop;
+    Executor::shared().post(Executor::Lane::Jobs, [doc, path, options, self, stop, state, done] {
+        Committed result;
+        if (doc) {
+            const auto progress = [self](double fraction) {
+                postToGui(self, [fraction](DocModel& m) { m.m_flows->bakeProgress(fraction); });
+            };
+            result.bake = bakePages(*doc, progress, stop.poller());
+            for (const PdfPagePtr& page : doc->pages())
+                if (page)
+                    for (const PdfAnnotationPtr& a : page->annotations())
+                        result.marksLeft += std::dynamic_pointer_cast<RedactionMark>(a) ? 1 : 0;
+        }
+        if (doc && result.bake.ok && !result.bake.stopped && result.marksLeft == 0) {
+            try {
+                PDFOps::write(*doc, path, options);
+                result.written = true;
+            } catch (const PDFOps::Error& e) {
+                result.error = e.description();
+            } catch (const std::exception&) {
+                result.error = PDFOps::OpError::write(PDFOps::fileName(path)).description();
+            }
+        }
+        ExecutorDetail::postToApplication([self, path, result, state, done] {
+            if (DocModel* m = self.data()) {
+                m->m_flows->committed(path, result, done);
+                return;
+            }
+            state->committing = false;
+            if (done)
+                done(false);
+        });
+    });
+}
+
+void DocFlows::committed(const QString& path, const Committed& result, const std::function<void(bool)>& done)
+{
+    const std::shared_ptr<Work> state = m_work;
+    QPointer<DocModel> self(&m);
+    auto finish = [&done](bool ok) {
+        if (done)
+            done(ok);
+    };
+    m.setHeld(false);
+    state->committing = false;
+    // What waited for the save (a recognition that ended meanwhile, a window
+    // closing) runs once it is over.
+    if (!state->afterCommit.empty())
+        QTimer::singleShot(0, &m, [state] {
+            auto waiting = std::move(state->afterCommit);
+            state->afterCommit.clear();
+            for (auto& f : waiting)
+                f();
+        });
+    baked(result.bake);
+    endBakeProgress();
+
+    QWidget* parent = sheetParent();
+    if (!result.bake.ok || result.bake.stopped || result.marksLeft > 0) {
+        Prompts::instance().alert(DocModel::tr("Karartma uygulanamadı; belge kaydedilmedi."), QString(), parent);
+        finish(false);
+        return;
     }
-    if (!self)
-        return false;
+    if (!result.written) {
+        Prompts::instance().alert(result.error, QString(), parent);
+        finish(false);
+        return;
+    }
+    if (!self) {
+        finish(false);
+        return;
+    }
 
     m.setUrl(path);
     m.setDirty(false);
@@ -127,7 +156,16 @@ bool DocFlows::commit(const QString& path)
     }
     RecentDocuments::shared().note(path);
     m.flash(DocModel::tr("Kaydedildi"));
-    return true;
+    finish(true);
+}
+
+void DocFlows::whenSaved(std::function<void()> f)
+{
+    if (!isSaving()) {
+        f();
+        return;
+    }
+    m_work->afterCommit.push_back(std::move(f));
 }
 
 void DocFlows::saveAs(std::function<void(bool)> done)

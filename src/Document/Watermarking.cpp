@@ -6,7 +6,7 @@
 
 void DocFlows::applyWatermark(const PDFOps::Watermark& mark)
 {
-    if (!m.doc())
+    if (!m.doc() || m.isHeld())
         return;
     QList<std::pair<PdfPagePtr, QPointF>> before;
     for (const PdfPagePtr& p : m.doc()->pages())

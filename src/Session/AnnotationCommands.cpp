@@ -47,6 +47,8 @@ bool revertAnnotation(DocSession& m, const PdfAnnotationPtr& annotation, Revert&
 
 void DocSession::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPage)
 {
+    if (m_held)
+        return;
     if (!annotation || !onPage)
         return;
     // Undoing a removal from a page redrawn since: onto the page in its
@@ -72,6 +74,8 @@ void DocSession::add(const PdfAnnotationPtr& annotation, const PdfPagePtr& onPag
 
 void DocSession::remove(const PdfAnnotationPtr& annotation)
 {
+    if (m_held)
+        return;
     if (!annotation)
         return;
     const PdfPagePtr page = annotation->page();
@@ -89,6 +93,8 @@ void DocSession::remove(const PdfAnnotationPtr& annotation)
 
 void DocSession::highlight(const PdfSelection& selection)
 {
+    if (m_held)
+        return;
     QColor color = m_highlightColor;
     color.setAlphaF(0.45f);
     QList<PdfAnnotationPtr> made;
@@ -133,6 +139,8 @@ void DocSession::highlight(const PdfSelection& selection)
 
 void DocSession::resizeSelected(double factor)
 {
+    if (m_held)
+        return;
     const PdfAnnotationPtr a = m_selectedAnnotation;
     // A factor that is not a positive number would write a degenerate or
     // unreadable rectangle into the file.
@@ -173,6 +181,8 @@ void DocSession::resizeSelected(double factor)
 
 void DocSession::moveAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
 {
+    if (m_held)
+        return;
     if (!annotation || !annotation->page() || by.isNull())
         return;
     try {
@@ -193,6 +203,8 @@ void DocSession::moveAnnotation(const PdfAnnotationPtr& annotation, const QPoint
 
 void DocSession::dragAnnotation(const PdfAnnotationPtr& annotation, const QPointF& by)
 {
+    if (m_held)
+        return;
     if (!annotation || !annotation->page() || by.isNull())
         return;
     try {
@@ -205,6 +217,8 @@ void DocSession::dragAnnotation(const PdfAnnotationPtr& annotation, const QPoint
 
 void DocSession::setContents(const PdfAnnotationPtr& annotation, const QString& text)
 {
+    if (m_held)
+        return;
     if (!annotation)
         return;
     const QString old = annotation->contents();
@@ -264,15 +278,21 @@ bool fill(DocSession& m, const PdfPagePtr& page, F&& change)
 
 bool DocSession::setFieldText(const PdfPagePtr& page, const PdfFormField& field, const QString& text)
 {
+    if (m_held)
+        return false;
     return fill(*this, page, [&] { return page->setFieldText(field, text); });
 }
 
 bool DocSession::toggleField(const PdfPagePtr& page, const PdfFormField& field)
 {
+    if (m_held)
+        return false;
     return fill(*this, page, [&] { return page->toggleField(field); });
 }
 
 bool DocSession::chooseField(const PdfPagePtr& page, const PdfFormField& field, const QString& item)
 {
+    if (m_held)
+        return false;
     return fill(*this, page, [&] { return page->chooseField(field, item); });
 }

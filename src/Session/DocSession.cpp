@@ -141,6 +141,14 @@ void DocSession::setPassword(const std::optional<QString>& password)
     emit passwordChanged();
 }
 
+void DocSession::setHeld(bool held)
+{
+    if (m_held == held)
+        return;
+    m_held = held;
+    emit heldChanged();
+}
+
 // --- derived values ---
 
 QString DocSession::title() const
@@ -213,7 +221,7 @@ void DocSession::go(int index)
 
 QImage DocSession::thumbnail(int index)
 {
-    PdfPagePtr page = m_doc ? m_doc->page(index) : nullptr;
+    PdfPagePtr page = m_doc && !m_held ? m_doc->page(index) : nullptr;
     if (!page)
         return {};
     if (auto it = m_thumbs.find(page); it != m_thumbs.end())

@@ -106,6 +106,11 @@ public:
     void setPdfView(PageView* view);
     std::optional<QString> password() const { return m_password; }
     void setPassword(const std::optional<QString>& password);
+    // The document is in the hands of work off the GUI thread (a save): no
+    // command touches it meanwhile (each one does nothing, a form field
+    // takes nothing, a thumbnail not made yet is null), nor should a view.
+    bool isHeld() const { return m_held; }
+    void setHeld(bool held);
 
     // --- derived values ---
     // The file name without its last extension; "Adsız" without a file.
@@ -194,6 +199,7 @@ signals:
     void windowChanged();
     void pdfViewChanged();
     void passwordChanged();
+    void heldChanged();
     void thumbsChanged();
     // Once per event-loop turn in which something was noted (queued after
     // the changes): what to draw again. Views redraw on this rather than on
@@ -263,6 +269,7 @@ private:
     QPointer<QObject> m_pdfViewObject;
     PageView* m_pdfView = nullptr;
     std::optional<QString> m_password;
+    bool m_held = false;
     std::map<std::weak_ptr<PdfPage>, QImage, std::owner_less<std::weak_ptr<PdfPage>>> m_thumbs;
     PageChanges m_changes;            // noted, not yet delivered
     bool m_deliveryQueued = false;

@@ -40,6 +40,8 @@ QList<int> sortedDistinct(const QList<int>& indexes)
 
 void DocSession::rotate(const QList<int>& indexes, int degrees)
 {
+    if (m_held)
+        return;
     if (indexes.isEmpty() || !m_doc)
         return;
     // A page listed twice turns once.
@@ -73,6 +75,8 @@ void DocSession::rotate(const QList<int>& indexes, int degrees)
 
 void DocSession::deletePages(const QList<int>& indexes)
 {
+    if (m_held)
+        return;
     if (!m_doc)
         return;
     // A page listed twice is one page: [0, 0] must not take pages 0 and 1.
@@ -125,6 +129,8 @@ void DocSession::deletePages(const QList<int>& indexes)
 
 void DocSession::reinsert(const RemovedPages& record)
 {
+    if (m_held)
+        return;
     if (!m_doc)
         return;
     // Lowest index first.
@@ -160,6 +166,8 @@ void DocSession::reinsert(const RemovedPages& record)
 
 void DocSession::putBack(const RemovedPages& record)
 {
+    if (m_held)
+        return;
     for (auto it = record.rbegin(); it != record.rend(); ++it) {
         try {
             m_doc->insertPage(it->page, std::min(it->index, m_doc->pageCount()));
@@ -175,6 +183,8 @@ DocSession::PageOrder DocSession::currentOrder() const
 
 void DocSession::move(const QList<int>& indexes, int to)
 {
+    if (m_held)
+        return;
     if (!m_doc)
         return;
     const QList<int> list = sortedDistinct(indexes);
@@ -235,6 +245,8 @@ bool DocSession::apply(const PageOrder& order)
 
 void DocSession::reorder(const PageOrder& order)
 {
+    if (m_held)
+        return;
     // Pages of this document come out and go back in as the same objects,
     // with their annotations and rotation; nothing is copied. Only the pages
     // that have to move do: those outside a longest run that keeps its
@@ -326,6 +338,8 @@ void DocSession::noteRedrawn(const QList<std::pair<PdfPagePtr, QPointF>>& before
 
 void DocSession::restore(const PageOrder& order)
 {
+    if (m_held)
+        return;
     if (!m_doc)
         return;
     const PageOrder before = currentOrder();
@@ -388,6 +402,8 @@ QList<PdfPagePtr> DocSession::pagesOf(const QString& path)
 
 void DocSession::insert(const QStringList& paths, int at)
 {
+    if (m_held)
+        return;
     if (!m_doc)
         return;
     QList<PdfPagePtr> pages;

@@ -338,6 +338,7 @@ private slots:
         // Saved document: written to its file, no panel.
         m->rotate({1}, 90);
         f.a("file.save")->trigger();
+        QTRY_VERIFY(!m->isSaving());
         QVERIFY(!m->isDirty());
         QCOMPARE(f.prompts.savedNames.size(), 0);
         QVERIFY(tools::pdfinfo(copy, {"-f", "2", "-l", "2"}).contains(QLatin1String("rot:   90")));

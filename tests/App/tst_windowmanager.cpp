@@ -320,8 +320,51 @@ private slots:
         f.prompts.answers = {0};   // Kaydet
         w->close();
         settle();
-        QVERIFY(guard.isNull());
+        QTRY_VERIFY(guard.isNull());
         QCOMPARE(f.prompts.savedNames.size(), 0);
+        QCOMPARE(tools::pageSizes(copy).size(), 2);
+        QVERIFY(tools::qpdfCheck(copy));
+    }
+
+    // A close or a quit while a save runs waits for the save, then goes on
+    // as it would have (the document clean now: no question); the file is
+    // the saved one, whole.
+    void closeOrQuitDuringASaveWaitsForIt_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("close") << false;
+        QTest::newRow("quit") << true;
+    }
+
+    void closeOrQuitDuringASaveWaitsForIt()
+    {
+        QFETCH(bool, quit);
+        Fixture f;
+        const QString copy = m_dir.filePath(quit ? "kapanis-cik.pdf" : "kapanis.pdf");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_three, copy));
+        f.wm->open({copy});
+        DocWindow* w = f.wm->documentWindows().first();
+        QPointer<DocWindow> guard(w);
+        DocModel* m = w->model();
+        m->deletePages({0});
+        std::optional<bool> saved, quitAnswer;
+        m->write(copy, [&](bool ok) { saved = ok; });
+        QVERIFY(m->isSaving());
+        if (quit)
+            f.wm->shouldTerminate([&](bool q) { quitAnswer = q; });
+        else
+            w->close();
+        // Nothing is decided while the save runs.
+        QVERIFY(!guard.isNull());
+        QCOMPARE(quitAnswer, std::nullopt);
+        QTRY_VERIFY(saved.has_value());
+        QVERIFY(*saved);
+        if (quit)
+            QTRY_COMPARE(quitAnswer, std::optional<bool>(true));
+        else
+            QTRY_VERIFY(guard.isNull());
+        QVERIFY(f.prompts.questionMessages().isEmpty());
         QCOMPARE(tools::pageSizes(copy).size(), 2);
         QVERIFY(tools::qpdfCheck(copy));
     }

@@ -126,4 +126,11 @@ inline void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500)
     });
 }
 
+// Waits for a save to come back from its worker (the outcome delivered,
+// the saved state set); false when it took longer than `ms`.
+inline bool saved(const DocModel& m, int ms = 30000)
+{
+    return QTest::qWaitFor([&] { return !m.isSaving(); }, ms);
+}
+
 } // namespace docsupport

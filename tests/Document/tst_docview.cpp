@@ -82,7 +82,13 @@ struct Window {
         view->show();
         settle();
     }
-    void settle() { fakes::settle(); }
+    // Also waits for a save to come back from its worker.
+    void settle()
+    {
+        fakes::settle();
+        QTest::qWaitFor([this] { return !model->isSaving(); }, 30000);
+        fakes::settle();
+    }
     // Waits until the canvas has drawn every page it shows (review
     // pictures only).
     void drawn()
@@ -229,6 +235,7 @@ private slots:
 
     void saveButton_data();
     void saveButton();
+    void heldWindowTakesNoInput();
     void redactionChipSaves_data();
     void redactionChipSaves();
     void share_data();
@@ -611,6 +618,27 @@ void TestDocView::saveButton_data()
     QTest::addColumn<bool>("file");
     QTest::newRow("with a file: written there") << true;
     QTest::newRow("without one: the save panel") << false;
+}
+
+// While its document is held by a save the window takes no click, key or
+// wheel; once free, it does again.
+void TestDocView::heldWindowTakesNoInput()
+{
+    Window w(3, true);
+    w.model->rotate({0}, 90);
+    w.settle();
+    m_prompts.savedNames.clear();
+    w.model->setHeld(true);
+    QTest::mouseClick(w.bar().saveButton(), Qt::LeftButton);
+    QTest::keyClick(w.view->canvas(), Qt::Key_Right);
+    fakes::settle();
+    QVERIFY(!w.model->isSaving());
+    QCOMPARE(w.model->currentPage(), 0);
+    QVERIFY(w.model->isDirty());
+    w.model->setHeld(false);
+    QTest::mouseClick(w.bar().saveButton(), Qt::LeftButton);
+    w.settle();
+    QVERIFY(!w.model->isDirty());
 }
 
 void TestDocView::saveButton()

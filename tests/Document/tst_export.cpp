@@ -185,6 +185,7 @@ void TestExport::share()
         prompts.answers = {0};
     }
     m.share(anchored ? &button : nullptr);
+    QVERIFY(saved(m));
     if (offered) {
         QCOMPARE(prompts.sharedPaths, QStringList{file});
         QCOMPARE(prompts.shareAnchors.value(0), anchored ? static_cast<QWidget*>(&button) : &window);
@@ -231,6 +232,7 @@ void TestExport::saveAs()
         prompts.saveAnswer = out;
     QList<bool> results;
     m.saveAs([&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(prompts.savedNames, QStringList{suggested});
     QCOMPARE(prompts.savedFolders, QStringList{url.isEmpty() ? QString() : QFileInfo(url).absolutePath()});
     QCOMPARE(results, QList<bool>{confirm});

@@ -7,6 +7,7 @@
 #include "Document/RecentDocuments.h"
 #include "Operations/BlackOut.h"
 #include "Operations/Files.h"
+#include "Operations/Watermark.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Platform/Pdf/PdfCanvas.h"
 #include "Platform/Pdf/PdfText.h"
@@ -107,6 +108,7 @@ int readOnlyHelper(const QString& source, const QString& blocked, const QString&
     QTextStream out(stdout);
     QList<bool> results;
     m.write(blocked, [&](bool ok) { results << ok; });
+    saved(m);
     out << "first=" << (results.value(0) ? "true" : "false") << "\n";
     out << "alerts=" << s.prompts.alerts.join(QLatin1Char('|')) << "\n";
     out << "dirty=" << m.isDirty() << "\n";
@@ -114,6 +116,7 @@ int readOnlyHelper(const QString& source, const QString& blocked, const QString&
     out << "canUndo=" << s.window.undo.canUndo() << "\n";
     out << "url=" << m.url() << "\n";
     m.write(open, [&](bool ok) { results << ok; });
+    saved(m);
     out << "second=" << (results.value(1) ? "true" : "false") << "\n";
     out << "questions=" << s.prompts.questions.size() << "\n";
     out.flush();
@@ -150,6 +153,10 @@ private slots:
     void bakedPageKeepsItsText();
     void bakedPageKeepsLigaturesWhole();
     void coveredNumberBetweenDirections();
+    void saveRunsOnAWorker_data();
+    void saveRunsOnAWorker();
+    void heldDocumentTakesNoCommand();
+    void modelGoneDuringASave();
 };
 
 // The marked text is gone from the file: from the page (a picture now,
@@ -183,6 +190,7 @@ void TestSaving::leavesNoTrace()
     const QString out = path(QStringLiteral("gizli-kayit.pdf"));
     QList<bool> results;
     m.write(out, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{true});
     QCOMPARE(s.prompts.questions.size(), 1);
 
@@ -239,6 +247,7 @@ void TestSaving::confirmationCountsMarks()
     });
     bool ok = false;
     m.write(in, [&](bool r) { ok = r; });
+    QVERIFY(saved(m));
     QVERIFY(ok);
     QCOMPARE(s.prompts.questions.size(), 1);
     const ConfirmSpec& q = s.prompts.questions.first();
@@ -285,6 +294,7 @@ void TestSaving::declined()
     const int undoSteps = s.window.undo.undoCount();
     QList<bool> results;
     m.write(in, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{false});
     QCOMPARE(m.redactionCount(), 1);
     QCOMPARE(mark->page(), pages[1]);
@@ -325,6 +335,7 @@ void TestSaving::realDialogReturnDoesNotConfirm()
     });
     QList<bool> results;
     m.write(path(QStringLiteral("hic.pdf")), [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QTRY_COMPARE(results.size(), 1);
     QVERIFY(openAfterReturn);
     QVERIFY(!isDefault && !autoDefault);
@@ -336,6 +347,7 @@ void TestSaving::realDialogReturnDoesNotConfirm()
     // Escape declines as well.
     whenModal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     m.write(path(QStringLiteral("hic.pdf")), [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QTRY_COMPARE(results.size(), 2);
     QCOMPARE(results.last(), false);
     QCOMPARE(m.redactionCount(), 3);
@@ -351,6 +363,7 @@ void TestSaving::withoutMarksNothingIsAsked()
     QVERIFY(s.window.undo.canUndo());
     // The Save command passes no callback: the file is written all the same.
     m.write(in);
+    QVERIFY(saved(m));
     QVERIFY(s.prompts.questions.isEmpty());
     QVERIFY(s.prompts.alerts.isEmpty());
     QCOMPARE(m.doc()->pages(), pages);
@@ -386,6 +399,7 @@ void TestSaving::passwords()
     const QString out = path(QStringLiteral("parola-cikti-%1.pdf").arg(encrypted));
     bool ok = false;
     s.model->write(out, [&](bool r) { ok = r; });
+    QVERIFY(saved(*s.model));
     QVERIFY(ok);
     if (encrypted) {
         QCOMPARE(run("qpdf", {"--requires-password", out}), 0);
@@ -419,6 +433,7 @@ void TestSaving::failedWriteAfterBake()
     const QString nowhere = path(QStringLiteral("yok/klasor/cikti.pdf"));
     QList<bool> results;
     m.write(nowhere, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{false});
     QCOMPARE(s.prompts.alerts, QStringList{PDFOps::OpError::write(QStringLiteral("cikti.pdf")).description()});
     QVERIFY(m.message() != std::optional<QString>(QStringLiteral("Kaydedildi")));
@@ -429,6 +444,7 @@ void TestSaving::failedWriteAfterBake()
 
     const QString out = path(QStringLiteral("sonra.pdf"));
     m.write(out, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, (QList<bool>{false, true}));
     QCOMPARE(s.prompts.questions.size(), 1);
     QCOMPARE(tools::grepCount(out, "GIZLI"), 0);
@@ -526,6 +542,7 @@ void TestSaving::stamps()
     const QString out = path(QStringLiteral("imza-cikti-%1.pdf").arg(withMark));
     bool ok = false;
     m.write(out, [&](bool r) { ok = r; });
+    QVERIFY(saved(m));
     QVERIFY(ok);
     QCOMPARE(s.prompts.questions.size(), withMark ? 1 : 0);
     QVERIFY(m.doc()->page(0) != page);
@@ -574,6 +591,7 @@ void TestSaving::failedBlackOutReplacesNothing()
     const int undoSteps = s.window.undo.undoCount();
     QList<bool> results;
     m.write(in, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{false});
     QCOMPARE(s.prompts.alerts, QStringList{QStringLiteral("Karartma uygulanamadı; belge kaydedilmedi.")});
     QVERIFY(m.message() != std::optional<QString>(QStringLiteral("Kaydedildi")));
@@ -628,6 +646,136 @@ int main(int argc, char** argv)
     TestSaving t;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&t, argc, argv);
+}
+
+// The save runs on a worker: write() comes back at once with the window
+// held (no event is handled inside it: no loop runs there), and the outcome
+// arrives through the event loop.
+void TestSaving::saveRunsOnAWorker_data()
+{
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("plain write") << false;
+    QTest::newRow("with a bake") << true;
+}
+
+void TestSaving::saveRunsOnAWorker()
+{
+    QFETCH(bool, marked);
+    fixtures::Document d;
+    d.pages = {secretPage(), plainPage(QStringLiteral("Iki"))};
+    const QString in = fixture(QStringLiteral("isci.pdf"), d);
+    Saved s(in);
+    s.prompts.answers = {0};
+    DocModel& m = *s.model;
+    const PdfPagePtr first = m.doc()->page(0);
+    if (marked)
+        m.add(RedactionMark::create(textRect(*first, QStringLiteral("GIZLI-1234"))), first);
+    else
+        m.rotate({1}, 90);
+    QSignalSpy held(&m, &DocModel::heldChanged);
+    QStringList busyTexts;
+    connect(&m, &DocModel::busyChanged, &m, [&] { busyTexts << m.busy().value_or(QStringLiteral("-")); });
+
+    // Posted before the save: handled only once write() is back.
+    bool insideWrite = false;
+    std::optional<bool> probeSawWrite;
+    QMetaObject::invokeMethod(&m, [&] { probeSawWrite = insideWrite; }, Qt::QueuedConnection);
+    QList<bool> results;
+    const QString out = path(QStringLiteral("isci-cikti.pdf"));
+    insideWrite = true;
+    m.write(out, [&](bool ok) { results << ok; });
+    insideWrite = false;
+    QVERIFY(results.isEmpty());
+    QVERIFY(m.isSaving());
+    QVERIFY(m.isHeld());
+    QCOMPARE(held.count(), 1);
+
+    QVERIFY(saved(m));
+    QCOMPARE(probeSawWrite, std::optional<bool>(false));
+    QCOMPARE(results, QList<bool>{true});
+    QVERIFY(!m.isHeld());
+    QCOMPARE(held.count(), 2);
+    QVERIFY(!m.isDirty());
+    QCOMPARE(m.url(), out);
+    QVERIFY(tools::qpdfCheck(out));
+    QCOMPARE(tools::grepCount(out, "GIZLI"), marked ? 0 : 1);
+    // The bake's progress shows on the busy overlay, and goes with it.
+    if (marked)
+        QCOMPARE(busyTexts, (QStringList{QStringLiteral("Karartmalar uygulanıyor…"), QStringLiteral("-")}));
+    else
+        QVERIFY(busyTexts.isEmpty());
+    QCOMPARE(m.busy(), std::nullopt);
+}
+
+// While a save holds the document nothing touches it: every command does
+// nothing, a second save is refused, and the file is the document as it was
+// when the save began.
+void TestSaving::heldDocumentTakesNoCommand()
+{
+    const QString in = fixture(QStringLiteral("tutulan.pdf"), fixtures::labelled({"A", "B", "C"}));
+    Saved s(in);
+    DocModel& m = *s.model;
+    m.rotate({0}, 90);
+    const QList<PdfPagePtr> pages = m.doc()->pages();
+    const int version = m.version();
+    QList<bool> results;
+    m.write(in, [&](bool ok) { results << ok; });
+    QVERIFY(m.isHeld());
+
+    m.rotate({1}, 90);
+    m.deletePages({2});
+    m.move({2}, 0);
+    m.insert({in}, 0);
+    const auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(20, 20, 22, 22));
+    m.add(note, pages[1]);
+    m.applyWatermark(PDFOps::Watermark{QStringLiteral("TASLAK")});
+    QVERIFY(m.thumbnail(0).isNull());
+    m.write(in, [&](bool ok) { results << ok; });
+    QCOMPARE(results, QList<bool>{false});
+    QCOMPARE(m.doc()->pages(), pages);
+    QCOMPARE(pages[1]->rotation(), 0);
+    QVERIFY(pages[1]->annotations().isEmpty());
+    QCOMPARE(m.version(), version);
+
+    QVERIFY(saved(m));
+    QCOMPARE(results, (QList<bool>{false, true}));
+    QVERIFY(!m.isDirty());
+    QVERIFY(tools::pdfinfo(in, {"-f", "1", "-l", "3"}).contains(QRegularExpression("Page +1 rot: +90")));
+    QCOMPARE(tools::pageSizes(in).size(), 3);
+    QCOMPARE(tools::pdftotext(in, 1, 3).simplified(), QStringLiteral("A B C"));
+    // Free again: commands act.
+    m.rotate({1}, 90);
+    QCOMPARE(pages[1]->rotation(), 90);
+}
+
+// The model goes while its save runs (its window forced shut): the save
+// reports false once, and the file on disk is whole, either as it was or
+// as saved.
+void TestSaving::modelGoneDuringASave()
+{
+    fixtures::Document d;
+    d.pages = {secretPage(), plainPage(QStringLiteral("Iki"))};
+    const QString in = fixture(QStringLiteral("giden.pdf"), d);
+    const QByteArray before = [&] {
+        QFile f(in);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QList<bool> results;
+    {
+        Saved s(in);
+        s.prompts.answers = {0};
+        DocModel& m = *s.model;
+        const PdfPagePtr first = m.doc()->page(0);
+        m.add(RedactionMark::create(textRect(*first, QStringLiteral("GIZLI-1234"))), first);
+        m.write(in, [&](bool ok) { results << ok; });
+        QVERIFY(m.isSaving());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(results, QList<bool>{false}, 30000);
+    QVERIFY(tools::qpdfCheck(in));
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    QVERIFY(after == before || tools::grepCount(in, "GIZLI") == 0);
 }
 
 #include "tst_saving.moc"
@@ -730,6 +878,7 @@ void TestSaving::bakedPageKeepsItsText()
     const QString out = path(QStringLiteral("karartilmis.pdf"));
     QList<bool> results;
     m.write(out, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{true});
     QVERIFY(tools::qpdfCheck(out));
     QCOMPARE(imagesPerPage(out).value(1), 1);
@@ -779,6 +928,7 @@ void TestSaving::bakedPageKeepsLigaturesWhole()
     const QString out = path(QStringLiteral("tex-karartilmis.pdf"));
     QList<bool> results;
     m.write(out, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{true});
     QCOMPARE(imagesPerPage(out).value(1), 1);
     const QString text = tools::pdftotext(out, 1, 1);
@@ -828,6 +978,7 @@ void TestSaving::coveredNumberBetweenDirections()
     const QString out = path(QStringLiteral("fatura-karartilmis.pdf"));
     QList<bool> results;
     m.write(out, [&](bool ok) { results << ok; });
+    QVERIFY(saved(m));
     QCOMPARE(results, QList<bool>{true});
     QVERIFY(tools::qpdfCheck(out));
 

@@ -26,6 +26,10 @@ CanvasBinding::CanvasBinding(DocModel* model, QWidget* parent)
         if (view)
             view->applyChanges(changes);
     });
+    connect(model, &DocModel::heldChanged, canvas, [view, doc] {
+        if (view && doc)
+            view->setPaused(doc->isHeld());
+    });
     connect(canvas, &PageCanvas::currentPageChanged, model, [doc](int index) {
         if (doc)
             doc->setCurrentPage(index);

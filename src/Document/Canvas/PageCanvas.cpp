@@ -154,6 +154,7 @@ struct PageCanvas::Impl {
     };
     QHash<quint64, Text> texts;
     bool requestQueued = false;
+    bool paused = false;
     bool goingTo = false;
     int blank = 0;          // pages the last paint left white
 
@@ -298,7 +299,7 @@ struct PageCanvas::Impl {
     void requestVisible()
     {
         requestQueued = false;
-        if (pages.isEmpty())
+        if (pages.isEmpty() || paused)
             return;
         const QRectF view(QPointF(0, 0), QSizeF(q->viewport()->size()));
         QList<int> wanted = visiblePages();
@@ -658,6 +659,15 @@ PageCanvas::~PageCanvas()
 void PageCanvas::setModel(DocModel* model) { m_model = model; }
 
 DocModel* PageCanvas::model() const { return m_model; }
+
+void PageCanvas::setPaused(bool paused)
+{
+    if (d->paused == paused)
+        return;
+    d->paused = paused;
+    if (!paused)
+        d->scheduleRequests();
+}
 
 void PageCanvas::setDocument(const PdfDocumentPtr& document)
 {

@@ -83,6 +83,10 @@ public:
 
     // Redraws what `changes` names (the model's pagesChanged()).
     void applyChanges(const PageChanges& changes);
+    // While paused the canvas takes no drawing of a page (its document is
+    // held by a worker) and shows the tiles it has; it asks for the rest
+    // when it goes on.
+    void setPaused(bool paused);
 
     // --- geometry ---
     // The 0-based index of the page under the top third of the view.

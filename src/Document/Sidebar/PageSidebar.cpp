@@ -376,6 +376,10 @@ PageSidebar::PageSidebar(DocModel* model, Thumbnails* thumbnails, QWidget* paren
     setObjectName(QStringLiteral("pageSidebar"));
     if (!m_thumbnails)
         m_thumbnails = new Thumbnails(this);
+    if (m_model) {
+        m_thumbnails->setPaused(m_model->isHeld());
+        connect(m_model, &DocModel::heldChanged, this, [this] { m_thumbnails->setPaused(m_model->isHeld()); });
+    }
     // A token no other sidebar has: drags of pages are recognised by it.
     const quint64 a = QRandomGenerator::system()->generate64(), b = QRandomGenerator::system()->generate64();
     m_token = QByteArray::number(a, 16) + QByteArray::number(b, 16);

@@ -103,9 +103,20 @@ void Thumbnails::want(const QList<PdfPagePtr>& pages, double ratio)
     requestNext();
 }
 
+void Thumbnails::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (!paused)
+        requestNext();
+}
+
 void Thumbnails::requestNext()
 {
     m_continueQueued = false;
+    if (m_paused)
+        return;
     // Taking a page's drawing is the one part done on the GUI thread (a
     // millisecond or a few for a page of text): one per turn of the event
     // loop, so that painting and input come in between.

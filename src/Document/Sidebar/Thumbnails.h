@@ -41,6 +41,9 @@ public:
     // The pages to draw, most wanted first (the visible ones, then their
     // neighbours); requests for pages no longer listed are let go.
     void want(const QList<PdfPagePtr>& pages, double devicePixelRatio);
+    // While paused no drawing of a page is taken (the document is held by
+    // a worker); what is wanted is asked for when it goes on.
+    void setPaused(bool paused);
 
     // Pictures asked of the workers so far (each page, revision and scale
     // once).
@@ -71,4 +74,5 @@ private:
     QSet<PageRenderer::Key> m_pending;           // asked, not arrived (or failed)
     int m_maxInFlight;
     bool m_continueQueued = false;
+    bool m_paused = false;
 };
