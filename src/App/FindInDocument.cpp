@@ -3,6 +3,7 @@
 #include "Document/DocModel.h"
 #include "Document/Prompts.h"
 #include "Document/TextMatch.h"
+#include "Platform/Executor/Executor.h"
 #include "Session/PageView.h"
 
 #include <QCoreApplication>
@@ -37,32 +38,12 @@ bool resultsFor(const DocModel* doc)
     return !s.results.isEmpty() && s.doc == doc && s.version == doc->version();
 }
 
-void search(DocModel* doc, const QString& text)
-{
-    State& s = state();
-    s.term = text;
-    s.results = findAll(doc, text);
-    s.index = -1;
-    s.doc = doc;
-    s.version = doc->version();
-    if (PageView* view = doc->pdfView())
-        view->setHighlights(s.results);
-    if (!s.results.isEmpty())
-        next(doc, 1);
-    else
-        doc->flash(tr("“%1” bulunamadı. Taranmış belgede önce OCR yap.").arg(text));
-}
-
-} // namespace
-
-QList<PdfSelection> findAll(DocModel* doc, const QString& text)
+// Every match of `text` in `doc`, page by page; on the worker that holds it.
+QList<PdfSelection> findIn(const PdfDocument& doc, const QString& text)
 {
     QList<PdfSelection> out;
-    if (!doc || !doc->doc() || text.isEmpty())
-        return out;
-    const PdfDocumentPtr d = doc->doc();
-    for (int i = 0; i < d->pageCount(); ++i) {
-        const PdfPagePtr page = d->page(i);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const PdfPagePtr page = doc.page(i);
         if (!page)
             continue;
         const PdfTextPage tp = page->textPage();
@@ -75,9 +56,58 @@ QList<PdfSelection> findAll(DocModel* doc, const QString& text)
     return out;
 }
 
+void found(DocModel* doc, const QString& text, const QList<PdfSelection>& results)
+{
+    State& s = state();
+    s.term = text;
+    s.results = results;
+    s.index = -1;
+    s.doc = doc;
+    s.version = doc->version();
+    if (PageView* view = doc->pdfView())
+        view->setHighlights(s.results);
+    if (!s.results.isEmpty())
+        next(doc, 1);
+    else
+        doc->flash(tr("“%1” bulunamadı. Taranmış belgede önce OCR yap.").arg(text));
+}
+
+// The pages are read on a worker while the document is held (its window
+// takes no input meanwhile); the results come back through the event loop.
+void search(DocModel* doc, const QString& text)
+{
+    const PdfDocumentPtr d = doc->doc();
+    if (!d || text.isEmpty()) {
+        found(doc, text, {});
+        return;
+    }
+    doc->setHeld(true);
+    const QPointer<DocModel> self(doc);
+    Executor::shared().post(Executor::Lane::Jobs, [d, text, self] {
+        QList<PdfSelection> results;
+        try {
+            results = findIn(*d, text);
+        } catch (const std::exception&) {
+        }
+        postToGui(self, [text, results](DocModel& m) {
+            m.setHeld(false);
+            found(&m, text, results);
+        });
+    });
+}
+
+} // namespace
+
+QList<PdfSelection> findAll(DocModel* doc, const QString& text)
+{
+    if (!doc || !doc->doc() || text.isEmpty() || doc->isHeld())
+        return {};
+    return findIn(*doc->doc(), text);
+}
+
 void ask(DocModel* doc)
 {
-    if (!doc)
+    if (!doc || doc->isHeld())
         return;
     const std::optional<QString> answer =
         PasswordPrompt::text(tr("Bul"), tr("Belgede aranacak metin"), state().term, false);
@@ -90,7 +120,7 @@ void ask(DocModel* doc)
 
 void next(DocModel* doc, int step)
 {
-    if (!doc)
+    if (!doc || doc->isHeld())
         return;
     State& s = state();
     if (!resultsFor(doc)) {

@@ -17,7 +17,8 @@ class DocModel;
 // it is given.
 namespace Finder {
 
-// Asks for a text and searches it in `doc`.
+// Asks for a text and searches it in `doc`, on a worker that holds the
+// document meanwhile (the results arrive later, through the event loop).
 void ask(DocModel* doc);
 // The match `step` places on (wrapping), or a new search when there is none.
 void next(DocModel* doc, int step);
@@ -26,7 +27,8 @@ void next(DocModel* doc, int step);
 QString term();
 int resultCount();
 int index();
-// Every match of `text` in the document, page by page.
+// Every match of `text` in the document, page by page, on the calling
+// thread; none while the document is held.
 QList<PdfSelection> findAll(DocModel* doc, const QString& text);
 void reset();
 

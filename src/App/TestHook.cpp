@@ -94,23 +94,23 @@ void scheduleDump()
 
 void runNow(const QString& command);
 
-// A document window's save holds its document.
-bool anySaving()
+// A document held by a worker (a save, a search).
+bool anyHeld()
 {
     if (WindowManager* wm = manager())
         for (DocWindow* w : wm->documentWindows())
-            if (w->model()->isSaving())
+            if (w->model()->isHeld())
                 return true;
     return false;
 }
 
-// Commands wait while a modal dialog is up or a save runs, and a close
-// waits for a save.
+// Commands wait while a modal dialog is up or a worker holds a document,
+// and a close waits for a save.
 void drain()
 {
     if (g_queued.isEmpty())
         return;
-    if (QApplication::activeModalWidget() || anySaving()) {
+    if (QApplication::activeModalWidget() || anyHeld()) {
         QTimer::singleShot(200, qApp, drain);
         return;
     }

@@ -62,6 +62,13 @@ QString writePdf(const QString& path, const QList<QStringList>& pages)
     return path;
 }
 
+// Waits for a search to come back from its worker; false when it took too
+// long.
+bool searched(const DocModel& m)
+{
+    return QTest::qWaitFor([&] { return !m.isHeld(); }, 30000);
+}
+
 // A document shown in a recording view, with scripted prompts.
 struct Search {
     fakes::ScriptedPrompts prompts;
@@ -128,6 +135,7 @@ private slots:
 
         s.prompts.texts = {QStringLiteral("ozet")};
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         QCOMPARE(Finder::resultCount(), 3);
         QCOMPARE(s.view.highlights.size(), 3);
         // In page order, the first selected at once.
@@ -138,11 +146,15 @@ private slots:
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
 
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
         Finder::next(&s.model, -1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("3 / 3")));
         QCOMPARE(s.view.current.last().string(), QStringLiteral("özet"));
 
@@ -150,17 +162,44 @@ private slots:
         // last text.
         s.prompts.texts = {std::nullopt, QString()};
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.prompts.textsAsked.last().initial, QStringLiteral("ozet"));
         QCOMPARE(Finder::resultCount(), 3);
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
 
         // The same text again starts at the first match.
         s.prompts.texts = {QStringLiteral("istanbul")};
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         QCOMPARE(Finder::resultCount(), 2);
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 2")));
+    }
+
+    // The pages are read on a worker: ask() comes back at once (no event
+    // is handled inside it) with the document held, taking no command,
+    // and the matches arrive through the event loop.
+    void searchRunsOnAWorker()
+    {
+        Search s(m_pdf);
+        s.prompts.texts = {QStringLiteral("ozet")};
+        bool inside = false;
+        std::optional<bool> probeSawAsk;
+        QMetaObject::invokeMethod(&s.model, [&] { probeSawAsk = inside; }, Qt::QueuedConnection);
+        inside = true;
+        Finder::ask(&s.model);
+        inside = false;
+        QVERIFY(s.model.isHeld());
+        QCOMPARE(Finder::resultCount(), 0);
+        s.model.rotate({0}, 90);
+        QCOMPARE(s.model.doc()->page(0)->rotation(), 0);
+        QVERIFY(searched(s.model));
+        QCOMPARE(probeSawAsk, std::optional<bool>(false));
+        QCOMPARE(Finder::resultCount(), 3);
+        QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));
     }
 
     void notFound()
@@ -168,13 +207,16 @@ private slots:
         Search s(m_pdf);
         s.prompts.texts = {QStringLiteral("ozet"), QStringLiteral("yok"), QStringLiteral("hiç")};
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         QVERIFY(s.view.highlights.isEmpty());
         QCOMPARE(s.model.message(),
                  std::optional<QString>(QStringLiteral("“yok” bulunamadı. Taranmış belgede önce OCR yap.")));
         QCOMPARE(Finder::term(), QStringLiteral("yok"));
         // A step after a failed search asks again, offering the failed text.
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.prompts.textsAsked.last().initial, QStringLiteral("yok"));
         QCOMPARE(Finder::resultCount(), 0);
     }
@@ -184,12 +226,14 @@ private slots:
         Search s(m_pdf);
         s.prompts.texts = {QStringLiteral("ozet")};
         Finder::ask(&s.model);
+        QVERIFY(searched(s.model));
         QCOMPARE(Finder::resultCount(), 3);
         // Page 2 (with "ÖZET") goes; the next step finds afresh, without
         // asking, and never selects a match of the deleted page.
         s.model.deletePages({1});
         QCoreApplication::processEvents();
         Finder::next(&s.model, 1);
+        QVERIFY(searched(s.model));
         QCOMPARE(s.prompts.textsAsked.size(), 1);
         QCOMPARE(Finder::resultCount(), 2);
         for (const PdfSelection& sel : s.view.highlights)
@@ -201,6 +245,7 @@ private slots:
         RecordingView otherView;
         other.setPdfView(&otherView);
         Finder::next(&other, 1);
+        QVERIFY(searched(other));
         QCOMPARE(Finder::resultCount(), 3);
         QCOMPARE(otherView.current.last().pages().first(), other.doc()->page(0));
     }
