@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +105,13 @@ void markPages(DocModel& m, int every)
     }
 }
 
+// The save runs on a worker; its outcome comes through the event loop.
+void waitForSave(const DocModel& m)
+{
+    while (m.isSaving())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 void benchSave(const QString& source, const QTemporaryDir& dir)
 {
     const int pages = PDFOps::load(source)->pageCount();
@@ -118,6 +126,7 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
         QElapsedTimer t;
         t.start();
         m.write(dir.filePath(QStringLiteral("plain.pdf")));
+        waitForSave(m);
         plainMs = double(t.nsecsElapsed()) / 1e6;
     }
 
@@ -153,6 +162,7 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
     r.start();
     t.start();
     m.write(dir.filePath(QStringLiteral("baked.pdf")), [&](bool done) { ok = done; });
+    waitForSave(m);
     const double savedMs = double(t.nsecsElapsed()) / 1e6;
     r.stop();
     std::printf("save %d pages, %d marked: %.0f ms (%s), peak RSS %.0f MB (%.0f MB before)\n", pages,

@@ -76,25 +76,33 @@ void DocFlows::commit(const QString& path, std::function<void(bool)> done)
     const CancelToken stop = state->saveStop;
     Executor::shared().post(Executor::Lane::Jobs, [doc, path, options, self, stop, state, done] {
         Committed result;
-        if (doc) {
-            const auto progress = [self](double fraction) {
-                postToGui(self, [fraction](DocModel& m) { m.m_flows->bakeProgress(fraction); });
-            };
-            result.bake = bakePages(*doc, progress, stop.poller());
-            for (const PdfPagePtr& page : doc->pages())
-                if (page)
-                    for (const PdfAnnotationPtr& a : page->annotations())
-                        result.marksLeft += std::dynamic_pointer_cast<RedactionMark>(a) ? 1 : 0;
-        }
-        if (doc && result.bake.ok && !result.bake.stopped && result.marksLeft == 0) {
-            try {
-                PDFOps::write(*doc, path, options);
-                result.written = true;
-            } catch (const PDFOps::Error& e) {
-                result.error = e.description();
-            } catch (const std::exception&) {
-                result.error = PDFOps::OpError::write(PDFOps::fileName(path)).description();
+        try {
+            if (doc) {
+                const auto progress = [self](double fraction) {
+                    postToGui(self, [fraction](DocModel& m) { m.m_flows->bakeProgress(fraction); });
+                };
+                result.bake = bakePages(*doc, progress, stop.poller());
+                for (const PdfPagePtr& page : doc->pages())
+                    if (page)
+                        for (const PdfAnnotationPtr& a : page->annotations())
+                            result.marksLeft += std::dynamic_pointer_cast<RedactionMark>(a) ? 1 : 0;
             }
+            if (!doc)
+                result.error = PDFOps::OpError::write(PDFOps::fileName(path)).description();
+            if (doc && result.bake.ok && !result.bake.stopped && result.marksLeft == 0) {
+                try {
+                    PDFOps::write(*doc, path, options);
+                    result.written = true;
+                } catch (const PDFOps::Error& e) {
+                    result.error = e.description();
+                } catch (const std::exception&) {
+                    result.error = PDFOps::OpError::write(PDFOps::fileName(path)).description();
+                }
+            }
+        } catch (const std::exception&) {
+            // Whatever went wrong, the window is given its document back.
+            result.written = false;
+            result.error = PDFOps::OpError::write(PDFOps::fileName(path)).description();
         }
         ExecutorDetail::postToApplication([self, path, result, state, done] {
             if (DocModel* m = self.data()) {
