@@ -4,6 +4,7 @@
 #include "OpError.h"
 #include "Render.h"
 
+#include "Platform/Executor/Executor.h"
 #include "Platform/Image/ImageReader.h"
 
 #include <QBuffer>
@@ -12,15 +13,12 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMimeDatabase>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace PDFOps {
 
@@ -104,51 +102,39 @@ QByteArray encode(const QImage& rendered, ImageFormat format, double dpi)
     return bytes;
 }
 
-// Encodes pictures on a few threads while the caller renders the next
-// pages; results are taken back in page order. The caller bounds how many
-// pages are handed over and not yet taken back.
+// Encodes pictures on a few of the executor's threads while the caller
+// renders the next pages; results are taken back in page order. The caller
+// bounds how many pages are handed over and not yet taken back.
 class EncoderPool {
 public:
     EncoderPool(int threads, ImageFormat format, double dpi, int pages)
-        : m_format(format), m_dpi(dpi), m_results(size_t(pages))
+        : m_format(format), m_dpi(dpi), m_results(size_t(pages)), m_tasks(Executor::Lane::Compute, threads)
     {
-        for (int i = 0; i < threads; ++i) {
-            try {
-                m_threads.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                break; // no more threads to be had: fewer do
-            }
-        }
     }
     ~EncoderPool()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        for (auto& t : m_threads)
-            t.join();
+        // The run failed: what is left is not wanted.
+        m_tasks.cancel();
+        m_tasks.wait();
     }
 
     // Hands page `index` over (a null image: the page is left out).
     void submit(int index, QImage image)
     {
-        if (m_threads.empty() && !image.isNull()) {
-            // Without a thread of its own, encoding happens here.
-            Encoded& r = m_results[size_t(index)];
-            r.bytes = encode(image, m_format, m_dpi);
-            r.rendered = r.done = true;
-            return;
-        }
-        std::lock_guard lock(m_mutex);
         if (image.isNull()) {
+            std::lock_guard lock(m_mutex);
             m_results[size_t(index)].done = true;
-            m_done.notify_all();
             return;
         }
-        m_queue.push_back({index, std::move(image)});
-        m_wake.notify_one();
+        m_tasks.run([this, index, image = std::move(image)]() mutable {
+            QByteArray bytes = encode(image, m_format, m_dpi);
+            image = QImage();
+            std::lock_guard lock(m_mutex);
+            Encoded& r = m_results[size_t(index)];
+            r.rendered = true;
+            r.bytes = std::move(bytes);
+            r.done = true;
+        });
     }
 
     // Whether page `index` is finished, without waiting.
@@ -161,52 +147,22 @@ public:
     // Waits for page `index` and takes its result.
     Encoded take(int index)
     {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_results[size_t(index)].done; });
-        Encoded e = std::move(m_results[size_t(index)]);
-        m_results[size_t(index)].bytes.clear();
+        m_tasks.waitUntil([&] { return ready(index); });
+        std::lock_guard lock(m_mutex);
+        Encoded& r = m_results[size_t(index)];
+        if (!r.done)
+            r.rendered = true; // dropped unencoded (the application is ending): no bytes, a failed write
+        Encoded e = std::move(r);
+        r.bytes.clear();
         return e;
     }
 
 private:
-    struct Job {
-        int index;
-        QImage image;
-    };
-
-    void work()
-    {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-                if (m_stop)
-                    return; // the run failed: what is left is not wanted
-                job = std::move(m_queue.front());
-                m_queue.pop_front();
-            }
-            QByteArray bytes = encode(job.image, m_format, m_dpi);
-            job.image = QImage();
-            {
-                std::lock_guard lock(m_mutex);
-                Encoded& r = m_results[size_t(job.index)];
-                r.rendered = true;
-                r.bytes = std::move(bytes);
-                r.done = true;
-            }
-            m_done.notify_all();
-        }
-    }
-
     const ImageFormat m_format;
     const double m_dpi;
     std::vector<Encoded> m_results;
-    std::deque<Job> m_queue;
-    bool m_stop = false;
     std::mutex m_mutex;
-    std::condition_variable m_wake, m_done;
-    std::vector<std::thread> m_threads;
+    TaskGroup m_tasks;
 };
 
 } // namespace
@@ -281,7 +237,7 @@ QStringList pdfToImages(const PdfDocument& doc, const QString& name, ImageFormat
 
     // Rendering stays on this thread (the document is not to be shared);
     // encoding, the slow part, runs beside it.
-    const int hw = int(std::thread::hardware_concurrency());
+    const int hw = QThread::idealThreadCount();
     const int threads = count > 1 ? std::clamp(hw - 1, 1, 6) : 1;
     EncoderPool pool(threads, format, dpi, count);
 

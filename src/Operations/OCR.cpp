@@ -4,6 +4,7 @@
 #include "Blanks.h"
 #include "Flatten.h"
 
+#include "Platform/Executor/Executor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,13 +14,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace OCR {
@@ -399,8 +397,9 @@ namespace {
 // Pages rendered and recognised on worker threads, each from its own copy
 // of the page. The caller plans pages and takes the recognised lines back in
 // page order, redrawing and replacing the pages itself (so the new pages are
-// made in the document's own store and share its text font). Threads (each
-// with its own engine) are started only as work needs them, up to a limit.
+// made in the document's own store and share its text font). The pages are
+// tasks of the executor, a few at a time, each read by an engine of the
+// pipeline's own.
 class Pipeline {
 public:
     struct Slot {
@@ -418,135 +417,108 @@ public:
         std::exception_ptr error;
     };
 
-    Pipeline(int maxWorkers) : m_maxWorkers(std::max(1, maxWorkers)) {}
+    Pipeline(int maxWorkers) : m_tasks(Executor::Lane::Compute, std::max(1, maxWorkers)) {}
 
     ~Pipeline() { stop(); }
 
     void submit(const std::shared_ptr<Slot>& slot)
     {
-        bool spawn = false;
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.push_back(slot);
-            spawn = qsizetype(m_queue.size()) > m_idle && int(m_threads.size()) < m_maxWorkers;
-        }
         slot->submitted = true;
-        if (spawn) {
-            try {
-                // With several engines at once (other pages, the helpers
-                // that read the lines of this one), the engines' own worker
-                // threads would only compete for the same cores.
-                m_threads.emplace_back([this] {
-                    TextRecognizer::runSingleThreadedOnThisThread();
-                    work();
-                });
-            } catch (const std::system_error&) {
-                if (m_threads.empty())
-                    throw; // nobody would ever read the page
-            }
-        }
-        m_wake.notify_one();
+        m_tasks.run([this, slot] { work(*slot); });
     }
 
     void wait(const std::shared_ptr<Slot>& slot)
     {
-        std::unique_lock lock(m_mutex);
-        m_doneSignal.wait(lock, [&] { return slot->done; });
+        m_tasks.waitUntil([&] {
+            std::lock_guard lock(m_mutex);
+            return slot->done;
+        });
+        std::lock_guard lock(m_mutex);
+        if (!slot->done) {
+            // Dropped unread: the application is ending.
+            slot->error = std::make_exception_ptr(std::runtime_error(std::string()));
+            slot->done = true;
+        }
     }
 
     // Ends the work: pages not started are dropped, running ones are
-    // interrupted; returns once every worker has finished.
+    // interrupted; returns once every page under way has finished.
     void stop()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            m_queue.clear();
-        }
         m_abort = true;
-        m_wake.notify_all();
-        for (auto& t : m_threads)
-            if (t.joinable())
-                t.join();
-        m_threads.clear();
+        m_tasks.cancel();
+        m_tasks.wait();
+        std::lock_guard lock(m_mutex);
+        m_engines.clear();
     }
 
     void setLanguages(const QStringList& languages) { m_languages = languages; }
     void setAskedDpi(double dpi) { m_askedDpi = dpi; }
 
 private:
-    void work()
+    // Reads one page, with an engine that stays with the pipeline for its
+    // next pages (as many engines as pages at once).
+    void work(Slot& slot)
     {
-        std::optional<TextRecognizer> recognizer;
+        // With several engines at once (other pages, the helpers that read
+        // the lines of this one), the engines' own worker threads would only
+        // compete for the same cores.
+        TextRecognizer::runSingleThreadedOnThisThread();
+        std::unique_ptr<TextRecognizer> recognizer;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_engines.empty()) {
+                recognizer = std::move(m_engines.back());
+                m_engines.pop_back();
+            }
+        }
         const std::function<bool()> aborted = [this] { return m_abort.load(); };
-        // The engine is made at once, so that it counts among the engines at
-        // work before the helpers are taken; a failure shows with the page.
+        std::optional<QList<TextRecognizer::Line>> lines;
+        std::exception_ptr error;
         try {
-            recognizer.emplace(m_languages, m_languages.isEmpty());
-        } catch (const TextRecognizer::Error&) {
-        }
-        for (;;) {
-            std::shared_ptr<Slot> slot;
-            {
-                std::unique_lock lock(m_mutex);
-                ++m_idle;
-                m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-                --m_idle;
-                if (m_stopping)
-                    break;
-                slot = m_queue.front();
-                m_queue.pop_front();
-            }
-            std::optional<QList<TextRecognizer::Line>> lines;
-            std::exception_ptr error;
-            try {
-                if (!recognizer && slot->read) {
-                    try {
-                        recognizer.emplace(m_languages, m_languages.isEmpty());
-                    } catch (const TextRecognizer::Error& e) {
+            // The engine is made first, so that it counts among the engines
+            // at work before the helpers are taken.
+            if (!recognizer) {
+                try {
+                    recognizer = std::make_unique<TextRecognizer>(m_languages, m_languages.isEmpty());
+                } catch (const TextRecognizer::Error& e) {
+                    if (slot.read)
                         throw RecognitionError(QString::fromUtf8(e.what()));
-                    }
                 }
-                if (slot->read) {
-                    bool nothingLeft = false;
-                    QImage image = renderForReading(*slot->copy, slot->dpi, m_askedDpi, slot->unread, nothingLeft);
-                    // The copy and the pictures it decoded go before the
-                    // page is read: they are not needed while it is.
-                    slot->copy.reset();
-                    if (nothingLeft)
-                        lines.emplace();
-                    else if (!image.isNull())
-                        lines = readPicture(image, *recognizer, aborted);
-                } else {
+            }
+            if (slot.read) {
+                bool nothingLeft = false;
+                QImage image = renderForReading(*slot.copy, slot.dpi, m_askedDpi, slot.unread, nothingLeft);
+                // The copy and the pictures it decoded go before the page is
+                // read: they are not needed while it is.
+                slot.copy.reset();
+                if (nothingLeft)
                     lines.emplace();
-                }
-            } catch (...) {
-                error = std::current_exception();
+                else if (!image.isNull())
+                    lines = readPicture(image, *recognizer, aborted);
+            } else {
+                lines.emplace();
             }
-            // The copy is done with; it goes on this thread.
-            PdfPagePtr copy = std::move(slot->copy);
-            copy.reset();
-            {
-                std::lock_guard lock(m_mutex);
-                slot->lines = std::move(lines);
-                slot->error = error;
-                slot->done = true;
-            }
-            m_doneSignal.notify_all();
+        } catch (...) {
+            error = std::current_exception();
         }
+        // The copy is done with; it goes on this thread.
+        PdfPagePtr copy = std::move(slot.copy);
+        copy.reset();
+        std::lock_guard lock(m_mutex);
+        if (recognizer)
+            m_engines.push_back(std::move(recognizer));
+        slot.lines = std::move(lines);
+        slot.error = error;
+        slot.done = true;
     }
 
-    const int m_maxWorkers;
     QStringList m_languages;
     double m_askedDpi = 250;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_doneSignal;
-    std::deque<std::shared_ptr<Slot>> m_queue;
-    qsizetype m_idle = 0;
-    bool m_stopping = false;
+    std::vector<std::unique_ptr<TextRecognizer>> m_engines; // idle, for the next pages
     std::atomic<bool> m_abort{false};
-    std::vector<std::thread> m_threads; // touched by the caller's thread only
+    TaskGroup m_tasks;
 };
 
 } // namespace

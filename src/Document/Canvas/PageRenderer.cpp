@@ -1,6 +1,5 @@
 #include "PageRenderer.h"
 
-#include <QMetaObject>
 #include <QPointer>
 #include <QThread>
 
@@ -21,21 +20,19 @@ qint64 bytesOf(const QImage& image) { return qint64(image.sizeInBytes()); }
 
 } // namespace
 
-PageRenderer::PageRenderer(int workers, qint64 budget, QObject* parent) : QObject(parent), m_budget(budget)
+PageRenderer::PageRenderer(int workers, qint64 budget, QObject* parent)
+    : QObject(parent), m_tasks(Executor::Lane::Compute, workers > 0 ? workers : defaultWorkers()), m_budget(budget)
 {
-    m_pool.setMaxThreadCount(workers > 0 ? workers : defaultWorkers());
-    // Threads stay: each has made its MuPDF context and fonts once.
-    m_pool.setExpiryTimeout(-1);
 }
 
 PageRenderer::~PageRenderer()
 {
     ++m_generation;
-    m_pool.clear();
-    m_pool.waitForDone();
+    m_tasks.cancel();
+    m_tasks.wait();
 }
 
-int PageRenderer::workers() const { return m_pool.maxThreadCount(); }
+int PageRenderer::workers() const { return m_tasks.maxConcurrent(); }
 
 int PageRenderer::scaleKey(double s) { return std::max(1, int(std::lround(s * 1000))); }
 
@@ -84,7 +81,7 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
     m_inFlight.insert(placeOf(key), key.revision);
     const quint64 generation = m_generation;
     QPointer<PageRenderer> self(this);
-    m_pool.start([self, key, drawing, rect, generation] {
+    m_tasks.run([self, key, drawing, rect, generation] {
         QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
         if (!image.isNull()) {
             image.fill(Qt::white);
@@ -95,13 +92,7 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
                 image = QImage();
         }
         // Back on the GUI thread; dropped when the renderer is gone.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, key, generation, image] {
-                if (self)
-                    self->finished(key, generation, image);
-            },
-            Qt::QueuedConnection);
+        postToGui(self, [key, generation, image](PageRenderer& r) { r.finished(key, generation, image); });
     });
 }
 
@@ -185,7 +176,7 @@ QList<std::pair<PageRenderer::Key, QImage>> PageRenderer::standIns(quint64 page,
 void PageRenderer::clear()
 {
     ++m_generation;
-    m_pool.clear();
+    m_tasks.discardQueued();
     m_cache.clear();
     m_byPage.clear();
     m_inFlight.clear();

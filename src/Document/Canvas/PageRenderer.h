@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Executor/Executor.h"
 #include "Platform/Pdf/PdfDrawing.h"
 
 #include <QHash>
@@ -7,13 +8,12 @@
 #include <QObject>
 #include <QRect>
 #include <QSet>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
 
-// Pictures of pages for the canvas, in square tiles, made on a small pool of
-// worker threads from drawings taken on the GUI thread, kept in a cache with
+// Pictures of pages for the canvas, in square tiles, made on a few of the
+// executor's threads from drawings taken on the GUI thread, kept in a cache with
 // a byte budget. Nothing here waits for a worker: the GUI thread asks for
 // tiles and draws what is there; tileReady() says when more is.
 class PageRenderer : public QObject {
@@ -35,8 +35,8 @@ public:
         }
     };
 
-    // `workers`: threads (0: chosen from the cores); `budget`: bytes of
-    // pictures kept.
+    // `workers`: tiles made at once (0: chosen from the cores); `budget`:
+    // bytes of pictures kept.
     explicit PageRenderer(int workers = 0, qint64 budget = qint64(128) << 20, QObject* parent = nullptr);
     ~PageRenderer() override;
 
@@ -106,7 +106,7 @@ private:
     void evict();
     static Place placeOf(const Key& k) { return Place{k.page, k.scale, k.column, k.row}; }
 
-    QThreadPool m_pool;
+    TaskGroup m_tasks;
     QHash<Key, Entry> m_cache;
     QHash<quint64, QSet<Key>> m_byPage;
     QHash<Place, quint64> m_inFlight;     // place -> revision being made

@@ -1,11 +1,11 @@
 #include "JobList.h"
 
 #include "Operations/OpError.h"
+#include "Platform/Executor/Executor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -18,10 +18,9 @@ struct JobList::RunToken {
 
 namespace {
 
-// One worker thread of some list's run.
+// The task of some list's run.
 struct Worker {
     std::shared_ptr<JobList::RunToken> token;
-    QThread* thread = nullptr;
 };
 
 // Every worker of the process, for quitting. Made once and never destroyed:
@@ -49,17 +48,23 @@ void post(const QPointer<JobList>& list, F fn)
 {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    QCoreApplication* app = QCoreApplication::instance();
-    if (r.closed || !app)
+    if (r.closed)
         return;
-    QMetaObject::invokeMethod(
-        app,
-        [list, fn = std::move(fn)]() {
-            if (JobList* l = list.data())
-                fn(*l);
-        },
-        Qt::QueuedConnection);
+    postToGui(list, std::move(fn));
 }
+
+// Takes a run off the registry when its task goes, whether it ran or was
+// dropped unrun by the end of the application.
+struct Leave {
+    std::shared_ptr<Worker> worker;
+    ~Leave()
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        r.workers.remove(worker);
+        r.ended.notify_all();
+    }
+};
 
 void onAppGone()
 {
@@ -176,6 +181,9 @@ void JobList::endRun(int generation)
 
 void JobList::run(const QStringList& items, Work work)
 {
+    // The executor is made first, so that its end comes after the runs are
+    // told to stop (the last hook added is called first).
+    Executor::shared();
     hookQuit();
 
     // The previous run, if still going, stops before its next item; its
@@ -211,8 +219,10 @@ void JobList::run(const QStringList& items, Work work)
     worker->token = token;
 
     const QPointer<JobList> list(this);
+    auto leave = std::make_shared<Leave>();
+    leave->worker = worker;
     auto body = [items, ids, work = std::move(work), token, itemLock = m_itemLock, list, generation,
-                 worker]() mutable {
+                 leave]() mutable {
         for (int i = 0; i < items.size(); ++i) {
             // A replaced run stops here, before waiting for the item lock
             // that the run replacing it may hold for a long item.
@@ -239,24 +249,16 @@ void JobList::run(const QStringList& items, Work work)
         // What the work holds (document copies among it) goes on this thread.
         work = nullptr;
         post(list, [generation](JobList& l) { l.endRun(generation); });
-
-        Registry& r = registry();
-        std::lock_guard lock(r.mutex);
-        r.workers.remove(worker);
-        r.ended.notify_all();
+        leave.reset(); // the run is over
     };
 
-    QThread* thread = QThread::create(std::move(body));
-    thread->setObjectName(QStringLiteral("JobList worker"));
-    worker->thread = thread;
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     {
         std::lock_guard lock(reg.mutex);
         reg.workers.push_back(worker);
         if (reg.stopping)
             token->cancel = true;
     }
-    thread->start();
+    Executor::shared().post(Executor::Lane::Jobs, std::move(body));
 }
 
 bool JobList::stopAll(int msecs)
@@ -268,13 +270,7 @@ bool JobList::stopAll(int msecs)
         w->token->cancel = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(msecs, 0));
     r.ended.wait_until(lock, deadline, [&] { return r.workers.empty(); });
-    if (r.workers.empty())
-        return true;
-    // Destroying a running thread object would abort the process: the ones
-    // still busy are never destroyed.
-    for (const auto& w : r.workers)
-        QObject::disconnect(w->thread, &QThread::finished, w->thread, &QObject::deleteLater);
-    return false;
+    return r.workers.empty();
 }
 
 bool JobList::shuttingDown() { return registry().stopping.load(); }

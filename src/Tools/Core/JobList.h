@@ -15,7 +15,7 @@
 
 // The list of file jobs a jobs window or a tool window shows. run() makes one
 // row per item and hands the items, one at a time and in order, to a work
-// function on a worker thread of its own; each row's progress, result text,
+// function in one task of the executor's job lane; each row's progress, result text,
 // output file or error comes back to the list through queued calls, so the
 // list itself is only ever read and written on the GUI thread.
 //
@@ -80,8 +80,7 @@ public:
 
     // Every run of every list is told to stop; then waits up to `msecs` for
     // the workers to end. True when none is left. Workers still busy after
-    // that are left to the end of the process (their thread objects are not
-    // destroyed, which would abort it) and report nothing any more.
+    // that are left to the end of the process and report nothing any more.
     // Called when the application is about to quit.
     static bool stopAll(int msecs);
     // True once stopAll() has been called: long works give up early and

@@ -14,6 +14,7 @@
 
 #include "Codec.h"
 #include "GreyContent.h"
+#include "Platform/Executor/Executor.h"
 #include "Platform/Pdf/ImageUse.h"
 
 #include <QString>
@@ -648,17 +649,12 @@ bool ImageFilter::recompressImages(pdf_document* doc)
     if (threads <= 1) {
         worker();
     } else {
-        std::vector<std::thread> pool;
-        pool.reserve(threads - 1);
-        try {
-            for (size_t t = 1; t < threads; ++t)
-                pool.emplace_back(worker);
-        } catch (...) {
-            // Fewer threads than hoped for; the rest is done below.
-        }
+        // On the executor's threads, and on this one.
+        TaskGroup helpers(Executor::Lane::Compute, int(threads - 1));
+        for (size_t t = 1; t < threads; ++t)
+            helpers.run(worker);
         worker();
-        for (auto& t : pool)
-            t.join();
+        helpers.wait();
     }
 
     // 4. Back into the document.
