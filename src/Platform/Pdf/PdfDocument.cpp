@@ -51,10 +51,15 @@ PdfDocumentPtr PdfDocument::open(const QString& path) { return fromStore(openSto
 
 PdfDocumentPtr PdfDocument::open(const QByteArray& bytes) { return fromStore(openStore(bytes)); }
 
-QString PdfDocument::path() const { return m_store->path; }
+QString PdfDocument::path() const
+{
+    ONE_THREAD_AT_A_TIME(m_use);
+    return m_store->path;
+}
 
 bool PdfDocument::isLocked() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     // Asking MuPDF again after a successful unlock would retry the empty
     // password and spoil the decryption key.
     return m_store->locked;
@@ -62,6 +67,7 @@ bool PdfDocument::isLocked() const
 
 bool PdfDocument::isEncrypted() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     pdf_document* d = m_store->doc;
     int enc = 0;
     enc = d && d->crypt != nullptr;
@@ -70,6 +76,7 @@ bool PdfDocument::isEncrypted() const
 
 bool PdfDocument::unlock(const QString& password)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     if (!isLocked())
         return true;
     // A failed attempt can leave MuPDF's decryption state unusable, so every
@@ -102,10 +109,15 @@ bool PdfDocument::unlock(const QString& password)
     return n >= 0;
 }
 
-QString PdfDocument::password() const { return m_store->password; }
+QString PdfDocument::password() const
+{
+    ONE_THREAD_AT_A_TIME(m_use);
+    return m_store->password;
+}
 
 bool PdfDocument::checkPassword(const QString& password) const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     if (!isEncrypted())
         return false;
     // On a fresh copy: an attempt may spoil the decryption state.
@@ -156,12 +168,14 @@ void PdfDocument::loadPages()
 
 int PdfDocument::pageCount() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     const_cast<PdfDocument*>(this)->loadPages();
     return int(m_pages.size());
 }
 
 PdfPagePtr PdfDocument::page(int index) const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     const_cast<PdfDocument*>(this)->loadPages();
     if (index < 0 || index >= int(m_pages.size()))
         return nullptr;
@@ -170,12 +184,14 @@ PdfPagePtr PdfDocument::page(int index) const
 
 QList<PdfPagePtr> PdfDocument::pages() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     const_cast<PdfDocument*>(this)->loadPages();
     return QList<PdfPagePtr>(m_pages.begin(), m_pages.end());
 }
 
 int PdfDocument::indexOf(const PdfPage* page) const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     const_cast<PdfDocument*>(this)->loadPages();
     for (size_t i = 0; i < m_pages.size(); ++i)
         if (m_pages[i].get() == page)
@@ -256,6 +272,7 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
 
 void PdfDocument::insertPage(const PdfPagePtr& page, int index)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     if (!page)
         return;
     insertPages({page}, index);
@@ -263,6 +280,7 @@ void PdfDocument::insertPage(const PdfPagePtr& page, int index)
 
 PdfPagePtr PdfDocument::removePage(int index)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     loadPages();
     if (index < 0 || index >= int(m_pages.size()))
         return nullptr;
@@ -277,6 +295,7 @@ PdfPagePtr PdfDocument::removePage(int index)
 
 void PdfDocument::exchangePages(int a, int b)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     loadPages();
     const int n = int(m_pages.size());
     if (a < 0 || b < 0 || a >= n || b >= n || a == b)
@@ -291,6 +310,7 @@ void PdfDocument::exchangePages(int a, int b)
 
 void PdfDocument::insertPages(const QList<PdfPagePtr>& given, int index)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     loadPages();
     auto self = shared_from_this();
     // A page goes in once: listed twice it would sit twice in the page tree.
@@ -342,6 +362,7 @@ void PdfDocument::insertPages(const QList<PdfPagePtr>& given, int index)
 
 bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     loadPages();
     if (index < 0 || index >= int(m_pages.size()) || !replacement)
         return false;
@@ -429,6 +450,8 @@ bool PdfDocument::replacePage(int index, const PdfPagePtr& replacement)
 
 QList<PdfPagePtr> PdfDocument::insertCopies(const PdfDocument& source, const QList<int>& indexes, int at)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
+    ONE_THREAD_AT_A_TIME(source.m_use);
     QList<PdfPagePtr> pages;
     for (int i : indexes)
         if (auto p = source.page(i))
@@ -460,6 +483,7 @@ QList<PdfPagePtr> PdfDocument::insertCopies(const PdfDocument& source, const QLi
 
 QList<PdfPagePtr> PdfDocument::copyPages(const PdfDocument& source, const QList<int>& indexes)
 {
+    ONE_THREAD_AT_A_TIME(source.m_use);
     auto holder = create();
     if (!holder)
         return {};
@@ -473,6 +497,7 @@ QList<PdfPagePtr> PdfDocument::copyPages(const PdfDocument& source, const QList<
 
 PdfAttributes PdfDocument::attributes() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     PdfAttributes a;
     pdf_document* d = m_store->doc;
     pdf_obj* info = nullptr;
@@ -502,6 +527,7 @@ PdfAttributes PdfDocument::attributes() const
 
 void PdfDocument::setAttributes(const PdfAttributes& attributes)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     pdf_document* d = m_store->doc;
     std::vector<std::pair<QByteArray, QByteArray>> kv;
     for (auto it = attributes.entries.begin(); it != attributes.entries.end(); ++it)
@@ -524,6 +550,7 @@ void PdfDocument::setAttributes(const PdfAttributes& attributes)
 
 QString PdfDocument::text() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     QStringList parts;
     for (const auto& p : pages())
         parts << p->text();
@@ -532,6 +559,7 @@ QString PdfDocument::text() const
 
 void PdfDocument::adoptStore(StorePtr store)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     m_store = std::move(store);
     m_pages.clear();
     m_pagesLoaded = false;
@@ -539,6 +567,7 @@ void PdfDocument::adoptStore(StorePtr store)
 
 PdfDocumentPtr PdfDocument::copy() const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     if (isLocked()) {
         // Nothing can be read yet: the copy is the same locked file.
         StorePtr s = m_store->bytes.isEmpty() ? openStore(m_store->path) : openStore(m_store->bytes);
@@ -570,6 +599,7 @@ PdfDocumentPtr PdfDocument::copy() const
 
 bool PdfDocument::write(const QString& path, const PdfWriteOptions& options, QString* error) const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     auto bytes = data(options, error);
     if (!bytes)
         return false;
@@ -591,5 +621,6 @@ bool PdfDocument::write(const QString& path, const PdfWriteOptions& options, QSt
 
 std::optional<QByteArray> PdfDocument::data(const PdfWriteOptions& options, QString* error) const
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     return writeDocument(*this, options, error);
 }

@@ -2,6 +2,8 @@
 
 #include "PdfTypes.h"
 
+#include "Platform/Executor/OneThreadAtATime.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -61,7 +63,8 @@ struct PdfAttributes {
 // Pages are objects with an identity: page(i) gives the same object until the
 // page is removed, and a removed page can be inserted again (here or in
 // another document) with its annotations. Not thread-safe: one thread at a
-// time; background work uses copy().
+// time (builds without NDEBUG stop at a second one); background work uses
+// copy().
 class PdfDocument : public std::enable_shared_from_this<PdfDocument> {
 public:
     ~PdfDocument();
@@ -149,5 +152,7 @@ private:
     mu::StorePtr m_store;
     mutable std::vector<PdfPagePtr> m_pages;
     bool m_pagesLoaded = false;
+    // One thread at a time, checked in builds without NDEBUG.
+    mutable OneThreadAtATime m_use;
     friend class PdfPage;
 };

@@ -285,6 +285,7 @@ bool editMetadataStream(pdf_document* d, int num, const std::function<QString(co
 
 int PdfDocument::editMetadataTexts(const std::function<QString(const QString&)>& edit)
 {
+    ONE_THREAD_AT_A_TIME(m_use);
     if (isLocked() || !edit)
         return 0;
     pdf_document* d = m_store->doc;
