@@ -102,6 +102,7 @@ private slots:
         QTest::addColumn<int>("expected"); // most at once
         QTest::newRow("lane bound") << 3 << 0 << 3;
         QTest::newRow("group cap below it") << 4 << 2 << 2;
+        QTest::newRow("cap of one") << 8 << 1 << 1;
         QTest::newRow("one thread") << 1 << 0 << 1;
     }
     void boundsHold()
@@ -138,7 +139,8 @@ private slots:
             QCOMPARE(pool.most.load(), expected);
             QVERIFY(all.most.load() <= threads + 1);
         }
-        QVERIFY(executor.threadCount(Executor::Lane::Compute) <= threads);
+        // No more threads are made than the group may use.
+        QVERIFY(executor.threadCount(Executor::Lane::Compute) <= (cap > 0 ? cap : threads));
     }
 
     // Two groups share a lane in turn: a small group's task does not wait

@@ -38,6 +38,7 @@ struct TaskGroup::State {
     std::deque<Task> queue;
     int running = 0;
     int pending = 0;             // queued + running
+    int waking = 0;              // workers woken or made for it, not yet looking
     bool listed = false;         // in its lane's list of groups with work
     std::condition_variable changed;
     CancelToken token;
@@ -50,6 +51,7 @@ namespace {
 struct Worker {
     std::condition_variable wake;
     bool woken = false;
+    std::shared_ptr<TaskGroup::State> wokenFor;
 };
 
 struct LaneState {
@@ -78,9 +80,12 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
 
     LaneState& lane(Executor::Lane l) { return lanes[laneIndex(l)]; }
 
-    // Lists `g` for the workers when it has work it may start; with `wake`,
-    // an idle worker is woken or a new one made for it.
-    void offer(const std::shared_ptr<TaskGroup::State>& g, bool wake)
+    // Lists `g` for the workers when it has work it may start; then, unless
+    // enough are on their way for what the group may start, an idle worker
+    // is woken for it (Wake::Idle), or a new one made when none is idle
+    // (Wake::Any).
+    enum class Wake { None, Idle, Any };
+    void offer(const std::shared_ptr<TaskGroup::State>& g, Wake wake)
     {
         if (!g->eligible())
             return;
@@ -89,17 +94,20 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
             g->listed = true;
             l.ready.push_back(g);
         }
-        if (!wake)
+        if (wake == Wake::None || g->waking >= int(g->queue.size()) || (g->cap > 0 && g->running + g->waking >= g->cap))
             return;
         if (!l.idle.empty()) {
             Worker* w = l.idle.back();
             l.idle.pop_back();
             w->woken = true;
+            w->wokenFor = g;
+            ++g->waking;
             w->wake.notify_one();
-        } else if (l.threads < l.limit) {
+        } else if (wake == Wake::Any && l.threads < l.limit) {
             try {
-                std::thread(&State::work, shared_from_this(), g->lane).detach();
+                std::thread(&State::work, shared_from_this(), g->lane, g).detach();
                 ++l.threads;
+                ++g->waking;
             } catch (const std::system_error&) {
                 // No thread to be had: the running ones and the waiters
                 // take the task.
@@ -119,13 +127,18 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
         return nullptr;
     }
 
-    void work(Executor::Lane laneId)
+    void work(Executor::Lane laneId, std::shared_ptr<TaskGroup::State> madeFor)
     {
         t_onWorker = true;
         LaneState& l = lane(laneId);
         Worker self;
+        self.wokenFor = std::move(madeFor);
         std::unique_lock lock(mutex);
         for (;;) {
+            if (self.wokenFor) {
+                --self.wokenFor->waking;
+                self.wokenFor.reset();
+            }
             std::shared_ptr<TaskGroup::State> g = next(l);
             if (!g) {
                 if (stopping)
@@ -142,7 +155,7 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
             ++g->running;
             ++l.busy;
             // The group's next task goes to the back of the turn.
-            offer(g, false);
+            offer(g, Wake::None);
             lock.unlock();
             try {
                 task();
@@ -152,7 +165,9 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
             lock.lock();
             --l.busy;
             finish(*g);
-            offer(g, false);
+            // This worker looks next; an idle one helps when it is not
+            // this group's turn.
+            offer(g, Wake::Idle);
         }
         --l.threads;
         quiet.notify_all();
@@ -199,15 +214,20 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
         }
         g->queue.push_back(std::move(task));
         ++g->pending;
-        offer(g, true);
+        offer(g, Wake::Any);
     }
 
     void waitFor(const std::shared_ptr<TaskGroup::State>& g, const std::function<bool()>& done)
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            if (g->pending == 0 || (done && done()))
+            if (g->pending == 0)
                 return;
+            if (done && done()) {
+                // What the waiter leaves goes to the workers.
+                offer(g, Wake::Any);
+                return;
+            }
             if (g->eligible()) {
                 // Nobody has taken it: the waiter runs it.
                 Task task = std::move(g->queue.front());
@@ -221,7 +241,7 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
                 task = nullptr;
                 lock.lock();
                 finish(*g);
-                offer(g, false);
+                offer(g, Wake::None);
                 continue;
             }
             g->changed.wait(lock);
