@@ -123,7 +123,7 @@ private slots:
                     all.enter();
                     if (worker)
                         pool.enter();
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     if (worker)
                         pool.leave();
                     all.leave();

@@ -66,7 +66,9 @@ struct LaneState {
 
 int laneIndex(Executor::Lane lane) { return lane == Executor::Lane::Compute ? 0 : 1; }
 
-thread_local bool t_onWorker = false;
+// The executor and lane whose worker the calling thread is, if any.
+thread_local const void* t_executor = nullptr;
+thread_local int t_lane = -1;
 
 } // namespace
 
@@ -129,7 +131,8 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
 
     void work(Executor::Lane laneId, std::shared_ptr<TaskGroup::State> madeFor)
     {
-        t_onWorker = true;
+        t_executor = this;
+        t_lane = laneIndex(laneId);
         LaneState& l = lane(laneId);
         Worker self;
         self.wokenFor = std::move(madeFor);
@@ -219,6 +222,10 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
 
     void waitFor(const std::shared_ptr<TaskGroup::State>& g, const std::function<bool()>& done)
     {
+        // Only a worker of the group's own lane holds a thread the group
+        // may need; any other waiter leaves the work to the workers (and
+        // goes on with its own as soon as it may).
+        const bool help = t_executor == this && t_lane == laneIndex(g->lane);
         std::unique_lock lock(mutex);
         for (;;) {
             if (g->pending == 0)
@@ -228,7 +235,7 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
                 offer(g, Wake::Any);
                 return;
             }
-            if (g->eligible()) {
+            if (help && g->eligible()) {
                 // Nobody has taken it: the waiter runs it.
                 Task task = std::move(g->queue.front());
                 g->queue.pop_front();
@@ -350,7 +357,7 @@ bool Executor::isShuttingDown() const
     return d->stopping;
 }
 
-bool Executor::onWorkerThread() { return t_onWorker; }
+bool Executor::onWorkerThread() { return t_executor != nullptr; }
 
 // --- TaskGroup ---
 

@@ -14,15 +14,15 @@
 // turn, so one large group does not hold back the tiles of another.
 //
 // Waiting without deadlock: a task may wait for tasks of its own lane or of
-// Compute, never for Jobs tasks from Compute. A wait for a group, from any
-// thread, runs that group's queued tasks meanwhile whenever the group's cap
-// leaves room and no worker has taken them, so a task that waits for the
-// pieces it handed over always sees them finish, even when every thread of
-// the lane is taken. A group's cap holds for every thread, the waiter's
-// included; a lane's bound counts the lane's own threads (a waiting thread
-// lends itself on top, being idle otherwise). A Jobs task waiting for
-// Compute pieces never lacks a thread for them: Compute has threads of its
-// own.
+// Compute, never for Jobs tasks from Compute. A wait for a group on a worker
+// of the group's own lane runs that group's queued tasks meanwhile whenever
+// the group's cap leaves room and no worker has taken them, so a task that
+// waits for the pieces it handed over always sees them finish, even when
+// every thread of the lane is taken. Any other waiter (the GUI thread, a job
+// waiting for its Compute pieces, a thread of its own) only blocks: the lane
+// has threads of its own for the pieces, and the waiter is free for its own
+// work the moment the pieces are done. A group's cap holds for every thread,
+// a helping waiter's included.
 //
 // Threads are made as work needs them and then stay (each keeps its own
 // document engine context and fonts); at the application's end the shared
@@ -119,8 +119,9 @@ public:
     // Drops the queued tasks only; the token stays as it is.
     void discardQueued();
 
-    // Returns once every task handed over has ended or been dropped,
-    // running queued ones meanwhile (see the top of this file).
+    // Returns once every task handed over has ended or been dropped; on a
+    // worker of the group's lane, runs queued ones meanwhile (see the top
+    // of this file). Not from one of the group's own tasks.
     void wait();
     // Returns once `done()` holds (looked at whenever a task of the group
     // ends), or every task has ended, helping as wait() does.
