@@ -1375,11 +1375,11 @@
     </message>
     <message>
         <source>Zaten küçük (%1); özgün hali korundu</source>
-        <translation>صغير بالفعل (%1)؛ أُبقي على الأصل</translation>
+        <translation>صغير بالفعل (⁨%1⁩)؛ أُبقي على الأصل</translation>
     </message>
     <message>
         <source>%1 → %2 (%%3 küçüldü)</source>
-        <translation>%1 ← %2 (أصغر بنسبة %3٪)</translation>
+        <translation>⁨%1⁩ ← ⁨%2⁩ (أصغر بنسبة %3٪)</translation>
     </message>
     <message>
         <source>“%1” seçilen klasörün içinde değil.</source>
@@ -1387,7 +1387,7 @@
     </message>
     <message>
         <source>%1 dosya, %2 sayfa · %3</source>
-        <translation>الملفات: %1، الصفحات: %2 · %3</translation>
+        <translation>الملفات: %1، الصفحات: %2 · ⁨%3⁩</translation>
     </message>
     <message numerus="yes">
         <source>%1 dosya oluşturuldu</source>
@@ -1403,12 +1403,12 @@
     <message numerus="yes">
         <source>%1 resim · %2</source>
         <translation>
-            <numerusform>%1 صورة · %2</numerusform>
-            <numerusform>صورة واحدة (%1) · %2</numerusform>
-            <numerusform>صورتان (%1) · %2</numerusform>
-            <numerusform>%1 صور · %2</numerusform>
-            <numerusform>%1 صورة · %2</numerusform>
-            <numerusform>%1 صورة · %2</numerusform>
+            <numerusform>%1 صورة · ⁨%2⁩</numerusform>
+            <numerusform>صورة واحدة (%1) · ⁨%2⁩</numerusform>
+            <numerusform>صورتان (%1) · ⁨%2⁩</numerusform>
+            <numerusform>%1 صور · ⁨%2⁩</numerusform>
+            <numerusform>%1 صورة · ⁨%2⁩</numerusform>
+            <numerusform>%1 صورة · ⁨%2⁩</numerusform>
         </translation>
     </message>
     <message numerus="yes">

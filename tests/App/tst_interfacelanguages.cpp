@@ -11,17 +11,23 @@
 #include "App/Translations.h"
 #include "App/WindowManager.h"
 #include "Document/DocModel.h"
+#include "Operations/Compress.h"
 #include "Tools/Core/ToolWorks.h"
+#include "Tools/Ui/FileList.h"
 #include "Workbench/ToolKind.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
 #include "support/Screens.h"
+#include "support/Tools.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,11 +37,45 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
 
 using apptest::settle;
+
+// Where the glyphs of `text`'s characters [from, from + length) begin, left
+// to right, as a right-to-left line lays the whole text out.
+double glyphsAt(const QString& text, qsizetype from, qsizetype length)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(2000);
+    layout.endLayout();
+    double x = 1e9;
+    for (const QGlyphRun& run : layout.glyphRuns(int(from), int(length)))
+        for (const QPointF& p : run.positions())
+            x = std::min(x, p.x());
+    return x;
+}
+
+// The columns of `image` in `area` holding ink (pixels well away from the
+// background at the area's top-left corner).
+QList<int> inkColumns(const QImage& image, const QRect& area)
+{
+    const QColor ground = image.pixelColor(area.topLeft());
+    QList<int> out;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (std::abs(qGray(image.pixel(x, y)) - ground.lightness()) > 60) {
+                out << x;
+                break;
+            }
+    return out;
+}
 
 const QRegularExpression turkishLetters(QStringLiteral("[çğıİöşüÇĞÖŞÜ]"));
 
@@ -199,6 +239,60 @@ private slots:
         walk.found.removeDuplicates();
         QVERIFY2(walk.found.isEmpty(), qPrintable(QString::number(walk.found.size()) + QStringLiteral(" Turkish texts:\n") +
                                                   walk.found.join(QLatin1Char('\n'))));
+    }
+
+    // In Arabic a size keeps its number before its Latin unit ("5 KB", not
+    // "KB 5"), alone in a file list's row and inside the tools' sentences,
+    // and two sizes keep their order in the sentence.
+    void arabicSizesKeepTheirOrder()
+    {
+        useLanguage(QStringLiteral("ar"));
+        PDFOps::CompressResult smaller;
+        smaller.before = 1'200'000;
+        smaller.after = 800'000;
+        const QString shrunk = ToolWorks::compressText(smaller);
+        const qsizetype mb = shrunk.indexOf(QLatin1String("MB")), kb = shrunk.indexOf(QLatin1String("KB"));
+        const QString oneTwo = QLocale().toString(1.2, 'f', 1), eightHundred = QLocale().toString(800);
+        const qsizetype before = shrunk.indexOf(oneTwo), after = shrunk.indexOf(eightHundred);
+        QVERIFY2(mb > 0 && kb > 0 && before >= 0 && after >= 0, qPrintable(shrunk));
+        QVERIFY2(glyphsAt(shrunk, before, 3) < glyphsAt(shrunk, mb, 2), qPrintable(shrunk));
+        QVERIFY2(glyphsAt(shrunk, after, 3) < glyphsAt(shrunk, kb, 2), qPrintable(shrunk));
+        // Read from the right: the size before, then the size after.
+        QVERIFY2(glyphsAt(shrunk, before, 3) > glyphsAt(shrunk, kb, 2), qPrintable(shrunk));
+        PDFOps::CompressResult kept;
+        kept.before = 16'000;
+        kept.keptOriginal = true;
+        const QString already = ToolWorks::compressText(kept);
+        const qsizetype number = already.indexOf(QLocale().toString(16)), unit = already.indexOf(QLatin1String("KB"));
+        QVERIFY2(number >= 0 && unit > 0, qPrintable(already));
+        QVERIFY2(glyphsAt(already, number, 2) < glyphsAt(already, unit, 2), qPrintable(already));
+
+        // A file of 5 000 bytes in the compress window's list: at the row's
+        // left end, the narrow "5" comes before the wider "KB".
+        QByteArray bytes = tools::readFile(m_doc);
+        QVERIFY(bytes.size() < 4900);
+        bytes += "\n%" + QByteArray(4997 - bytes.size(), 'x') + "\n";
+        const QString five = m_dir.filePath(QStringLiteral("bes.pdf"));
+        QVERIFY(tools::writeFile(five, bytes));
+        QCOMPARE(QFileInfo(five).size(), 5000);
+        Fixture f;
+        f.wm->showTool(ToolKind::compress, nullptr, {five});
+        settle();
+        auto* list = f.wm->auxWindows().last()->findChild<FileList*>();
+        QVERIFY(list && list->count() == 1);
+        QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(0));
+        const QList<int> ink = inkColumns(shot, QRect(row.left(), row.top() + 2, row.width() / 3, row.height() - 4));
+        // Split at the widest gap: the blank between number and unit.
+        QVERIFY(ink.size() > 4);
+        qsizetype split = 1;
+        for (qsizetype i = 1; i < ink.size(); ++i)
+            if (ink[i] - ink[i - 1] > ink[split] - ink[split - 1])
+                split = i;
+        const int first = ink[split - 1] - ink.first() + 1, second = ink.last() - ink[split] + 1;
+        QVERIFY2(first < second, qPrintable(QStringLiteral("%1 px, then %2 px").arg(first).arg(second)));
+        screens::save(f.wm->auxWindows().last(), QStringLiteral("language-ar-compress-size"));
     }
 
     void screensInEveryLanguage()

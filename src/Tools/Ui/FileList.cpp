@@ -109,7 +109,7 @@ void FileList::setFiles(const QStringList& list)
     for (const QString& path : list) {
         auto* item = new QListWidgetItem(PDFOps::fileName(path), this);
         item->setData(pathRole, path);
-        item->setData(sizeRole, ToolWorks::sizeText(PDFOps::fileSize(path)));
+        item->setData(sizeRole, sizeLabel(PDFOps::fileSize(path)));
         item->setIcon(icons.icon(QFileInfo(path)));
         item->setToolTip(path);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
@@ -117,6 +117,13 @@ void FileList::setFiles(const QStringList& list)
     m_filling = false;
     fit();
     viewport()->update();
+}
+
+QString FileList::sizeLabel(qint64 bytes)
+{
+    // First strong isolate: left to right for "16 KB", right to left for
+    // a unit written in a right-to-left script.
+    return QChar(0x2068) + ToolWorks::sizeText(bytes) + QChar(0x2069);
 }
 
 void FileList::setHeightCap(int cap)

@@ -20,6 +20,10 @@ public:
     QStringList files() const;
     void setPlaceholder(const QString& text);
     QString placeholder() const { return m_placeholder; }
+    // A row's size as it is shown: the size text set apart from the row's
+    // direction, so that a number and a Latin unit keep their order in a
+    // right-to-left row ("16 KB", not "KB 16").
+    static QString sizeLabel(qint64 bytes);
     // The height for `count` files: 70 for none, else 28 per file and 12,
     // at most 200.
     static int heightFor(int count);
