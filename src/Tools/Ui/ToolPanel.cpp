@@ -178,6 +178,19 @@ void ToolPanel::addFiles(const QStringList& paths)
             kept << p;
     if (kept.isEmpty())
         return;
+    // Said at once, not only when the run fails; the file is listed all
+    // the same.
+    for (const QString& p : std::as_const(kept)) {
+        if (m_state.files.contains(p))
+            continue;
+        const QString problem = m_unit->addedFileProblem(p);
+        if (!problem.isEmpty()) {
+            setError(problem);
+            break;
+        }
+        if (!m_unit->keepsSeveralFiles())
+            break;
+    }
     if (m_unit->keepsSeveralFiles()) {
         edit([&](ToolState& s) {
             for (const QString& p : std::as_const(kept))

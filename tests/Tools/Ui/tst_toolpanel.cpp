@@ -112,6 +112,7 @@ private slots:
 
     void addFiles_data();
     void addFiles();
+    void lockedMergeInputIsSaidWhenAdded();
     void listHeights_data();
     void listHeights();
     void sortReorderRemove();
@@ -553,6 +554,31 @@ void TestToolPanel::addFiles()
     QCOMPARE(p.state().files, after);
     if (auto* list = part<FileList>(&p, "fileList"))
         QCOMPARE(list->files(), after);
+}
+
+// A PDF that needs a password cannot be merged: the error line says so as
+// it is added (listed all the same), not only once the run fails.
+void TestToolPanel::lockedMergeInputIsSaidWhenAdded()
+{
+    const QDir dir(m_dir.path());
+    const QString open = pagesPdf(dir, "Acik.pdf", 1);
+    const QString locked = pagesPdf(dir, "Kilitli.pdf", 1, QStringLiteral("parola"));
+    const QString picture = dir.filePath(QStringLiteral("resim.png"));
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(picture));
+    ToolWindow w(ToolKind::merge, nullptr, {}, {});
+    ToolPanel* p = w.panel();
+    w.show();
+    p->addFiles({open, picture});
+    QCOMPARE(p->state().error, std::nullopt);
+    p->addFiles({locked});
+    QCOMPARE(p->state().files, (QStringList{open, picture, locked}));
+    const QString said = PDFOps::OpError::locked(QStringLiteral("Kilitli.pdf")).description();
+    QCOMPARE(p->state().error, std::optional<QString>(said));
+    QVERIFY(shows(p, "error"));
+    // Other tools take it to ask for its password or work on it as before.
+    ToolPanel other(ToolKind::unlock, nullptr, {}, {});
+    other.addFiles({locked});
+    QCOMPARE(other.state().error, std::nullopt);
 }
 
 void TestToolPanel::listHeights_data()

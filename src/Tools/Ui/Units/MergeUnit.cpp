@@ -7,9 +7,22 @@
 #include "Tools/Core/Sources.h"
 #include "Tools/Core/ToolWorks.h"
 
+#include "Operations/OpError.h"
+#include "Operations/PDFOps.h"
+
 #include "UiKit/Theme.h"
 
 QColor MergeUnit::color() const { return Theme::blue(); }
+
+QString MergeUnit::addedFileProblem(const QString& path) const
+{
+    if (!PDFOps::isPdfFile(path))
+        return {};
+    const PdfDocumentPtr doc = PdfDocument::open(path);
+    if (doc && doc->isLocked())
+        return PDFOps::OpError::locked(PDFOps::fileName(path)).description();
+    return {};
+}
 
 QString MergeUnit::runTitle() const { return tr("Birleştir"); }
 

@@ -15,6 +15,8 @@ public:
     bool keepsSeveralFiles() const override { return true; }
     bool takesImages() const override { return true; }
     bool ordersFiles() const override { return true; }
+    // A PDF that needs a password cannot be merged.
+    QString addedFileProblem(const QString& path) const override;
 
     QString runTitle() const override;
     bool canRun(const ToolPanel& panel) const override;

@@ -18,6 +18,8 @@ bool ToolUnit::takes(const QString& path) const
     return takesImages() && PDFOps::isImageFile(path);
 }
 
+QString ToolUnit::addedFileProblem(const QString&) const { return {}; }
+
 QStringList ToolUnit::panelTypes() const
 {
     const QString pdf = QStringLiteral("application/pdf");

@@ -39,6 +39,10 @@ public:
     // Takes images besides PDFs.
     virtual bool takesImages() const { return false; }
     bool takes(const QString& path) const;
+    // What keeps an added file from being worked on, said on the error line
+    // as soon as it is added rather than when the run starts; empty when
+    // nothing does.
+    virtual QString addedFileProblem(const QString& path) const;
     // The types its open panel offers (MIME types, "image/*" for any image).
     virtual QStringList panelTypes() const;
     // The empty file list's text.
