@@ -2,6 +2,7 @@
 
 #include "Platform/Bundle/MainBundle.h"
 #include "Platform/Crypto/Crypto.h"
+#include "Platform/Executor/Executor.h"
 #include "Platform/Defaults/Defaults.h"
 #include "Platform/Workspace/Workspace.h"
 #include "UiKit/Brand.h"
@@ -11,13 +12,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <cstring>
@@ -313,15 +312,8 @@ void Updater::verifyAndSwap(std::shared_ptr<Install> job)
     const QString unpacked = job->unpacked();
     const QString bundle = job->newBundle();
     const Release release = job->release;
-    auto* watcher = new QFutureWatcher<std::optional<Error>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<Error>>::finished, this, [this, watcher, job] {
-        watcher->deleteLater();
-        const std::optional<Error> error = watcher->result();
-        if (error)
-            return fail(job, message(*error));
-        swap(job);
-    });
-    watcher->setFuture(QtConcurrent::run([steps, identifier, zip, unpacked, bundle, release]() -> std::optional<Error> {
+    const QPointer<Updater> self(this);
+    auto check = [steps, identifier, zip, unpacked, bundle, release]() -> std::optional<Error> {
         QString why;
         const auto digest = Crypto::sha256File(zip, &why);
         if (!digest)
@@ -347,7 +339,15 @@ void Updater::verifyAndSwap(std::shared_ptr<Install> job)
         if (auto e = steps->verifySeal(bundle))
             return e;
         return std::nullopt;
-    }));
+    };
+    Executor::shared().post(Executor::Lane::Jobs, [self, job, check = std::move(check)] {
+        const std::optional<Error> error = check();
+        postToGui(self, [job, error](Updater& u) {
+            if (error)
+                return u.fail(job, u.message(*error));
+            u.swap(job);
+        });
+    });
 }
 
 void Updater::swap(std::shared_ptr<Install> job)
