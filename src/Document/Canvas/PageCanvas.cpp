@@ -379,12 +379,23 @@ struct PageCanvas::Impl {
                 p.fillRect(t.mapRect(line.bounds), colour);
     }
 
+    // The outline's page and box, read when the canvas paused: a paused
+    // canvas reads nothing of its document.
+    struct HeldOutline {
+        PdfPagePtr page;
+        QRectF bounds;
+    };
+    std::optional<HeldOutline> heldOutline;
+
     void paintOutline(QPainter& p, int i)
     {
         const PdfAnnotationPtr& a = q->m_outlined;
-        if (!a || a->page() != pages[i])
+        if (!a)
             return;
-        const QRectF grown = a->bounds().adjusted(-3, -3, 3, 3);
+        const PdfPagePtr on = heldOutline ? heldOutline->page : a->page();
+        if (on != pages[i])
+            return;
+        const QRectF grown = (heldOutline ? heldOutline->bounds : a->bounds()).adjusted(-3, -3, 3, 3);
         const QPolygonF shape = toView(i).map(QPolygonF(grown));
         QPen pen(Theme::blue());
         const double width = 1.2 * q->m_scale;
@@ -665,6 +676,9 @@ void PageCanvas::setPaused(bool paused)
     if (d->paused == paused)
         return;
     d->paused = paused;
+    d->heldOutline.reset();
+    if (paused && m_outlined)
+        d->heldOutline = Impl::HeldOutline{m_outlined->page(), m_outlined->bounds()};
     if (!paused)
         d->scheduleRequests();
 }
