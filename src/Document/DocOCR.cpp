@@ -156,6 +156,9 @@ void DocFlows::finishOCR(const std::shared_ptr<OcrRun>& run)
     // are now (added, moved or removed meanwhile) go onto the new page in
     // place of the copies the recognition started with.
     int swapped = 0;
+    QList<std::pair<PdfPagePtr, QPointF>> before;
+    for (const PdfPagePtr& p : m.doc() ? m.doc()->pages() : QList<PdfPagePtr>())
+        before.append({p, p ? p->mediaBox().topLeft() : QPointF()});
     const PdfDocumentPtr snapshot = run->snapshot;
     const qsizetype n = std::min<qsizetype>(run->started.size(), snapshot->pageCount());
     QList<PdfPagePtr> results;
@@ -187,11 +190,11 @@ void DocFlows::finishOCR(const std::shared_ptr<OcrRun>& run)
         ++swapped;
     }
     if (swapped > 0) {
+        // Every recognised page is a new one: the undo steps find them in
+        // the places of the pages they knew, so the history stays.
+        m.noteRedrawn(before);
         m.markDirty();
         m.refresh(nullptr);
-        // Earlier steps refer to page objects that are no longer shown.
-        if (UndoManager* u = m.undoManager())
-            u->removeAllActions();
     }
     if (run->result->recognizedPages == 0 && swapped == 0)
         m.flash(DocModel::tr("Bütün sayfalarda zaten metin var."));

@@ -90,7 +90,6 @@ void TestDocOCR::scannedPagesGetText()
     QCOMPARE(m.message(), std::optional<QString>(
                               QStringLiteral("2 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.")));
     QVERIFY(m.isDirty());
-    QVERIFY(!r.window.undo.canUndo());
     QVERIFY(r.view.layouts > 0);
     const QList<PdfPagePtr> after = m.doc()->pages();
     QCOMPARE(after.size(), 5);
@@ -104,6 +103,16 @@ void TestDocOCR::scannedPagesGetText()
     QCOMPARE(after[3]->annotations(), QList<PdfAnnotationPtr>{mark});
     QCOMPARE(mark->bounds(), QRectF(20, 20, 60, 20));
     QCOMPARE(m.redactionCount(), 1);
+    // The history stays: the mark's step is undone on the recognised page,
+    // which keeps its text layer, and redone.
+    QCOMPARE(r.window.undo.undoCount(), 1);
+    r.window.undo.undo();
+    QVERIFY(after[3]->annotations().isEmpty());
+    QCOMPARE(m.doc()->pages(), after);
+    QVERIFY(after[3]->text().contains(QStringLiteral("sayfa")));
+    QVERIFY(r.window.undo.canRedo());
+    r.window.undo.redo();
+    QCOMPARE(after[3]->annotations(), QList<PdfAnnotationPtr>{mark});
 
     // 0 … 1, page by page in order, then none.
     QVERIFY(progress.size() >= 3);
