@@ -236,17 +236,21 @@ void DocSession::setContents(const PdfAnnotationPtr& annotation, const QString& 
         else
             annotation->redraw();
     };
-    auto restore = [annotation, old, oldBounds, fit, write] {
+    // `shift`: from the space of the page the annotation was on to the one
+    // of the page that took its place since (a watermark redraws pages).
+    auto restore = [annotation, old, oldBounds, fit, write](const QPointF& shift) {
         write(annotation, old);
         if (fit)
-            annotation->setFreeTextLayout(oldBounds, 0);
+            annotation->setFreeTextLayout(oldBounds.translated(shift), 0);
     };
-    if (!changeOrRestore(apply, restore)) {
+    if (!changeOrRestore(apply, [&] { restore(QPointF()); })) {
         failed();
         return;
     }
-    registerUndo([annotation, restore](DocSession& m) {
-        if (!revertAnnotation(m, annotation, restore))
+    registerUndo([annotation, restore, was = annotation->page()](DocSession& m) {
+        QPointF shift;
+        m.successor(was, &shift);
+        if (!revertAnnotation(m, annotation, [&] { restore(shift); }))
             m.failed();
     });
     markDirty();

@@ -279,7 +279,7 @@ void TestDocOCR::watermarkKeepsTheHistory_data()
 {
     QTest::addColumn<QString>("step");
     for (const char* step : {"move", "deletion", "rotation", "annotation added", "annotation removed",
-                             "annotation resized"})
+                             "annotation resized", "free text edited"})
         QTest::newRow(step) << QString::fromLatin1(step);
 }
 
@@ -297,6 +297,9 @@ void TestDocOCR::watermarkKeepsTheHistory()
     DocModel& m = *r.model;
     auto note = PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(60, 60, 22, 22));
     m.add(note, m.doc()->page(1));
+    auto box = PdfAnnotation::create(PdfAnnotation::Kind::FreeText, QRectF(80, 150, 200, 24));
+    m.add(box, m.doc()->page(2));
+    m.setContents(box, QStringLiteral("Kisa not"));
     r.window.undo.removeAllActions();
     const QList<PageState> before = stateOf(*m.doc(), labels);
 
@@ -310,9 +313,12 @@ void TestDocOCR::watermarkKeepsTheHistory()
         m.add(PdfAnnotation::create(PdfAnnotation::Kind::Square, QRectF(100, 100, 50, 40)), m.doc()->page(2));
     } else if (step == "annotation removed") {
         m.remove(note);
-    } else {
+    } else if (step == "annotation resized") {
         m.setSelectedAnnotation(note);
         m.resizeSelected(2);
+    } else {
+        // A longer text: the box is measured again.
+        m.setContents(box, QStringLiteral("Cok daha uzun bir not; kutusu bu metne gore yeniden olculur ve buyur."));
     }
     QVERIFY(stateOf(*m.doc(), labels) != before);
     QCOMPARE(r.window.undo.undoCount(), 1);
@@ -336,8 +342,8 @@ void TestDocOCR::watermarkKeepsTheHistory()
         QVERIFY(m.doc()->indexOf(p.get()) >= 0);
     for (const PdfPagePtr& p : m.doc()->pages())
         QCOMPARE(p->text().contains("TASLAK"), stamped.contains(p));
-    // And redone (a resize has no redo).
-    if (step == "annotation resized")
+    // And redone (a resize and a text edit have no redo).
+    if (step == "annotation resized" || step == "free text edited")
         return;
     QVERIFY(r.window.undo.canRedo());
     r.window.undo.redo();
