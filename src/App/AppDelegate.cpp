@@ -144,6 +144,7 @@ void AppDelegate::didFinishLaunching()
 void AppDelegate::finishLaunching()
 {
     Defaults& d = Defaults::shared();
+    d.releaseWrites();
     const QString current = AppLanguage::current();
     // Asked only when an installation really ran: it leaves a record, if
     // only an empty one. (Earlier builds set the flag and installed

@@ -184,6 +184,9 @@ int run(int argc, char** argv, const Setup& setup)
                      [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); });
 
     WarmUp::beforeFirstWindow();
+    // Settings changed while the launch's windows come up (the recent
+    // documents) are written once they are on screen (finishLaunching).
+    Defaults::shared().holdWrites();
     WindowManager windows;
     WindowRegistry::setInstance(&windows);
     FamilyHooks::install(windows);

@@ -1,7 +1,10 @@
 #include "Defaults.h"
 
+#include <QEvent>
+
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -125,6 +128,35 @@ void Defaults::remove(const QString& key)
 void Defaults::sync()
 {
     m_settings->sync();
+}
+
+void Defaults::holdWrites()
+{
+    if (m_holding)
+        return;
+    m_holding = true;
+    m_settings->installEventFilter(this);
+}
+
+void Defaults::releaseWrites()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_settings->removeEventFilter(this);
+    if (std::exchange(m_writeDue, false))
+        m_settings->sync();
+}
+
+bool Defaults::eventFilter(QObject* watched, QEvent* event)
+{
+    // QSettings asks itself to write its changes with an update request
+    // (once, until they are written).
+    if (m_holding && watched == m_settings.get() && event->type() == QEvent::UpdateRequest) {
+        m_writeDue = true;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 namespace Strict {

@@ -47,13 +47,25 @@ public:
     void remove(const QString& key);
     void sync();
 
+    // Changes are written to disk shortly after they are made; between
+    // holdWrites() and releaseWrites() they wait (the process sees them at
+    // once, and an explicit sync() or the end of the process still writes
+    // them). For the start: the first window need not wait for the disk.
+    void holdWrites();
+    void releaseWrites();
+
     QSettings& settings() { return *m_settings; }
 
 signals:
     void changed(const QString& key);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<QSettings> m_settings;
+    bool m_holding = false;
+    bool m_writeDue = false;
 };
 
 // Strict number parsing for texts that come from outside (URLs, scripts):
