@@ -29,6 +29,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -1126,7 +1127,18 @@ double TextRecognizer::memoryBudget()
     constexpr double kMost = 384.0 * 1024 * 1024;
     if (const double cap = g_memoryCap.load(); cap > 0)
         return cap;
-    if (const double available = SystemMemory::available(); available > 0)
+    // Asked for at every page and every share of one: what the system has
+    // available is read again only once it is a second old.
+    static std::atomic<qint64> readAt{std::numeric_limits<qint64>::min()};
+    static std::atomic<double> lastAvailable{0};
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (const qint64 then = readAt.load(); then == std::numeric_limits<qint64>::min() || now - then >= 1000) {
+        lastAvailable = SystemMemory::available();
+        readAt = now;
+    }
+    if (const double available = lastAvailable.load(); available > 0)
         return std::min(kMost, available / 2);
     return 1024.0 * 1024 * 1024;
 }
