@@ -102,14 +102,14 @@ private slots:
 
         // What only some work needs is a module in lib/, loaded on first
         // use: the program itself does not link it.
-        for (const char* name : {"tesseract", "heif", "qpdf"}) {
+        for (const char* name : {"tesseract", "heif", "qpdf", "archive"}) {
             const QString module = kBundle + "/Contents/lib/libkivora-" + name + ".so";
             QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
             const QString testing = QStringLiteral(KIVORA_BUILD_DIR "/testing/Kivora.app/Contents/lib/libkivora-") +
                                     name + ".so";
             QVERIFY2(QFileInfo(testing).isFile(), qPrintable(testing));
         }
-        for (const char* library : {"libtesseract", "liblept", "libheif", "libqpdf"})
+        for (const char* library : {"libtesseract", "liblept", "libheif", "libqpdf", "libarchive"})
             QVERIFY2(!dynamic.contains(QStringLiteral("[%1.").arg(QLatin1String(library))), library);
     }
 
