@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -123,6 +124,13 @@ private slots:
                     all.enter();
                     if (worker)
                         pool.enter();
+                    // Stay until the bound is reached (or 2 s went by), so
+                    // that a loaded machine, where short tasks seldom
+                    // overlap, still shows the most the executor allows.
+                    const Concurrency& watched = cap > 0 ? all : pool;
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                    while (watched.most.load() < expected && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::microseconds(200));
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     if (worker)
                         pool.leave();
