@@ -22,9 +22,10 @@
 # Both sides run with OMP_THREAD_LIMIT=1, as ocrmypdf sets it for its own
 # Tesseract processes when it runs several at once. Builds nothing.
 #
-# Measured on the 15-core build machine at load 40-48 (the ratio from one
-# run): a4 0.48 (words 0.9958, ocrmypdf 0.9963; peak 420 MB), fine 0.17
-# (words 0.9954, ocrmypdf 0.6856).
+# Measured on the 15-core build machine (the ratio from one run): a4 at
+# load 6, 0.44 (before 0.47; words 0.9958, ocrmypdf 0.9940; peak 422 MB);
+# at load 40-48, a4 0.48, fine 0.17 (before 0.28; words 0.9954, before
+# 0.9932, ocrmypdf 0.6856).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}

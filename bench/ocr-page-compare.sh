@@ -16,9 +16,9 @@
 #
 # Measured on the 15-core build machine (the ratio from one run; the engine
 # uses many cores, tesseract one, so the ratio grows with the load of the
-# machine): at load 19-24, 0.35-0.38 (before: 0.38-0.41 at the same load),
-# 960/960 words against tesseract's 919/960, peak 322 MB; at load 42-50,
-# 0.67-0.87 for both.
+# machine): at load 6-12, 0.33 in three runs (before, alternating with it:
+# 0.36), 960/960 words against tesseract's 919/960, peak 322 MB; at load
+# 19-24, 0.35-0.38 (before 0.38-0.41); at load 42-50, 0.67-0.87 for both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}
