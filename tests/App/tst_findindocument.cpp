@@ -195,8 +195,9 @@ private slots:
         QVERIFY(s.model.isHeld());
         QCOMPARE(Finder::resultCount(), 0);
         s.model.rotate({0}, 90);
-        QCOMPARE(s.model.doc()->page(0)->rotation(), 0);
         QVERIFY(searched(s.model));
+        // The document is the search's until it ends: look only now.
+        QCOMPARE(s.model.doc()->page(0)->rotation(), 0);
         QCOMPARE(probeSawAsk, std::optional<bool>(false));
         QCOMPARE(Finder::resultCount(), 3);
         QCOMPARE(s.model.message(), std::optional<QString>(QStringLiteral("1 / 3")));

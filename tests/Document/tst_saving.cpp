@@ -732,12 +732,13 @@ void TestSaving::heldDocumentTakesNoCommand()
     QVERIFY(m.thumbnail(0).isNull());
     m.write(in, [&](bool ok) { results << ok; });
     QCOMPARE(results, QList<bool>{false});
-    QCOMPARE(m.doc()->pages(), pages);
-    QCOMPARE(pages[1]->rotation(), 0);
-    QVERIFY(pages[1]->annotations().isEmpty());
     QCOMPARE(m.version(), version);
 
     QVERIFY(saved(m));
+    // The document is the save's until it ends: look at it only now.
+    QCOMPARE(m.doc()->pages(), pages);
+    QCOMPARE(pages[1]->rotation(), 0);
+    QVERIFY(pages[1]->annotations().isEmpty());
     QCOMPARE(results, (QList<bool>{false, true}));
     QVERIFY(!m.isDirty());
     QVERIFY(tools::pdfinfo(in, {"-f", "1", "-l", "3"}).contains(QRegularExpression("Page +1 rot: +90")));
