@@ -1,7 +1,8 @@
 # Kivora: `make run` sets up, builds and starts the application;
 # `make test` sets up, builds and runs every test; `make test-sanitize` runs
-# them again under AddressSanitizer and UBSan, `make fuzz` runs the fuzz
-# targets (both built with clang, each in a folder of its own).
+# them again under AddressSanitizer and UBSan (without NDEBUG, so the debug
+# checks stay on), `make fuzz` runs the fuzz targets (both built with clang,
+# each in a folder of its own).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -42,6 +43,7 @@ test: build
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG) \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
 		-DKIVORA_SANITIZE=ON -DKIVORA_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
