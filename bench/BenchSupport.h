@@ -50,9 +50,10 @@ public:
 // them), drawn from `rng`.
 inline QString line(QRandomGenerator& rng, int words)
 {
-    static const char* const kWords[] = {"belge", "sayfa", "dilekçe", "başvuru", "tarih", "imza", "kurum",
-                                         "müdürlüğü", "ilgili", "gereğinin", "yapılmasını", "arz", "ederim",
-                                         "numaralı", "dosya", "kapsamında", "şube", "öğrenci", "işlem", "ğüşıöç"};
+    static const char* const kWords[] = {"belge",       "sayfa", "dilekçe",   "başvuru",  "tarih",
+                                         "imza",        "kurum", "müdürlüğü", "ilgili",   "gereğinin",
+                                         "yapılmasını", "arz",   "ederim",    "numaralı", "dosya",
+                                         "kapsamında",  "şube",  "öğrenci",   "işlem",    "ğüşıöç"};
     QStringList out;
     for (int i = 0; i < words; ++i)
         out << QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);

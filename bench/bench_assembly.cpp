@@ -71,11 +71,11 @@ QByteArray makeInput(int seed, int pages)
     QList<int> pageNums;
     for (int i = 0; i < pages; ++i)
         pageNums << b.reserve();
-    const int field = b.add("<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad" + QByteArray::number(seed) +
-                            ") /V (deger) /Rect [72 60 272 80] /DA (/Helv 10 Tf 0 g) /P " + rawpdf::ref(pageNums[0]) +
-                            " >>");
-    static const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing",
-                                        "elit", "sed", "do", "eiusmod", "tempor", "incididunt", "labore"};
+    const int field =
+        b.add("<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad" + QByteArray::number(seed) +
+              ") /V (deger) /Rect [72 60 272 80] /DA (/Helv 10 Tf 0 g) /P " + rawpdf::ref(pageNums[0]) + " >>");
+    static const char* const words[] = {"lorem", "ipsum", "dolor", "sit",     "amet",   "consectetur", "adipiscing",
+                                        "elit",  "sed",   "do",    "eiusmod", "tempor", "incididunt",  "labore"};
     QByteArray kids;
     for (int i = 0; i < pages; ++i) {
         QByteArray text = "BT /F2 18 Tf 72 790 Td (Belge " + QByteArray::number(seed) + " sayfa " +
@@ -149,8 +149,9 @@ int main(int argc, char** argv)
         if (mode == "make-inputs" && args.size() == 4) {
             QDir().mkpath(args[1]);
             for (int i = 0; i < args[2].toInt(); ++i)
-                rawpdf::save(makeInput(i + 1, args[3].toInt()),
-                             QDir(args[1]).filePath(QStringLiteral("girdi-%1.pdf").arg(i + 1, 3, 10, QLatin1Char('0'))));
+                rawpdf::save(
+                    makeInput(i + 1, args[3].toInt()),
+                    QDir(args[1]).filePath(QStringLiteral("girdi-%1.pdf").arg(i + 1, 3, 10, QLatin1Char('0'))));
             return 0;
         }
         return usage() + 2;

@@ -57,7 +57,7 @@ const QRectF a4(0, 0, 595, 842);
 PdfPagePtr scanPage(quint32 seed, int dpi)
 {
     QRandomGenerator rng(seed);
-    const double k = dpi / 200.0;   // the layout is drawn for 200 dpi
+    const double k = dpi / 200.0; // the layout is drawn for 200 dpi
     QImage page(int(std::lround(595 * dpi / 72.0)), int(std::lround(842 * dpi / 72.0)), QImage::Format_RGB888);
     for (int y = 0; y < page.height(); ++y) {
         uchar* row = page.scanLine(y);
@@ -85,14 +85,16 @@ PdfPagePtr textPage(quint32 seed, bool withPhoto)
     QRandomGenerator rng(seed);
     const QImage picture = withPhoto ? photo(900, 700, seed) : QImage();
     auto blank = PdfPage::blank(a4);
-    return blank->redrawn([](const PdfAnnotation&) { return false; }, [&](PdfCanvas& canvas) {
-        canvas.setFillColor(Qt::black);
-        double y = 800;
-        for (int i = 0; i < (withPhoto ? 20 : 48); ++i, y -= 15)
-            canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
-        if (withPhoto)
-            canvas.drawImage(picture, QRectF(50, 120, 360, 280), 0.95);
-    });
+    return blank->redrawn([](const PdfAnnotation&) { return false; },
+                          [&](PdfCanvas& canvas) {
+                              canvas.setFillColor(Qt::black);
+                              double y = 800;
+                              for (int i = 0; i < (withPhoto ? 20 : 48); ++i, y -= 15)
+                                  canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11,
+                                                  QTransform::fromTranslate(50, y));
+                              if (withPhoto)
+                                  canvas.drawImage(picture, QRectF(50, 120, 360, 280), 0.95);
+                          });
 }
 
 bool makeFolder(const QString& dir, int n, int dpi)
@@ -111,7 +113,8 @@ bool makeFolder(const QString& dir, int n, int dpi)
         }
         const QString folder = QDir(dir).filePath(sub[i % sub.size()]);
         QDir().mkpath(folder);
-        const QString name = QStringLiteral("%1-%2.pdf").arg(scan ? QStringLiteral("tarama") : QStringLiteral("metin"))
+        const QString name = QStringLiteral("%1-%2.pdf")
+                                 .arg(scan ? QStringLiteral("tarama") : QStringLiteral("metin"))
                                  .arg(i, 3, 10, QLatin1Char('0'));
         if (!doc->write(QDir(folder).filePath(name)))
             return false;

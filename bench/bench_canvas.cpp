@@ -32,10 +32,10 @@
 
 namespace {
 
-using benchsupport::Window;
 using benchsupport::median;
 using benchsupport::rssKiB;
 using benchsupport::textPdf;
+using benchsupport::Window;
 
 // A model and its canvas in a window of a fixed size.
 struct Shown {

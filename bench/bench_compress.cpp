@@ -116,17 +116,19 @@ bool makeMixed(const QString& path)
         QRandomGenerator rng(5000 + p);
         const QImage a = photo(1200, 900, 300 + p), b = photo(1000, 1000, 600 + p);
         auto blank = PdfPage::blank(a4);
-        auto pg = blank->redrawn([](const PdfAnnotation&) { return false; }, [&](PdfCanvas& canvas) {
-            canvas.setFillColor(Qt::black);
-            double y = 800;
-            for (int i = 0; i < 16; ++i, y -= 15)
-                canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
-            canvas.drawImage(a, QRectF(50, 360, 252, 189), 0.92);
-            canvas.drawImage(b, QRectF(320, 340, 220, 220), 0.92);
-            y = 320;
-            for (int i = 0; i < 18; ++i, y -= 15)
-                canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
-        });
+        auto pg = blank->redrawn(
+            [](const PdfAnnotation&) { return false; },
+            [&](PdfCanvas& canvas) {
+                canvas.setFillColor(Qt::black);
+                double y = 800;
+                for (int i = 0; i < 16; ++i, y -= 15)
+                    canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
+                canvas.drawImage(a, QRectF(50, 360, 252, 189), 0.92);
+                canvas.drawImage(b, QRectF(320, 340, 220, 220), 0.92);
+                y = 320;
+                for (int i = 0; i < 18; ++i, y -= 15)
+                    canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
+            });
         if (!pg)
             return false;
         doc->insertPage(pg, p);
@@ -143,12 +145,14 @@ bool makeText(const QString& path)
     for (int p = 0; p < 4; ++p) {
         QRandomGenerator rng(9000 + p);
         auto blank = PdfPage::blank(a4);
-        auto pg = blank->redrawn([](const PdfAnnotation&) { return false; }, [&](PdfCanvas& canvas) {
-            canvas.setFillColor(Qt::black);
-            double y = 800;
-            for (int i = 0; i < 48; ++i, y -= 15)
-                canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11, QTransform::fromTranslate(50, y));
-        });
+        auto pg = blank->redrawn([](const PdfAnnotation&) { return false; },
+                                 [&](PdfCanvas& canvas) {
+                                     canvas.setFillColor(Qt::black);
+                                     double y = 800;
+                                     for (int i = 0; i < 48; ++i, y -= 15)
+                                         canvas.showText(line(rng, 10), PdfCanvas::Font::Regular, 11,
+                                                         QTransform::fromTranslate(50, y));
+                                 });
         if (!pg)
             return false;
         doc->insertPage(pg, p);
@@ -184,10 +188,7 @@ QByteArray rawStream(const QByteArray& dict, const QByteArray& data)
     return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
 }
 
-QByteArray zlib(const QByteArray& raw)
-{
-    return qCompress(raw, 9).mid(4);
-}
+QByteArray zlib(const QByteArray& raw) { return qCompress(raw, 9).mid(4); }
 
 QByteArray noise(int bytes, quint32 seed)
 {
@@ -214,25 +215,29 @@ bool makeEditor(const QString& path)
     QBuffer buf(&thumb);
     buf.open(QIODevice::WriteOnly);
     photo(256, 256, 3).save(&buf, "JPG", 90);
-    const QByteArray xmp = xmpPacket("", "<xmp:CreatorTool>Adobe Illustrator</xmp:CreatorTool><xmp:Thumbnails>"
-                                         "<rdf:Alt><rdf:li rdf:parseType=\"Resource\"><xmpGImg:width>256</xmpGImg:width>"
-                                         "<xmpGImg:format>JPEG</xmpGImg:format><xmpGImg:image>" +
-                                         thumb.toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>");
+    const QByteArray xmp =
+        xmpPacket("", "<xmp:CreatorTool>Adobe Illustrator</xmp:CreatorTool><xmp:Thumbnails>"
+                      "<rdf:Alt><rdf:li rdf:parseType=\"Resource\"><xmpGImg:width>256</xmpGImg:width>"
+                      "<xmpGImg:format>JPEG</xmpGImg:format><xmpGImg:image>" +
+                          thumb.toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>");
     const QByteArray piece = "/PieceInfo << /Illustrator << /LastModified (D:20240101000000Z) /Private 7 0 R >> >>";
-    return writeRaw(path, {
-        "<< /Type /Catalog /Pages 2 0 R /Metadata 6 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> " +
-            piece + " /LastModified (D:20240101000000Z) >>",
-        rawStream("", "BT /F1 14 Tf 72 770 Td (Bos sayfa) Tj ET"),
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        rawStream("/Type /Metadata /Subtype /XML", xmp),
-        "<< /AIMetaData 8 0 R /AIPrivateData1 9 0 R /AIPrivateData2 10 0 R /NumBlock 2 /ContainerVersion 11 >>",
-        rawStream("", "%!PS-Adobe-3.0\n%%Creator: Adobe Illustrator(R) 24.0\n"),
-        rawStream("/Filter /FlateDecode", zlib(noise(400000, 1))),
-        rawStream("/Filter /FlateDecode", zlib(noise(350000, 2))),
-        "<< /Producer (Adobe PDF library 15.00) /Creator (Adobe Illustrator 24.0) >>",
-    });
+    return writeRaw(
+        path,
+        {
+            "<< /Type /Catalog /Pages 2 0 R /Metadata 6 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+            ">> " +
+                piece + " /LastModified (D:20240101000000Z) >>",
+            rawStream("", "BT /F1 14 Tf 72 770 Td (Bos sayfa) Tj ET"),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+            rawStream("/Type /Metadata /Subtype /XML", xmp),
+            "<< /AIMetaData 8 0 R /AIPrivateData1 9 0 R /AIPrivateData2 10 0 R /NumBlock 2 /ContainerVersion 11 >>",
+            rawStream("", "%!PS-Adobe-3.0\n%%Creator: Adobe Illustrator(R) 24.0\n"),
+            rawStream("/Filter /FlateDecode", zlib(noise(400000, 1))),
+            rawStream("/Filter /FlateDecode", zlib(noise(350000, 2))),
+            "<< /Producer (Adobe PDF library 15.00) /Creator (Adobe Illustrator 24.0) >>",
+        });
 }
 
 QByteArray cmykScan(int w, int h, quint32 seed)
@@ -302,21 +307,25 @@ bool makeMasked(const QString& path)
             alpha.append(char(std::clamp(int((1.0 - d) * 40 * 255), 0, 255)));
         }
     }
-    return writeRaw(path, {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
-        "/XObject << /Im0 6 0 R >> >> >>",
-        rawStream("", "q 187.4 0 0 150.5 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 470 Td (Maskeli resim) Tj ET"),
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        rawStream("/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
-                  "/Filter /FlateDecode /SMask 7 0 R",
-                  zlib(rgb)),
-        rawStream("/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceGray /BitsPerComponent 8 "
-                  "/Filter /FlateDecode",
-                  zlib(alpha)),
-        "<< /Producer (Kivora bench) >>",
-    });
+    return writeRaw(
+        path,
+        {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+            "/XObject << /Im0 6 0 R >> >> >>",
+            rawStream("", "q 187.4 0 0 150.5 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 470 Td (Maskeli resim) Tj ET"),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+            rawStream(
+                "/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                "/Filter /FlateDecode /SMask 7 0 R",
+                zlib(rgb)),
+            rawStream(
+                "/Type /XObject /Subtype /Image /Width 781 /Height 627 /ColorSpace /DeviceGray /BitsPerComponent 8 "
+                "/Filter /FlateDecode",
+                zlib(alpha)),
+            "<< /Producer (Kivora bench) >>",
+        });
 }
 
 int diff(const QString& a, const QString& b)

@@ -259,8 +259,7 @@ int main(int argc, char** argv)
         return run(args[2], args[3], args.value(4));
     if (args.size() >= 5 && args[1] == QLatin1String("page"))
         return page(args[2], args[3], args[4]);
-    std::fprintf(stderr,
-                 "usage: bench_ocr make DIR [PAGES] [a4|fine|large] | bench_ocr run IN OUT [LANGS] | "
-                 "bench_ocr page IN.pdf OUT.png OUT.txt\n");
+    std::fprintf(stderr, "usage: bench_ocr make DIR [PAGES] [a4|fine|large] | bench_ocr run IN OUT [LANGS] | "
+                         "bench_ocr page IN.pdf OUT.png OUT.txt\n");
     return 2;
 }

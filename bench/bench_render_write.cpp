@@ -61,8 +61,8 @@ void renderAll(benchmark::State& state)
         }
     }
     state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Open the file and write it out, as `qpdf in.pdf out.pdf` does.

@@ -38,8 +38,8 @@
 
 namespace {
 
-using benchsupport::Window;
 using benchsupport::textPdf;
+using benchsupport::Window;
 
 // Peak resident memory of the process so far, in MB.
 double peakMB()
@@ -57,7 +57,9 @@ public:
     void savePdf(const QString&, QWidget*, std::function<void(const QString&)>) override {}
     void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
     void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
-                   std::function<void(const QStringList&)>) override {}
+                   std::function<void(const QStringList&)>) override
+    {
+    }
     void confirm(const ConfirmSpec&, QWidget*, std::function<void(int)> done) override { done(0); }
     void alert(const QString& message, const QString&, QWidget*) override
     {
@@ -167,8 +169,8 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
     r.stop();
     std::printf("save %d pages, %d marked: %.0f ms (%s), peak RSS %.0f MB (%.0f MB before)\n", pages,
                 pages / (pages / 10), savedMs, ok ? "saved" : "FAILED", peakMB(), before);
-    std::printf("  longest time without handling events: %lld ms over %d turns; %d progress steps shown\n",
-                r.longest, r.turns, progressSteps);
+    std::printf("  longest time without handling events: %lld ms over %d turns; %d progress steps shown\n", r.longest,
+                r.turns, progressSteps);
     std::printf("  the same pages baked one after the other: %.0f ms (ratio %.2f)\n", serialMs, savedMs / serialMs);
     std::printf("  saving without marks: %.0f ms\n", plainMs);
 }

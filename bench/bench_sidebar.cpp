@@ -34,14 +34,11 @@
 
 namespace {
 
-using benchsupport::Window;
 using benchsupport::median;
 using benchsupport::textPdf;
+using benchsupport::Window;
 
-double longest(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
+double longest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // The cells of the sidebar that meet its view.
 QList<int> inView(PageSidebar& s)
@@ -198,8 +195,7 @@ int main(int argc, char** argv)
                 "thread was never busy longer than %.2f ms at a stretch (budget 16 ms: %.2f of it); %d of %d frames "
                 "still had a cell without its picture at the frame's end\n",
                 total, step, median(steps), longest(steps), longest(all), longest(all) / 16, blank, total);
-    std::printf("  pictures asked of the workers: %d for %d pages passed\n", sidebar.thumbnails()->requested(),
-                pages);
+    std::printf("  pictures asked of the workers: %d for %d pages passed\n", sidebar.thumbnails()->requested(), pages);
 
     // The old way: every step makes the pictures of the cells it brings in.
     std::vector<double> syncSteps;

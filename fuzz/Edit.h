@@ -102,8 +102,7 @@ inline int edit(const uint8_t* data, size_t size)
         // Annotations: marks, a stamp and a note added; one of the file's own
         // and the note removed again.
         const QRectF box = page->mediaBox();
-        const QRectF r(box.left() + box.width() / 4, box.top() + box.height() / 4, box.width() / 3,
-                       box.height() / 5);
+        const QRectF r(box.left() + box.width() / 4, box.top() + box.height() / 4, box.width() / 3, box.height() / 5);
         QImage signature(8, 4, QImage::Format_ARGB32);
         signature.fill(QColor(0, 0, 160, 200));
         tolerate([&] {
@@ -143,9 +142,8 @@ inline int edit(const uint8_t* data, size_t size)
     tolerate([&] {
         const int other = count > 1 ? (at + 1) % count : at;
         if (const PdfPagePtr page = doc->page(other))
-            if (const PdfPagePtr flat = PDFOps::flatten(page, [](const PdfAnnotation& a) {
-                    return dynamic_cast<const StampAnnotation*>(&a) != nullptr;
-                }))
+            if (const PdfPagePtr flat = PDFOps::flatten(
+                    page, [](const PdfAnnotation& a) { return dynamic_cast<const StampAnnotation*>(&a) != nullptr; }))
                 doc->replacePage(other, flat);
     });
     removed << QStringLiteral("Gizli") << QStringLiteral("TR12 3456");

@@ -40,8 +40,8 @@ inline int fonts(const std::uint8_t* data, size_t size)
         (void)sameCidGlyphs(program, *cid, {1, 2, 3, 36, 37, 68});
 
     const std::set<unsigned> few = trueTypeGlyphsFor(program, {32, 65, 97, 0x131}, {"A", "a", "space"}, {0x41, 0x61});
-    for (const std::optional<std::set<unsigned>>& keep : {std::optional<std::set<unsigned>>(few),
-                                                          std::optional<std::set<unsigned>>()}) {
+    for (const std::optional<std::set<unsigned>>& keep :
+         {std::optional<std::set<unsigned>>(few), std::optional<std::set<unsigned>>()}) {
         if (const std::optional<QByteArray> sub = subsetTrueType(program, keep))
             (void)sameTrueTypeGlyphs(program, *sub, keep);
         if (keep)

@@ -23,10 +23,7 @@ struct Fault {
     const char* what;
 };
 
-[[noreturn]] inline void fail(const char* what)
-{
-    throw Fault{what};
-}
+[[noreturn]] inline void fail(const char* what) { throw Fault{what}; }
 
 // A target's steps as libFuzzer runs them: a fault ends the process, so
 // that the input is kept.

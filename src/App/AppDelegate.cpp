@@ -33,8 +33,8 @@ QString rawScheme(const QString& text)
     if (!s.front().isLetter() || s.front().unicode() > 127)
         return {};
     for (QChar c : s)
-        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('.') ||
-                                   c == QLatin1Char('-')))
+        if (c.unicode() > 127 ||
+            !(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('.') || c == QLatin1Char('-')))
             return {};
     return s;
 }
@@ -149,8 +149,7 @@ void AppDelegate::finishLaunching()
     // Asked only when an installation really ran: it leaves a record, if
     // only an empty one. (Earlier builds set the flag and installed
     // nothing; those homes get their installation now.)
-    const bool asked =
-        d.boolean(QStringLiteral("hizliEylemSoruldu")) && d.contains(QStringLiteral("hizliEylemAdlari"));
+    const bool asked = d.boolean(QStringLiteral("hizliEylemSoruldu")) && d.contains(QStringLiteral("hizliEylemAdlari"));
     const QStringList names = d.stringList(QStringLiteral("hizliEylemAdlari"));
     std::optional<QString> lang;
     if (d.contains(QStringLiteral("hizliEylemDil")))
@@ -206,10 +205,7 @@ void AppDelegate::reopen()
     }
 }
 
-void AppDelegate::openFromDock()
-{
-    m_registry.openPanel();
-}
+void AppDelegate::openFromDock() { m_registry.openPanel(); }
 
 void AppDelegate::handleMessage(const QJsonObject& message)
 {

@@ -15,14 +15,10 @@ namespace AppLanguage {
 QList<Entry> all()
 {
     return {
-        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("ar"), QStringLiteral("العربية")},
-        {QStringLiteral("ko"), QStringLiteral("한국어")},
-        {QStringLiteral("ja"), QStringLiteral("日本語")},
-        {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},  {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")}, {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("ar"), QStringLiteral("العربية")}, {QStringLiteral("ko"), QStringLiteral("한국어")},
+        {QStringLiteral("ja"), QStringLiteral("日本語")},  {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
     };
 }
 
@@ -99,15 +95,9 @@ QString inUse()
     return runLanguage();
 }
 
-void startIn(const QString& code)
-{
-    runLanguage() = code;
-}
+void startIn(const QString& code) { runLanguage() = code; }
 
-void relaunch()
-{
-    QuitPath::requestQuit(QuitPath::Relaunch);
-}
+void relaunch() { QuitPath::requestQuit(QuitPath::Relaunch); }
 
 } // namespace AppLanguage
 
@@ -118,9 +108,6 @@ Qt::LayoutDirection of(const QString& code)
     return QLocale(code).textDirection() == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-Qt::LayoutDirection current()
-{
-    return of(AppLanguage::inUse());
-}
+Qt::LayoutDirection current() { return of(AppLanguage::inUse()); }
 
 } // namespace UIDirection

@@ -10,8 +10,8 @@
 namespace AppLanguage {
 
 struct Entry {
-    QString code;   // "tr", "en", ..., "zh-Hans"
-    QString name;   // the language's own name, never translated
+    QString code; // "tr", "en", ..., "zh-Hans"
+    QString name; // the language's own name, never translated
 };
 
 // The eight offered languages, in menu order.

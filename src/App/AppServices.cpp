@@ -28,15 +28,9 @@ DefaultAppServices& defaults()
 
 } // namespace
 
-AppServices& AppServices::instance()
-{
-    return g_installed ? *g_installed : defaults();
-}
+AppServices& AppServices::instance() { return g_installed ? *g_installed : defaults(); }
 
-void AppServices::setInstance(AppServices* services)
-{
-    g_installed = services;
-}
+void AppServices::setInstance(AppServices* services) { g_installed = services; }
 
 std::optional<FamilyRequest> parseFamilyUrl(const QString& rawUrl, const QString& scheme)
 {
@@ -59,20 +53,11 @@ std::optional<FamilyRequest> parseFamilyUrl(const QString& rawUrl, const QString
 // The family module, the file-manager actions, the updater and the
 // automation hook plug in here as they are built.
 
-void DefaultAppServices::setFamilySlug(const QString& slug)
-{
-    ZMTBaglanti::setBuUygulama(slug);
-}
+void DefaultAppServices::setFamilySlug(const QString& slug) { ZMTBaglanti::setBuUygulama(slug); }
 
-bool DefaultAppServices::familyTestHook(const QString& rawUrl)
-{
-    return ZMTDeneme::isle(rawUrl);
-}
+bool DefaultAppServices::familyTestHook(const QString& rawUrl) { return ZMTDeneme::isle(rawUrl); }
 
-QString DefaultAppServices::familyRevealTitle()
-{
-    return ZMTEylem::ostrelGoster().baslik();
-}
+QString DefaultAppServices::familyRevealTitle() { return ZMTEylem::ostrelGoster().baslik(); }
 
 void DefaultAppServices::familyReveal(const QString& path)
 {
@@ -84,15 +69,9 @@ std::optional<FamilyRequest> DefaultAppServices::parseFamilyRequest(const QStrin
     return parseFamilyUrl(rawUrl, scheme);
 }
 
-bool DefaultAppServices::installQuickActions()
-{
-    return QuickActions::install();
-}
+bool DefaultAppServices::installQuickActions() { return QuickActions::install(); }
 
-void DefaultAppServices::handleJobUrl(const QString& rawUrl)
-{
-    QuickActions::handle(rawUrl);
-}
+void DefaultAppServices::handleJobUrl(const QString& rawUrl) { QuickActions::handle(rawUrl); }
 
 void DefaultAppServices::scheduleUpdateChecks()
 {
@@ -101,17 +80,8 @@ void DefaultAppServices::scheduleUpdateChecks()
     Updater::shared().scheduleChecks();
 }
 
-void DefaultAppServices::checkForUpdates()
-{
-    Updater::shared().check(true);
-}
+void DefaultAppServices::checkForUpdates() { Updater::shared().check(true); }
 
-void DefaultAppServices::installTestHook()
-{
-    TestHook::installIfEnabled();
-}
+void DefaultAppServices::installTestHook() { TestHook::installIfEnabled(); }
 
-void DefaultAppServices::showSettings()
-{
-    SettingsView::showWindow();
-}
+void DefaultAppServices::showSettings() { SettingsView::showWindow(); }

@@ -8,9 +8,9 @@
 // A request from a sibling application of the family, as parsed from a URL
 // of our scheme.
 struct FamilyRequest {
-    QString yol;                      // the action (the URL's host, lower-cased)
-    std::optional<QString> kaynak;    // the sender's slug
-    QStringList dosyalar;             // absolute paths of existing regular files
+    QString yol;                   // the action (the URL's host, lower-cased)
+    std::optional<QString> kaynak; // the sender's slug
+    QStringList dosyalar;          // absolute paths of existing regular files
 };
 
 // The services the launch sequence and routing call in other parts of the

@@ -50,7 +50,7 @@ Launch parseArguments(const QStringList& arguments, const QString& workingDirect
                 if (arguments[j].isEmpty())
                     continue;
                 files.append(QDir::isAbsolutePath(arguments[j]) ? arguments[j]
-                                                                 : QDir::cleanPath(base.absoluteFilePath(arguments[j])));
+                                                                : QDir::cleanPath(base.absoluteFilePath(arguments[j])));
             }
             l.items.append(QuickActions::requestUrl(tur, files));
             break;
@@ -106,10 +106,7 @@ SingleInstance::Delivery handOver(const QString& folder, const Launch& launch, c
 
 } // namespace
 
-void setHandOverTimeout(int ms)
-{
-    handOverTimeout = ms;
-}
+void setHandOverTimeout(int ms) { handOverTimeout = ms; }
 
 int run(int argc, char** argv, const Setup& setup)
 {

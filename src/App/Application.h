@@ -11,9 +11,9 @@ namespace Kivora {
 
 // What the command line asks for.
 struct Launch {
-    QStringList items;        // files and URL texts, as given
-    bool openPanel = false;   // --open-panel (the desktop entry's "Aç…")
-    qint64 afterPid = 0;      // --after-pid N: wait for that process to end first
+    QStringList items;      // files and URL texts, as given
+    bool openPanel = false; // --open-panel (the desktop entry's "Aç…")
+    qint64 afterPid = 0;    // --after-pid N: wait for that process to end first
 };
 // "--job <action> [--] FILES…" (what the file managers' actions run) adds
 // the job request for those files to `items`, relative names resolved

@@ -31,10 +31,7 @@ QWidget* home()
     return view;
 }
 
-QWidget* document(DocModel* model, DocWindow*)
-{
-    return new DocView(model);
-}
+QWidget* document(DocModel* model, DocWindow*) { return new DocView(model); }
 
 QDialog* tool(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close)
 {
@@ -54,12 +51,15 @@ QDialog* signaturePad(DocModel* model, std::function<void()> close)
     // The pad grows and shrinks with its saved signatures.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     QPointer<QDialog> dialog(d);
-    layout->addWidget(new SignaturePad(Signatures::shared(), model, [dialog, close] {
-        if (close)
-            close();
-        else if (dialog)
-            dialog->reject();
-    }, d));
+    layout->addWidget(new SignaturePad(
+        Signatures::shared(), model,
+        [dialog, close] {
+            if (close)
+                close();
+            else if (dialog)
+                dialog->reject();
+        },
+        d));
     return d;
 }
 

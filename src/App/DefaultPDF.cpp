@@ -12,20 +12,14 @@ namespace {
 
 const QString pdf = QStringLiteral("application/pdf");
 
-QString ourId()
-{
-    return Defaults::appId() + QStringLiteral(".desktop");
-}
+QString ourId() { return Defaults::appId() + QStringLiteral(".desktop"); }
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("DefaultPDF", source);
-}
+QString text(const char* source) { return QCoreApplication::translate("DefaultPDF", source); }
 
 std::optional<DefaultHandlers::Entry> viewer()
 {
-    static const char* const known[] = {"org.gnome.Evince", "okularApplication_pdf", "org.kde.okular",
-                                        "xreader", "atril", "mupdf"};
+    static const char* const known[] = {
+        "org.gnome.Evince", "okularApplication_pdf", "org.kde.okular", "xreader", "atril", "mupdf"};
     for (const char* k : known)
         if (auto e = DefaultHandlers::entry(QString::fromLatin1(k) + QStringLiteral(".desktop")))
             return e;

@@ -35,10 +35,7 @@ DocWindow::~DocWindow()
     delete centralWidget();
 }
 
-void DocWindow::setRepresentedFile(const QString& path)
-{
-    setWindowFilePath(path);
-}
+void DocWindow::setRepresentedFile(const QString& path) { setWindowFilePath(path); }
 
 void DocWindow::setTitle(const QString& title)
 {
@@ -65,7 +62,8 @@ void DocWindow::closeNow()
     // Posted: an answer that comes while this window is still handling the
     // close request (a question answered at once) cannot close it again
     // from inside.
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void DocWindow::closeEvent(QCloseEvent* event)

@@ -16,8 +16,8 @@ struct State {
     QString term;
     QList<PdfSelection> results;
     int index = 0;
-    QPointer<DocModel> doc;     // where the results were found
-    int version = -1;           // and in which version of it
+    QPointer<DocModel> doc; // where the results were found
+    int version = -1;       // and in which version of it
 };
 
 State& state()
@@ -26,10 +26,7 @@ State& state()
     return s;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Finder", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("Finder", text); }
 
 // The results stand only for the document and version they came from.
 bool resultsFor(const DocModel* doc)
@@ -140,24 +137,12 @@ void next(DocModel* doc, int step)
     doc->flash(QStringLiteral("%1 / %2").arg(QString::number(s.index + 1), QString::number(n)));
 }
 
-QString term()
-{
-    return state().term;
-}
+QString term() { return state().term; }
 
-int resultCount()
-{
-    return int(state().results.size());
-}
+int resultCount() { return int(state().results.size()); }
 
-int index()
-{
-    return state().index;
-}
+int index() { return state().index; }
 
-void reset()
-{
-    state() = State();
-}
+void reset() { state() = State(); }
 
 } // namespace Finder

@@ -56,8 +56,8 @@ struct Header {
 
 // The first row of a card: badge, title over subtitle, then the trailing
 // control (when there is one) at the far edge.
-Header addHeader(Card* card, const QString& symbol, const QColor& color, const QString& title,
-                 const QString& subtitle, QWidget* trailing)
+Header addHeader(Card* card, const QString& symbol, const QColor& color, const QString& title, const QString& subtitle,
+                 QWidget* trailing)
 {
     auto* row = new QWidget(card);
     auto* h = new QHBoxLayout(row);
@@ -90,10 +90,7 @@ DesktopSettings& DesktopSettings::instance()
     return g_settings ? *g_settings : real;
 }
 
-void DesktopSettings::setInstance(DesktopSettings* settings)
-{
-    g_settings = settings;
-}
+void DesktopSettings::setInstance(DesktopSettings* settings) { g_settings = settings; }
 
 QString GeneralSettings::displayName(const QString& name)
 {
@@ -139,8 +136,8 @@ GeneralSettings::GeneralSettings(QWidget* parent) : QWidget(parent)
     // The default program for PDF files.
     auto* pdfCard = new Card(this);
     pdfCard->setObjectName(QStringLiteral("defaultPdfCard"));
-    m_current = addHeader(pdfCard, QStringLiteral("doc.richtext"), Theme::blue(), tr("PDF'ler için varsayılan uygulama"),
-                          QString(), nullptr)
+    m_current = addHeader(pdfCard, QStringLiteral("doc.richtext"), Theme::blue(),
+                          tr("PDF'ler için varsayılan uygulama"), QString(), nullptr)
                     .subtitle;
     m_current->setObjectName(QStringLiteral("defaultPdfCurrent"));
     m_defaultButton = new QPushButton(pdfCard);

@@ -35,8 +35,8 @@ bool toFocused(const char* slot)
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return false;
-    const int index = focus->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(
-        QByteArray(slot).append("()").constData()));
+    const int index =
+        focus->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(slot).append("()").constData()));
     if (index < 0)
         return false;
     return QMetaObject::invokeMethod(focus, slot);
@@ -75,7 +75,8 @@ MenuController::MenuController(WindowManager& windows, QObject* parent) : QObjec
             a->setShortcuts(item.keys);
             // Text editing belongs to the focused field of the window in
             // front; every other command works from any of our windows.
-            const bool editing = item.id.startsWith(QLatin1String("edit.")) && !item.id.startsWith(QLatin1String("edit.find"));
+            const bool editing =
+                item.id.startsWith(QLatin1String("edit.")) && !item.id.startsWith(QLatin1String("edit.find"));
             a->setShortcutContext(editing ? Qt::WindowShortcut : Qt::ApplicationShortcut);
             connect(a, &QAction::triggered, this, [run = item.run] {
                 if (run)
@@ -95,10 +96,7 @@ MenuController::MenuController(WindowManager& windows, QObject* parent) : QObjec
 
 MenuController::~MenuController() = default;
 
-DocModel* MenuController::key() const
-{
-    return m_windows.key();
-}
+DocModel* MenuController::key() const { return m_windows.key(); }
 
 void MenuController::watchKey()
 {
@@ -179,69 +177,106 @@ QList<MenuController::Menu> MenuController::table()
 
     Menu app{QStringLiteral("app"), QStringLiteral("Kivora"), {}};
     if (AppServices::instance().hasSettings())
-        app.items.append({QStringLiteral("app.settings"), tr("Ayarlar…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
-                          E::always, [] { AppServices::instance().showSettings(); }});
-    menus.append({QStringLiteral("app"), QStringLiteral("Kivora"),
+        app.items.append(
+            {QStringLiteral("app.settings"), tr("Ayarlar…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)}, E::always, [] {
+                 AppServices::instance().showSettings();
+             }});
+    menus.append({QStringLiteral("app"),
+                  QStringLiteral("Kivora"),
                   {
-                      {QStringLiteral("app.updates"), tr("Güncellemeleri Denetle…"), {}, E::always,
+                      {QStringLiteral("app.updates"),
+                       tr("Güncellemeleri Denetle…"),
+                       {},
+                       E::always,
                        [this] {
                            AppServices::instance().checkForUpdates();
                            m_windows.ensureHome();
                        }},
                       {QStringLiteral("app.sep1"), {}, {}, E::always, {}},
-                      {QStringLiteral("app.quit"), tr("Kivora'dan Çık"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                       E::always, [] { QuitPath::requestQuit(); }},
+                      {QStringLiteral("app.quit"),
+                       tr("Kivora'dan Çık"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                       E::always,
+                       [] { QuitPath::requestQuit(); }},
                   }});
     menus.last().items = app.items + menus.last().items;
 
-    menus.append({QStringLiteral("file"), tr("Dosya"),
+    menus.append({QStringLiteral("file"),
+                  tr("Dosya"),
                   {
-                      {QStringLiteral("file.home"), tr("Başlangıç Penceresi"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
-                       E::always, [this] { m_windows.ensureHome(); }},
-                      {QStringLiteral("file.open"), tr("Aç…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, E::always,
+                      {QStringLiteral("file.home"),
+                       tr("Başlangıç Penceresi"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                       E::always,
+                       [this] { m_windows.ensureHome(); }},
+                      {QStringLiteral("file.open"),
+                       tr("Aç…"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                       E::always,
                        [this] { m_windows.openPanel(); }},
                       {QStringLiteral("file.recent"), tr("Son Açılanlar"), {}, E::always, {}, QStringLiteral("recent")},
                       {QStringLiteral("file.sep1"), {}, {}, E::always, {}},
-                      {QStringLiteral("file.close"), tr("Kapat"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, E::always,
+                      {QStringLiteral("file.close"),
+                       tr("Kapat"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                       E::always,
                        [] {
                            if (QWidget* w = QApplication::activeWindow())
                                w->close();
                        }},
-                      {QStringLiteral("file.save"), tr("Kaydet"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::saveDocument(m); })},
-                      {QStringLiteral("file.saveAs"), tr("Farklı Kaydet…"),
-                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, E::keyDocument,
+                      {QStringLiteral("file.save"),
+                       tr("Kaydet"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::saveDocument(m); })},
+                      {QStringLiteral("file.saveAs"),
+                       tr("Farklı Kaydet…"),
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                       E::keyDocument,
                        withKey([](DocModel* m) { DocActions::saveAs(m); })},
                       {QStringLiteral("file.sep2"), {}, {}, E::always, {}},
-                      {QStringLiteral("file.share"), tr("Paylaş…"), {}, E::savedKeyDocument,
-                       withKey([](DocModel* m) { DocActions::share(m); })},
+                      {QStringLiteral("file.share"), tr("Paylaş…"), {}, E::savedKeyDocument, withKey([](DocModel* m) {
+                           DocActions::share(m);
+                       })},
                       // The key keeps the platform's name; the text names
                       // what it does here.
-                      {QStringLiteral("file.reveal"), tr("Dosya Yöneticisinde Göster"),
-                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)}, E::savedKeyDocument,
+                      {QStringLiteral("file.reveal"),
+                       tr("Dosya Yöneticisinde Göster"),
+                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
+                       E::savedKeyDocument,
                        withFile([](DocModel* m) {
                            // Neither a file manager nor a program for the folder answered.
                            if (!Workspace::instance().reveal({m->url()}))
                                m->flash(tr("Dosya yöneticisi açılamadı. Dosya: %1").arg(m->url()));
                        })},
-                      {QStringLiteral("file.family"), AppServices::instance().familyRevealTitle(), {},
+                      {QStringLiteral("file.family"),
+                       AppServices::instance().familyRevealTitle(),
+                       {},
                        E::savedKeyDocument,
                        withFile([](DocModel* m) { AppServices::instance().familyReveal(m->url()); })},
                       {QStringLiteral("file.sep3"), {}, {}, E::always, {}},
-                      {QStringLiteral("file.print"), tr("Yazdır…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::print(m); })},
+                      {QStringLiteral("file.print"),
+                       tr("Yazdır…"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::print(m); })},
                   }});
 
-    menus.append({QStringLiteral("edit"), tr("Düzen"),
+    menus.append({QStringLiteral("edit"),
+                  tr("Düzen"),
                   {
-                      {QStringLiteral("edit.undo"), tr("Geri Al"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, E::always,
+                      {QStringLiteral("edit.undo"),
+                       tr("Geri Al"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                       E::always,
                        [this] {
                            if (focusedTextUndo(false))
                                return;
                            if (DocWindow* w = m_windows.windowOf(key()))
                                w->undoManager()->undo();
                        }},
-                      {QStringLiteral("edit.redo"), tr("Yinele"),
+                      {QStringLiteral("edit.redo"),
+                       tr("Yinele"),
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                        E::always,
                        [this] {
@@ -251,44 +286,80 @@ QList<MenuController::Menu> MenuController::table()
                                w->undoManager()->redo();
                        }},
                       {QStringLiteral("edit.sep1"), {}, {}, E::always, {}},
-                      {QStringLiteral("edit.cut"), tr("Kes"), {QKeySequence(Qt::CTRL | Qt::Key_X)}, E::always,
+                      {QStringLiteral("edit.cut"),
+                       tr("Kes"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_X)},
+                       E::always,
                        [] { toFocused("cut"); }},
-                      {QStringLiteral("edit.copy"), tr("Kopyala"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, E::always,
+                      {QStringLiteral("edit.copy"),
+                       tr("Kopyala"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                       E::always,
                        [] { toFocused("copy"); }},
-                      {QStringLiteral("edit.paste"), tr("Yapıştır"), {QKeySequence(Qt::CTRL | Qt::Key_V)},
-                       E::always, [] { toFocused("paste"); }},
-                      {QStringLiteral("edit.selectAll"), tr("Tümünü Seç"), {QKeySequence(Qt::CTRL | Qt::Key_A)},
-                       E::always, [] { toFocused("selectAll"); }},
+                      {QStringLiteral("edit.paste"),
+                       tr("Yapıştır"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                       E::always,
+                       [] { toFocused("paste"); }},
+                      {QStringLiteral("edit.selectAll"),
+                       tr("Tümünü Seç"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_A)},
+                       E::always,
+                       [] { toFocused("selectAll"); }},
                       {QStringLiteral("edit.sep2"), {}, {}, E::always, {}},
-                      {QStringLiteral("edit.find"), tr("Bul…"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
-                       E::keyDocument, withKey([](DocModel* m) { Finder::ask(m); })},
-                      {QStringLiteral("edit.findNext"), tr("Sonrakini Bul"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
-                       E::keyDocument, withKey([](DocModel* m) { Finder::next(m, 1); })},
-                      {QStringLiteral("edit.findPrevious"), tr("Öncekini Bul"),
-                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, E::keyDocument,
+                      {QStringLiteral("edit.find"),
+                       tr("Bul…"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_F)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { Finder::ask(m); })},
+                      {QStringLiteral("edit.findNext"),
+                       tr("Sonrakini Bul"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { Finder::next(m, 1); })},
+                      {QStringLiteral("edit.findPrevious"),
+                       tr("Öncekini Bul"),
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+                       E::keyDocument,
                        withKey([](DocModel* m) { Finder::next(m, -1); })},
                   }});
 
-    menus.append({QStringLiteral("view"), tr("Görünüm"),
+    menus.append({QStringLiteral("view"),
+                  tr("Görünüm"),
                   {
-                      {QStringLiteral("view.sidebar"), tr("Sayfa Kenar Çubuğu"),
-                       {QKeySequence(Qt::CTRL | Qt::META | Qt::Key_S), QKeySequence(Qt::Key_F9)}, E::keyDocument,
+                      {QStringLiteral("view.sidebar"),
+                       tr("Sayfa Kenar Çubuğu"),
+                       {QKeySequence(Qt::CTRL | Qt::META | Qt::Key_S), QKeySequence(Qt::Key_F9)},
+                       E::keyDocument,
                        withKey([](DocModel* m) { m->setShowSidebar(!m->showSidebar()); })},
                       {QStringLiteral("view.sep1"), {}, {}, E::always, {}},
-                      {QStringLiteral("view.zoomIn"), tr("Yakınlaştır"),
+                      {QStringLiteral("view.zoomIn"),
+                       tr("Yakınlaştır"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::zoomIn(m); })},
-                      {QStringLiteral("view.zoomOut"), tr("Uzaklaştır"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::zoomOut(m); })},
-                      {QStringLiteral("view.fit"), tr("Sayfaya Sığdır"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::fitToWindow(m); })},
-                      {QStringLiteral("view.actual"), tr("Gerçek Boyut"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::actualSize(m); })},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::zoomIn(m); })},
+                      {QStringLiteral("view.zoomOut"),
+                       tr("Uzaklaştır"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::zoomOut(m); })},
+                      {QStringLiteral("view.fit"),
+                       tr("Sayfaya Sığdır"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::fitToWindow(m); })},
+                      {QStringLiteral("view.actual"),
+                       tr("Gerçek Boyut"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_1)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::actualSize(m); })},
                       {QStringLiteral("view.sep2"), {}, {}, E::always, {}},
-                      {QStringLiteral("view.single"), tr("Tek Sayfa"), {}, E::keyDocument,
-                       withKey([](DocModel* m) { DocActions::setTwoUp(m, false); })},
-                      {QStringLiteral("view.twoUp"), tr("İki Sayfa"), {}, E::keyDocument,
-                       withKey([](DocModel* m) { DocActions::setTwoUp(m, true); })},
+                      {QStringLiteral("view.single"), tr("Tek Sayfa"), {}, E::keyDocument, withKey([](DocModel* m) {
+                           DocActions::setTwoUp(m, false);
+                       })},
+                      {QStringLiteral("view.twoUp"), tr("İki Sayfa"), {}, E::keyDocument, withKey([](DocModel* m) {
+                           DocActions::setTwoUp(m, true);
+                       })},
                   }});
 
     auto step = [this](int by) {
@@ -300,72 +371,103 @@ QList<MenuController::Menu> MenuController::table()
             k->go(std::clamp(k->currentPage() + by, 0, last));
         };
     };
-    menus.append({QStringLiteral("page"), tr("Sayfa"),
+    menus.append({QStringLiteral("page"),
+                  tr("Sayfa"),
                   {
-                      {QStringLiteral("page.rotateLeft"), tr("Sola Döndür"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
-                       E::keyDocument, withKey([](DocModel* m) { m->rotate(m->targetPages(), -90); })},
-                      {QStringLiteral("page.rotateRight"), tr("Sağa Döndür"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                       E::keyDocument, withKey([](DocModel* m) { m->rotate(m->targetPages(), 90); })},
+                      {QStringLiteral("page.rotateLeft"),
+                       tr("Sola Döndür"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { m->rotate(m->targetPages(), -90); })},
+                      {QStringLiteral("page.rotateRight"),
+                       tr("Sağa Döndür"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { m->rotate(m->targetPages(), 90); })},
                       // Ctrl+Alt+Backspace ends the X session on many
                       // systems: Ctrl+Delete instead.
-                      {QStringLiteral("page.delete"), tr("Sayfayı Sil"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-                       E::keyDocument, withKey([](DocModel* m) { m->deletePages(m->targetPages()); })},
+                      {QStringLiteral("page.delete"),
+                       tr("Sayfayı Sil"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { m->deletePages(m->targetPages()); })},
                       {QStringLiteral("page.sep1"), {}, {}, E::always, {}},
-                      {QStringLiteral("page.insert"), tr("Başka PDF'ten Sayfa Ekle…"),
-                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)}, E::keyDocument,
+                      {QStringLiteral("page.insert"),
+                       tr("Başka PDF'ten Sayfa Ekle…"),
+                       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)},
+                       E::keyDocument,
                        withKey([](DocModel* m) { m->insertFromPanel(); })},
-                      {QStringLiteral("page.extract"), tr("Seçili Sayfaları Ayrı PDF Olarak Kaydet…"), {},
-                       E::keyDocument, withKey([](DocModel* m) { DocActions::extract(m, m->targetPages()); })},
+                      {QStringLiteral("page.extract"),
+                       tr("Seçili Sayfaları Ayrı PDF Olarak Kaydet…"),
+                       {},
+                       E::keyDocument,
+                       withKey([](DocModel* m) { DocActions::extract(m, m->targetPages()); })},
                       {QStringLiteral("page.sep2"), {}, {}, E::always, {}},
                       // Window managers take Ctrl+Alt+arrows for switching
                       // workspaces: the menu shows Ctrl+PgUp/PgDown, and the
                       // arrows still work where nothing else took them.
-                      {QStringLiteral("page.previous"), tr("Önceki Sayfa"),
+                      {QStringLiteral("page.previous"),
+                       tr("Önceki Sayfa"),
                        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Up)},
-                       E::keyDocument, step(-1)},
-                      {QStringLiteral("page.next"), tr("Sonraki Sayfa"),
+                       E::keyDocument,
+                       step(-1)},
+                      {QStringLiteral("page.next"),
+                       tr("Sonraki Sayfa"),
                        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down)},
-                       E::keyDocument, step(1)},
+                       E::keyDocument,
+                       step(1)},
                   }});
 
     Menu tools{QStringLiteral("tools"), tr("Araçlar"), {}};
     for (Tool t : allTools()) {
-        tools.items.append({QStringLiteral("tools.") + rawValue(t), title(t), {}, E::keyDocument,
-                            withKey([this, t](DocModel* m) {
-                                if (t == Tool::sign && Signatures::shared().items().isEmpty()) {
-                                    m_windows.showSignaturePad(m);
-                                    return;
-                                }
-                                m->setTool(t);
-                            })});
+        tools.items.append(
+            {QStringLiteral("tools.") + rawValue(t), title(t), {}, E::keyDocument, withKey([this, t](DocModel* m) {
+                 if (t == Tool::sign && Signatures::shared().items().isEmpty()) {
+                     m_windows.showSignaturePad(m);
+                     return;
+                 }
+                 m->setTool(t);
+             })});
     }
-    tools.items.append({QStringLiteral("tools.signatures"), tr("İmzaları Yönet…"), {}, E::always,
-                        [this] { m_windows.showSignaturePad(key()); }});
+    tools.items.append({QStringLiteral("tools.signatures"), tr("İmzaları Yönet…"), {}, E::always, [this] {
+                            m_windows.showSignaturePad(key());
+                        }});
     tools.items.append({QStringLiteral("tools.sep1"), {}, {}, E::always, {}});
     // Ctrl+Alt+T opens a terminal on most desktops: Ctrl+Shift+T.
-    tools.items.append({QStringLiteral("tools.ocr"), tr("Metni Tanı (OCR)"),
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)}, E::always, [this] {
+    tools.items.append({QStringLiteral("tools.ocr"),
+                        tr("Metni Tanı (OCR)"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+                        E::always,
+                        [this] {
                             if (DocModel* k = key())
                                 DocActions::runOCR(k);
                             else
                                 m_windows.showTool(ToolKind::ocr, nullptr, {});
                         }});
-    tools.items.append({QStringLiteral("tools.redactFind"), tr("Hassas Bilgileri Bul ve Karart…"), {},
+    tools.items.append({QStringLiteral("tools.redactFind"),
+                        tr("Hassas Bilgileri Bul ve Karart…"),
+                        {},
                         E::keyDocument,
                         withKey([this](DocModel* m) { m_windows.showTool(ToolKind::redactFind, m, {}); })});
     tools.items.append({QStringLiteral("tools.sep2"), {}, {}, E::always, {}});
     for (ToolKind kind : ToolKinds::home()) {
         const bool passesDocument = ToolUnits::make(kind)->takesFrontDocument();
-        tools.items.append({QStringLiteral("tools.kind.") + ToolKinds::rawValue(kind),
-                            ToolKinds::title(kind) + QStringLiteral("…"), {}, E::always, [this, kind, passesDocument] {
-                                m_windows.showTool(kind, passesDocument ? key() : nullptr, {});
-                            }});
+        tools.items.append(
+            {QStringLiteral("tools.kind.") + ToolKinds::rawValue(kind),
+             ToolKinds::title(kind) + QStringLiteral("…"),
+             {},
+             E::always,
+             [this, kind, passesDocument] { m_windows.showTool(kind, passesDocument ? key() : nullptr, {}); }});
     }
     menus.append(tools);
 
-    menus.append({QStringLiteral("help"), tr("Yardım"),
+    menus.append({QStringLiteral("help"),
+                  tr("Yardım"),
                   {
-                      {QStringLiteral("help.page"), tr("%1 Web Sayfası").arg(QStringLiteral("Kivora")), {}, E::always,
+                      {QStringLiteral("help.page"),
+                       tr("%1 Web Sayfası").arg(QStringLiteral("Kivora")),
+                       {},
+                       E::always,
                        [] { Workspace::instance().openUrl(Brand::page()); }},
                   }});
     // The family's item is there only when the family offers it.

@@ -36,12 +36,12 @@ public:
         {
         }
 
-        QString id;               // stable name for tests ("file.save", ...)
-        QString title;            // empty: a separator
+        QString id;    // stable name for tests ("file.save", ...)
+        QString title; // empty: a separator
         QList<QKeySequence> keys;
         Enable enable = Enable::always;
         std::function<void()> run;
-        QString submenu;          // id of a submenu built on demand ("recent")
+        QString submenu; // id of a submenu built on demand ("recent")
     };
     struct Menu {
         QString id;

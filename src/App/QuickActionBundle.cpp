@@ -82,15 +82,11 @@ bool writeValue(const QVariant& v, QString& out, int depth)
         out += indent + QStringLiteral("<data>") + QString::fromLatin1(v.toByteArray().toBase64()) +
                QStringLiteral("</data>\n");
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-QString uuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
+QString uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 QVariantMap argument(const QString& key, const QString& name, const QVariant& defaultValue)
 {
@@ -156,22 +152,20 @@ QVariantMap workflow(QuickActions::Action action)
                                                       {QStringLiteral("Types"), stringType}});
     a.insert(QStringLiteral("AMActionVersion"), QStringLiteral("2.0.3"));
     a.insert(QStringLiteral("AMApplication"), strings({QStringLiteral("Automator")}));
-    a.insert(QStringLiteral("AMParameterProperties"),
-             QVariantMap{{QStringLiteral("COMMAND_STRING"), empty},
-                         {QStringLiteral("CheckedForUserDefaultShell"), empty},
-                         {QStringLiteral("inputMethod"), empty},
-                         {QStringLiteral("shell"), empty},
-                         {QStringLiteral("source"), empty}});
+    a.insert(QStringLiteral("AMParameterProperties"), QVariantMap{{QStringLiteral("COMMAND_STRING"), empty},
+                                                                  {QStringLiteral("CheckedForUserDefaultShell"), empty},
+                                                                  {QStringLiteral("inputMethod"), empty},
+                                                                  {QStringLiteral("shell"), empty},
+                                                                  {QStringLiteral("source"), empty}});
     a.insert(QStringLiteral("AMProvides"),
              QVariantMap{{QStringLiteral("Container"), QStringLiteral("List")}, {QStringLiteral("Types"), stringType}});
     a.insert(QStringLiteral("ActionBundlePath"), QStringLiteral("/System/Library/Automator/Run Shell Script.action"));
     a.insert(QStringLiteral("ActionName"), QStringLiteral("Run Shell Script"));
-    a.insert(QStringLiteral("ActionParameters"),
-             QVariantMap{{QStringLiteral("COMMAND_STRING"), script(action)},
-                         {QStringLiteral("CheckedForUserDefaultShell"), true},
-                         {QStringLiteral("inputMethod"), 1},
-                         {QStringLiteral("shell"), QStringLiteral("/bin/zsh")},
-                         {QStringLiteral("source"), QString()}});
+    a.insert(QStringLiteral("ActionParameters"), QVariantMap{{QStringLiteral("COMMAND_STRING"), script(action)},
+                                                             {QStringLiteral("CheckedForUserDefaultShell"), true},
+                                                             {QStringLiteral("inputMethod"), 1},
+                                                             {QStringLiteral("shell"), QStringLiteral("/bin/zsh")},
+                                                             {QStringLiteral("source"), QString()}});
     a.insert(QStringLiteral("BundleIdentifier"), QStringLiteral("com.apple.RunShellScript"));
     a.insert(QStringLiteral("CFBundleVersion"), QStringLiteral("2.0.3"));
     a.insert(QStringLiteral("CanShowSelectedItemsWhenRun"), false);
@@ -179,21 +173,20 @@ QVariantMap workflow(QuickActions::Action action)
     a.insert(QStringLiteral("Category"), strings({QStringLiteral("AMCategoryUtilities")}));
     a.insert(QStringLiteral("Class Name"), QStringLiteral("RunShellScriptAction"));
     a.insert(QStringLiteral("InputUUID"), uuid());
-    a.insert(QStringLiteral("Keywords"), strings({QStringLiteral("Shell"), QStringLiteral("Script"),
-                                                  QStringLiteral("Command"), QStringLiteral("Run"),
-                                                  QStringLiteral("Unix")}));
+    a.insert(QStringLiteral("Keywords"),
+             strings({QStringLiteral("Shell"), QStringLiteral("Script"), QStringLiteral("Command"),
+                      QStringLiteral("Run"), QStringLiteral("Unix")}));
     a.insert(QStringLiteral("OutputUUID"), uuid());
     a.insert(QStringLiteral("UUID"), uuid());
     a.insert(QStringLiteral("UnlocalizedApplications"), strings({QStringLiteral("Automator")}));
-    a.insert(QStringLiteral("arguments"),
-             QVariantMap{{QStringLiteral("0"), argument(QStringLiteral("0"), QStringLiteral("inputMethod"), 0)},
-                         {QStringLiteral("1"),
-                          argument(QStringLiteral("1"), QStringLiteral("CheckedForUserDefaultShell"), false)},
-                         {QStringLiteral("2"), argument(QStringLiteral("2"), QStringLiteral("source"), QString())},
-                         {QStringLiteral("3"),
-                          argument(QStringLiteral("3"), QStringLiteral("COMMAND_STRING"), QString())},
-                         {QStringLiteral("4"),
-                          argument(QStringLiteral("4"), QStringLiteral("shell"), QStringLiteral("/bin/sh"))}});
+    a.insert(
+        QStringLiteral("arguments"),
+        QVariantMap{
+            {QStringLiteral("0"), argument(QStringLiteral("0"), QStringLiteral("inputMethod"), 0)},
+            {QStringLiteral("1"), argument(QStringLiteral("1"), QStringLiteral("CheckedForUserDefaultShell"), false)},
+            {QStringLiteral("2"), argument(QStringLiteral("2"), QStringLiteral("source"), QString())},
+            {QStringLiteral("3"), argument(QStringLiteral("3"), QStringLiteral("COMMAND_STRING"), QString())},
+            {QStringLiteral("4"), argument(QStringLiteral("4"), QStringLiteral("shell"), QStringLiteral("/bin/sh"))}});
     a.insert(QStringLiteral("conversionLabel"), 0);
     a.insert(QStringLiteral("isViewVisible"), 1);
     a.insert(QStringLiteral("location"), QStringLiteral("309.000000:305.000000"));

@@ -17,10 +17,7 @@ namespace {
 const QString namesKey = QStringLiteral("hizliEylemAdlari");
 const QString suffix = QStringLiteral(".workflow");
 
-QString dataHome()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
 QString kioFolder() { return dataHome() + QStringLiteral("/kio/servicemenus"); }
 QString nautilusFolder() { return dataHome() + QStringLiteral("/nautilus/scripts"); }
@@ -84,8 +81,9 @@ QString execLine(const QString& program, Action action)
     // "%", and refuses the entry when that name does not exist: a program
     // whose path holds "%" is started by the shell, as its first argument.
     if (program.contains(QLatin1Char('%')))
-        return QStringLiteral("/bin/sh -c ") + execArgument(QStringLiteral("exec \"$0\"") + tail + QStringLiteral("\"$@\"")) +
-               QLatin1Char(' ') + execArgument(program) + QStringLiteral(" %F");
+        return QStringLiteral("/bin/sh -c ") +
+               execArgument(QStringLiteral("exec \"$0\"") + tail + QStringLiteral("\"$@\"")) + QLatin1Char(' ') +
+               execArgument(program) + QStringLiteral(" %F");
     return execArgument(program) + tail + QStringLiteral("%F");
 }
 
@@ -106,8 +104,8 @@ bool writeFile(const QString& path, const QString& text, bool executable)
     const QByteArray bytes = text.toUtf8();
     if (f.write(bytes) != bytes.size())
         return false;
-    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther;
+    QFileDevice::Permissions mode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (executable)
         mode |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!f.setPermissions(mode))
@@ -220,7 +218,6 @@ bool install(const QString& programArg)
     flushServices();
     return written.size() == all().size();
 }
-
 
 void remove()
 {

@@ -100,17 +100,18 @@ std::optional<Request> read(const QString& rawUrl)
 
 JobWork merge(const QStringList& sources, const QString& desired)
 {
-    return [sources, desired](const QString&, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-        // The free name is picked when the result is there, under the lock
-        // every job shares: a file that appeared since the request is never
-        // replaced.
-        const QString placed =
-            Naming::writeFree(desired, [&](const QString& temp) { PDFOps::merge(sources, temp, {}); });
-        int pages = 0;
-        if (PdfDocumentPtr written = PdfDocument::open(placed))
-            pages = written->pageCount();
-        return {tr("%1 dosya, %2 sayfa").arg(QString::number(sources.size()), QString::number(pages)), placed};
-    };
+    return
+        [sources, desired](const QString&, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
+            // The free name is picked when the result is there, under the lock
+            // every job shares: a file that appeared since the request is never
+            // replaced.
+            const QString placed =
+                Naming::writeFree(desired, [&](const QString& temp) { PDFOps::merge(sources, temp, {}); });
+            int pages = 0;
+            if (PdfDocumentPtr written = PdfDocument::open(placed))
+                pages = written->pageCount();
+            return {tr("%1 dosya, %2 sayfa").arg(QString::number(sources.size()), QString::number(pages)), placed};
+        };
 }
 
 void handle(const QString& rawUrl)

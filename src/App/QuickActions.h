@@ -30,8 +30,8 @@ QString requestUrl(const QString& tur, const QStringList& paths);
 
 // A request as handle() reads it.
 struct Request {
-    QString tur;          // the first "tur" value, "" when there is none
-    QStringList files;    // the existing PDFs, in the file manager's order
+    QString tur;       // the first "tur" value, "" when there is none
+    QStringList files; // the existing PDFs, in the file manager's order
 };
 // None when the text is not a request of ours (scheme other than exactly
 // "kivora", or not a valid URL). "dosya" values are kept only when they are

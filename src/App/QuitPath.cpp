@@ -47,25 +47,13 @@ void finish(Kind kind)
 
 } // namespace
 
-void setWalker(Walker w)
-{
-    walker() = std::move(w);
-}
+void setWalker(Walker w) { walker() = std::move(w); }
 
-void addShutdownStep(std::function<void()> step)
-{
-    steps().push_back(std::move(step));
-}
+void addShutdownStep(std::function<void()> step) { steps().push_back(std::move(step)); }
 
-void setSuccessorStarter(std::function<bool()> start)
-{
-    successorStarter() = std::move(start);
-}
+void setSuccessorStarter(std::function<bool()> start) { successorStarter() = std::move(start); }
 
-void setExitFunction(std::function<void(int)> exit)
-{
-    exitFunction() = std::move(exit);
-}
+void setExitFunction(std::function<void(int)> exit) { exitFunction() = std::move(exit); }
 
 void requestQuit(Kind kind)
 {

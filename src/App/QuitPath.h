@@ -9,8 +9,8 @@
 namespace QuitPath {
 
 enum class Kind {
-    quit,       // end the process
-    relaunch,   // end it and start a fresh instance afterwards
+    quit,     // end the process
+    relaunch, // end it and start a fresh instance afterwards
 };
 
 // The registry's answer to a quit request: call `answer(true)` to quit,

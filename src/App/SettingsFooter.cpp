@@ -3,7 +3,4 @@
 #include "ZMTOrtak/ZMTYapimci.h"
 
 // The family's credit line, centred under the tabs.
-QWidget* settingsWithFooter(QWidget* tabs)
-{
-    return zmtYapimciAlti(tabs);
-}
+QWidget* settingsWithFooter(QWidget* tabs) { return zmtYapimciAlti(tabs); }

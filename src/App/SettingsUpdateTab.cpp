@@ -6,7 +6,4 @@
 #include <QWidget>
 
 // The "Güncelleme" tab: the shared updater's state, checks and switch.
-QWidget* settingsUpdateTab(QWidget* parent)
-{
-    return new UpdateSettings(Updater::shared(), parent);
-}
+QWidget* settingsUpdateTab(QWidget* parent) { return new UpdateSettings(Updater::shared(), parent); }

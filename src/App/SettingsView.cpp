@@ -72,10 +72,7 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent), m_tabs(new QTabWi
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { setWindowTitle(m_tabs->tabText(i)); });
 }
 
-SettingsView* SettingsView::existing()
-{
-    return g_window.data();
-}
+SettingsView* SettingsView::existing() { return g_window.data(); }
 
 SettingsView* SettingsView::showWindow()
 {

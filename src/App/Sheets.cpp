@@ -4,10 +4,7 @@
 
 Sheets::Sheets(QWidget* window) : QObject(window), m_window(window) {}
 
-bool Sheets::hasSheet() const
-{
-    return m_current != nullptr;
-}
+bool Sheets::hasSheet() const { return m_current != nullptr; }
 
 void Sheets::present(QDialog* dialog)
 {

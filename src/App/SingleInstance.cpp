@@ -136,10 +136,7 @@ QString SingleInstance::folderFor(const QString& appId, QString* unusable)
     return {};
 }
 
-QString SingleInstance::socketPath() const
-{
-    return m_folder + QLatin1Char('/') + QLatin1String(socketName);
-}
+QString SingleInstance::socketPath() const { return m_folder + QLatin1Char('/') + QLatin1String(socketName); }
 
 bool SingleInstance::claim()
 {
@@ -209,7 +206,7 @@ void SingleInstance::serve(QLocalSocket* socket)
     QPointer<QTimer> deadline(timer);
     struct Reading {
         QByteArray buffer;
-        bool done = false;   // one message per connection
+        bool done = false; // one message per connection
     };
     auto reading = std::make_shared<Reading>();
     auto consume = [this, guard, deadline, reading] {
@@ -247,7 +244,8 @@ void SingleInstance::serve(QLocalSocket* socket)
         // as the user takes: the sender has its answer already, and the
         // request runs from the event loop, apart from this connection.
         if (!query)
-            QMetaObject::invokeMethod(this, [this, message] { emit received(message); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit received(message); }, Qt::QueuedConnection);
     };
     connect(socket, &QLocalSocket::readyRead, this, consume);
     // Bytes that came before we listened for them.

@@ -48,7 +48,7 @@ public:
     // one that was not written may be sent again.
     struct Delivery {
         enum State { NotConnected, NotWritten, Unanswered, Answered } state = NotConnected;
-        QJsonObject answer;   // empty unless answered
+        QJsonObject answer; // empty unless answered
         bool written() const { return state == Unanswered || state == Answered; }
     };
     // Sends `message` to the first instance and waits for its answer.

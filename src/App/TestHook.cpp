@@ -47,10 +47,7 @@ int wholeOr(const QString& text, int fallback)
     return int(*n);
 }
 
-WindowManager* manager()
-{
-    return dynamic_cast<WindowManager*>(WindowRegistry::instance());
-}
+WindowManager* manager() { return dynamic_cast<WindowManager*>(WindowRegistry::instance()); }
 
 QString className(const PdfAnnotation& a)
 {
@@ -159,14 +156,13 @@ void runNow(const QString& command)
     } else if (name == QLatin1String("adres")) {
         if (!arg.isEmpty() && QUrl(arg).isValid())
             QuickActions::handle(arg);
-    } else if (!doc && (name == QLatin1String("sayfa") || name == QLatin1String("sec") || name == QLatin1String("sag") ||
-                        name == QLatin1String("sil") || name == QLatin1String("tasi") || name == QLatin1String("ekle") ||
-                        name == QLatin1String("arac") || name == QLatin1String("imza") ||
-                        name == QLatin1String("vurgula") || name == QLatin1String("not") ||
-                        name == QLatin1String("form") || name == QLatin1String("karart") ||
-                        name == QLatin1String("ocr") || name == QLatin1String("kaydet") ||
-                        name == QLatin1String("farkli") || name == QLatin1String("kapat") ||
-                        name == QLatin1String("bul"))) {
+    } else if (!doc &&
+               (name == QLatin1String("sayfa") || name == QLatin1String("sec") || name == QLatin1String("sag") ||
+                name == QLatin1String("sil") || name == QLatin1String("tasi") || name == QLatin1String("ekle") ||
+                name == QLatin1String("arac") || name == QLatin1String("imza") || name == QLatin1String("vurgula") ||
+                name == QLatin1String("not") || name == QLatin1String("form") || name == QLatin1String("karart") ||
+                name == QLatin1String("ocr") || name == QLatin1String("kaydet") || name == QLatin1String("farkli") ||
+                name == QLatin1String("kapat") || name == QLatin1String("bul"))) {
         // Needs a document; there is none.
     } else if (name == QLatin1String("sayfa")) {
         doc->go(wholeOr(arg, 1) - 1);
@@ -244,9 +240,9 @@ void runNow(const QString& command)
         doc->markDirty();
         doc->notePageChanged(nullptr);
     } else if (name == QLatin1String("karart") && pdf) {
-        const QList<PDFOps::Hit> hits =
-            PDFOps::find(*pdf, std::nullopt,
-                         {PDFOps::Pattern::tckn, PDFOps::Pattern::iban, PDFOps::Pattern::phone, PDFOps::Pattern::email});
+        const QList<PDFOps::Hit> hits = PDFOps::find(
+            *pdf, std::nullopt,
+            {PDFOps::Pattern::tckn, PDFOps::Pattern::iban, PDFOps::Pattern::phone, PDFOps::Pattern::email});
         for (const PDFOps::Hit& h : hits)
             if (const PdfPagePtr page = pdf->page(h.page))
                 doc->add(RedactionMark::create(h.rect), page);
@@ -341,10 +337,7 @@ void TestHook::deliver(const QString& command, unsigned uid)
         QTimer::singleShot(0, qApp, drain);
 }
 
-void TestHook::run(const QString& command)
-{
-    runNow(command);
-}
+void TestHook::run(const QString& command) { runNow(command); }
 
 QJsonObject TestHook::state()
 {

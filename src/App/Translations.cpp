@@ -14,10 +14,7 @@ namespace Translations {
 namespace {
 
 // Catalogue file suffix for a language code ("zh-Hans" → "zh_CN").
-QString fileCode(const QString& code)
-{
-    return code == QLatin1String("zh-Hans") ? QStringLiteral("zh_CN") : code;
-}
+QString fileCode(const QString& code) { return code == QLatin1String("zh-Hans") ? QStringLiteral("zh_CN") : code; }
 
 // Qt's own texts for the standard dialogs, without its names of keys: a
 // shortcut reads "Ctrl+Alt+Up" in every language, in one script, where Qt
@@ -61,10 +58,7 @@ void replace(QPointer<QTranslator>& slot, QTranslator* next)
 
 } // namespace
 
-QString catalogue(const QString& code)
-{
-    return QStringLiteral(":/i18n/kivora_%1.qm").arg(fileCode(code));
-}
+QString catalogue(const QString& code) { return QStringLiteral(":/i18n/kivora_%1.qm").arg(fileCode(code)); }
 
 void install(const QString& code)
 {

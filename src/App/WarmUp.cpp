@@ -43,10 +43,7 @@ void afterApplication()
         g_bus = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
-void beforeFirstWindow()
-{
-    join(g_fonts);
-}
+void beforeFirstWindow() { join(g_fonts); }
 
 void finish()
 {

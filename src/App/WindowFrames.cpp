@@ -13,15 +13,9 @@ namespace WindowFrames {
 
 const char* const kindProperty = "kivoraWindowKind";
 
-void setKind(QWidget* w, const char* kind)
-{
-    w->setProperty(kindProperty, QString::fromLatin1(kind));
-}
+void setKind(QWidget* w, const char* kind) { w->setProperty(kindProperty, QString::fromLatin1(kind)); }
 
-void save(QWidget* w, const QString& name)
-{
-    Defaults::shared().setValue(name, w->saveGeometry());
-}
+void save(QWidget* w, const QString& name) { Defaults::shared().setValue(name, w->saveGeometry()); }
 
 namespace {
 
@@ -48,11 +42,8 @@ protected:
                 if (m_window->isVisible())
                     m_settle.start();
                 break;
-            case QEvent::Close:
-                write();
-                break;
-            default:
-                break;
+            case QEvent::Close: write(); break;
+            default: break;
             }
         }
         return QObject::eventFilter(watched, event);
@@ -73,9 +64,6 @@ private:
 
 } // namespace
 
-void keep(QWidget* w, const QString& name)
-{
-    new Keeper(w, name);
-}
+void keep(QWidget* w, const QString& name) { new Keeper(w, name); }
 
 } // namespace WindowFrames

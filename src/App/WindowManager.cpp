@@ -103,20 +103,11 @@ QList<W*> alive(const QList<QPointer<W>>& list)
 }
 }
 
-QList<DocWindow*> WindowManager::documentWindows() const
-{
-    return alive(m_docs);
-}
+QList<DocWindow*> WindowManager::documentWindows() const { return alive(m_docs); }
 
-QList<QWidget*> WindowManager::auxWindows() const
-{
-    return alive(m_aux);
-}
+QList<QWidget*> WindowManager::auxWindows() const { return alive(m_aux); }
 
-QList<QWidget*> WindowManager::activationHistory() const
-{
-    return alive(m_history);
-}
+QList<QWidget*> WindowManager::activationHistory() const { return alive(m_history); }
 
 DocWindow* WindowManager::windowOf(const DocModel* model) const
 {
@@ -399,7 +390,8 @@ void WindowManager::confirmClose(DocModel* model, std::function<void(bool)> done
     ConfirmSpec spec;
     spec.message = tr("“%1” belgesindeki değişiklikler kaydedilsin mi?").arg(model->title());
     spec.info = tr("Kaydetmezsen değişikliklerin kaybolur.");
-    spec.buttons = {{tr("Kaydet"), ConfirmSpec::Default}, {tr("Vazgeç"), ConfirmSpec::Escape},
+    spec.buttons = {{tr("Kaydet"), ConfirmSpec::Default},
+                    {tr("Vazgeç"), ConfirmSpec::Escape},
                     {tr("Kaydetme"), ConfirmSpec::Plain}};
     QPointer<DocModel> weak(model);
     Prompts::instance().confirm(spec, w, [weak, done](int answer) {

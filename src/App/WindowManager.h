@@ -74,8 +74,7 @@ private:
     // `flags`, deleted when closed, sized and centred (the caller shows it).
     void addAux(QWidget* window, Qt::WindowFlags flags);
     void setKey(DocModel* model);
-    void walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded,
-              std::function<void(bool)> answer);
+    void walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded, std::function<void(bool)> answer);
 
     QPointer<QWidget> m_home;
     QList<QPointer<DocWindow>> m_docs;

@@ -22,12 +22,12 @@ bool isStamp(const PdfAnnotation& a) { return dynamic_cast<const StampAnnotation
 // A page on its way to being replaced by a redrawn one.
 struct Replacement {
     PdfPagePtr page;
-    QList<PdfAnnotationPtr> before;   // its annotations, in their order
-    QPointF origin;                   // of its media box
-    PdfPagePtr result;                // the redrawn page
-    QList<QRectF> rects;              // black-out marks (none: stamps only)
-    QStringList covered;              // the texts under the marks
-    OCR::KnownText text;              // the page's own text that stays
+    QList<PdfAnnotationPtr> before; // its annotations, in their order
+    QPointF origin;                 // of its media box
+    PdfPagePtr result;              // the redrawn page
+    QList<QRectF> rects;            // black-out marks (none: stamps only)
+    QStringList covered;            // the texts under the marks
+    OCR::KnownText text;            // the page's own text that stays
 };
 
 // Puts a page back as it was before it was redrawn: the annotations the

@@ -34,15 +34,9 @@ HintChip::HintChip(std::function<void()> done, QWidget* parent) : Chip(Shadow::S
     row()->addWidget(m_done, 0, Qt::AlignVCenter);
 }
 
-QString HintChip::text() const
-{
-    return m_text->text();
-}
+QString HintChip::text() const { return m_text->text(); }
 
-void HintChip::setText(const QString& text)
-{
-    m_text->setText(text);
-}
+void HintChip::setText(const QString& text) { m_text->setText(text); }
 
 // --- AnnotationChip ---
 
@@ -75,8 +69,8 @@ AnnotationChip::AnnotationChip(DocModel* model, QWidget* parent)
     m_grow->setObjectName(QStringLiteral("annotationGrow"));
     m_remove = new ChipButton(tr("Sil"), QStringLiteral("trash"), true, this);
     m_remove->setObjectName(QStringLiteral("annotationRemove"));
-    for (QPushButton* b : {static_cast<QPushButton*>(m_shrink), static_cast<QPushButton*>(m_grow),
-                           static_cast<QPushButton*>(m_remove)})
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(m_shrink), static_cast<QPushButton*>(m_grow), static_cast<QPushButton*>(m_remove)})
         row()->addWidget(b, 0, Qt::AlignVCenter);
     // The model's selected annotation is this chip's whenever it shows.
     connect(m_shrink, &QAbstractButton::clicked, this, [this] { m_model->resizeSelected(shrinkFactor); });
@@ -99,10 +93,7 @@ void AnnotationChip::setAnnotation(const PdfAnnotationPtr& annotation)
     row()->invalidate();
 }
 
-QString AnnotationChip::label() const
-{
-    return m_label->text();
-}
+QString AnnotationChip::label() const { return m_label->text(); }
 
 // --- RedactionChip ---
 
@@ -125,12 +116,6 @@ RedactionChip::RedactionChip(DocModel* model, QWidget* parent) : Chip(std::nullo
     row()->addWidget(m_save, 0, Qt::AlignVCenter);
 }
 
-void RedactionChip::setCount(int count)
-{
-    m_text->setText(sentence(count));
-}
+void RedactionChip::setCount(int count) { m_text->setText(sentence(count)); }
 
-QString RedactionChip::text() const
-{
-    return m_text->text();
-}
+QString RedactionChip::text() const { return m_text->text(); }

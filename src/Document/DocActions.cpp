@@ -7,10 +7,7 @@
 namespace DocActions {
 
 namespace {
-PageCanvas* canvasOf(DocModel* model)
-{
-    return model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr;
-}
+PageCanvas* canvasOf(DocModel* model) { return model ? dynamic_cast<PageCanvas*>(model->pdfView()) : nullptr; }
 }
 
 void saveDocument(DocModel* model)

@@ -56,10 +56,10 @@ private:
     // worker that runs it on a copy of the document.
     struct OcrRun {
         std::mutex mutex;
-        DocModel* model = nullptr;            // cleared, under the mutex, once the model goes
+        DocModel* model = nullptr; // cleared, under the mutex, once the model goes
         std::atomic<bool> cancelled{false};
 
-        PdfDocumentPtr snapshot;              // the copy; the worker's while it runs
+        PdfDocumentPtr snapshot; // the copy; the worker's while it runs
         // By page index of the copy at the start: the document's page there,
         // and the copy's own page object.
         QList<std::weak_ptr<PdfPage>> originals;
@@ -80,12 +80,12 @@ private:
         bool committing = false;
         std::vector<std::function<void()>> afterCommit;
 
-        bool bakeShowing = false;             // the busy overlay shows the bake
-        CancelToken saveStop;                 // set when the model goes
+        bool bakeShowing = false; // the busy overlay shows the bake
+        CancelToken saveStop;     // set when the model goes
 
-        std::shared_ptr<OcrRun> ocr;          // the recognition running now
-        std::unique_ptr<TaskGroup> ocrTask;   // its worker
-        std::optional<double> ocrProgress;    // its latest progress
+        std::shared_ptr<OcrRun> ocr;        // the recognition running now
+        std::unique_ptr<TaskGroup> ocrTask; // its worker
+        std::optional<double> ocrProgress;  // its latest progress
         bool quitHooked = false;
 
         // Cancels a running recognition and waits for its worker to end.
@@ -95,8 +95,8 @@ private:
 
     // What a bake did, made on the worker that holds the document.
     struct Baked {
-        bool finished = false;                // ran to its end (else nothing changed)
-        bool ok = true;                       // every marked page was replaced
+        bool finished = false; // ran to its end (else nothing changed)
+        bool ok = true;        // every marked page was replaced
         bool stopped = false;
         int replaced = 0;
     };
@@ -110,7 +110,7 @@ private:
         Baked bake;
         int marksLeft = 0;
         bool written = false;
-        QString error;                        // the write's, when it failed
+        QString error; // the write's, when it failed
     };
     void committed(const QString& path, const Committed& result, const std::function<void(bool)>& done);
 

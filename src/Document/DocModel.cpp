@@ -10,10 +10,7 @@ DocModel::DocModel(PdfDocumentPtr doc, const QString& url, std::optional<QString
 
 // The flows go first: a recognition still running is stopped while the
 // session it reports to is whole.
-DocModel::~DocModel()
-{
-    m_flows.reset();
-}
+DocModel::~DocModel() { m_flows.reset(); }
 
 // --- what the window shows ---
 

@@ -24,7 +24,8 @@ void DocFlows::OcrRun::post(std::function<void(DocModel&)> f)
     if (!model)
         return;
     DocModel* m = model;
-    QMetaObject::invokeMethod(m, [m, f = std::move(f)] { f(*m); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m, [m, f = std::move(f)] { f(*m); }, Qt::QueuedConnection);
 }
 
 // The model's end and the application's quit wait for a cancelled
@@ -44,10 +45,7 @@ void DocFlows::Work::stopOCR()
     }
 }
 
-DocFlows::Work::~Work()
-{
-    stopOCR();
-}
+DocFlows::Work::~Work() { stopOCR(); }
 
 void DocFlows::runOCR()
 {
@@ -199,8 +197,9 @@ void DocFlows::finishOCR(const std::shared_ptr<OcrRun>& run)
     if (run->result->recognizedPages == 0 && swapped == 0)
         m.flash(DocModel::tr("Bütün sayfalarda zaten metin var."));
     else
-        m.flash(DocModel::tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.", nullptr, int(swapped))
-                  .arg(swapped));
+        m.flash(
+            DocModel::tr("%1 sayfaya metin katmanı eklendi. Artık aranabilir ve kopyalanabilir.", nullptr, int(swapped))
+                .arg(swapped));
     if (PageView* view = m.pdfView())
         view->layoutDocumentView();
 }

@@ -39,10 +39,7 @@ enum Bits : quint32 {
 };
 
 // A motion of no duration: sets the value at once (and stops a running one).
-Anim::Spec instant()
-{
-    return {QEasingCurve(), 0};
-}
+Anim::Spec instant() { return {QEasingCurve(), 0}; }
 
 // Takes the user's input away from one window while a worker holds its
 // document (a save): keys, shortcuts, clicks, the wheel, menus and drops
@@ -69,10 +66,8 @@ public:
         case QEvent::TouchEnd:
         case QEvent::DragEnter:
         case QEvent::DragMove:
-        case QEvent::Drop:
-            break;
-        default:
-            return false;
+        case QEvent::Drop: break;
+        default: return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !m_window || widget->window() != m_window)
@@ -99,10 +94,7 @@ SidebarSlot::SidebarSlot(QWidget* parent) : QWidget(parent), m_divider(new Divid
     setFixedWidth(0);
 }
 
-int SidebarSlot::fullWidth() const
-{
-    return DocView::sidebarWidth + 1;
-}
+int SidebarSlot::fullWidth() const { return DocView::sidebarWidth + 1; }
 
 void SidebarSlot::setSlotWidth(int width)
 {
@@ -138,10 +130,7 @@ void SidebarSlot::place()
     m_divider->setVisible(w > 0);
 }
 
-void SidebarSlot::resizeEvent(QResizeEvent*)
-{
-    place();
-}
+void SidebarSlot::resizeEvent(QResizeEvent*) { place(); }
 
 void SidebarSlot::changeEvent(QEvent* event)
 {
@@ -251,30 +240,15 @@ DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mo
     refresh(AllBits & ~TitleBit);
 }
 
-DocView::~DocView()
-{
-    delete m_inputHold;
-}
+DocView::~DocView() { delete m_inputHold; }
 
-QWidget* DocView::sidebar() const
-{
-    return m_slot->sidebar();
-}
+QWidget* DocView::sidebar() const { return m_slot->sidebar(); }
 
-QWidget* DocView::sidebarSlot() const
-{
-    return m_slot;
-}
+QWidget* DocView::sidebarSlot() const { return m_slot; }
 
-QWidget* DocView::canvasArea() const
-{
-    return m_area;
-}
+QWidget* DocView::canvasArea() const { return m_area; }
 
-QWidget* DocView::canvas() const
-{
-    return m_area->canvas();
-}
+QWidget* DocView::canvas() const { return m_area->canvas(); }
 
 QList<Chip*> DocView::chips() const
 {

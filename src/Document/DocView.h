@@ -113,7 +113,7 @@ private:
     struct ChipState {
         Chip* chip = nullptr;
         bool present = false;
-        bool entering = false;   // shown, not yet placed
+        bool entering = false; // shown, not yet placed
         QPointer<QVariantAnimation> move;
     };
 
@@ -135,8 +135,8 @@ private:
     RedactionChip* m_redactionChip;
     Toast* m_toast;
     BusyOverlay* m_busy;
-    QList<ChipState> m_chips;   // top to bottom
+    QList<ChipState> m_chips; // top to bottom
     std::optional<Anim::Spec> m_sidebarMotion;
-    Thumbnails* m_thumbnails = nullptr;   // made with the first sidebar
-    QObject* m_inputHold = nullptr;       // while the document is held
+    Thumbnails* m_thumbnails = nullptr; // made with the first sidebar
+    QObject* m_inputHold = nullptr;     // while the document is held
 };

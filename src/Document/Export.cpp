@@ -37,10 +37,9 @@ void DocFlows::extract(const QList<int>& pages)
         return;
 
     // The label names the ends of the list, pages without a page among them.
-    const QString label = sorted.size() == 1
-                              ? QString::number(sorted.first() + 1)
-                              : QString::number(sorted.first() + 1) + QLatin1Char('-') +
-                                    QString::number(sorted.last() + 1);
+    const QString label = sorted.size() == 1 ? QString::number(sorted.first() + 1)
+                                             : QString::number(sorted.first() + 1) + QLatin1Char('-') +
+                                                   QString::number(sorted.last() + 1);
     const QString name = m.title() + QStringLiteral(" (") + label + QStringLiteral(").pdf");
 
     PdfDocumentPtr out;
@@ -154,8 +153,8 @@ void DocFlows::printPages(const PdfDocument& doc, QPrinter& printer)
         const QSizeF shown = g.displaySize(g.cropBox);
         if (!(shown.width() > 0 && shown.height() > 0))
             continue;
-        const bool turn = shown.width() != shown.height() &&
-                          (shown.width() > shown.height()) != (area.width() > area.height());
+        const bool turn =
+            shown.width() != shown.height() && (shown.width() > shown.height()) != (area.width() > area.height());
         const QSizeF onPaper = turn ? shown.transposed() : shown;
         const double fit = std::min(area.width() / onPaper.width(), area.height() / onPaper.height());
         PdfRenderOptions o;

@@ -154,18 +154,12 @@ void Prompts::confirm(const ConfirmSpec& spec, QWidget*, std::function<void(int)
         done(spec.escapeIndex());
 }
 
-Prompts& Prompts::instance()
-{
-    return g_installed ? *g_installed : dialogs();
-}
+Prompts& Prompts::instance() { return g_installed ? *g_installed : dialogs(); }
 
-void Prompts::setInstance(Prompts* prompts)
-{
-    g_installed = prompts;
-}
+void Prompts::setInstance(Prompts* prompts) { g_installed = prompts; }
 
-void Prompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
-                       QWidget* window, std::function<void(const QString&)> done)
+void Prompts::openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+                       std::function<void(const QString&)> done)
 {
     openFiles(message, prompt, mimeTypes, window, [done = std::move(done)](const QStringList& files) {
         if (done && !files.isEmpty())
@@ -553,10 +547,7 @@ QString message(const QString& path, bool wrong)
     return QCoreApplication::translate("PasswordPrompt", "“%1” parolalı").arg(QFileInfo(path).fileName());
 }
 
-std::optional<QString> ask(const QString& path, bool wrong)
-{
-    return Prompts::instance().password(path, wrong);
-}
+std::optional<QString> ask(const QString& path, bool wrong) { return Prompts::instance().password(path, wrong); }
 
 std::optional<QString> text(const QString& title, const QString& info, const QString& initial, bool multiline)
 {

@@ -54,8 +54,8 @@ public:
     virtual void folder(const QString& message, QWidget* window, std::function<void(const QString&)> done) = 0;
     // Several existing files whose types are among `mimeTypes` ("image/*"
     // stands for every image type), in the order chosen.
-    virtual void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes,
-                           QWidget* window, std::function<void(const QStringList&)> done) = 0;
+    virtual void openFiles(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+                           std::function<void(const QStringList&)> done) = 0;
 
     // An alert with one button; blocks until answered. Texts are shown as
     // plain text. The default answers nothing (stand-ins for tests record it).
@@ -80,8 +80,8 @@ public:
     // offers nothing.
     virtual void share(const QString& path, QWidget* anchor);
     // One existing file of those types. By default the first of openFiles().
-    virtual void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes,
-                          QWidget* window, std::function<void(const QString&)> done);
+    virtual void openFile(const QString& message, const QString& prompt, const QStringList& mimeTypes, QWidget* window,
+                          std::function<void(const QString&)> done);
     // A colour, its opacity editable too; modal, blocks until answered. None
     // when cancelled. The default answers none.
     virtual std::optional<QColor> color(const QColor& initial, QWidget* window);

@@ -8,10 +8,7 @@
 namespace {
 const QString key = QStringLiteral("sonBelgeler");
 
-QString cleaned(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+QString cleaned(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 }
 
 RecentDocuments& RecentDocuments::shared()

@@ -12,10 +12,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-bool DocFlows::isSaving() const
-{
-    return m_work && m_work->committing;
-}
+bool DocFlows::isSaving() const { return m_work && m_work->committing; }
 
 QString DocFlows::pendingMarksNotice()
 {
@@ -43,11 +40,13 @@ void DocFlows::write(const QString& path, std::function<void(bool)> done)
     }
     ConfirmSpec question;
     question.message = DocModel::tr("Karartmalar kalıcı olarak uygulansın mı?");
-    question.info = DocModel::tr("İşaretli %1 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu geri "
-                       "alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur.",
-                       nullptr, int(count))
-                        .arg(count);
-    question.buttons = {{DocModel::tr("Karart ve Kaydet"), ConfirmSpec::Plain, true}, {DocModel::tr("Vazgeç"), ConfirmSpec::Escape}};
+    question.info =
+        DocModel::tr("İşaretli %1 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu geri "
+                     "alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur.",
+                     nullptr, int(count))
+            .arg(count);
+    question.buttons = {{DocModel::tr("Karart ve Kaydet"), ConfirmSpec::Plain, true},
+                        {DocModel::tr("Vazgeç"), ConfirmSpec::Escape}};
     QPointer<DocModel> self(&m);
     Prompts::instance().confirm(question, sheetParent(), [self, path, finish](int answer) {
         if (!self || answer != 0 || self->isSaving()) {
@@ -178,7 +177,8 @@ void DocFlows::whenSaved(std::function<void()> f)
 
 void DocFlows::saveAs(std::function<void(bool)> done)
 {
-    const QString name = m.url().isEmpty() ? DocModel::tr("Adsız") + QStringLiteral(".pdf") : QFileInfo(m.url()).fileName();
+    const QString name =
+        m.url().isEmpty() ? DocModel::tr("Adsız") + QStringLiteral(".pdf") : QFileInfo(m.url()).fileName();
     QPointer<DocModel> self(&m);
     const QString suggested = SavePanel::nameBeside(m.url(), name);
     SavePanel::pdfOrCancel(suggested, sheetParent(), [self, done](std::optional<QString> path) {

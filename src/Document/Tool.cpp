@@ -41,10 +41,8 @@ QString hint(Tool tool)
 {
     switch (tool) {
     case Tool::select:
-        return QCoreApplication::translate("Tool",
-                                           "Metni seç, formu doldur; eklentiyi sürükleyerek taşı, ⌫ ile sil.");
-    case Tool::highlight:
-        return QCoreApplication::translate("Tool", "Vurgulamak istediğin metni seç.");
+        return QCoreApplication::translate("Tool", "Metni seç, formu doldur; eklentiyi sürükleyerek taşı, ⌫ ile sil.");
+    case Tool::highlight: return QCoreApplication::translate("Tool", "Vurgulamak istediğin metni seç.");
     case Tool::note: return QCoreApplication::translate("Tool", "Notun duracağı yere tıkla.");
     case Tool::text: return QCoreApplication::translate("Tool", "Yazının başlayacağı yere tıkla.");
     case Tool::sign:
@@ -55,12 +53,6 @@ QString hint(Tool tool)
     return {};
 }
 
-QList<Tool> allTools()
-{
-    return {Tool::select, Tool::highlight, Tool::note, Tool::text, Tool::sign, Tool::redact};
-}
+QList<Tool> allTools() { return {Tool::select, Tool::highlight, Tool::note, Tool::text, Tool::sign, Tool::redact}; }
 
-size_t qHash(Tool tool, size_t seed) noexcept
-{
-    return ::qHash(rawValue(tool), seed);
-}
+size_t qHash(Tool tool, size_t seed) noexcept { return ::qHash(rawValue(tool), seed); }

@@ -8,12 +8,12 @@
 
 // The mode of a document's page canvas: what a click or a drag on a page does.
 enum class Tool {
-    select,     // select text, fill forms; select, move, edit and delete our annotations
-    highlight,  // highlight the text the user selects
-    note,       // place a note where the user clicks
-    text,       // place free text where the user clicks
-    sign,       // place the current saved signature where the user clicks
-    redact,     // draw a black-out mark by dragging
+    select,    // select text, fill forms; select, move, edit and delete our annotations
+    highlight, // highlight the text the user selects
+    note,      // place a note where the user clicks
+    text,      // place free text where the user clicks
+    sign,      // place the current saved signature where the user clicks
+    redact,    // draw a black-out mark by dragging
 };
 
 // The case name: "select", "highlight", ...

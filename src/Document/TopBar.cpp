@@ -24,11 +24,11 @@ namespace {
 
 // Change bits of the bar's refresh.
 enum Bits : quint32 {
-    TitleBit = 1u << 0,     // url
-    DirtyBit = 1u << 1,     // isDirty
-    CounterBit = 1u << 2,   // currentPage, doc, version (page count)
-    ToolBit = 1u << 3,      // tool
-    SaveBit = 1u << 4,      // isDirty, url
+    TitleBit = 1u << 0,   // url
+    DirtyBit = 1u << 1,   // isDirty
+    CounterBit = 1u << 2, // currentPage, doc, version (page count)
+    ToolBit = 1u << 3,    // tool
+    SaveBit = 1u << 4,    // isDirty, url
     AllBits = 0xffu,
 };
 
@@ -47,7 +47,6 @@ protected:
         p.drawEllipse(QRectF(rect()));
     }
 };
-
 
 QString symbolOf(Tool tool)
 {
@@ -77,10 +76,7 @@ ProminentButton::ProminentButton(const QString& text, QWidget* parent) : QPushBu
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize ProminentButton::sizeHint() const
-{
-    return {fontMetrics().horizontalAdvance(text()) + 2 * 9, 22};
-}
+QSize ProminentButton::sizeHint() const { return {fontMetrics().horizontalAdvance(text()) + 2 * 9, 22}; }
 
 void ProminentButton::paintEvent(QPaintEvent*)
 {
@@ -155,10 +151,7 @@ ToolsMenu::ToolsMenu(DocModel* model, QWidget* parent) : QToolButton(parent), m_
     setMenu(menu);
 }
 
-QSize ToolsMenu::sizeHint() const
-{
-    return {30, BarButton::minHeight};
-}
+QSize ToolsMenu::sizeHint() const { return {30, BarButton::minHeight}; }
 
 void ToolsMenu::paintEvent(QPaintEvent*)
 {
@@ -196,9 +189,8 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     m_sidebar->setMirroredRightToLeft(true);
     m_sidebar->setObjectName(QStringLiteral("sidebarToggle"));
     m_sidebar->setToolTip(tr("Sayfa kenar çubuğu"));
-    connect(m_sidebar, &QAbstractButton::clicked, this, [this] {
-        Anim::with(Anim::easeInOut(), [this] { m_model->setShowSidebar(!m_model->showSidebar()); });
-    });
+    connect(m_sidebar, &QAbstractButton::clicked, this,
+            [this] { Anim::with(Anim::easeInOut(), [this] { m_model->setShowSidebar(!m_model->showSidebar()); }); });
     row->addWidget(m_sidebar);
 
     m_titleBlock = new QWidget(this);
@@ -348,8 +340,8 @@ void TopBar::refresh(quint32 bits)
         m_dot->setVisible(m_model->isDirty());
     if (bits & CounterBit) {
         const int count = m_model->doc() ? m_model->doc()->pageCount() : 0;
-        m_counter->setText(tr("Sayfa %1 / %2").arg(QString::number(m_model->currentPage() + 1),
-                                                   QString::number(count)));
+        m_counter->setText(
+            tr("Sayfa %1 / %2").arg(QString::number(m_model->currentPage() + 1), QString::number(count)));
         m_counter->setToolTip(m_counter->text());
     }
     if (bits & ToolBit)

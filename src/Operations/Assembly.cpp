@@ -136,10 +136,9 @@ QStringList split(const PdfDocument& doc, const QString& name, const QList<PageG
         appendCopies(*part, doc, group);
         if (part->pageCount() == 0)
             continue;
-        const QString label = group.size() == 1
-                                  ? QString::number(group.first() + 1)
-                                  : QString::number(group.first() + 1) + QLatin1Char('-') +
-                                        QString::number(group.last() + 1);
+        const QString label = group.size() == 1 ? QString::number(group.first() + 1)
+                                                : QString::number(group.first() + 1) + QLatin1Char('-') +
+                                                      QString::number(group.last() + 1);
         const QString path = unique(dir.filePath(name + QStringLiteral(" (") + label + QStringLiteral(").pdf")));
         write(*part, path);
         written.append(path);

@@ -9,7 +9,7 @@
 
 namespace PDFOps {
 
-using PageGroup = QList<int>;   // 0-based page indexes
+using PageGroup = QList<int>; // 0-based page indexes
 
 // One PDF of all pages of the inputs (PDFs and images) in order.
 void merge(const QStringList& inputs, const QString& out, const QMap<QString, QString>& passwords = {});

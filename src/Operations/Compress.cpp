@@ -85,10 +85,7 @@ QList<CompressLevel> allCompressLevels()
     return {CompressLevel::high, CompressLevel::balanced, CompressLevel::small, CompressLevel::smallest};
 }
 
-QString rawValue(CompressLevel level)
-{
-    return QString::fromLatin1(data(level).raw);
-}
+QString rawValue(CompressLevel level) { return QString::fromLatin1(data(level).raw); }
 
 std::optional<CompressLevel> compressLevel(const QString& raw)
 {
@@ -103,25 +100,13 @@ CompressLevel compressLevelOrDefault(const QString& raw)
     return compressLevel(raw).value_or(CompressLevel::balanced);
 }
 
-QString title(CompressLevel level)
-{
-    return QCoreApplication::translate("PDFOps", data(level).title);
-}
+QString title(CompressLevel level) { return QCoreApplication::translate("PDFOps", data(level).title); }
 
-QString detail(CompressLevel level)
-{
-    return QCoreApplication::translate("PDFOps", data(level).detail);
-}
+QString detail(CompressLevel level) { return QCoreApplication::translate("PDFOps", data(level).detail); }
 
-double jpegQuality(CompressLevel level)
-{
-    return data(level).quality;
-}
+double jpegQuality(CompressLevel level) { return data(level).quality; }
 
-double imageResolution(CompressLevel level)
-{
-    return data(level).resolution;
-}
+double imageResolution(CompressLevel level) { return data(level).resolution; }
 
 QVariantMap quartzFilterProperties(CompressLevel level)
 {
@@ -141,8 +126,8 @@ QVariantMap quartzFilterProperties(CompressLevel level)
     QVariantMap color{{QStringLiteral("ImageSettings"), image}};
     QVariantMap filterData{{QStringLiteral("ColorSettings"), color}};
     return {
-        {QStringLiteral("Domains"), QVariantMap{{QStringLiteral("Applications"), true},
-                                                {QStringLiteral("Printing"), true}}},
+        {QStringLiteral("Domains"),
+         QVariantMap{{QStringLiteral("Applications"), true}, {QStringLiteral("Printing"), true}}},
         {QStringLiteral("FilterType"), 1},
         {QStringLiteral("Name"), QStringLiteral("Kivora")},
         {QStringLiteral("FilterData"), filterData},
@@ -187,10 +172,10 @@ CompressResult compress(const QString& input, CompressLevel level, bool grayscal
     if (tempFolder.isEmpty())
         throw OpError::write(outName);
     TempFiles temps;
-    const QString temp = QDir(tempFolder)
-                             .filePath(QStringLiteral("kivora-") +
-                                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                                       QStringLiteral(".pdf"));
+    const QString temp =
+        QDir(tempFolder)
+            .filePath(QStringLiteral("kivora-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
+                      QStringLiteral(".pdf"));
     // The temporary folder is shared by every user: the copy is made ours
     // alone (0600) before any of the document goes into it.
     if (!createPrivate(temp))

@@ -13,13 +13,13 @@ namespace PDFOps {
 enum class CompressLevel { high, balanced, small, smallest };
 QList<CompressLevel> allCompressLevels();
 QString rawValue(CompressLevel level);
-std::optional<CompressLevel> compressLevel(const QString& raw);   // exactly the four raw values
+std::optional<CompressLevel> compressLevel(const QString& raw); // exactly the four raw values
 // The level a stored raw value names; balanced when it names none.
 CompressLevel compressLevelOrDefault(const QString& raw);
 QString title(CompressLevel level);
 QString detail(CompressLevel level);
-double jpegQuality(CompressLevel level);      // 0..1
-double imageResolution(CompressLevel level);  // pixels per inch
+double jpegQuality(CompressLevel level);     // 0..1
+double imageResolution(CompressLevel level); // pixels per inch
 
 struct CompressResult {
     qint64 before = 0;
@@ -29,7 +29,7 @@ struct CompressResult {
 };
 
 // The write option key under which a filter is passed.
-extern const char* const filterOption;   // "QuartzFilter"
+extern const char* const filterOption; // "QuartzFilter"
 
 // The image-compression filter of a level: its property tree, and the write
 // filter that carries it out (nullptr when the tree cannot be carried out).

@@ -80,8 +80,8 @@ void makeFolder(const QString& folder)
 
 struct Encoded {
     bool done = false;
-    bool rendered = false;   // false: the page gave no picture and is left out
-    QByteArray bytes;        // empty when encoding failed
+    bool rendered = false; // false: the page gave no picture and is left out
+    QByteArray bytes;      // empty when encoding failed
 };
 
 QByteArray encode(const QImage& rendered, ImageFormat format, double dpi)
@@ -274,8 +274,8 @@ QStringList pdfToImages(const PdfDocument& doc, const QString& name, ImageFormat
         if (const PdfPagePtr page = doc.page(i))
             image = renderImage(*page, dpi, true);
         if (!image.isNull())
-            window = int(std::clamp<qint64>((qint64(768) << 20) / std::max<qint64>(image.sizeInBytes(), 1), 1,
-                                            2 * threads));
+            window =
+                int(std::clamp<qint64>((qint64(768) << 20) / std::max<qint64>(image.sizeInBytes(), 1), 1, 2 * threads));
         while (i - next >= window)
             deliver(next++);
         pool.submit(i, std::move(image));

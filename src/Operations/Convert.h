@@ -11,9 +11,9 @@
 namespace PDFOps {
 
 enum class ImageFormat { png, jpeg };
-QString rawValue(ImageFormat f);                          // "png", "jpeg"
+QString rawValue(ImageFormat f); // "png", "jpeg"
 std::optional<ImageFormat> imageFormat(const QString& raw);
-QString fileExtension(ImageFormat f);                     // "png", "jpg"
+QString fileExtension(ImageFormat f); // "png", "jpg"
 
 // The image types the open panels accept beside PDF (MIME types, in order:
 // JPEG, PNG, HEIC, HEIF, TIFF, BMP, GIF, WebP, any image).

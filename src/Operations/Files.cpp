@@ -84,9 +84,8 @@ enum class Placed { done, noTemporary, failed };
 Placed placeFile(const QString& target, const Fill& fill)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const QString temp =
-        QDir(folder).filePath(QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
-                              QStringLiteral(".pdf"));
+    const QString temp = QDir(folder).filePath(
+        QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".pdf"));
     const QByteArray nativeTemp = QFile::encodeName(temp);
     const QByteArray nativeTarget = QFile::encodeName(target);
 
@@ -135,12 +134,9 @@ void putFile(const QByteArray& bytes, const QString& path)
             target = resolved;
     }
     switch (placeFile(target, bytesFill(bytes))) {
-    case Placed::done:
-        return;
-    case Placed::failed:
-        throw OpError::write(name);
-    case Placed::noTemporary:
-        break;
+    case Placed::done: return;
+    case Placed::failed: throw OpError::write(name);
+    case Placed::noTemporary: break;
     }
     // The folder takes no hidden file. Writing straight over an existing file
     // could leave it half written (a full disk), so that is only done when

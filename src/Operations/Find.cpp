@@ -36,15 +36,9 @@ const PatternData& data(Pattern p)
 
 } // namespace
 
-QList<Pattern> allPatterns()
-{
-    return {Pattern::tckn, Pattern::iban, Pattern::phone, Pattern::email};
-}
+QList<Pattern> allPatterns() { return {Pattern::tckn, Pattern::iban, Pattern::phone, Pattern::email}; }
 
-QString rawValue(Pattern p)
-{
-    return QString::fromLatin1(data(p).raw);
-}
+QString rawValue(Pattern p) { return QString::fromLatin1(data(p).raw); }
 
 std::optional<Pattern> pattern(const QString& raw)
 {
@@ -54,15 +48,9 @@ std::optional<Pattern> pattern(const QString& raw)
     return std::nullopt;
 }
 
-QString title(Pattern p)
-{
-    return QCoreApplication::translate("PDFOps", data(p).title);
-}
+QString title(Pattern p) { return QCoreApplication::translate("PDFOps", data(p).title); }
 
-QString expression(Pattern p)
-{
-    return QString::fromUtf16(data(p).expression);
-}
+QString expression(Pattern p) { return QString::fromUtf16(data(p).expression); }
 
 QList<Hit> find(const PdfDocument& doc, const std::optional<QString>& text, const QList<Pattern>& patterns)
 {

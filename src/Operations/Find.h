@@ -15,11 +15,11 @@ QList<Pattern> allPatterns();
 QString rawValue(Pattern p);
 std::optional<Pattern> pattern(const QString& raw);
 QString title(Pattern p);
-QString expression(Pattern p);            // ICU syntax
+QString expression(Pattern p); // ICU syntax
 
 struct Hit {
     int page = 0;
-    QRectF rect;                          // page space
+    QRectF rect; // page space
     bool operator==(const Hit& o) const { return page == o.page && rect == o.rect; }
 };
 

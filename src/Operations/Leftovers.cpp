@@ -41,13 +41,10 @@ QString tidy(const QString& s)
 int strongDirection(char32_t cp)
 {
     switch (u_charDirection(UChar32(cp))) {
-    case U_LEFT_TO_RIGHT:
-        return 1;
+    case U_LEFT_TO_RIGHT: return 1;
     case U_RIGHT_TO_LEFT:
-    case U_RIGHT_TO_LEFT_ARABIC:
-        return -1;
-    default:
-        return 0;
+    case U_RIGHT_TO_LEFT_ARABIC: return -1;
+    default: return 0;
     }
 }
 
@@ -169,14 +166,10 @@ QStringList coveredTexts(const PdfPage& page, const QList<QRectF>& rects)
     const int rotation = ((page.rotation() % 360) + 360) % 360;
     auto along = [rotation](const QPointF& p) {
         switch (rotation) {
-        case 90:
-            return p.y();
-        case 180:
-            return -p.x();
-        case 270:
-            return -p.y();
-        default:
-            return p.x();
+        case 90: return p.y();
+        case 180: return -p.x();
+        case 270: return -p.y();
+        default: return p.x();
         }
     };
 
@@ -197,7 +190,7 @@ QStringList coveredTexts(const PdfPage& page, const QList<QRectF>& rects)
     };
     std::vector<Piece> run;
     int runDirection = 0;
-    size_t lastStrong = 0;   // pieces up to the last letter with a direction
+    size_t lastStrong = 0; // pieces up to the last letter with a direction
     auto finish = [&](size_t count) {
         std::vector<Piece> pieces(run.begin(), run.begin() + qsizetype(std::min(count, run.size())));
         if (runDirection < 0) {

@@ -25,10 +25,7 @@ namespace OCR {
 using PDFOps::isBlank;
 using PDFOps::trimBlanks;
 
-QString RecognitionError::description() const
-{
-    return QCoreApplication::translate("PDFOps", "Metin tanınamadı.");
-}
+QString RecognitionError::description() const { return QCoreApplication::translate("PDFOps", "Metin tanınamadı."); }
 
 namespace {
 
@@ -73,8 +70,8 @@ QTransform displayedToPage(const QSizeF& mediaSize, int rotation)
 // The invisible words of `lines`, recognised on the page as displayed, onto
 // a redrawn page of `mediaSize` with `rotation`: they read upright as the
 // page is shown.
-void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, const QSizeF& mediaSize,
-                   int rotation, int& chars)
+void drawTextLayer(PdfCanvas& canvas, const QList<TextRecognizer::Line>& lines, const QSizeF& mediaSize, int rotation,
+                   int& chars)
 {
     const QTransform toPage = displayedToPage(mediaSize, rotation);
     PageGeometry g;
@@ -192,8 +189,7 @@ bool anyText(const QList<TextRecognizer::Line>& lines)
 // words when told the page's true resolution (2400 ppi), taking the type
 // for specks. Areas of `unread` (page space, from the media box's lower-left
 // corner) are made white; `nothingLeft` tells when no ink is left then.
-QImage renderForReading(const PdfPage& page, double dpi, double asked, const QList<QRectF>& unread,
-                        bool& nothingLeft)
+QImage renderForReading(const PdfPage& page, double dpi, double asked, const QList<QRectF>& unread, bool& nothingLeft)
 {
     nothingLeft = false;
     // Opaque (on white), so grey is all the engine needs: a quarter of the
@@ -216,8 +212,8 @@ QImage renderForReading(const PdfPage& page, double dpi, double asked, const QLi
         const double k = dpi / 72.0;
         // Page space onto the picture: to the page as shown (y up), then
         // to pixels (y down).
-        const QTransform toPixels = displayedToPage(size, page.rotation()).inverted() *
-                                    QTransform(k, 0, 0, -k, 0, shown.height() * k);
+        const QTransform toPixels =
+            displayedToPage(size, page.rotation()).inverted() * QTransform(k, 0, 0, -k, 0, shown.height() * k);
         for (const QRectF& r : unread) {
             const QRect px = toPixels.mapRect(r.normalized()).toAlignedRect() & image.rect();
             for (int y = px.top(); y <= px.bottom(); ++y)
@@ -405,11 +401,11 @@ public:
     struct Slot {
         int index = 0;
         enum class Kind { Work, Skipped, Missing } kind = Kind::Work;
-        PdfPagePtr copy;        // free-standing; the worker's until done
-        double dpi = 0;         // read at
-        double cost = 0;        // expected memory while it is read
-        QList<QRectF> unread;   // areas left unread
-        bool read = true;       // false: nothing on it to read
+        PdfPagePtr copy;      // free-standing; the worker's until done
+        double dpi = 0;       // read at
+        double cost = 0;      // expected memory while it is read
+        QList<QRectF> unread; // areas left unread
+        bool read = true;     // false: nothing on it to read
         bool submitted = false;
         // Results, written by the worker.
         bool done = false;
@@ -534,9 +530,7 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
     if (count <= 0)
         throw PDFOps::OpError::empty();
     static const KnownText kNothingKnown;
-    auto knownAt = [&](int i) -> const KnownText& {
-        return known && i < known->size() ? (*known)[i] : kNothingKnown;
-    };
+    auto knownAt = [&](int i) -> const KnownText& { return known && i < known->size() ? (*known)[i] : kNothingKnown; };
 
     Result result;
     // Engines go when the job is over, whatever its end.

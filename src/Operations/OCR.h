@@ -70,8 +70,8 @@ Result run(PdfDocument& doc, const Options& options, const std::function<void(do
 // redrawn from it: its glyph from the origin along the baseline as far as
 // the advance reaches (the width its font gives it), at `size`.
 struct KnownChar {
-    QString text;       // one character (with its surrogate pair, if any)
-    QLineF baseline;    // new page space
+    QString text;    // one character (with its surrogate pair, if any)
+    QLineF baseline; // new page space
     double size = 0;
 };
 
@@ -107,8 +107,8 @@ Result layText(PdfDocument& doc, const QList<KnownText>& known, const Options& o
 // One invisible text run of the layer: what is drawn and where (new page
 // space, points).
 struct Segment {
-    QString text;     // as drawn, with its trailing blank when not last
-    QRectF box;       // the word's box on the page
+    QString text; // as drawn, with its trailing blank when not last
+    QRectF box;   // the word's box on the page
 };
 // The segments of one recognised line of a page shown `pageSize` points
 // large (boxes in that displayed page, origin lower-left); adds the line's

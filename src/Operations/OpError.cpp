@@ -26,12 +26,9 @@ QString OpError::description() const
     case Code::BadRange:
         return QCoreApplication::translate("PDFOps", "Sayfa aralığı anlaşılamadı: “%1”. Örnek: 1-3, 5, 8-10")
             .arg(m_payload);
-    case Code::Empty:
-        return QCoreApplication::translate("PDFOps", "İşlenecek sayfa yok.");
-    case Code::WrongPassword:
-        return QCoreApplication::translate("PDFOps", "Parola yanlış.");
-    case Code::NotLocked:
-        return QCoreApplication::translate("PDFOps", "Bu belgede parola yok.");
+    case Code::Empty: return QCoreApplication::translate("PDFOps", "İşlenecek sayfa yok.");
+    case Code::WrongPassword: return QCoreApplication::translate("PDFOps", "Parola yanlış.");
+    case Code::NotLocked: return QCoreApplication::translate("PDFOps", "Bu belgede parola yok.");
     }
     return {};
 }

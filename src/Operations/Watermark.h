@@ -10,8 +10,8 @@ namespace PDFOps {
 
 struct Watermark {
     QString text;
-    double opacity = 0.15;   // replaces the colour's own alpha
-    double fontSize = 72;    // points
+    double opacity = 0.15; // replaces the colour's own alpha
+    double fontSize = 72;  // points
     QColor color = Qt::red;
     bool diagonal = true;
 };

@@ -195,10 +195,7 @@ int DocSession::redactionCount() const
 
 // --- basics ---
 
-void DocSession::markDirty()
-{
-    setDirty(true);
-}
+void DocSession::markDirty() { setDirty(true); }
 
 void DocSession::flash(const QString& text)
 {
@@ -308,15 +305,9 @@ bool DocSession::hasCachedThumbnail(const PdfPagePtr& page) const
     return page && m_thumbs.find(page) != m_thumbs.end();
 }
 
-int DocSession::cachedThumbnailCount() const
-{
-    return int(m_thumbs.size());
-}
+int DocSession::cachedThumbnailCount() const { return int(m_thumbs.size()); }
 
-std::optional<QString> DocSession::askPassword(const QString&)
-{
-    return std::nullopt;
-}
+std::optional<QString> DocSession::askPassword(const QString&) { return std::nullopt; }
 
 // --- undo ---
 

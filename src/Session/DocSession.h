@@ -27,9 +27,9 @@ class UndoManager;
 // DocSession::pagesChanged()): the pages whose picture changed, by id, and
 // whether pages came, went, moved or changed size or turn.
 struct PageChanges {
-    QSet<quint64> pages;      // PdfPage::id() of each page to draw again
-    bool all = false;         // every page
-    bool layout = false;      // the page list or a page's size or turn
+    QSet<quint64> pages; // PdfPage::id() of each page to draw again
+    bool all = false;    // every page
+    bool layout = false; // the page list or a page's size or turn
     bool isEmpty() const { return pages.isEmpty() && !all && !layout; }
 };
 Q_DECLARE_METATYPE(PageChanges)
@@ -271,6 +271,6 @@ private:
     std::optional<QString> m_password;
     bool m_held = false;
     std::map<std::weak_ptr<PdfPage>, QImage, std::owner_less<std::weak_ptr<PdfPage>>> m_thumbs;
-    PageChanges m_changes;            // noted, not yet delivered
+    PageChanges m_changes; // noted, not yet delivered
     bool m_deliveryQueued = false;
 };

@@ -176,10 +176,7 @@ void DocSession::putBack(const RemovedPages& record)
     }
 }
 
-DocSession::PageOrder DocSession::currentOrder() const
-{
-    return m_doc ? PageOrder(m_doc->pages()) : PageOrder();
-}
+DocSession::PageOrder DocSession::currentOrder() const { return m_doc ? PageOrder(m_doc->pages()) : PageOrder(); }
 
 void DocSession::move(const QList<int>& indexes, int to)
 {

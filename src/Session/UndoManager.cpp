@@ -47,10 +47,7 @@ void UndoManager::setActionName(const QString& name)
         emit changed();
 }
 
-void UndoManager::beginUndoGrouping()
-{
-    ++m_groupDepth;
-}
+void UndoManager::beginUndoGrouping() { ++m_groupDepth; }
 
 void UndoManager::endUndoGrouping()
 {
@@ -60,25 +57,13 @@ void UndoManager::endUndoGrouping()
         m_groupOpen = false;
 }
 
-bool UndoManager::canUndo() const
-{
-    return !m_undo.empty() && m_mode == Mode::Normal;
-}
+bool UndoManager::canUndo() const { return !m_undo.empty() && m_mode == Mode::Normal; }
 
-bool UndoManager::canRedo() const
-{
-    return !m_redo.empty() && m_mode == Mode::Normal;
-}
+bool UndoManager::canRedo() const { return !m_redo.empty() && m_mode == Mode::Normal; }
 
-QString UndoManager::undoActionName() const
-{
-    return m_undo.empty() ? QString() : m_undo.back().name;
-}
+QString UndoManager::undoActionName() const { return m_undo.empty() ? QString() : m_undo.back().name; }
 
-QString UndoManager::redoActionName() const
-{
-    return m_redo.empty() ? QString() : m_redo.back().name;
-}
+QString UndoManager::redoActionName() const { return m_redo.empty() ? QString() : m_redo.back().name; }
 
 void UndoManager::stepFailed()
 {

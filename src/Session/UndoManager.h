@@ -92,8 +92,8 @@ private:
     std::vector<Group> m_undo;
     std::vector<Group> m_redo;
     Mode m_mode = Mode::Normal;
-    Group m_pending;           // collected while undoing or redoing
+    Group m_pending; // collected while undoing or redoing
     int m_groupDepth = 0;
-    bool m_failed = false;     // stepFailed() while running a step
-    bool m_groupOpen = false;  // an explicit group sits on top of m_undo
+    bool m_failed = false;    // stepFailed() while running a step
+    bool m_groupOpen = false; // an explicit group sits on top of m_undo
 };

@@ -36,10 +36,7 @@ DrawingArea::DrawingArea(SignaturePad& pad) : QWidget(&pad), m_pad(pad)
     setCursor(Qt::CrossCursor);
 }
 
-bool DrawingArea::showsPlaceholder() const
-{
-    return m_pad.m_strokes.isEmpty() && m_pad.m_current.isEmpty();
-}
+bool DrawingArea::showsPlaceholder() const { return m_pad.m_strokes.isEmpty() && m_pad.m_current.isEmpty(); }
 
 void DrawingArea::paintEvent(QPaintEvent*)
 {
@@ -164,8 +161,8 @@ void Tile::paintEvent(QPaintEvent*)
     if (!m_item.image.isNull()) {
         const QRectF box(6, 6, 130, 48);
         QSizeF size = QSizeF(m_item.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                            size.width(), size.height());
+        const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                            size.height());
         p.drawImage(target, m_item.image, QRectF(m_item.image.rect()));
     }
     p.setPen(QPen(m_selected ? Theme::blue() : Theme::withAlpha(Theme::secondary(palette()), 0.3), line));
@@ -373,10 +370,7 @@ void SignaturePad::setInkWidth(double width)
     refreshControls();
 }
 
-QImage SignaturePad::render() const
-{
-    return SignatureRendering::render(m_strokes, m_ink, m_width);
-}
+QImage SignaturePad::render() const { return SignatureRendering::render(m_strokes, m_ink, m_width); }
 
 void SignaturePad::beginStroke(const QPointF& p)
 {
@@ -460,10 +454,7 @@ void SignaturePad::cancel()
         close();
 }
 
-QString SignaturePad::errorText() const
-{
-    return m_error->isHidden() ? QString() : m_error->text();
-}
+QString SignaturePad::errorText() const { return m_error->isHidden() ? QString() : m_error->text(); }
 
 void SignaturePad::saveImage(const QImage& image)
 {

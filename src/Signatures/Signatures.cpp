@@ -87,10 +87,7 @@ Signatures& Signatures::shared()
     return *slot;
 }
 
-void Signatures::resetShared()
-{
-    sharedSlot().reset();
-}
+void Signatures::resetShared() { sharedSlot().reset(); }
 
 Signatures::Signatures(const QString& folder, Defaults* defaults, QObject* parent)
     : QObject(parent), m_folder(folder), m_defaults(defaults)
@@ -108,10 +105,7 @@ Signatures::Signatures(const QString& folder, Defaults* defaults, QObject* paren
 
 Signatures::~Signatures() = default;
 
-Defaults& Signatures::defaults() const
-{
-    return m_defaults ? *m_defaults : Defaults::shared();
-}
+Defaults& Signatures::defaults() const { return m_defaults ? *m_defaults : Defaults::shared(); }
 
 QString Signatures::userFolder()
 {
@@ -269,7 +263,4 @@ void Signatures::remove(const Item& item)
     }
 }
 
-void Signatures::setClock(std::function<qint64()> clock)
-{
-    m_clock = std::move(clock);
-}
+void Signatures::setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }

@@ -19,9 +19,9 @@ class Signatures : public QObject {
 public:
     // One saved signature. Two items are equal when their ids are.
     struct Item {
-        QString id;     // the file name, "imza-<seconds>.png"
-        QString path;   // the file in the folder
-        QImage image;   // loaded when the list was built
+        QString id;   // the file name, "imza-<seconds>.png"
+        QString path; // the file in the folder
+        QImage image; // loaded when the list was built
         bool operator==(const Item& other) const { return id == other.id; }
         bool operator!=(const Item& other) const { return id != other.id; }
     };
@@ -89,8 +89,8 @@ signals:
 private:
     Defaults& defaults() const;
 
-    QString m_folder;            // empty: the user folder
-    Defaults* m_defaults;        // none: Defaults::shared()
+    QString m_folder;     // empty: the user folder
+    Defaults* m_defaults; // none: Defaults::shared()
     QList<Item> m_items;
     std::optional<QString> m_currentID;
     QString m_error;

@@ -51,15 +51,9 @@ bool enabled()
     return on;
 }
 
-int duration(const Spec& spec)
-{
-    return enabled() ? spec.milliseconds : 0;
-}
+int duration(const Spec& spec) { return enabled() ? spec.milliseconds : 0; }
 
-std::optional<Spec> current()
-{
-    return currentSlot();
-}
+std::optional<Spec> current() { return currentSlot(); }
 
 void with(const Spec& spec, const std::function<void()>& change)
 {
@@ -84,9 +78,8 @@ QVariantAnimation* animate(QObject* target, const QByteArray& property, const QV
     a->setEasingCurve(spec.curve);
     a->setEndValue(to);
     target->setProperty(key.constData(), QVariant::fromValue<QObject*>(a));
-    QObject::connect(a, &QObject::destroyed, target, [target, key] {
-        target->setProperty(key.constData(), QVariant());
-    });
+    QObject::connect(a, &QObject::destroyed, target,
+                     [target, key] { target->setProperty(key.constData(), QVariant()); });
     a->start(QAbstractAnimation::DeleteWhenStopped);
     return a;
 }

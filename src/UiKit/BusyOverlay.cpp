@@ -76,10 +76,7 @@ void BusyOverlay::setText(const QString& text)
     placeCard();
 }
 
-QString BusyOverlay::text() const
-{
-    return m_text->text();
-}
+QString BusyOverlay::text() const { return m_text->text(); }
 
 void BusyOverlay::setProgress(std::optional<double> progress)
 {
@@ -108,10 +105,7 @@ void BusyOverlay::placeCard()
     m_card->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, s, rect()));
 }
 
-void BusyOverlay::resizeEvent(QResizeEvent*)
-{
-    placeCard();
-}
+void BusyOverlay::resizeEvent(QResizeEvent*) { placeCard(); }
 
 void BusyOverlay::paintEvent(QPaintEvent*)
 {
@@ -137,7 +131,6 @@ bool BusyOverlay::event(QEvent* event)
         // Swallowed: never handed on to the canvas's parent either.
         event->accept();
         return true;
-    default:
-        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }

@@ -178,15 +178,9 @@ Chip::Chip(std::optional<Shadow::Style> shadow, int padH, int padV, QWidget* par
     makeShadow();
 }
 
-Chip::~Chip()
-{
-    delete m_shadow.data();
-}
+Chip::~Chip() { delete m_shadow.data(); }
 
-QWidget* Chip::shadow() const
-{
-    return m_shadow;
-}
+QWidget* Chip::shadow() const { return m_shadow; }
 
 void Chip::setVisible(bool visible)
 {
@@ -205,9 +199,7 @@ bool Chip::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::ParentChange:
-        makeShadow();
-        [[fallthrough]];
+    case QEvent::ParentChange: makeShadow(); [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
@@ -216,8 +208,7 @@ bool Chip::event(QEvent* event)
         if (m_shadow)
             m_shadow->follow();
         break;
-    default:
-        break;
+    default: break;
     }
     return handled;
 }
@@ -231,10 +222,7 @@ QSize Chip::sizeForWidth(int maxWidth) const
     return {w, std::max(h, hint.height())};
 }
 
-double Chip::cornerRadius() const
-{
-    return std::min(height(), m_row->sizeHint().height()) / 2.0;
-}
+double Chip::cornerRadius() const { return std::min(height(), m_row->sizeHint().height()) / 2.0; }
 
 void Chip::paintEvent(QPaintEvent*)
 {
@@ -260,13 +248,6 @@ Toast::Toast(QWidget* parent) : Chip(Shadow::Style{0.15, 6, {0, 2}}, 14, 8, pare
     row()->addWidget(m_text, 1);
 }
 
-QString Toast::text() const
-{
-    return m_text->text();
-}
+QString Toast::text() const { return m_text->text(); }
 
-void Toast::setText(const QString& text)
-{
-    m_text->setText(text);
-}
-
+void Toast::setText(const QString& text) { m_text->setText(text); }

@@ -43,8 +43,7 @@ class ChipButton : public QPushButton {
     Q_OBJECT
 public:
     // With a symbol the button shows only it (and `text` is its tooltip).
-    ChipButton(const QString& text, const QString& symbol = {}, bool destructive = false,
-               QWidget* parent = nullptr);
+    ChipButton(const QString& text, const QString& symbol = {}, bool destructive = false, QWidget* parent = nullptr);
     QString symbol() const { return m_symbol; }
     bool isDestructive() const { return m_destructive; }
     QSize sizeHint() const override;

@@ -51,9 +51,8 @@ void IconBadge::paint(QPainter& painter, const QRectF& rect, const QString& symb
     g.setColorAt(1, color);
     painter.fillPath(shape, g);
     const double glyph = size * 0.5;
-    Symbol::paint(painter, symbol,
-                  QRectF(box.center().x() - glyph / 2, box.center().y() - glyph / 2, glyph, glyph), Qt::white,
-                  Symbol::Weight::Semibold);
+    Symbol::paint(painter, symbol, QRectF(box.center().x() - glyph / 2, box.center().y() - glyph / 2, glyph, glyph),
+                  Qt::white, Symbol::Weight::Semibold);
     painter.restore();
 }
 

@@ -43,10 +43,7 @@ void ElidedLabel::setColor(const QColor& color)
     update();
 }
 
-QString ElidedLabel::shownText() const
-{
-    return fontMetrics().elidedText(m_text, m_mode, width());
-}
+QString ElidedLabel::shownText() const { return fontMetrics().elidedText(m_text, m_mode, width()); }
 
 QSize ElidedLabel::sizeHint() const
 {

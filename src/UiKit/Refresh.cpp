@@ -2,8 +2,7 @@
 
 #include <QMetaObject>
 
-Coalescer::Coalescer(std::function<void(quint32)> flush, QObject* parent)
-    : QObject(parent), m_flush(std::move(flush))
+Coalescer::Coalescer(std::function<void(quint32)> flush, QObject* parent) : QObject(parent), m_flush(std::move(flush))
 {
 }
 
@@ -13,7 +12,8 @@ void Coalescer::mark(quint32 bits)
     if (m_scheduled)
         return;
     m_scheduled = true;
-    QMetaObject::invokeMethod(this, [this] { flushNow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { flushNow(); }, Qt::QueuedConnection);
 }
 
 void Coalescer::flushNow()

@@ -22,9 +22,7 @@ void boxBlur(QImage& img, int r, bool horizontal)
     const int lines = horizontal ? h : w, len = horizontal ? w : h;
     std::vector<int> src(len);
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uchar& {
-            return horizontal ? img.scanLine(l)[i * 4 + 3] : img.scanLine(i)[l * 4 + 3];
-        };
+        auto at = [&](int i) -> uchar& { return horizontal ? img.scanLine(l)[i * 4 + 3] : img.scanLine(i)[l * 4 + 3]; };
         for (int i = 0; i < len; ++i)
             src[i] = at(i);
         int sum = 0;
@@ -71,8 +69,7 @@ const QImage* blurred(const QSizeF& size, double corner, double radius, double d
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(margin, margin, size.width() * dpr, size.height() * dpr), corner * dpr,
-                          corner * dpr);
+        p.drawRoundedRect(QRectF(margin, margin, size.width() * dpr, size.height() * dpr), corner * dpr, corner * dpr);
     }
     // Three box blurs approximate a Gaussian of the given radius.
     const int r = std::max(1, int(std::lround(radius * dpr / 2.0)));

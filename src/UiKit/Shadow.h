@@ -12,8 +12,8 @@ class QPainter;
 namespace Shadow {
 
 struct Style {
-    double opacity = 0.15;   // of black
-    double radius = 6;       // blur radius
+    double opacity = 0.15; // of black
+    double radius = 6;     // blur radius
     QPointF offset{0, 2};
 };
 

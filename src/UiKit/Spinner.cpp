@@ -19,12 +19,9 @@ struct Turn {
 Turn turnOf(Spinner::Look look)
 {
     switch (look) {
-    case Spinner::Look::Ring:
-        return {40, 24};
-    case Spinner::Look::Arc:
-        return {40, 30};
-    case Spinner::Look::Ticks:
-        break;
+    case Spinner::Look::Ring: return {40, 24};
+    case Spinner::Look::Arc: return {40, 30};
+    case Spinner::Look::Ticks: break;
     }
     return {100, 45};
 }
@@ -44,10 +41,7 @@ Spinner::Spinner(Look look, int px, QWidget* parent)
     });
 }
 
-bool Spinner::isSpinning() const
-{
-    return m_timer->isActive();
-}
+bool Spinner::isSpinning() const { return m_timer->isActive(); }
 
 void Spinner::showEvent(QShowEvent*)
 {
@@ -55,10 +49,7 @@ void Spinner::showEvent(QShowEvent*)
         m_timer->start();
 }
 
-void Spinner::hideEvent(QHideEvent*)
-{
-    m_timer->stop();
-}
+void Spinner::hideEvent(QHideEvent*) { m_timer->stop(); }
 
 void Spinner::paintEvent(QPaintEvent*)
 {

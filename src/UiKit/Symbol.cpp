@@ -16,7 +16,7 @@
 
 namespace Symbol {
 
-void registerAll();   // SymbolGlyphs.cpp
+void registerAll(); // SymbolGlyphs.cpp
 
 namespace {
 
@@ -80,8 +80,7 @@ double lineFactor(double side, Weight w)
     return std::min(1.5, weightFactor(w) * optical);
 }
 
-QImage render(Glyph g, const QString& name, QSize size, QPointF origin, double side, const QColor& color,
-              Weight weight)
+QImage render(Glyph g, const QString& name, QSize size, QPointF origin, double side, const QColor& color, Weight weight)
 {
     QColor opaque = color;
     opaque.setAlpha(255);
@@ -136,10 +135,7 @@ void add(const QString& name, Glyph glyph)
     detail::put(name, glyph);
 }
 
-bool exists(const QString& name)
-{
-    return table().contains(name);
-}
+bool exists(const QString& name) { return table().contains(name); }
 
 QStringList names()
 {

@@ -28,8 +28,8 @@ void put(const QString& name, Glyph glyph);
 
 namespace draw {
 
-constexpr double kLine = 1.8;   // the standard line width
-constexpr double kGap = 1.5;    // the gap around a badge or an overlapping shape
+constexpr double kLine = 1.8; // the standard line width
+constexpr double kGap = 1.5;  // the gap around a badge or an overlapping shape
 
 // The factor the registry applies to every line width of the glyph being
 // drawn: the weight asked for, and thicker lines at small sizes so that they
@@ -113,10 +113,7 @@ inline QPainterPath outline(const QPainterPath& path, double w = kLine, Qt::PenC
     return s.createStroke(path);
 }
 
-inline QPainterPath moved(const QPainterPath& path, double dx, double dy)
-{
-    return path.translated(dx, dy);
-}
+inline QPainterPath moved(const QPainterPath& path, double dx, double dy) { return path.translated(dx, dy); }
 
 // `path` turned by `degrees` (clockwise on screen) around (cx, cy).
 inline QPainterPath turned(const QPainterPath& path, double degrees, double cx, double cy)
@@ -138,10 +135,7 @@ inline QPainterPath scaled(const QPainterPath& path, double f, double cx, double
     return t.map(path);
 }
 
-inline QPainterPath mirrored(const QPainterPath& path)
-{
-    return QTransform(-1, 0, 0, 1, 24, 0).map(path);
-}
+inline QPainterPath mirrored(const QPainterPath& path) { return QTransform(-1, 0, 0, 1, 24, 0).map(path); }
 
 // The ink of one glyph.
 struct Ink {
@@ -212,9 +206,9 @@ struct Ink {
 // A page with its top right corner folded: the outline (corners rounded by
 // r, the folded corner cut) and the fold's triangle.
 struct Page {
-    QPainterPath shape;   // closed outline, the corner cut off
-    QPainterPath fold;    // the fold line (open: down, then right)
-    QPainterPath flap;    // the folded-over triangle (closed)
+    QPainterPath shape; // closed outline, the corner cut off
+    QPainterPath fold;  // the fold line (open: down, then right)
+    QPainterPath flap;  // the folded-over triangle (closed)
 };
 
 inline Page page(double x, double y, double w, double h, double f, double r = 2.2)
@@ -297,7 +291,7 @@ inline void padlock(const Ink& k, double cx, double top, double w, double h, dou
 {
     const QPainterPath body = rrect(cx - w / 2, top, w, h, std::min(w, h) * 0.22);
     QPainterPath shackle;
-    const double legs = sr;   // the legs stand sr apart from the centre line
+    const double legs = sr; // the legs stand sr apart from the centre line
     if (!open) {
         const double cyArc = top - sr * 0.9;
         shackle.moveTo(cx - legs, top);
@@ -305,7 +299,7 @@ inline void padlock(const Ink& k, double cx, double top, double w, double h, dou
         shackle.arcTo(QRectF(cx - sr, cyArc - sr, 2 * sr, 2 * sr), 180, -180);
         shackle.lineTo(cx + legs, top);
     } else {
-        const double ox = cx + w / 2 - legs * 0.1;   // the lifted shackle's left leg
+        const double ox = cx + w / 2 - legs * 0.1; // the lifted shackle's left leg
         const double cyArc = top - sr * 1.1;
         shackle.moveTo(ox - legs, top);
         shackle.lineTo(ox - legs, cyArc);

@@ -5,8 +5,8 @@
 
 namespace Symbol {
 
-void registerDocuments();   // SymbolGlyphsDocuments.cpp
-void registerObjects();     // SymbolGlyphsObjects.cpp
+void registerDocuments(); // SymbolGlyphsDocuments.cpp
+void registerObjects();   // SymbolGlyphsObjects.cpp
 
 namespace {
 
@@ -21,15 +21,9 @@ void plus(QPainter& p, const QColor& c)
     k.stroke(line(12, 5, 12, 19), 2.0);
 }
 
-void minus(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.stroke(line(5, 12, 19, 12), 2.0);
-}
+void minus(QPainter& p, const QColor& c) { Ink{p, c}.stroke(line(5, 12, 19, 12), 2.0); }
 
-void checkmark(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.stroke(poly({{5, 12.8}, {9.8, 17.4}, {19, 6.6}}), 2.2);
-}
+void checkmark(QPainter& p, const QColor& c) { Ink{p, c}.stroke(poly({{5, 12.8}, {9.8, 17.4}, {19, 6.6}}), 2.2); }
 
 void xmark(QPainter& p, const QColor& c)
 {
@@ -40,10 +34,7 @@ void xmark(QPainter& p, const QColor& c)
 
 // ---- circles ---------------------------------------------------------------
 
-void ring(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.stroke(circle(12, 12, 9));
-}
+void ring(QPainter& p, const QColor& c) { Ink{p, c}.stroke(circle(12, 12, 9)); }
 
 // A ring with a dot of radius `dot` in its middle.
 void ringAndDot(QPainter& p, const QColor& c, double dot)
@@ -53,10 +44,7 @@ void ringAndDot(QPainter& p, const QColor& c, double dot)
     k.fill(circle(12, 12, dot));
 }
 
-void largecircleFillCircle(QPainter& p, const QColor& c)
-{
-    ringAndDot(p, c, 5);
-}
+void largecircleFillCircle(QPainter& p, const QColor& c) { ringAndDot(p, c, 5); }
 
 void checkmarkCircleFill(QPainter& p, const QColor& c)
 {
@@ -72,10 +60,7 @@ void checkmarkCircle(QPainter& p, const QColor& c)
     k.stroke(poly({{7.8, 12.4}, {10.8, 15.2}, {16.3, 9.0}}), 1.9);
 }
 
-void recordCircle(QPainter& p, const QColor& c)
-{
-    ringAndDot(p, c, 4.6);
-}
+void recordCircle(QPainter& p, const QColor& c) { ringAndDot(p, c, 4.6); }
 
 void recordCircleFill(QPainter& p, const QColor& c)
 {
@@ -92,10 +77,7 @@ void stopCircle(QPainter& p, const QColor& c)
     k.fill(rrect(8.4, 8.4, 7.2, 7.2, 1.4));
 }
 
-QPainterPath downArrow()
-{
-    return arrow(12, 6.8, 12, 16.8, 5.0);
-}
+QPainterPath downArrow() { return arrow(12, 6.8, 12, 16.8, 5.0); }
 
 void arrowDownCircle(QPainter& p, const QColor& c)
 {
@@ -118,10 +100,7 @@ void clock(QPainter& p, const QColor& c)
     k.stroke(poly({{12, 6.6}, {12, 12}, {15.6, 14.2}}));
 }
 
-void capsuleFill(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.fill(rrect(2.5, 7, 19, 10, 5));
-}
+void capsuleFill(QPainter& p, const QColor& c) { Ink{p, c}.fill(rrect(2.5, 7, 19, 10, 5)); }
 
 // The eight ticks of a spinning progress indicator, fading round the dial.
 void progressIndicator(QPainter& p, const QColor& c)
@@ -159,10 +138,7 @@ void exclamationmarkTriangle(QPainter& p, const QColor& c)
 
 // ---- arrows --------------------------------------------------------------
 
-void arrowInward(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.stroke(inwardArrows(), 1.9);
-}
+void arrowInward(QPainter& p, const QColor& c) { Ink{p, c}.stroke(inwardArrows(), 1.9); }
 
 void arrowInwardCircleFill(QPainter& p, const QColor& c)
 {
@@ -200,10 +176,7 @@ void rotateLeftInto(const Ink& k)
     k.fillRound(arcHead(cx, cy, r, 116, false, 2.9), 1.2);
 }
 
-void rotateLeft(QPainter& p, const QColor& c)
-{
-    rotateLeftInto(Ink{p, c});
-}
+void rotateLeft(QPainter& p, const QColor& c) { rotateLeftInto(Ink{p, c}); }
 
 void rotateRight(QPainter& p, const QColor& c)
 {
@@ -240,10 +213,7 @@ void magnifierInto(const Ink& k)
     k.stroke(line(15.3, 15.3, 20.4, 20.4), 2.5);
 }
 
-void magnifyingglass(QPainter& p, const QColor& c)
-{
-    magnifierInto(Ink{p, c});
-}
+void magnifyingglass(QPainter& p, const QColor& c) { magnifierInto(Ink{p, c}); }
 
 void plusMagnifyingglass(QPainter& p, const QColor& c)
 {
@@ -307,15 +277,9 @@ void slashInto(const Ink& k)
     k.stroke(slash, 1.9);
 }
 
-void eye(QPainter& p, const QColor& c)
-{
-    eyeInto(Ink{p, c}, false);
-}
+void eye(QPainter& p, const QColor& c) { eyeInto(Ink{p, c}, false); }
 
-void eyeFill(QPainter& p, const QColor& c)
-{
-    eyeInto(Ink{p, c}, true);
-}
+void eyeFill(QPainter& p, const QColor& c) { eyeInto(Ink{p, c}, true); }
 
 void eyeSlash(QPainter& p, const QColor& c)
 {
@@ -346,18 +310,14 @@ void sidebarLeft(QPainter& p, const QColor& c)
 // The pointer: its tip at (x, y), `s` times the 16-unit-high base shape.
 QPainterPath pointer(double x, double y, double s)
 {
-    QPainterPath a = poly({{0, 0}, {0, 14.2}, {3.4, 11.0}, {5.7, 16.0}, {7.9, 15.0}, {5.7, 10.1}, {10.2, 10.1}},
-                          true);
+    QPainterPath a = poly({{0, 0}, {0, 14.2}, {3.4, 11.0}, {5.7, 16.0}, {7.9, 15.0}, {5.7, 10.1}, {10.2, 10.1}}, true);
     QTransform t;
     t.translate(x, y);
     t.scale(s, s);
     return t.map(a);
 }
 
-void cursorarrow(QPainter& p, const QColor& c)
-{
-    Ink{p, c}.stroke(pointer(7.6, 3.4, 1.06), 1.7);
-}
+void cursorarrow(QPainter& p, const QColor& c) { Ink{p, c}.stroke(pointer(7.6, 3.4, 1.06), 1.7); }
 
 void contextualmenuAndCursorarrow(QPainter& p, const QColor& c)
 {

@@ -8,10 +8,7 @@ namespace {
 using namespace draw;
 
 // The standard page of the "doc" family.
-Page docPage()
-{
-    return page(4.8, 2.4, 14.4, 19.2, 5.0);
-}
+Page docPage() { return page(4.8, 2.4, 14.4, 19.2, 5.0); }
 
 void textLines(const Ink& k, bool knockOut)
 {
@@ -21,10 +18,7 @@ void textLines(const Ink& k, bool knockOut)
     l(8.2, 17.8, 12.8);
 }
 
-void doc(QPainter& p, const QColor& c)
-{
-    pageOutline(Ink{p, c}, docPage());
-}
+void doc(QPainter& p, const QColor& c) { pageOutline(Ink{p, c}, docPage()); }
 
 // The document page with `content` on it: outlined with the content in
 // ink, or filled with the content knocked out.
@@ -38,15 +32,9 @@ void docWith(QPainter& p, const QColor& c, bool filled, void (*content)(const In
     content(k, filled);
 }
 
-void docText(QPainter& p, const QColor& c)
-{
-    docWith(p, c, false, textLines);
-}
+void docText(QPainter& p, const QColor& c) { docWith(p, c, false, textLines); }
 
-void docTextFill(QPainter& p, const QColor& c)
-{
-    docWith(p, c, true, textLines);
-}
+void docTextFill(QPainter& p, const QColor& c) { docWith(p, c, true, textLines); }
 
 // Rich text: a line of text, a small picture with lines beside it, a line.
 void richContent(const Ink& k, bool knockOut)
@@ -59,15 +47,9 @@ void richContent(const Ink& k, bool knockOut)
     l(8.2, 18.6, 15.8);
 }
 
-void docRichtext(QPainter& p, const QColor& c)
-{
-    docWith(p, c, false, richContent);
-}
+void docRichtext(QPainter& p, const QColor& c) { docWith(p, c, false, richContent); }
 
-void docRichtextFill(QPainter& p, const QColor& c)
-{
-    docWith(p, c, true, richContent);
-}
+void docRichtextFill(QPainter& p, const QColor& c) { docWith(p, c, true, richContent); }
 
 void docBadgePlus(QPainter& p, const QColor& c)
 {
@@ -156,15 +138,9 @@ void folderFill(QPainter& p, const QColor& c)
 
 // ---- pictures ------------------------------------------------------------
 
-void photo(QPainter& p, const QColor& c)
-{
-    picture(Ink{p, c}, 2.8, 4.4, 18.4, 15.2, false);
-}
+void photo(QPainter& p, const QColor& c) { picture(Ink{p, c}, 2.8, 4.4, 18.4, 15.2, false); }
 
-void photoFill(QPainter& p, const QColor& c)
-{
-    picture(Ink{p, c}, 2.8, 4.4, 18.4, 15.2, true);
-}
+void photoFill(QPainter& p, const QColor& c) { picture(Ink{p, c}, 2.8, 4.4, 18.4, 15.2, true); }
 
 // Two shorter edges above a front shape: the stack behind it.
 void stackEdges(const Ink& k, double x, double w, double top)
@@ -269,15 +245,9 @@ void pieInto(const Ink& k, bool filled)
     }
 }
 
-void chartPie(QPainter& p, const QColor& c)
-{
-    pieInto(Ink{p, c}, false);
-}
+void chartPie(QPainter& p, const QColor& c) { pieInto(Ink{p, c}, false); }
 
-void chartPieFill(QPainter& p, const QColor& c)
-{
-    pieInto(Ink{p, c}, true);
-}
+void chartPieFill(QPainter& p, const QColor& c) { pieInto(Ink{p, c}, true); }
 
 } // namespace
 

@@ -69,20 +69,11 @@ void highlighter(QPainter& p, const QColor& c)
     k.stroke(line(3.4, 20.8, 10.0, 20.8), 2.0);
 }
 
-void lock(QPainter& p, const QColor& c)
-{
-    padlock(Ink{p, c}, 12, 10.6, 14, 10.4, 3.6, false);
-}
+void lock(QPainter& p, const QColor& c) { padlock(Ink{p, c}, 12, 10.6, 14, 10.4, 3.6, false); }
 
-void lockFill(QPainter& p, const QColor& c)
-{
-    padlock(Ink{p, c}, 12, 10.6, 14, 10.4, 3.6, true);
-}
+void lockFill(QPainter& p, const QColor& c) { padlock(Ink{p, c}, 12, 10.6, 14, 10.4, 3.6, true); }
 
-void lockOpen(QPainter& p, const QColor& c)
-{
-    padlock(Ink{p, c}, 9.8, 10.6, 13.6, 10.4, 3.4, false, true);
-}
+void lockOpen(QPainter& p, const QColor& c) { padlock(Ink{p, c}, 9.8, 10.6, 13.6, 10.4, 3.4, false, true); }
 
 QPainterPath shield()
 {

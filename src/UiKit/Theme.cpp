@@ -24,10 +24,7 @@ QColor withAlpha(const QColor& c, double alpha)
     return out;
 }
 
-QColor primary(double alpha, const QPalette& palette)
-{
-    return withAlpha(palette.color(QPalette::WindowText), alpha);
-}
+QColor primary(double alpha, const QPalette& palette) { return withAlpha(palette.color(QPalette::WindowText), alpha); }
 
 QColor secondary(const QPalette& palette)
 {

@@ -9,13 +9,13 @@ class QWidget;
 // The application's shared colours (sRGB, opaque) and the small helpers that
 // turn the design's point sizes into Qt fonts.
 namespace Theme {
-QColor blue();       // accent of the document, start and tool windows
+QColor blue(); // accent of the document, start and tool windows
 QColor navy();
 QColor turquoise();
 QColor teal();
 QColor green();
-QColor orange();     // unsaved-changes dot
-QColor red();        // error lines, black-out warnings
+QColor orange(); // unsaved-changes dot
+QColor red();    // error lines, black-out warnings
 
 // `c` with its alpha replaced by `alpha` (0..1).
 QColor withAlpha(const QColor& c, double alpha);

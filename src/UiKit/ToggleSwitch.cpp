@@ -13,15 +13,9 @@ ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize ToggleSwitch::sizeHint() const
-{
-    return {38, 22};
-}
+QSize ToggleSwitch::sizeHint() const { return {38, 22}; }
 
-bool ToggleSwitch::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
+bool ToggleSwitch::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void ToggleSwitch::paintEvent(QPaintEvent*)
 {

@@ -52,10 +52,7 @@ const Facts* factsOf(ToolKind kind)
     return nullptr;
 }
 
-QString translated(const char* text)
-{
-    return text ? QCoreApplication::translate("ToolKind", text) : QString();
-}
+QString translated(const char* text) { return text ? QCoreApplication::translate("ToolKind", text) : QString(); }
 
 } // namespace
 
@@ -125,7 +122,4 @@ QString symbol(ToolKind kind)
 
 } // namespace ToolKinds
 
-size_t qHash(ToolKind kind, size_t seed) noexcept
-{
-    return qHash(ToolKinds::rawValue(kind), seed);
-}
+size_t qHash(ToolKind kind, size_t seed) noexcept { return qHash(ToolKinds::rawValue(kind), seed); }

@@ -6,15 +6,9 @@ namespace {
 WindowRegistry* g_registry = nullptr;
 }
 
-WindowRegistry* WindowRegistry::instance()
-{
-    return g_registry;
-}
+WindowRegistry* WindowRegistry::instance() { return g_registry; }
 
-void WindowRegistry::setInstance(WindowRegistry* registry)
-{
-    g_registry = registry;
-}
+void WindowRegistry::setInstance(WindowRegistry* registry) { g_registry = registry; }
 
 void WindowRegistry::openOrConvert(const QStringList& paths, bool always)
 {

@@ -35,10 +35,7 @@ QString buUygulama()
     return {};
 }
 
-void setBuUygulama(const QString& slug)
-{
-    stored() = slug;
-}
+void setBuUygulama(const QString& slug) { stored() = slug; }
 
 namespace {
 
@@ -94,20 +91,11 @@ bool gonderAt(const ZMTUygulama& hedef, const QString& yol, const QList<QUrl>& d
 
 } // namespace
 
-bool kurulu(const ZMTUygulama& hedef)
-{
-    return isSelf(hedef) || konum(hedef).has_value();
-}
+bool kurulu(const ZMTUygulama& hedef) { return isSelf(hedef) || konum(hedef).has_value(); }
 
-std::optional<QString> surum(const ZMTUygulama& hedef)
-{
-    return surumAt(hedef, konum(hedef));
-}
+std::optional<QString> surum(const ZMTUygulama& hedef) { return surumAt(hedef, konum(hedef)); }
 
-Durum durum(const ZMTEylem& eylem)
-{
-    return durumAt(eylem, konum(eylem.hedef));
-}
+Durum durum(const ZMTEylem& eylem) { return durumAt(eylem, konum(eylem.hedef)); }
 
 std::optional<QUrl> adres(const ZMTUygulama& hedef, const QString& yol, const QList<QUrl>& dosyalar)
 {
@@ -144,15 +132,9 @@ void calistir(const ZMTEylem& eylem, const QList<QUrl>& dosyalar)
     // The target's entry is looked up once for the whole action.
     const std::optional<QString> path = ZMTWorkspace::instance().konum(eylem.hedef.bundleID);
     switch (durumAt(eylem, path)) {
-    case Durum::hazir:
-        gonderAt(eylem.hedef, eylem.yol, dosyalar, path);
-        break;
-    case Durum::kuruluDegil:
-        ZMTPencere::goster({ZMTEkran::kuruluDegil, eylem.hedef});
-        break;
-    case Durum::eskiSurum:
-        ZMTPencere::goster({ZMTEkran::eskiSurum, eylem.hedef});
-        break;
+    case Durum::hazir: gonderAt(eylem.hedef, eylem.yol, dosyalar, path); break;
+    case Durum::kuruluDegil: ZMTPencere::goster({ZMTEkran::kuruluDegil, eylem.hedef}); break;
+    case Durum::eskiSurum: ZMTPencere::goster({ZMTEkran::eskiSurum, eylem.hedef}); break;
     }
 }
 

@@ -53,10 +53,7 @@ std::function<QList<QWidget*>()>& sira()
 
 // Where an output may be written: inside the test folder, never through a
 // link; none otherwise.
-std::optional<QString> allowed(const QString& path)
-{
-    return TestGate::outputPath(path);
-}
+std::optional<QString> allowed(const QString& path) { return TestGate::outputPath(path); }
 
 // The host as written (QUrl lower-cases it): the text after "//" up to the
 // path, query or fragment; none without "//".
@@ -210,7 +207,8 @@ void cizHepsi(const QUrlQuery& q)
                                    {QStringLiteral("png"), QFileInfo(picture).fileName()}});
         ++n;
     }
-    writeFile(index, QJsonDocument(QJsonObject{{QStringLiteral("pencereler"), entries}}).toJson(QJsonDocument::Indented));
+    writeFile(index,
+              QJsonDocument(QJsonObject{{QStringLiteral("pencereler"), entries}}).toJson(QJsonDocument::Indented));
 }
 
 void ciz(const QUrlQuery& q)
@@ -252,30 +250,15 @@ void durum(const QUrlQuery& q)
 
 } // namespace
 
-bool acik()
-{
-    return Defaults::shared().boolean(QStringLiteral("testModu"));
-}
+bool acik() { return Defaults::shared().boolean(QStringLiteral("testModu")); }
 
-void setEylemler(std::function<QList<ZMTEylem>(const QList<QUrl>&)> f)
-{
-    eylemSaglayici() = std::move(f);
-}
+void setEylemler(std::function<QList<ZMTEylem>(const QList<QUrl>&)> f) { eylemSaglayici() = std::move(f); }
 
-void setHakkindaAcici(std::function<void()> f)
-{
-    hakkinda() = std::move(f);
-}
+void setHakkindaAcici(std::function<void()> f) { hakkinda() = std::move(f); }
 
-void setAyarlarAcici(std::function<void()> f)
-{
-    ayarlar() = std::move(f);
-}
+void setAyarlarAcici(std::function<void()> f) { ayarlar() = std::move(f); }
 
-void setPencereSirasi(std::function<QList<QWidget*>()> f)
-{
-    sira() = std::move(f);
-}
+void setPencereSirasi(std::function<QList<QWidget*>()> f) { sira() = std::move(f); }
 
 bool isle(const QString& rawUrl)
 {
@@ -287,9 +270,9 @@ bool isle(const QString& rawUrl)
     const QUrl url(rawUrl, QUrl::StrictMode);
     if (!url.isValid())
         return false;
-    static const QStringList commands = {QStringLiteral("zmt-calistir"), QStringLiteral("zmt-liste"),
+    static const QStringList commands = {QStringLiteral("zmt-calistir"),  QStringLiteral("zmt-liste"),
                                          QStringLiteral("zmt-ciz-hepsi"), QStringLiteral("zmt-ciz"),
-                                         QStringLiteral("zmt-hakkinda"), QStringLiteral("zmt-ayarlar"),
+                                         QStringLiteral("zmt-hakkinda"),  QStringLiteral("zmt-ayarlar"),
                                          QStringLiteral("zmt-durum")};
     if (!commands.contains(*host))
         return false;

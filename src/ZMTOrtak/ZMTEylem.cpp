@@ -2,19 +2,16 @@
 
 #include "ZMTMetin.h"
 
-QString ZMTEylem::baslik() const
-{
-    return ZMTMetin::t(baslikAnahtari);
-}
+QString ZMTEylem::baslik() const { return ZMTMetin::t(baslikAnahtari); }
 
 // Function-local statics: the actions hold registry rows, which are made on
 // first use too.
-#define ZMT_EYLEM(name, target, word, title, symbol, minimum)                                                 \
-    const ZMTEylem& ZMTEylem::name()                                                                         \
-    {                                                                                                        \
-        static const ZMTEylem e{ZMTUygulama::target(), QStringLiteral(word), QStringLiteral(title),          \
-                                QStringLiteral(symbol), QStringLiteral(minimum)};                            \
-        return e;                                                                                            \
+#define ZMT_EYLEM(name, target, word, title, symbol, minimum)                                                          \
+    const ZMTEylem& ZMTEylem::name()                                                                                   \
+    {                                                                                                                  \
+        static const ZMTEylem e{ZMTUygulama::target(), QStringLiteral(word), QStringLiteral(title),                    \
+                                QStringLiteral(symbol), QStringLiteral(minimum)};                                      \
+        return e;                                                                                                      \
     }
 
 ZMT_EYLEM(kivoraBirlestir, kivora, "birlestir", "Kivora ile Birleştir", "doc.on.doc", "1.1.0")
@@ -28,8 +25,7 @@ ZMT_EYLEM(tessinAnaliz, tessin, "analiz", "Tessin ile Boyut Analizi", "chart.pie
 ZMT_EYLEM(ostrelGoster, ostrel, "goster", "Ostrel'da Göster", "folder", "1.4.0")
 ZMT_EYLEM(rabloKaydet, rablo, "kaydet", "Rablo ile Kaydı Başlat", "record.circle", "1.0.1")
 ZMT_EYLEM(rabloDurdur, rablo, "durdur", "Rablo Kaydını Durdur", "stop.circle", "1.0.1")
-ZMT_EYLEM(morvikKucult, morvik, "kucult", "Morvik ile Küçült (WhatsApp)", "arrow.down.right.and.arrow.up.left",
-          "1.0.0")
+ZMT_EYLEM(morvikKucult, morvik, "kucult", "Morvik ile Küçült (WhatsApp)", "arrow.down.right.and.arrow.up.left", "1.0.0")
 ZMT_EYLEM(morvikSikistir, morvik, "sikistir", "Morvik ile Sıkıştır", "arrow.down.right.and.arrow.up.left", "1.0.0")
 ZMT_EYLEM(morvikDonustur, morvik, "donustur", "Morvik ile Dönüştür", "arrow.triangle.2.circlepath", "1.0.0")
 

@@ -9,9 +9,9 @@
 // A family request as it arrives: the action word, the sender's slug and
 // the files, parsed from a URL of our scheme.
 struct ZMTIstek {
-    QString yol;                    // the host, lower-cased; "" without one
-    std::optional<QString> kaynak;  // the first "kaynak" item's value, as sent
-    QList<QUrl> dosyalar;           // file URLs of the existing absolute paths
+    QString yol;                   // the host, lower-cased; "" without one
+    std::optional<QString> kaynak; // the first "kaynak" item's value, as sent
+    QList<QUrl> dosyalar;          // file URLs of the existing absolute paths
 
     // The sender's display name, when "kaynak" names a registry row.
     std::optional<QString> kaynakAdi() const;

@@ -15,10 +15,7 @@
 
 namespace {
 
-QString shown(const QString& text)
-{
-    return ZMTMetin::sagdanSola() ? QString(QChar(0x200F)) + text : text;
-}
+QString shown(const QString& text) { return ZMTMetin::sagdanSola() ? QString(QChar(0x200F)) + text : text; }
 
 } // namespace
 
@@ -127,9 +124,7 @@ void ZMTEylemListesi::yenile()
         case ZMTBaglanti::Durum::kuruluDegil:
             status = ZMTMetin::f(QStringLiteral("%@ kurulu değil"), e.hedef.ad);
             break;
-        case ZMTBaglanti::Durum::eskiSurum:
-            status = ZMTMetin::f(QStringLiteral("%@ güncellenmeli"), e.hedef.ad);
-            break;
+        case ZMTBaglanti::Durum::eskiSurum: status = ZMTMetin::f(QStringLiteral("%@ güncellenmeli"), e.hedef.ad); break;
         }
         auto* statusLabel = new QLabel(shown(status), this);
         statusLabel->setObjectName(QStringLiteral("durum"));

@@ -29,26 +29,17 @@ QStringList preferred()
 
 const QStringList& diller()
 {
-    static const QStringList d = {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de"),
-                                  QStringLiteral("ar"), QStringLiteral("ko"), QStringLiteral("ja"),
+    static const QStringList d = {QStringLiteral("en"),     QStringLiteral("ru"), QStringLiteral("de"),
+                                  QStringLiteral("ar"),     QStringLiteral("ko"), QStringLiteral("ja"),
                                   QStringLiteral("zh-Hans")};
     return d;
 }
 
-std::optional<QString> zorlaDil()
-{
-    return forced();
-}
+std::optional<QString> zorlaDil() { return forced(); }
 
-void setZorlaDil(std::optional<QString> code)
-{
-    forced() = std::move(code);
-}
+void setZorlaDil(std::optional<QString> code) { forced() = std::move(code); }
 
-void setTercihProvider(std::function<QStringList()> p)
-{
-    provider() = std::move(p);
-}
+void setTercihProvider(std::function<QStringList()> p) { provider() = std::move(p); }
 
 QString dil()
 {
@@ -66,10 +57,7 @@ QString dil()
     return first == QLatin1String("Base") ? QStringLiteral("tr") : QStringLiteral("en");
 }
 
-bool sagdanSola()
-{
-    return dil() == QLatin1String("ar");
-}
+bool sagdanSola() { return dil() == QLatin1String("ar"); }
 
 QString t(const QString& key)
 {

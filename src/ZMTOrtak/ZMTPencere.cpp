@@ -22,10 +22,7 @@ namespace {
 // A text for a label of the panel: in Arabic it starts with a right-to-left
 // mark, so that a sentence beginning with a Latin name ("Ostrel غير مثبّت")
 // still reads right to left.
-QString shown(const QString& text)
-{
-    return ZMTMetin::sagdanSola() ? QString(QChar(0x200F)) + text : text;
-}
+QString shown(const QString& text) { return ZMTMetin::sagdanSola() ? QString(QChar(0x200F)) + text : text; }
 
 QLabel* label(const QString& text, double points, QFont::Weight weight, bool secondary, const QString& name,
               QWidget* parent)
@@ -94,10 +91,7 @@ ZMTRozet::ZMTRozet(const ZMTUygulama& app, QWidget* parent) : QWidget(parent), m
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize ZMTRozet::sizeHint() const
-{
-    return m_icon.isNull() ? QSize(56, 56) : QSize(60, 60);
-}
+QSize ZMTRozet::sizeHint() const { return m_icon.isNull() ? QSize(56, 56) : QSize(60, 60); }
 
 void ZMTRozet::paintEvent(QPaintEvent*)
 {
@@ -118,8 +112,8 @@ void ZMTRozet::paintEvent(QPaintEvent*)
     tile.addRoundedRect(box, 14, 14);
     p.fillPath(tile, g);
     const double glyph = 28;
-    Symbol::paint(p, m_symbol, QRectF(box.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)),
-                  Qt::white, Symbol::Weight::Semibold);
+    Symbol::paint(p, m_symbol, QRectF(box.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)), Qt::white,
+                  Symbol::Weight::Semibold);
 }
 
 // --- ZMTEkranView ---
@@ -128,7 +122,8 @@ QString ZMTEkranView::aciklamaAnahtari(const ZMTUygulama& app)
 {
     static const QHash<QString, QString> keys = {
         {QStringLiteral("ostrel"), QStringLiteral("Ostrel: iki panelli, hızlı dosya yöneticisi.")},
-        {QStringLiteral("fenwip"), QStringLiteral("Fenwip: menü çubuğunda pano geçmişi, ekran görüntüsü ve dosya rafı.")},
+        {QStringLiteral("fenwip"),
+         QStringLiteral("Fenwip: menü çubuğunda pano geçmişi, ekran görüntüsü ve dosya rafı.")},
         {QStringLiteral("hoxen"), QStringLiteral("Hoxen: resim ve videolar için hızlı görüntüleyici.")},
         {QStringLiteral("wimbel"), QStringLiteral("Wimbel: MacBook çentiğini canlı bir panele çevirir.")},
         {QStringLiteral("kivora"), QStringLiteral("Kivora: PDF birleştir, sıkıştır, OCR, imza.")},
@@ -137,8 +132,7 @@ QString ZMTEkranView::aciklamaAnahtari(const ZMTUygulama& app)
         {QStringLiteral("tessin"), QStringLiteral("Tessin: diskte yer kaplayanları gösterir, güvenle temizler.")},
         {QStringLiteral("rablo"), QStringLiteral("Rablo: ekran kaydı ve video kırpma.")},
         {QStringLiteral("dunsel"), QStringLiteral("Dunsel: başka bir bilgisayara uzaktan bağlan ve yönet.")},
-        {QStringLiteral("morvik"),
-         QStringLiteral("Morvik: videoyu dönüştürür ve WhatsApp'a sığacak kadar küçültür.")},
+        {QStringLiteral("morvik"), QStringLiteral("Morvik: videoyu dönüştürür ve WhatsApp'a sığacak kadar küçültür.")},
     };
     return keys.value(app.slug, app.ad);
 }
@@ -154,9 +148,9 @@ ZMTEkranView::ZMTEkranView(const ZMTEkran& ekran, std::function<void()> kapat, Q
 
     box->addWidget(new ZMTRozet(app, this), 0, Qt::AlignHCenter);
     const bool missing = ekran.tur == ZMTEkran::kuruluDegil;
-    box->addWidget(label(ZMTMetin::f(missing ? QStringLiteral("%@ kurulu değil") : QStringLiteral("%@ güncellenmeli"),
-                                     app.ad),
-                         20, QFont::Bold, false, QStringLiteral("baslik"), this));
+    box->addWidget(
+        label(ZMTMetin::f(missing ? QStringLiteral("%@ kurulu değil") : QStringLiteral("%@ güncellenmeli"), app.ad), 20,
+              QFont::Bold, false, QStringLiteral("baslik"), this));
     const QString description =
         missing ? ZMTMetin::t(aciklamaAnahtari(app))
                 : ZMTMetin::f(QStringLiteral("Bu bağlantı için %@ uygulamasının yeni sürümü gerekir. Güncelleme "
@@ -181,9 +175,9 @@ ZMTEkranView::ZMTEkranView(const ZMTEkran& ekran, std::function<void()> kapat, Q
         });
         box->addWidget(download);
     } else {
-        QPushButton* open = button(ZMTMetin::f(QStringLiteral("%@ uygulamasını aç ve güncelle"), app.ad),
-                                   QStringLiteral("arrow.triangle.2.circlepath"), true, QStringLiteral("acVeGuncelle"),
-                                   this);
+        QPushButton* open =
+            button(ZMTMetin::f(QStringLiteral("%@ uygulamasını aç ve güncelle"), app.ad),
+                   QStringLiteral("arrow.triangle.2.circlepath"), true, QStringLiteral("acVeGuncelle"), this);
         const QString id = app.bundleID;
         connect(open, &QPushButton::clicked, this, [id, done] {
             ZMTWorkspace& ws = ZMTWorkspace::instance();
@@ -232,10 +226,13 @@ void goster(const ZMTEkran& ekran)
     panel->setWindowTitle(QString());
     panel->setLayoutDirection(ZMTMetin::sagdanSola() ? Qt::RightToLeft : Qt::LeftToRight);
     QPointer<QDialog> weak(panel);
-    auto* view = new ZMTEkranView(ekran, [weak] {
-        if (weak)
-            weak->close();
-    }, panel);
+    auto* view = new ZMTEkranView(
+        ekran,
+        [weak] {
+            if (weak)
+                weak->close();
+        },
+        panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);

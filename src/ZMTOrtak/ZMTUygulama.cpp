@@ -98,7 +98,4 @@ std::optional<ZMTUygulama> ZMTUygulama::bul(const QString& slug)
     return std::nullopt;
 }
 
-size_t qHash(const ZMTUygulama& a, size_t seed)
-{
-    return qHashMulti(seed, a.slug, a.ad, a.bundleID, a.sema, a.simge);
-}
+size_t qHash(const ZMTUygulama& a, size_t seed) { return qHashMulti(seed, a.slug, a.ad, a.bundleID, a.sema, a.simge); }

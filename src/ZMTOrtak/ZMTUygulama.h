@@ -13,7 +13,7 @@
 struct ZMTUygulama {
     QString slug;
     QString ad;
-    QString bundleID;   // desktop-file id, without ".desktop"
+    QString bundleID; // desktop-file id, without ".desktop"
     QString sema;
     QString simge;
 

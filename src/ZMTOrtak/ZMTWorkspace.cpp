@@ -68,15 +68,9 @@ bool programExists(const QString& name)
 
 } // namespace
 
-ZMTWorkspace& ZMTWorkspace::instance()
-{
-    return Installed::instance();
-}
+ZMTWorkspace& ZMTWorkspace::instance() { return Installed::instance(); }
 
-void ZMTWorkspace::setInstance(ZMTWorkspace* workspace)
-{
-    Installed::install(workspace);
-}
+void ZMTWorkspace::setInstance(ZMTWorkspace* workspace) { Installed::install(workspace); }
 
 namespace DesktopEntry {
 
@@ -198,15 +192,9 @@ bool ZMTMasaustu::acUygulamaIle(const QString& path, const QUrl& url)
     return AppLaunch::withEntry(path, url.toEncoded());
 }
 
-bool ZMTMasaustu::acVarsayilan(const QUrl& url)
-{
-    return AppLaunch::withDefault(url.toEncoded());
-}
+bool ZMTMasaustu::acVarsayilan(const QUrl& url) { return AppLaunch::withDefault(url.toEncoded()); }
 
-bool ZMTMasaustu::uygulamaAc(const QString& path)
-{
-    return AppLaunch::withEntry(path);
-}
+bool ZMTMasaustu::uygulamaAc(const QString& path) { return AppLaunch::withEntry(path); }
 
 QIcon ZMTMasaustu::ikon(const QString& path)
 {

@@ -23,10 +23,7 @@ ZMTYapimci::ZMTYapimci(Qt::Alignment hizala, QWidget* parent) : QLabel(metin(), 
     setMinimumHeight(fontMetrics().height());
 }
 
-QString ZMTYapimci::metin()
-{
-    return QString::fromUtf8(ZMT_CREDIT_TEXT);
-}
+QString ZMTYapimci::metin() { return QString::fromUtf8(ZMT_CREDIT_TEXT); }
 
 QWidget* zmtYapimciAlti(QWidget* content)
 {

@@ -28,7 +28,7 @@ using fakes::RecordingRegistry;
 
 class RecordingServices : public AppServices {
 public:
-    QStringList log;            // every call, in order
+    QStringList log; // every call, in order
     QStringList jobUrls;
     QStringList testHookConsumes; // URLs the family test hook takes
     int installs = 0;

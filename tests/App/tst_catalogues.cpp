@@ -17,7 +17,7 @@ namespace {
 struct Message {
     QString context, source, type;
     bool numerus = false;
-    QStringList forms;   // the translation, or its numerus forms
+    QStringList forms; // the translation, or its numerus forms
 };
 
 QList<Message> readCatalogue(const QString& path, QString* language)
@@ -39,8 +39,8 @@ QList<Message> readCatalogue(const QString& path, QString* language)
             } else if (name == QLatin1String("name") && !inMessage) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
-                m = Message{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"),
-                            {}};
+                m = Message{
+                    context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
                 inMessage = true;
             } else if (name == QLatin1String("source") && inMessage) {
                 m.source = xml.readElementText();
@@ -113,10 +113,10 @@ private slots:
 
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QStringLiteral(KIVORA_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                                                       QStringLiteral("none"), QStringLiteral("-recursive"),
-                                                       QStringLiteral(KIVORA_SOURCE_DIR "/src"), QStringLiteral("-ts"),
-                                                       copy});
+        lupdate.start(QStringLiteral(KIVORA_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-recursive"), QStringLiteral(KIVORA_SOURCE_DIR "/src"), QStringLiteral("-ts"),
+                       copy});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
@@ -135,8 +135,8 @@ private slots:
                 faults << QStringLiteral("new or unfinished: ") + where;
                 continue;
             }
-            if (m.forms.isEmpty() || std::any_of(m.forms.begin(), m.forms.end(),
-                                                 [](const QString& t) { return t.trimmed().isEmpty(); })) {
+            if (m.forms.isEmpty() ||
+                std::any_of(m.forms.begin(), m.forms.end(), [](const QString& t) { return t.trimmed().isEmpty(); })) {
                 faults << QStringLiteral("empty translation: ") + where;
                 continue;
             }

@@ -64,8 +64,11 @@ QStringList execArguments(const QString& value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
             const QChar n = value[++i];
-            unescaped += n == QLatin1Char('s') ? QChar(' ') : n == QLatin1Char('n') ? QChar('\n')
-                         : n == QLatin1Char('t') ? QChar('\t') : n == QLatin1Char('r') ? QChar('\r') : n;
+            unescaped += n == QLatin1Char('s')   ? QChar(' ')
+                         : n == QLatin1Char('n') ? QChar('\n')
+                         : n == QLatin1Char('t') ? QChar('\t')
+                         : n == QLatin1Char('r') ? QChar('\r')
+                                                 : n;
         } else {
             unescaped += value[i];
         }
@@ -114,7 +117,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", data.path());
         install.setProcessEnvironment(env);
-        install.start("bash", {QStringLiteral(KIVORA_SOURCE_DIR "/scripts/install-desktop"), QStringLiteral(KIVORA_BUILD_DIR)});
+        install.start("bash",
+                      {QStringLiteral(KIVORA_SOURCE_DIR "/scripts/install-desktop"), QStringLiteral(KIVORA_BUILD_DIR)});
         QVERIFY(install.waitForFinished(60000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
 
@@ -154,7 +158,8 @@ private slots:
         QCOMPARE(main.value("Actions"), QStringLiteral("open;"));
         const auto& action = groups.value("Desktop Action open");
         QCOMPARE(action.value("Name"), QStringLiteral("Aç…"));
-        QCOMPARE(action.value("Exec"), QStringLiteral(KIVORA_BUILD_DIR "/Kivora.app/Contents/Linux/kivora --open-panel"));
+        QCOMPARE(action.value("Exec"),
+                 QStringLiteral(KIVORA_BUILD_DIR "/Kivora.app/Contents/Linux/kivora --open-panel"));
 
         // The MIME cache knows us as a PDF handler.
         const QString cache = data.filePath("applications/mimeinfo.cache");
@@ -225,12 +230,12 @@ private slots:
         QVERIFY(first->waitForStarted());
         QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
 
-        for (const char* name : {"DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                                 "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP", "WAYLAND_DISPLAY",
-                                 "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+        for (const char* name :
+             {"DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
+              "LXQT_SESSION_CONFIG", "DESKTOP", "WAYLAND_DISPLAY", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QString::fromLatin1(name));
         env.insert("XDG_CURRENT_DESKTOP", "X-Generic");
-        env.insert("DISPLAY", ":99");   // the generic way is taken only with a display
+        env.insert("DISPLAY", ":99"); // the generic way is taken only with a display
         QProcess open;
         open.setProcessEnvironment(env);
         open.setWorkingDirectory(home.dir.filePath("home"));

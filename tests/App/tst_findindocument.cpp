@@ -104,20 +104,32 @@ private slots:
         QTest::addColumn<QString>("needle");
         QTest::addColumn<QList<TextMatch::Span>>("spans");
         using S = QList<TextMatch::Span>;
-        QTest::newRow("accents and case ignored") << "Özet ÖZET özet" << "ozet" << S{{0, 4}, {5, 4}, {10, 4}};
-        QTest::newRow("dotted capital I is i") << "İSTANBUL" << "istanbul" << S{{0, 8}};
-        QTest::newRow("dotless ı is i") << "ısıtma" << "isitma" << S{{0, 6}};
-        QTest::newRow("ı finds I, i and İ") << "Işık IŞIK ışık İŞİK" << "ışık" << S{{0, 4}, {5, 4}, {10, 4}, {15, 4}};
-        QTest::newRow("i finds ı and the accents go") << "Çağrı" << "cagri" << S{{0, 5}};
-        QTest::newRow("ı finds İ") << "DİYARBAKIR" << "diyarbakır" << S{{0, 10}};
+        QTest::newRow("accents and case ignored") << "Özet ÖZET özet"
+                                                  << "ozet" << S{{0, 4}, {5, 4}, {10, 4}};
+        QTest::newRow("dotted capital I is i") << "İSTANBUL"
+                                               << "istanbul" << S{{0, 8}};
+        QTest::newRow("dotless ı is i") << "ısıtma"
+                                        << "isitma" << S{{0, 6}};
+        QTest::newRow("ı finds I, i and İ") << "Işık IŞIK ışık İŞİK"
+                                            << "ışık" << S{{0, 4}, {5, 4}, {10, 4}, {15, 4}};
+        QTest::newRow("i finds ı and the accents go") << "Çağrı"
+                                                      << "cagri" << S{{0, 5}};
+        QTest::newRow("ı finds İ") << "DİYARBAKIR"
+                                   << "diyarbakır" << S{{0, 10}};
         QTest::newRow("İ written with a combining dot") << QString("I\u0307STANBUL") << "ıstanbul" << S{{0, 9}};
-        QTest::newRow("other letters stay apart") << "Kırık" << "kurık" << S{};
-        QTest::newRow("across the end of a line") << "kısa\nözet" << "kisa özet" << S{{0, 9}};
-        QTest::newRow("across the end of a line, same letters") << "kısa\nözet" << "kısa ozet" << S{{0, 9}};
+        QTest::newRow("other letters stay apart") << "Kırık"
+                                                  << "kurık" << S{};
+        QTest::newRow("across the end of a line") << "kısa\nözet"
+                                                  << "kisa özet" << S{{0, 9}};
+        QTest::newRow("across the end of a line, same letters") << "kısa\nözet"
+                                                                << "kısa ozet" << S{{0, 9}};
         QTest::newRow("decomposed text in the page") << QString("O\u0308zet") << "özet" << S{{0, 5}};
-        QTest::newRow("matches do not overlap") << "aaaa" << "aa" << S{{0, 2}, {2, 2}};
-        QTest::newRow("blanks are searched as typed") << "a  b a b" << "  " << S{{1, 2}};
-        QTest::newRow("empty finds nothing") << "abc" << "" << S{};
+        QTest::newRow("matches do not overlap") << "aaaa"
+                                                << "aa" << S{{0, 2}, {2, 2}};
+        QTest::newRow("blanks are searched as typed") << "a  b a b"
+                                                      << "  " << S{{1, 2}};
+        QTest::newRow("empty finds nothing") << "abc"
+                                             << "" << S{};
         QTest::newRow("letters outside the basic plane") << QString::fromUtf8("x😀Özet") << "ozet" << S{{3, 4}};
     }
 
@@ -188,7 +200,8 @@ private slots:
         s.prompts.texts = {QStringLiteral("ozet")};
         bool inside = false;
         std::optional<bool> probeSawAsk;
-        QMetaObject::invokeMethod(&s.model, [&] { probeSawAsk = inside; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &s.model, [&] { probeSawAsk = inside; }, Qt::QueuedConnection);
         inside = true;
         Finder::ask(&s.model);
         inside = false;

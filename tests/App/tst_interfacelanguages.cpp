@@ -237,8 +237,9 @@ private slots:
         settle();
 
         walk.found.removeDuplicates();
-        QVERIFY2(walk.found.isEmpty(), qPrintable(QString::number(walk.found.size()) + QStringLiteral(" Turkish texts:\n") +
-                                                  walk.found.join(QLatin1Char('\n'))));
+        QVERIFY2(walk.found.isEmpty(),
+                 qPrintable(QString::number(walk.found.size()) + QStringLiteral(" Turkish texts:\n") +
+                            walk.found.join(QLatin1Char('\n'))));
     }
 
     // In Arabic a size keeps its number before its Latin unit ("5 KB", not

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QUrl>
 
-
 namespace {
 
 QString labelledPdf(const QString& path, const QStringList& labels)
@@ -60,7 +59,8 @@ private slots:
         proc::Home home;
         prepare(home);
         const QString x = labelledPdf(home.dir.filePath("home/x.pdf"), {"Bir", "Üç"});
-        const QString url = "kivora://islem?tur=sikistir&dosya=" + QString::fromLatin1(QUrl::toPercentEncoding(x, "/+"));
+        const QString url =
+            "kivora://islem?tur=sikistir&dosya=" + QString::fromLatin1(QUrl::toPercentEncoding(x, "/+"));
         QProcess* app = start(home, {url});
         QVERIFY(app->waitForStarted());
         const QString result = home.dir.filePath("home/x-kucuk.pdf");
@@ -162,17 +162,16 @@ private slots:
         labelledPdf(dir + "/a2.pdf", {"A2"});
         tools::writeFile(dir + "/notlar.txt", "metin");
         tools::writeFile(dir + "/tarama.pdf",
-                         fixtures::imagePdf({fixtures::textImage({"Merhaba Kivora", "Taranmış dilekçe"}, 200,
-                                                                 QSize(320, 110))},
-                                            200));
+                         fixtures::imagePdf(
+                             {fixtures::textImage({"Merhaba Kivora", "Taranmış dilekçe"}, 200, QSize(320, 110))}, 200));
         const QString channel = home.channel(Defaults::appId());
 
         QProcess* app = start(home, {});
         QVERIFY(app->waitForStarted());
         QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
 
-        QProcess* merge = start(home, {"--job", "birlestir", "--", "b.pdf", "a10.pdf", "notlar.txt", "yok.pdf", "a2.pdf"},
-                                dir);
+        QProcess* merge =
+            start(home, {"--job", "birlestir", "--", "b.pdf", "a10.pdf", "notlar.txt", "yok.pdf", "a2.pdf"}, dir);
         QVERIFY(merge->waitForFinished(10000));
         QCOMPARE(merge->exitCode(), 0);
         const QString merged = dir + "/a2-birlesik.pdf";

@@ -60,9 +60,15 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("hasKey");
-        QTest::newRow("German") << "de" << "de" << "yes";
-        QTest::newRow("simplified Chinese") << "zh-Hans" << "zh-Hans" << "yes";
-        QTest::newRow("system language removes the key") << "" << "" << "no";
+        QTest::newRow("German") << "de"
+                                << "de"
+                                << "yes";
+        QTest::newRow("simplified Chinese") << "zh-Hans"
+                                            << "zh-Hans"
+                                            << "yes";
+        QTest::newRow("system language removes the key") << ""
+                                                         << ""
+                                                         << "no";
     }
 
     void storedOverrideInANewProcess()
@@ -87,14 +93,20 @@ private slots:
     void direction_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("language");   // LANGUAGE; null: unset
+        QTest::addColumn<QString>("language"); // LANGUAGE; null: unset
         QTest::addColumn<QString>("direction");
         QTest::newRow("Arabic chosen") << "ar" << QString() << "rtl";
         QTest::newRow("German chosen") << "de" << QString() << "ltr";
-        QTest::newRow("Arabic system language") << "" << "ar:en" << "rtl";
-        QTest::newRow("a language we do not offer") << "" << "fr" << "ltr";
+        QTest::newRow("Arabic system language") << ""
+                                                << "ar:en"
+                                                << "rtl";
+        QTest::newRow("a language we do not offer") << ""
+                                                    << "fr"
+                                                    << "ltr";
         QTest::newRow("no system languages") << "" << QString() << "ltr";
-        QTest::newRow("chosen wins over the system") << "tr" << "ar" << "ltr";
+        QTest::newRow("chosen wins over the system") << "tr"
+                                                     << "ar"
+                                                     << "ltr";
     }
 
     void direction()

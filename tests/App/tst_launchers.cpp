@@ -29,10 +29,7 @@ namespace {
 
 const QString namesKey = QStringLiteral("hizliEylemAdlari");
 
-QString dataHome()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
 QStringList expectedNames()
 {
@@ -184,8 +181,7 @@ private slots:
         QCOMPARE(keyOf(nemo, "Nemo Action", "Selection"), QStringLiteral("notnone"));
         QCOMPARE(keyOf(nemo, "Nemo Action", "Extensions"), QStringLiteral("pdf;"));
         QCOMPARE(keyOf(nemo, "Nemo Action", "Name"), stem);
-        QCOMPARE(readText(script),
-                 QStringLiteral("#!/bin/sh\nexec '/opt/kivora/kivora' --job birlestir -- \"$@\"\n"));
+        QCOMPARE(readText(script), QStringLiteral("#!/bin/sh\nexec '/opt/kivora/kivora' --job birlestir -- \"$@\"\n"));
 
         // Every written desktop file is valid.
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
@@ -231,7 +227,8 @@ private slots:
         tools::writeFile(kio, "eski");
         // A link in the way is replaced, not followed.
         QDir().mkpath(dataHome() + "/nemo/actions");
-        QVERIFY(QFile::link(m_scratch.filePath("target"), dataHome() + "/nemo/actions/Kivora ile Sıkıştır.nemo_action"));
+        QVERIFY(
+            QFile::link(m_scratch.filePath("target"), dataHome() + "/nemo/actions/Kivora ile Sıkıştır.nemo_action"));
         QVERIFY(QuickActions::install(QStringLiteral("/k")));
         QVERIFY(readText(kio).contains(QLatin1String("--job sikistir")));
         QVERIFY(!QFileInfo::exists(m_scratch.filePath("target")));
@@ -243,8 +240,7 @@ private slots:
     {
         QDir().mkpath(dataHome() + "/nautilus/scripts/Kivora ile Sıkıştır/inner");
         QVERIFY(!QuickActions::install(QStringLiteral("/k")));
-        QCOMPARE(Defaults::shared().stringList(namesKey),
-                 (QStringList{expectedNames()[0], expectedNames()[2]}));
+        QCOMPARE(Defaults::shared().stringList(namesKey), (QStringList{expectedNames()[0], expectedNames()[2]}));
         QVERIFY(QuickActions::isInstalled()); // what is recorded is all there
         QuickActions::remove();
         QVERIFY(QFileInfo(dataHome() + "/nautilus/scripts/Kivora ile Sıkıştır/inner").isDir());
@@ -269,9 +265,14 @@ private slots:
     // are ever deleted; nothing else in or around the folders.
     void tamperedRecordDeletesNothingElse()
     {
-        const QStringList keep = {"kio/servicemenus/other.desktop", "nautilus/scripts/mine", "nemo/actions/x.nemo_action",
-                                  "kio/servicemenus/.desktop", "nemo/actions/.nemo_action", "nautilus/other/a",
-                                  "kio/a.desktop", "outside.desktop"};
+        const QStringList keep = {"kio/servicemenus/other.desktop",
+                                  "nautilus/scripts/mine",
+                                  "nemo/actions/x.nemo_action",
+                                  "kio/servicemenus/.desktop",
+                                  "nemo/actions/.nemo_action",
+                                  "nautilus/other/a",
+                                  "kio/a.desktop",
+                                  "outside.desktop"};
         for (const QString& k : keep) {
             QDir().mkpath(QFileInfo(dataHome() + "/" + k).absolutePath());
             tools::writeFile(dataHome() + "/" + k, "x");

@@ -83,33 +83,70 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("app") << "app"
-                             << QStringList{"Ayarlar…|Ctrl+,", "Güncellemeleri Denetle…|", "-", "Kivora'dan Çık|Ctrl+Q"};
+                             << QStringList{"Ayarlar…|Ctrl+,", "Güncellemeleri Denetle…|", "-",
+                                            "Kivora'dan Çık|Ctrl+Q"};
         QTest::newRow("file") << "file"
-                              << QStringList{"Başlangıç Penceresi|Ctrl+N", "Aç…|Ctrl+O", "Son Açılanlar|", "-",
-                                             "Kapat|Ctrl+W", "Kaydet|Ctrl+S", "Farklı Kaydet…|Ctrl+Shift+S", "-",
-                                             "Paylaş…|", "Dosya Yöneticisinde Göster|Ctrl+Alt+R",
-                                             "Ostrel'da Göster|", "-", "Yazdır…|Ctrl+P"};
-        QTest::newRow("edit") << "edit"
-                              << QStringList{"Geri Al|Ctrl+Z", "Yinele|Ctrl+Shift+Z,Ctrl+Y", "-", "Kes|Ctrl+X",
-                                             "Kopyala|Ctrl+C", "Yapıştır|Ctrl+V", "Tümünü Seç|Ctrl+A", "-",
-                                             "Bul…|Ctrl+F", "Sonrakini Bul|Ctrl+G", "Öncekini Bul|Ctrl+Shift+G"};
+                              << QStringList{"Başlangıç Penceresi|Ctrl+N",
+                                             "Aç…|Ctrl+O",
+                                             "Son Açılanlar|",
+                                             "-",
+                                             "Kapat|Ctrl+W",
+                                             "Kaydet|Ctrl+S",
+                                             "Farklı Kaydet…|Ctrl+Shift+S",
+                                             "-",
+                                             "Paylaş…|",
+                                             "Dosya Yöneticisinde Göster|Ctrl+Alt+R",
+                                             "Ostrel'da Göster|",
+                                             "-",
+                                             "Yazdır…|Ctrl+P"};
+        QTest::newRow("edit")
+            << "edit"
+            << QStringList{
+                   "Geri Al|Ctrl+Z",           "Yinele|Ctrl+Shift+Z,Ctrl+Y", "-", "Kes|Ctrl+X",  "Kopyala|Ctrl+C",
+                   "Yapıştır|Ctrl+V",          "Tümünü Seç|Ctrl+A",          "-", "Bul…|Ctrl+F", "Sonrakini Bul|Ctrl+G",
+                   "Öncekini Bul|Ctrl+Shift+G"};
         QTest::newRow("view") << "view"
-                              << QStringList{"Sayfa Kenar Çubuğu|Meta+Ctrl+S,F9", "-", "Yakınlaştır|Ctrl++,Ctrl+=",
-                                             "Uzaklaştır|Ctrl+-", "Sayfaya Sığdır|Ctrl+0", "Gerçek Boyut|Ctrl+1",
-                                             "-", "Tek Sayfa|", "İki Sayfa|"};
+                              << QStringList{"Sayfa Kenar Çubuğu|Meta+Ctrl+S,F9",
+                                             "-",
+                                             "Yakınlaştır|Ctrl++,Ctrl+=",
+                                             "Uzaklaştır|Ctrl+-",
+                                             "Sayfaya Sığdır|Ctrl+0",
+                                             "Gerçek Boyut|Ctrl+1",
+                                             "-",
+                                             "Tek Sayfa|",
+                                             "İki Sayfa|"};
         QTest::newRow("page") << "page"
-                              << QStringList{"Sola Döndür|Ctrl+L", "Sağa Döndür|Ctrl+R", "Sayfayı Sil|Ctrl+Del", "-",
+                              << QStringList{"Sola Döndür|Ctrl+L",
+                                             "Sağa Döndür|Ctrl+R",
+                                             "Sayfayı Sil|Ctrl+Del",
+                                             "-",
                                              "Başka PDF'ten Sayfa Ekle…|Ctrl+Alt+I",
-                                             "Seçili Sayfaları Ayrı PDF Olarak Kaydet…|", "-",
+                                             "Seçili Sayfaları Ayrı PDF Olarak Kaydet…|",
+                                             "-",
                                              "Önceki Sayfa|Ctrl+PgUp,Ctrl+Alt+Up",
                                              "Sonraki Sayfa|Ctrl+PgDown,Ctrl+Alt+Down"};
         QTest::newRow("tools") << "tools"
-                               << QStringList{"Seç|", "Vurgula|", "Not|", "Metin|", "İmza|", "Karart|",
-                                              "İmzaları Yönet…|", "-", "Metni Tanı (OCR)|Ctrl+Shift+T",
-                                              "Hassas Bilgileri Bul ve Karart…|", "-", "Birleştir…|", "Böl…|",
-                                              "Sıkıştır…|", "Resimden PDF'e…|", "PDF'ten Resme…|",
-                                              "Metni Tanı (OCR)…|", "Parola Koy…|", "Parolayı Kaldır…|",
-                                              "Filigran…|", "Toplu İşlem…|"};
+                               << QStringList{"Seç|",
+                                              "Vurgula|",
+                                              "Not|",
+                                              "Metin|",
+                                              "İmza|",
+                                              "Karart|",
+                                              "İmzaları Yönet…|",
+                                              "-",
+                                              "Metni Tanı (OCR)|Ctrl+Shift+T",
+                                              "Hassas Bilgileri Bul ve Karart…|",
+                                              "-",
+                                              "Birleştir…|",
+                                              "Böl…|",
+                                              "Sıkıştır…|",
+                                              "Resimden PDF'e…|",
+                                              "PDF'ten Resme…|",
+                                              "Metni Tanı (OCR)…|",
+                                              "Parola Koy…|",
+                                              "Parolayı Kaldır…|",
+                                              "Filigran…|",
+                                              "Toplu İşlem…|"};
         QTest::newRow("help") << "help" << QStringList{"Kivora Web Sayfası|"};
     }
 
@@ -145,11 +182,11 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("disabled");
-        const QStringList always{"file.home", "file.open", "file.close", "tools.signatures", "tools.ocr",
-                                 "tools.kind.merge", "tools.kind.batch", "help.page", "app.updates",
-                                 "app.settings"};
-        const QStringList key{"file.save", "file.saveAs", "file.print", "edit.find", "view.sidebar",
-                              "view.zoomIn", "page.rotateLeft", "page.next", "tools.sign", "tools.redactFind"};
+        const QStringList always{"file.home",   "file.open",        "file.close",       "tools.signatures",
+                                 "tools.ocr",   "tools.kind.merge", "tools.kind.batch", "help.page",
+                                 "app.updates", "app.settings"};
+        const QStringList key{"file.save",   "file.saveAs",     "file.print", "edit.find",  "view.sidebar",
+                              "view.zoomIn", "page.rotateLeft", "page.next",  "tools.sign", "tools.redactFind"};
         const QStringList saved{"file.share", "file.reveal", "file.family"};
         QTest::newRow("start window only") << "none" << always << key + saved;
         QTest::newRow("untitled document") << "untitled" << always + key << saved;
@@ -271,7 +308,7 @@ private slots:
             std::optional<QString> konum(const QString& id) override
             {
                 return installed && id == ZMTUygulama::ostrel().bundleID ? std::optional<QString>("/x/o.desktop")
-                                                                          : std::nullopt;
+                                                                         : std::nullopt;
             }
             std::optional<QString> surum(const QString&) override { return version; }
             bool acUygulamaIle(const QString&, const QUrl& url) override

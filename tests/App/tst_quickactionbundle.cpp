@@ -30,9 +30,11 @@ private slots:
         for (const QVariant& a : arguments)
             QCOMPARE(a.toMap().size(), 5);
         QCOMPARE(w.value("workflowMetaData").toMap().size(), 14);
-        const QVariantMap service = QuickActionBundle::info("Kivora ile Birleştir").value("NSServices").toList().first().toMap();
+        const QVariantMap service =
+            QuickActionBundle::info("Kivora ile Birleştir").value("NSServices").toList().first().toMap();
         QCOMPARE(service.size(), 6);
-        QCOMPARE(service.value("NSMenuItem").toMap().value("default").toString(), QStringLiteral("Kivora ile Birleştir"));
+        QCOMPARE(service.value("NSMenuItem").toMap().value("default").toString(),
+                 QStringLiteral("Kivora ile Birleştir"));
     }
 
     void twoBuildsDifferInTheirUuidsOnly()
@@ -71,7 +73,8 @@ private slots:
         const QByteArray info = *QuickActionBundle::plist(QuickActionBundle::info(title));
         const QByteArray wf = *QuickActionBundle::plist(QuickActionBundle::workflow(Action::sikistir));
         QVERIFY(wf.contains("&amp;dosya="));
-        for (const auto& [name, bytes] : {std::pair{QStringLiteral("Info.plist"), info}, std::pair{QStringLiteral("document.wflow"), wf}}) {
+        for (const auto& [name, bytes] :
+             {std::pair{QStringLiteral("Info.plist"), info}, std::pair{QStringLiteral("document.wflow"), wf}}) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);

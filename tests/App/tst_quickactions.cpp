@@ -110,11 +110,10 @@ private slots:
 
     void handle_data()
     {
-        QTest::addColumn<QString>("url");        // "{d}" = the fixture folder, percent-encoded
-        QTest::addColumn<QStringList>("calls");  // "what|title|file,file" with "{dir}" = the folder
+        QTest::addColumn<QString>("url");       // "{d}" = the fixture folder, percent-encoded
+        QTest::addColumn<QStringList>("calls"); // "what|title|file,file" with "{dir}" = the folder
         const QString d = QStringLiteral("{d}");
-        QTest::newRow("scheme in capitals: nothing")
-            << "KIVORA://islem?tur=ocr&dosya=" + d + "a.pdf" << QStringList{};
+        QTest::newRow("scheme in capitals: nothing") << "KIVORA://islem?tur=ocr&dosya=" + d + "a.pdf" << QStringList{};
         QTest::newRow("another scheme: nothing") << "kivorax://islem?tur=ocr&dosya=" + d + "a.pdf" << QStringList{};
         QTest::newRow("not a valid URL: nothing") << "kivora://islem?tur=ocr&dosya=%zz" << QStringList{};
         QTest::newRow("no files: the start window") << "kivora://islem?tur=ocr" << QStringList{"ensureHome||"};
@@ -123,9 +122,8 @@ private slots:
         QTest::newRow("a folder named .pdf and a text file are dropped")
             << "kivora://islem?tur=sikistir&dosya=" + d + "klasor.pdf&dosya=" + d + "not.txt"
             << QStringList{"ensureHome||"};
-        QTest::newRow("a relative path is dropped")
-            << "kivora://islem?tur=sikistir&dosya=a.pdf&dosya=" + d + "b.pdf"
-            << QStringList{"showJobs|Sıkıştırılıyor|{dir}/b.pdf"};
+        QTest::newRow("a relative path is dropped") << "kivora://islem?tur=sikistir&dosya=a.pdf&dosya=" + d + "b.pdf"
+                                                    << QStringList{"showJobs|Sıkıştırılıyor|{dir}/b.pdf"};
         QTest::newRow("an empty value and one without = are skipped")
             << "kivora://islem?tur=sikistir&dosya=&dosya&dosya=" + d + "b.pdf"
             << QStringList{"showJobs|Sıkıştırılıyor|{dir}/b.pdf"};
@@ -144,13 +142,14 @@ private slots:
         QTest::newRow("merge of one file opens it")
             << "kivora://islem?tur=birlestir&dosya=" + d + "b.pdf&dosya=" + d + "yok.pdf"
             << QStringList{"open||{dir}/b.pdf"};
-        QTest::newRow("no action: the files open")
-            << "kivora://islem?dosya=" + d + "b.pdf&dosya=" + d + "a.pdf" << QStringList{"open||{dir}/a.pdf,{dir}/b.pdf"};
+        QTest::newRow("no action: the files open") << "kivora://islem?dosya=" + d + "b.pdf&dosya=" + d + "a.pdf"
+                                                   << QStringList{"open||{dir}/a.pdf,{dir}/b.pdf"};
         QTest::newRow("an unknown action: the files open")
             << "kivora://islem?tur=Birlestir&dosya=" + d + "b.pdf&dosya=" + d + "a.pdf"
             << QStringList{"open||{dir}/a.pdf,{dir}/b.pdf"};
         QTest::newRow("the first action counts; the host is not read")
-            << "kivora://baska?tur=ocr&tur=sikistir&dosya=" + d + "a.pdf" << QStringList{"showJobs|Metin tanınıyor|{dir}/a.pdf"};
+            << "kivora://baska?tur=ocr&tur=sikistir&dosya=" + d + "a.pdf"
+            << QStringList{"showJobs|Metin tanınıyor|{dir}/a.pdf"};
     }
 
     void handle()
@@ -211,7 +210,7 @@ private slots:
     // do not know compresses as "balanced".
     void compressJob_data()
     {
-        QTest::addColumn<QVariant>("stored");   // invalid: none stored
+        QTest::addColumn<QVariant>("stored"); // invalid: none stored
         QTest::addColumn<QString>("level");
         QTest::newRow("none stored: balanced") << QVariant() << "balanced";
         QTest::newRow("garbage: balanced") << QVariant("enKucuk") << "balanced";
@@ -292,7 +291,9 @@ private slots:
             << QStringList{"kivora://islem?tur=ocr&dosya=%2Ft%2Fa.pdf&dosya=%2Fwd%2F--open-panel"};
         QTest::newRow("what encodeURIComponent keeps and escapes")
             << QStringList{"--job", "sikistir", "/t/!*'()-_.~ &=#%+ç:;,?@$[].pdf"}
-            << QStringList{"kivora://islem?tur=sikistir&dosya=%2Ft%2F!*'()-_.~%20%26%3D%23%25%2B%C3%A7%3A%3B%2C%3F%40%24%5B%5D.pdf"};
+            << QStringList{
+                   "kivora://"
+                   "islem?tur=sikistir&dosya=%2Ft%2F!*'()-_.~%20%26%3D%23%25%2B%C3%A7%3A%3B%2C%3F%40%24%5B%5D.pdf"};
         QTest::newRow("relative names against the working folder")
             << QStringList{"--job", "birlestir", "b.pdf", "./sub/../a2.pdf"}
             << QStringList{"kivora://islem?tur=birlestir&dosya=%2Fwd%2Fb.pdf&dosya=%2Fwd%2Fa2.pdf"};
@@ -314,8 +315,9 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList files;
-        for (const QString& name : {QStringLiteral("x y.pdf"), QStringLiteral("a&b=c.pdf"), QStringLiteral("%41.pdf"),
-                                    QStringLiteral("1+1.pdf"), QStringLiteral("ş#ı:ğ.pdf"), QStringLiteral("it's (1).pdf")})
+        for (const QString& name :
+             {QStringLiteral("x y.pdf"), QStringLiteral("a&b=c.pdf"), QStringLiteral("%41.pdf"),
+              QStringLiteral("1+1.pdf"), QStringLiteral("ş#ı:ğ.pdf"), QStringLiteral("it's (1).pdf")})
             files << labelledPdf(dir.filePath(name), {"x"});
         const Kivora::Launch launch = Kivora::parseArguments(QStringList{"kivora", "--job", "sikistir"} + files, "/");
         QCOMPARE(launch.items.size(), 1);

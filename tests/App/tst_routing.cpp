@@ -80,11 +80,11 @@ private slots:
             << QStringList{d + "dir.pdf", "a.pdf", d + "yok.pdf"} << QList<Call>{} << QStringList{};
         QTest::newRow("scheme in capitals is ignored")
             << QStringList{"KIVORA://ac?dosya=" + d + "a.pdf"} << QList<Call>{} << QStringList{};
-        QTest::newRow("web address is ignored") << QStringList{"https://example.org/a.pdf"} << QList<Call>{}
-                                                << QStringList{};
+        QTest::newRow("web address is ignored")
+            << QStringList{"https://example.org/a.pdf"} << QList<Call>{} << QStringList{};
         QTest::newRow("ac opens the request's PDFs")
-            << QStringList{"kivora://ac?dosya=" + d + "a.pdf&dosya=" + d + "b.png"}
-            << QList<Call>{open({d + "a.pdf"})} << QStringList{};
+            << QStringList{"kivora://ac?dosya=" + d + "a.pdf&dosya=" + d + "b.png"} << QList<Call>{open({d + "a.pdf"})}
+            << QStringList{};
         QTest::newRow("ac with pictures only: start window")
             << QStringList{"kivora://ac?dosya=" + d + "b.png"} << QList<Call>{home} << QStringList{};
         QTest::newRow("pdf turns the pictures into a PDF")
@@ -96,15 +96,15 @@ private slots:
             << QStringList{"kivora://ocr?dosya=" + d + "a.pdf&dosya=" + d + "b.png"} << QList<Call>{}
             << QStringList{"kivora://islem?tur=ocr&dosya=" + encoded("a.pdf") + "&dosya=" + encoded("b.png")};
         QTest::newRow("family files: folders, relative and missing paths dropped")
-            << QStringList{"kivora://ac?dosya=" + d + "dir.pdf&dosya=a.pdf&dosya=" + d + "yok.pdf"}
-            << QList<Call>{home} << QStringList{};
+            << QStringList{"kivora://ac?dosya=" + d + "dir.pdf&dosya=a.pdf&dosya=" + d + "yok.pdf"} << QList<Call>{home}
+            << QStringList{};
         QTest::newRow("a job URL goes on unchanged")
             << QStringList{"kivora://islem?tur=sikistir&dosya=%2Ftmp%2Fa.pdf"} << QList<Call>{}
             << QStringList{"kivora://islem?tur=sikistir&dosya=%2Ftmp%2Fa.pdf"};
         QTest::newRow("another host goes to the job handler")
             << QStringList{"kivora://baska"} << QList<Call>{} << QStringList{"kivora://baska"};
-        QTest::newRow("consumed by the family test hook") << QStringList{"kivora://zmt-ciz?x=1"} << QList<Call>{}
-                                                          << QStringList{};
+        QTest::newRow("consumed by the family test hook")
+            << QStringList{"kivora://zmt-ciz?x=1"} << QList<Call>{} << QStringList{};
         QTest::newRow("URLs before files, whatever the order")
             << QStringList{d + "b.pdf", "kivora://ac?dosya=" + d + "a.pdf"}
             << QList<Call>{open({d + "a.pdf"}), open({d + "b.pdf"})} << QStringList{};
@@ -155,24 +155,31 @@ private slots:
 
     void jobUrlExample()
     {
-        QCOMPARE(AppDelegate::jobUrl(QStringLiteral("ocr"), {QStringLiteral("/tmp/a b.pdf"), QStringLiteral("/tmp/c&d.pdf")}),
+        QCOMPARE(AppDelegate::jobUrl(QStringLiteral("ocr"),
+                                     {QStringLiteral("/tmp/a b.pdf"), QStringLiteral("/tmp/c&d.pdf")}),
                  QStringLiteral("kivora://islem?tur=ocr&dosya=/tmp/a%20b.pdf&dosya=/tmp/c%26d.pdf"));
     }
 
     void quickActionRule_data()
     {
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<QStringList>("names");   // {"-"} for no record at all
-        QTest::addColumn<QString>("lang");   // "-" for absent
+        QTest::addColumn<QStringList>("names"); // {"-"} for no record at all
+        QTest::addColumn<QString>("lang");      // "-" for absent
         QTest::addColumn<QString>("current");
         QTest::addColumn<bool>("install");
-        QTest::newRow("first launch") << false << QStringList{"-"} << "-" << "" << true;
+        QTest::newRow("first launch") << false << QStringList{"-"} << "-"
+                                      << "" << true;
         // An earlier build set the flag without installing anything.
-        QTest::newRow("flag without a record") << true << QStringList{"-"} << "" << "" << true;
-        QTest::newRow("same language") << true << QStringList{"a", "b"} << "tr" << "tr" << false;
-        QTest::newRow("language changed") << true << QStringList{"a", "b"} << "" << "en" << true;
-        QTest::newRow("no language stored yet") << true << QStringList{"a"} << "-" << "" << true;
-        QTest::newRow("actions removed by the user") << true << QStringList{} << "" << "en" << false;
+        QTest::newRow("flag without a record") << true << QStringList{"-"} << ""
+                                               << "" << true;
+        QTest::newRow("same language") << true << QStringList{"a", "b"} << "tr"
+                                       << "tr" << false;
+        QTest::newRow("language changed") << true << QStringList{"a", "b"} << ""
+                                          << "en" << true;
+        QTest::newRow("no language stored yet") << true << QStringList{"a"} << "-"
+                                                << "" << true;
+        QTest::newRow("actions removed by the user") << true << QStringList{} << ""
+                                                     << "en" << false;
     }
 
     void quickActionRule()
@@ -216,7 +223,8 @@ private slots:
         delegate.openURLs({path("b.pdf")});
         delegate.openURLs({QStringLiteral("kivora://islem?tur=ocr"), path("a.pdf")});
         QVERIFY(registry.calls.isEmpty());
-        QCOMPARE(delegate.pending(), (QStringList{path("b.pdf"), QStringLiteral("kivora://islem?tur=ocr"), path("a.pdf")}));
+        QCOMPARE(delegate.pending(),
+                 (QStringList{path("b.pdf"), QStringLiteral("kivora://islem?tur=ocr"), path("a.pdf")}));
         delegate.didFinishLaunching();
         QVERIFY(delegate.pending().isEmpty());
         QCOMPARE(services.jobUrls, QStringList{"kivora://islem?tur=ocr"});
@@ -229,7 +237,8 @@ private slots:
         // After launch, deliveries are routed at once.
         registry.calls.clear();
         delegate.openURLs({path("b.png")});
-        QCOMPARE(registry.calls, (QList<Call>{{QStringLiteral("showTool"), {path("b.png")}, QStringLiteral("imagesToPDF")}}));
+        QCOMPARE(registry.calls,
+                 (QList<Call>{{QStringLiteral("showTool"), {path("b.png")}, QStringLiteral("imagesToPDF")}}));
     }
 
     void plainLaunchShowsStartWindowOnce()

@@ -34,9 +34,9 @@ public:
     QString name = QStringLiteral("Belge Görüntüleyici");
     QString viewer = QStringLiteral("Belge Görüntüleyici");
     int installs = 0, removes = 0;
-    QList<bool> requests;                      // viewer flag of each request
-    std::optional<QString> answer;             // what the next request reports
-    bool makesDefault = true;                  // a successful request changes the default
+    QList<bool> requests;          // viewer flag of each request
+    std::optional<QString> answer; // what the next request reports
+    bool makesDefault = true;      // a successful request changes the default
 
     bool quickActionsInstalled() override { return installed; }
     void installQuickActions() override { ++installs; }
@@ -51,7 +51,8 @@ public:
             isDefault = !toViewer;
             name = toViewer ? viewer : QStringLiteral("Kivora");
         }
-        QMetaObject::invokeMethod(qApp, [done, a = answer] { done(a); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [done, a = answer] { done(a); }, Qt::QueuedConnection);
     }
 };
 
@@ -69,10 +70,7 @@ T* child(QWidget* root, const char* name)
     return w;
 }
 
-bool greenish(const QColor& c)
-{
-    return c.green() > 150 && c.red() < 120;
-}
+bool greenish(const QColor& c) { return c.green() > 150 && c.red() < 120; }
 
 } // namespace
 
@@ -86,12 +84,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("button");
-        QTest::newRow("viewer is the default") << false << "Belge Görüntüleyici" << "Şu an: Belge Görüntüleyici"
+        QTest::newRow("viewer is the default") << false << "Belge Görüntüleyici"
+                                               << "Şu an: Belge Görüntüleyici"
                                                << "Kivora olsun";
-        QTest::newRow("we are the default") << true << "Kivora" << "Şu an: Kivora"
+        QTest::newRow("we are the default") << true << "Kivora"
+                                            << "Şu an: Kivora"
                                             << "Belge Görüntüleyici uygulamasına geri ver";
-        QTest::newRow("nothing handles PDF") << false << "" << "Şu an: —" << "Kivora olsun";
-        QTest::newRow(".app removed") << false << "Preview.app Reader.app" << "Şu an: Preview Reader"
+        QTest::newRow("nothing handles PDF") << false << ""
+                                             << "Şu an: —"
+                                             << "Kivora olsun";
+        QTest::newRow(".app removed") << false << "Preview.app Reader.app"
+                                      << "Şu an: Preview Reader"
                                       << "Kivora olsun";
     }
 
@@ -154,7 +157,7 @@ private slots:
 
         // Giving it back fails: the orange note, values re-read all the same.
         fake.answer = QStringLiteral("Ayarlanamadı: Kayıt yazılamadı");
-        fake.isDefault = false;   // changed behind our back meanwhile
+        fake.isDefault = false; // changed behind our back meanwhile
         fake.name = QStringLiteral("Okular");
         button->click();
         apptest::settle();
@@ -223,8 +226,9 @@ private slots:
         QCOMPARE(SettingsView::showWindow(), view); // one window
         // Centred on the screen, not at its corner.
         const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((view->geometry().center() - middle).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("%1,%2").arg(view->geometry().center().x()).arg(view->geometry().center().y())));
+        QVERIFY2(
+            (view->geometry().center() - middle).manhattanLength() <= 4,
+            qPrintable(QStringLiteral("%1,%2").arg(view->geometry().center().x()).arg(view->geometry().center().y())));
         QCOMPARE(view->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         QTabWidget* tabs = view->tabs();
         QCOMPARE(tabs->size(), QSize(560, 500));

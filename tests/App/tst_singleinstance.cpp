@@ -55,21 +55,20 @@ private slots:
     void launchRequest_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QStringList>("items");        // "{dir}" = the working folder
+        QTest::addColumn<QStringList>("items"); // "{dir}" = the working folder
         QTest::addColumn<QStringList>("unreadable");
-        QTest::newRow("relative file made absolute") << QStringList{"a.pdf"} << QStringList{"{dir}/a.pdf"}
-                                                     << QStringList{};
-        QTest::newRow("dots taken out") << QStringList{"./sub/../a.pdf"} << QStringList{"{dir}/a.pdf"}
-                                        << QStringList{};
+        QTest::newRow("relative file made absolute")
+            << QStringList{"a.pdf"} << QStringList{"{dir}/a.pdf"} << QStringList{};
+        QTest::newRow("dots taken out") << QStringList{"./sub/../a.pdf"} << QStringList{"{dir}/a.pdf"} << QStringList{};
         QTest::newRow("a missing file") << QStringList{"yok.pdf"} << QStringList{} << QStringList{"{dir}/yok.pdf"};
-        QTest::newRow("an absolute missing path") << QStringList{"/nowhere/x.pdf"} << QStringList{}
-                                                  << QStringList{"/nowhere/x.pdf"};
+        QTest::newRow("an absolute missing path")
+            << QStringList{"/nowhere/x.pdf"} << QStringList{} << QStringList{"/nowhere/x.pdf"};
         QTest::newRow("a folder") << QStringList{"sub/"} << QStringList{"{dir}/sub"} << QStringList{"{dir}/sub"};
         QTest::newRow("URL texts kept as typed")
             << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"}
             << QStringList{"kivora://islem?tur=ocr&dosya=%2Fx", "file:///tmp/a%20b.pdf"} << QStringList{};
-        QTest::newRow("options and empty text dropped") << QStringList{"", "-x", "--open-panel"} << QStringList{}
-                                                        << QStringList{};
+        QTest::newRow("options and empty text dropped")
+            << QStringList{"", "-x", "--open-panel"} << QStringList{} << QStringList{};
     }
 
     void launchRequest()
@@ -179,8 +178,8 @@ private slots:
         fixtures::write(fixtures::labelled({"C"}), home.dir.filePath("c.pdf"));
         tools::writeFile(home.dir.filePath("bozuk.pdf"), "%PDF-1.4 bu bir PDF değil");
         const QString plain = fixtures::write(fixtures::labelled({"K"}), home.dir.filePath("acik.pdf"));
-        const tools::Result locked = tools::run(
-            "qpdf", {"--encrypt", "u", "o", "256", "--", plain, home.dir.filePath("kilitli.pdf")});
+        const tools::Result locked =
+            tools::run("qpdf", {"--encrypt", "u", "o", "256", "--", plain, home.dir.filePath("kilitli.pdf")});
         QVERIFY2(locked.exitCode == 0, locked.err.constData());
         const QString channel = home.channel(Defaults::appId());
 
@@ -204,7 +203,7 @@ private slots:
             QTest::qWait(50);
         QVERIFY2(first->state() == QProcess::Running,
                  qPrintable(QString("the instance ended: status %1, code %2")
-                                    .arg(QString::number(first->exitStatus()), QString::number(first->exitCode()))));
+                                .arg(QString::number(first->exitStatus()), QString::number(first->exitCode()))));
         QVERIFY(proc::ask(channel, {{"query", "windows"}}).value("asked").toArray().contains(QJsonValue(asked)));
         QProcess* third = startPatient(home, {"c.pdf"}, handOverMs, promptMs);
         QVERIFY(third->waitForFinished(10000));
@@ -254,9 +253,9 @@ private slots:
         QVERIFY(server.claim());
         QSignalSpy received(&server, &SingleInstance::received);
 
-        for (const QByteArray& raw : {QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'x'),
-                                      QByteArray("\0\0\0\x05", 4) + QByteArray("[1,2]"),
-                                      QByteArray("\0\0\0\x03", 4) + QByteArray("{{{")}) {
+        for (const QByteArray& raw :
+             {QByteArray("\x7f\xff\xff\xff", 4) + QByteArray(64, 'x'),
+              QByteArray("\0\0\0\x05", 4) + QByteArray("[1,2]"), QByteArray("\0\0\0\x03", 4) + QByteArray("{{{")}) {
             QLocalSocket s;
             s.connectToServer(server.socketPath());
             QVERIFY(s.waitForConnected(2000));
@@ -298,8 +297,8 @@ private slots:
         QSignalSpy received(&server, &SingleInstance::received);
 
         QProcess client;
-        client.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                                 "--client", server.socketPath()});
+        client.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                 QCoreApplication::applicationFilePath(), "--client", server.socketPath()});
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 8000);
         // Connected and sent, but heard nothing back.
         QCOMPARE(client.exitCode(), 0);

@@ -66,7 +66,10 @@ class TestTestHook : public QObject {
         if (what == QLatin1String("stamp")) {
             for (const PdfAnnotationPtr& a : doc->allAnnotations())
                 if (dynamic_cast<StampAnnotation*>(a.get()))
-                    return QStringLiteral("%1,%2 %3").arg(a->bounds().x()).arg(a->bounds().y()).arg(a->bounds().width());
+                    return QStringLiteral("%1,%2 %3")
+                        .arg(a->bounds().x())
+                        .arg(a->bounds().y())
+                        .arg(a->bounds().width());
             return {};
         }
         if (what == QLatin1String("keys"))
@@ -114,8 +117,8 @@ private slots:
         TestHook::installIfEnabled();
         QVERIFY(QFileInfo::exists(TestHook::stateFile()));
         QCOMPARE(QFileInfo(TestHook::stateFile()).permissions() & 0x0077, QFileDevice::Permissions());
-        QCOMPARE(TestHook::stateFile(), qEnvironmentVariable("XDG_RUNTIME_DIR") + "/kivora-durum-" +
-                                            QString::number(::getpid()) + ".json");
+        QCOMPARE(TestHook::stateFile(),
+                 qEnvironmentVariable("XDG_RUNTIME_DIR") + "/kivora-durum-" + QString::number(::getpid()) + ".json");
     }
 
     void commands_data()
@@ -125,32 +128,56 @@ private slots:
         QTest::addColumn<QString>("probe");
         QTest::addColumn<QString>("expected");
         const QString three = QStringLiteral("three");
-        QTest::newRow("sayfa") << three << QStringList{"sayfa:3", "sayfa"} << "gecerli" << "1";
-        QTest::newRow("sayfa:2") << three << QStringList{"sayfa:2"} << "gecerli" << "2";
-        QTest::newRow("sayfa: not a number") << three << QStringList{"sayfa:3", "sayfa: 2"} << "gecerli" << "1";
-        QTest::newRow("sec:1,3") << three << QStringList{"sec:1,3"} << "selection" << "0,2";
-        QTest::newRow("sec:1, 3") << three << QStringList{"sec:1, 3"} << "selection" << "0";
-        QTest::newRow("sec:0,9") << three << QStringList{"sec:0,9"} << "selection" << "";
-        QTest::newRow("sec empties") << three << QStringList{"sec:1,2", "sec"} << "selection" << "";
-        QTest::newRow("imza:abc,200") << three << QStringList{"imza:abc,200"} << "stamp" << "200,120 150";
-        QTest::newRow("imza defaults") << three << QStringList{"imza"} << "stamp" << "360,120 150";
-        QTest::newRow("imza:nan,inf") << three << QStringList{"imza:nan,inf"} << "stamp" << "";
-        QTest::newRow("imza:10,-inf") << three << QStringList{"imza:10,-inf"} << "stamp" << "";
-        QTest::newRow("imza:1e999,5") << three << QStringList{"imza:1e999,5"} << "stamp" << "5,120 150";
-        QTest::newRow("sag") << three << QStringList{"sayfa:2", "sag"} << "donmeler" << "0,90,0";
-        QTest::newRow("sil") << three << QStringList{"sec:1,2", "sil"} << "sayfa" << "1";
-        QTest::newRow("arac") << three << QStringList{"arac:redact"} << "arac" << "redact";
-        QTest::newRow("arac unknown") << three << QStringList{"arac:Redact"} << "arac" << "select";
-        QTest::newRow("not") << three << QStringList{"not:Merhaba"} << "eklentiler" << "Text:PDFAnnotation";
-        QTest::newRow("vurgula") << three << QStringList{"vurgula:A"} << "eklentiler" << "Highlight:PDFAnnotation";
-        QTest::newRow("vurgula: case") << three << QStringList{"vurgula:a"} << "eklentiler" << "";
-        QTest::newRow("changed") << three << QStringList{"not:x"} << "degisti" << "true";
+        QTest::newRow("sayfa") << three << QStringList{"sayfa:3", "sayfa"} << "gecerli"
+                               << "1";
+        QTest::newRow("sayfa:2") << three << QStringList{"sayfa:2"} << "gecerli"
+                                 << "2";
+        QTest::newRow("sayfa: not a number") << three << QStringList{"sayfa:3", "sayfa: 2"} << "gecerli"
+                                             << "1";
+        QTest::newRow("sec:1,3") << three << QStringList{"sec:1,3"} << "selection"
+                                 << "0,2";
+        QTest::newRow("sec:1, 3") << three << QStringList{"sec:1, 3"} << "selection"
+                                  << "0";
+        QTest::newRow("sec:0,9") << three << QStringList{"sec:0,9"} << "selection"
+                                 << "";
+        QTest::newRow("sec empties") << three << QStringList{"sec:1,2", "sec"} << "selection"
+                                     << "";
+        QTest::newRow("imza:abc,200") << three << QStringList{"imza:abc,200"} << "stamp"
+                                      << "200,120 150";
+        QTest::newRow("imza defaults") << three << QStringList{"imza"} << "stamp"
+                                       << "360,120 150";
+        QTest::newRow("imza:nan,inf") << three << QStringList{"imza:nan,inf"} << "stamp"
+                                      << "";
+        QTest::newRow("imza:10,-inf") << three << QStringList{"imza:10,-inf"} << "stamp"
+                                      << "";
+        QTest::newRow("imza:1e999,5") << three << QStringList{"imza:1e999,5"} << "stamp"
+                                      << "5,120 150";
+        QTest::newRow("sag") << three << QStringList{"sayfa:2", "sag"} << "donmeler"
+                             << "0,90,0";
+        QTest::newRow("sil") << three << QStringList{"sec:1,2", "sil"} << "sayfa"
+                             << "1";
+        QTest::newRow("arac") << three << QStringList{"arac:redact"} << "arac"
+                              << "redact";
+        QTest::newRow("arac unknown") << three << QStringList{"arac:Redact"} << "arac"
+                                      << "select";
+        QTest::newRow("not") << three << QStringList{"not:Merhaba"} << "eklentiler"
+                             << "Text:PDFAnnotation";
+        QTest::newRow("vurgula") << three << QStringList{"vurgula:A"} << "eklentiler"
+                                 << "Highlight:PDFAnnotation";
+        QTest::newRow("vurgula: case") << three << QStringList{"vurgula:a"} << "eklentiler"
+                                       << "";
+        QTest::newRow("changed") << three << QStringList{"not:x"} << "degisti"
+                                 << "true";
         QTest::newRow("karart") << "sensitive" << QStringList{"karart"} << "eklentiler"
                                 << "Square:RedactionMark,Square:RedactionMark";
-        QTest::newRow("karart count") << "sensitive" << QStringList{"karart"} << "karartma" << "2";
-        QTest::newRow("ekle") << three << QStringList{"ekle:" + m_sensitive} << "sayfa" << "4";
-        QTest::newRow("kapat on a changed document") << three << QStringList{"not:x", "kapat"} << "windows" << "0";
-        QTest::newRow("unknown command") << three << QStringList{"yok:1", ""} << "gecerli" << "1";
+        QTest::newRow("karart count") << "sensitive" << QStringList{"karart"} << "karartma"
+                                      << "2";
+        QTest::newRow("ekle") << three << QStringList{"ekle:" + m_sensitive} << "sayfa"
+                              << "4";
+        QTest::newRow("kapat on a changed document") << three << QStringList{"not:x", "kapat"} << "windows"
+                                                     << "0";
+        QTest::newRow("unknown command") << three << QStringList{"yok:1", ""} << "gecerli"
+                                         << "1";
     }
 
     void commands()
@@ -272,8 +299,9 @@ private slots:
         // writes the bus address and then waits.
         QTemporaryDir bus;
         QProcess session;
-        session.start("dbus-run-session",
-                      {"--", "sh", "-c", "echo \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0/adres\"; exec sleep 60", bus.path()});
+        session.start(
+            "dbus-run-session",
+            {"--", "sh", "-c", "echo \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0/adres\"; exec sleep 60", bus.path()});
         QVERIFY(session.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile(bus.filePath("adres")).size() > 0, 5000);
         QFile a(bus.filePath("adres"));
@@ -305,8 +333,8 @@ private slots:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("DBUS_SESSION_BUS_ADDRESS", address);
             s.setProcessEnvironment(env);
-            s.start("dbus-send", {"--session", "--type=signal", "/kivora", Defaults::appId() + ".deneme",
-                                  "string:" + command});
+            s.start("dbus-send",
+                    {"--session", "--type=signal", "/kivora", Defaults::appId() + ".deneme", "string:" + command});
             QVERIFY(s.waitForFinished(5000));
             QCOMPARE(s.exitCode(), 0);
         };

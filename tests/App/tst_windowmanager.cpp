@@ -297,7 +297,7 @@ private slots:
     void closing_data()
     {
         QTest::addColumn<bool>("dirty");
-        QTest::addColumn<int>("answer");   // button: 0 Kaydet, 1 Vazgeç, 2 Kaydetme; -1 none asked
+        QTest::addColumn<int>("answer"); // button: 0 Kaydet, 1 Vazgeç, 2 Kaydetme; -1 none asked
         QTest::addColumn<bool>("closed");
         QTest::addColumn<int>("savePanels");
         QTest::newRow("clean closes at once") << false << -1 << true << 0;
@@ -317,7 +317,7 @@ private slots:
         QPointer<DocWindow> guard(w);
         w->model()->deletePages({0});
         QVERIFY(w->model()->isDirty());
-        f.prompts.answers = {0};   // Kaydet
+        f.prompts.answers = {0}; // Kaydet
         w->close();
         settle();
         QTRY_VERIFY(guard.isNull());
@@ -418,7 +418,7 @@ private slots:
         DocModel* b = f.wm->documentWindows().at(1)->model();
         a->markDirty();
         b->markDirty();
-        f.prompts.answers = {2, 1};   // Kaydetme, then Vazgeç
+        f.prompts.answers = {2, 1}; // Kaydetme, then Vazgeç
         std::optional<bool> quit;
         f.wm->shouldTerminate([&](bool q) { quit = q; });
         QCOMPARE(quit, std::optional<bool>(false));
@@ -469,7 +469,7 @@ private slots:
         f.wm->shouldTerminate([&](bool q) { second = q; });
         QCOMPARE(second, std::optional<bool>(false));
         QVERIFY(!first);
-        later.pending(2);   // Kaydetme: the walk goes on and ends
+        later.pending(2); // Kaydetme: the walk goes on and ends
         QCOMPARE(first, std::optional<bool>(true));
     }
 
@@ -484,10 +484,10 @@ private slots:
             ++exits;
         });
         QuitPath::setWalker([&](std::function<void(bool)> answer) { f.wm->shouldTerminate(answer); });
-        f.prompts.answers = {1};   // Vazgeç
+        f.prompts.answers = {1}; // Vazgeç
         QuitPath::requestQuit();
         QCOMPARE(exits, 0);
-        f.prompts.answers = {2};   // Kaydetme
+        f.prompts.answers = {2}; // Kaydetme
         QuitPath::requestQuit();
         QCOMPARE(exits, 1);
         QuitPath::setWalker({});
@@ -626,7 +626,7 @@ private slots:
         QDialog* next = w->sheets().current();
         QVERIFY(next);
         QVERIFY(next != sheet);
-        next->close();   // as the window manager's close would
+        next->close(); // as the window manager's close would
         settle();
         QVERIFY(!w->hasSheet());
     }

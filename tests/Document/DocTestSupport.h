@@ -64,7 +64,6 @@ public:
 
 using fakes::ScriptedPrompts;
 
-
 using fakes::RecordingWorkspace;
 
 inline PdfDocumentPtr labelledDoc(const QStringList& labels)
@@ -81,10 +80,7 @@ inline QStringList labels(const PdfDocument& doc)
     return out;
 }
 
-inline QString joined(const PdfDocument& doc)
-{
-    return labels(doc).join(QString());
-}
+inline QString joined(const PdfDocument& doc) { return labels(doc).join(QString()); }
 
 // A model over a labelled document, linked to a fake window and view.
 struct Setup {

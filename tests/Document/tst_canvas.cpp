@@ -60,10 +60,7 @@ struct Canvas {
         frame.show();
         settle();
     }
-    ~Canvas()
-    {
-        binding.reset();
-    }
+    ~Canvas() { binding.reset(); }
 
     // Until every picture asked for has arrived.
     void settle()
@@ -321,8 +318,8 @@ void TestCanvas::roundTrip()
     const auto stamp = StampAnnotation::create(solid(60, 40, QColor(230, 0, 0)), box);
     c.model->add(stamp, c.page(0));
     // Scrolled so that it is in the middle of the view.
-    c.view->verticalScrollBar()->setValue(c.view->verticalScrollBar()->value() +
-                                          int(c.at(0, box.center()).y()) - kView.height() / 2);
+    c.view->verticalScrollBar()->setValue(c.view->verticalScrollBar()->value() + int(c.at(0, box.center()).y()) -
+                                          kView.height() / 2);
     const QPointF centre = c.at(0, box.center());
     const auto [page, point] = c.view->viewToPage(centre);
     QCOMPARE(page, 0);
@@ -385,7 +382,6 @@ void TestCanvas::layoutAndScale()
     QVERIFY(near(right.left() - left.right(), 2 * PageCanvas::pageMargin, 1.0));
     screens::save(c.shot(), QStringLiteral("canvas-two-up"));
 }
-
 
 void TestCanvas::redactDrag_data()
 {
@@ -562,10 +558,10 @@ void TestCanvas::freeTextPlaced()
 void TestCanvas::freeTextLaidOut_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("edited");   // the text it is edited to; none when null
-    QTest::addColumn<int>("enlarged");     // presses of "+" on its chip
-    QTest::addColumn<bool>("undone");      // the last step undone
-    QTest::addColumn<double>("size");      // the font size it ends with
+    QTest::addColumn<QString>("edited"); // the text it is edited to; none when null
+    QTest::addColumn<int>("enlarged");   // presses of "+" on its chip
+    QTest::addColumn<bool>("undone");    // the last step undone
+    QTest::addColumn<double>("size");    // the font size it ends with
     QTest::addColumn<int>("lines");
     const QString turkish = QString::fromUtf8("Metin şğüöçıİ");
     // Dragged, enlarged and put back by undo: the box came back a hair
@@ -573,14 +569,14 @@ void TestCanvas::freeTextLaidOut_data()
     QTest::newRow("dragged, enlarged, undone") << turkish << QString() << 1 << true << 13.0 << 1;
     QTest::newRow("enlarged twice") << turkish << QString() << 2 << false << 13 * 1.18 * 1.18 << 1;
     // A longer text gets the room it needs, a shorter one no more.
-    QTest::newRow("edited longer")
-        << QStringLiteral("Kısa")
-        << QString::fromUtf8("Çağrı merkezi Iğdır ofisinden hizmet verir; bu uzun satır iki kez sarılır, "
-                             "kutu onunla büyür ve hiçbir sözcük dışarıda kalmaz.")
-        << 0 << false << 13.0 << 2;
+    QTest::newRow("edited longer") << QStringLiteral("Kısa")
+                                   << QString::fromUtf8(
+                                          "Çağrı merkezi Iğdır ofisinden hizmet verir; bu uzun satır iki kez sarılır, "
+                                          "kutu onunla büyür ve hiçbir sözcük dışarıda kalmaz.")
+                                   << 0 << false << 13.0 << 2;
     QTest::newRow("edited shorter") << turkish << QStringLiteral("Kısa") << 0 << false << 13.0 << 1;
-    QTest::newRow("edited longer, undone") << QStringLiteral("Kısa") << turkish + QStringLiteral(" uzun") << 0
-                                           << true << 13.0 << 1;
+    QTest::newRow("edited longer, undone")
+        << QStringLiteral("Kısa") << turkish + QStringLiteral(" uzun") << 0 << true << 13.0 << 1;
 }
 
 void TestCanvas::freeTextLaidOut()
@@ -655,8 +651,8 @@ void TestCanvas::freeTextLaidOut()
     QCOMPARE(lineTops.size(), lines);
     // As high as its lines need with the padding, or higher where "+"
     // enlarged it; an edited one kept its top edge.
-    const double lineHeight = size * (PdfCanvas::ascender(PdfCanvas::Font::Regular) -
-                                      PdfCanvas::descender(PdfCanvas::Font::Regular));
+    const double lineHeight =
+        size * (PdfCanvas::ascender(PdfCanvas::Font::Regular) - PdfCanvas::descender(PdfCanvas::Font::Regular));
     QVERIFY2(box.height() >= lines * lineHeight + 8 - 1e-3, qPrintable(str(box)));
     if (enlarged == 0 || undone)
         QVERIFY2(box.height() <= lines * lineHeight + 8 + 1e-3, qPrintable(str(box)));
@@ -855,8 +851,7 @@ void TestCanvas::textSelection()
     c.view->setScaleFactor(0.3); // both pages in the view
     c.drag(c.at(0, QPointF(lines[3].left() + 0.3, lines[3].center().y())),
            c.at(1, QPointF(lines[1].right() - 0.3, lines[1].center().y())));
-    QCOMPARE(c.view->currentSelection().string(),
-             QStringLiteral("Ucuncu satir sonuncu\n2\nBirinci satir burada"));
+    QCOMPARE(c.view->currentSelection().string(), QStringLiteral("Ucuncu satir sonuncu\n2\nBirinci satir burada"));
 }
 
 void TestCanvas::links_data()
@@ -946,7 +941,8 @@ void TestCanvas::formFilling()
     QVERIFY(tools::qpdfCheck(out));
     const QString field = tools::run("mutool", {"show", out, "4"}).out;
     QVERIFY2(field.contains(QStringLiteral("/V <FEFF0041007900690065>")) ||
-                 field.contains(QStringLiteral("/V <FEFF0041007901" "5F0065>")),
+                 field.contains(QStringLiteral("/V <FEFF0041007901"
+                                               "5F0065>")),
              qPrintable(field));
     const QString box = tools::run("mutool", {"show", out, "5"}).out;
     QVERIFY2(box.contains(QStringLiteral("/V /Yes")) && box.contains(QStringLiteral("/AS /Yes")), qPrintable(box));
@@ -1006,8 +1002,8 @@ void TestCanvas::outline()
     QCOMPARE(c.view->outlined(), PdfAnnotationPtr(stamp));
     for (double zoom : {1.0, 2.0}) {
         c.view->setScaleFactor(zoom);
-        c.view->verticalScrollBar()->setValue(c.view->verticalScrollBar()->value() +
-                                              int(c.at(0, box.center()).y()) - 300);
+        c.view->verticalScrollBar()->setValue(c.view->verticalScrollBar()->value() + int(c.at(0, box.center()).y()) -
+                                              300);
         c.view->horizontalScrollBar()->setValue(c.view->horizontalScrollBar()->value() +
                                                 int(c.at(0, box.center()).x()) - 400);
         const QImage shot = c.grab();
@@ -1026,11 +1022,11 @@ void TestCanvas::outline()
     // Another tool drops the selection, and the outline with it.
     c.model->setTool(Tool::note);
     const QImage after = c.grab();
-    const QRect edge = QRectF(c.at(0, QPointF(box.left(), box.bottom() + 3)),
-                              c.at(0, QPointF(box.right(), box.bottom() + 3)))
-                           .normalized()
-                           .adjusted(0, -1, 0, 1)
-                           .toAlignedRect();
+    const QRect edge =
+        QRectF(c.at(0, QPointF(box.left(), box.bottom() + 3)), c.at(0, QPointF(box.right(), box.bottom() + 3)))
+            .normalized()
+            .adjusted(0, -1, 0, 1)
+            .toAlignedRect();
     QCOMPARE(countPixels(after, edge, isAccent), 0);
 }
 
@@ -1104,7 +1100,8 @@ void TestCanvas::corpus()
         Canvas c(doc);
         const QImage shot = c.grab();
         const QRectF r = c.view->pageRect(0);
-        const QRect page = QRect(r.topLeft().toPoint(), QSize(int(r.width()), int(r.height()))).intersected(shot.rect());
+        const QRect page =
+            QRect(r.topLeft().toPoint(), QSize(int(r.width()), int(r.height()))).intersected(shot.rect());
         const QImage ours = shot.copy(page);
         const QImage theirs = layer::mutoolRender(dir, file, 1, 72 * c.view->scaleFactor(), password);
         QVERIFY2(!theirs.isNull(), qPrintable(file));

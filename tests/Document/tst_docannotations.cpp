@@ -351,7 +351,6 @@ void TestAnnotations::writtenOut()
     QVERIFY(found);
 }
 
-
 void TestAnnotations::moveUndo_data()
 {
     QTest::addColumn<int>("kind");
@@ -425,7 +424,8 @@ void TestAnnotations::contentsUndo_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("note") << int(PdfAnnotation::Kind::Text) << "abc" << "yeni metin";
+    QTest::newRow("note") << int(PdfAnnotation::Kind::Text) << "abc"
+                          << "yeni metin";
     QTest::newRow("free text") << int(PdfAnnotation::Kind::FreeText) << QString::fromUtf8("Çağrı") << "";
     QTest::newRow("note without text") << int(PdfAnnotation::Kind::Text) << QString() << "ilk";
 }
@@ -468,7 +468,7 @@ void TestAnnotations::refreshOncePerTurn()
     PdfSelection sel = p0->textPage().selection(0, int(p0->textPage().text().size()));
     sel.append(p1->textPage().selection(0, 7));
     m.highlight(sel);
-    QCOMPARE(versions.count(), 4); // one per highlight, as before
+    QCOMPARE(versions.count(), 4);  // one per highlight, as before
     QCOMPARE(refreshes.count(), 0); // views hear of it after this turn...
     QCoreApplication::processEvents();
     QCOMPARE(refreshes.count(), 1); // ... once

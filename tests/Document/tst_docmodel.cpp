@@ -123,49 +123,82 @@ void TestDocModel::changeSignals_data()
         QTest::newRow(name) << QByteArray(sig) << w << n;
     };
     const QString url = QStringLiteral("/tmp/a.pdf");
-    row("same url", SIGNAL(urlChanged()), [url](DocModel& m) { m.setUrl(url); }, 0);
-    row("new url", SIGNAL(urlChanged()), [](DocModel& m) { m.setUrl(QStringLiteral("/tmp/b.pdf")); }, 1);
-    row("url to none", SIGNAL(urlChanged()), [](DocModel& m) { m.setUrl({}); }, 1);
-    row("same selection", SIGNAL(selectionChanged()), [](DocModel& m) {
-        m.setSelection({1, 2});
-        m.setSelection({2, 1});
-    }, 1);
-    row("same current page", SIGNAL(currentPageChanged()), [](DocModel& m) { m.setCurrentPage(0); }, 0);
-    row("new current page", SIGNAL(currentPageChanged()), [](DocModel& m) { m.setCurrentPage(1); }, 1);
-    row("same dirty flag", SIGNAL(isDirtyChanged()), [](DocModel& m) { m.setDirty(false); }, 0);
-    row("same sidebar", SIGNAL(showSidebarChanged()), [](DocModel& m) { m.setShowSidebar(true); }, 0);
-    row("sidebar off", SIGNAL(showSidebarChanged()), [](DocModel& m) { m.setShowSidebar(false); }, 1);
-    row("none over none message", SIGNAL(messageChanged()), [](DocModel& m) { m.setMessage(std::nullopt); }, 0);
-    row("empty message is not none", SIGNAL(messageChanged()), [](DocModel& m) { m.setMessage(QString()); }, 1);
-    row("same busy text", SIGNAL(busyChanged()), [](DocModel& m) {
-        m.setBusy(QStringLiteral("x"));
-        m.setBusy(QStringLiteral("x"));
-    }, 1);
-    row("same progress", SIGNAL(progressChanged()), [](DocModel& m) {
-        m.setProgress(0.5);
-        m.setProgress(0.5);
-    }, 1);
-    row("NaN progress always changes", SIGNAL(progressChanged()), [](DocModel& m) {
-        m.setProgress(std::nan(""));
-        m.setProgress(std::nan(""));
-    }, 2);
-    row("same password", SIGNAL(passwordChanged()), [](DocModel& m) { m.setPassword(std::nullopt); }, 0);
-    row("same colour", SIGNAL(highlightColorChanged()),
+    row(
+        "same url", SIGNAL(urlChanged()), [url](DocModel& m) { m.setUrl(url); }, 0);
+    row(
+        "new url", SIGNAL(urlChanged()), [](DocModel& m) { m.setUrl(QStringLiteral("/tmp/b.pdf")); }, 1);
+    row(
+        "url to none", SIGNAL(urlChanged()), [](DocModel& m) { m.setUrl({}); }, 1);
+    row(
+        "same selection", SIGNAL(selectionChanged()),
+        [](DocModel& m) {
+            m.setSelection({1, 2});
+            m.setSelection({2, 1});
+        },
+        1);
+    row(
+        "same current page", SIGNAL(currentPageChanged()), [](DocModel& m) { m.setCurrentPage(0); }, 0);
+    row(
+        "new current page", SIGNAL(currentPageChanged()), [](DocModel& m) { m.setCurrentPage(1); }, 1);
+    row(
+        "same dirty flag", SIGNAL(isDirtyChanged()), [](DocModel& m) { m.setDirty(false); }, 0);
+    row(
+        "same sidebar", SIGNAL(showSidebarChanged()), [](DocModel& m) { m.setShowSidebar(true); }, 0);
+    row(
+        "sidebar off", SIGNAL(showSidebarChanged()), [](DocModel& m) { m.setShowSidebar(false); }, 1);
+    row(
+        "none over none message", SIGNAL(messageChanged()), [](DocModel& m) { m.setMessage(std::nullopt); }, 0);
+    row(
+        "empty message is not none", SIGNAL(messageChanged()), [](DocModel& m) { m.setMessage(QString()); }, 1);
+    row(
+        "same busy text", SIGNAL(busyChanged()),
+        [](DocModel& m) {
+            m.setBusy(QStringLiteral("x"));
+            m.setBusy(QStringLiteral("x"));
+        },
+        1);
+    row(
+        "same progress", SIGNAL(progressChanged()),
+        [](DocModel& m) {
+            m.setProgress(0.5);
+            m.setProgress(0.5);
+        },
+        1);
+    row(
+        "NaN progress always changes", SIGNAL(progressChanged()),
+        [](DocModel& m) {
+            m.setProgress(std::nan(""));
+            m.setProgress(std::nan(""));
+        },
+        2);
+    row(
+        "same password", SIGNAL(passwordChanged()), [](DocModel& m) { m.setPassword(std::nullopt); }, 0);
+    row(
+        "same colour", SIGNAL(highlightColorChanged()),
         [](DocModel& m) { m.setHighlightColor(QColor::fromRgbF(1.0, 0.8, 0.0)); }, 0);
-    row("new colour", SIGNAL(highlightColorChanged()), [](DocModel& m) { m.setHighlightColor(Qt::green); }, 1);
-    row("none over none window", SIGNAL(windowChanged()), [](DocModel& m) { m.setWindow(nullptr); }, 0);
-    row("none over none view", SIGNAL(pdfViewChanged()), [](DocModel& m) { m.setPdfView(nullptr); }, 0);
-    row("same doc", SIGNAL(docChanged()), [](DocModel& m) { m.setDoc(m.doc()); }, 0);
-    row("same tool", SIGNAL(toolChanged()), [](DocModel& m) { m.setTool(Tool::select); }, 0);
-    row("none over none annotation", SIGNAL(selectedAnnotationChanged()),
+    row(
+        "new colour", SIGNAL(highlightColorChanged()), [](DocModel& m) { m.setHighlightColor(Qt::green); }, 1);
+    row(
+        "none over none window", SIGNAL(windowChanged()), [](DocModel& m) { m.setWindow(nullptr); }, 0);
+    row(
+        "none over none view", SIGNAL(pdfViewChanged()), [](DocModel& m) { m.setPdfView(nullptr); }, 0);
+    row(
+        "same doc", SIGNAL(docChanged()), [](DocModel& m) { m.setDoc(m.doc()); }, 0);
+    row(
+        "same tool", SIGNAL(toolChanged()), [](DocModel& m) { m.setTool(Tool::select); }, 0);
+    row(
+        "none over none annotation", SIGNAL(selectedAnnotationChanged()),
         [](DocModel& m) { m.setSelectedAnnotation(nullptr); }, 0);
-    row("version always publishes", SIGNAL(versionChanged()), [](DocModel& m) {
-        m.bumpVersion();
-        m.bumpVersion();
-    }, 2);
-    row("thumbnail drop always publishes", SIGNAL(thumbsChanged()), [](DocModel& m) {
-        m.refresh(m.doc()->page(0));
-    }, 1);
+    row(
+        "version always publishes", SIGNAL(versionChanged()),
+        [](DocModel& m) {
+            m.bumpVersion();
+            m.bumpVersion();
+        },
+        2);
+    row(
+        "thumbnail drop always publishes", SIGNAL(thumbsChanged()), [](DocModel& m) { m.refresh(m.doc()->page(0)); },
+        1);
 }
 
 void TestDocModel::changeSignals()
@@ -330,7 +363,7 @@ void TestDocModel::thumbnailsFollowPageIdentity()
     QCOMPARE(m.thumbnail(1).cacheKey(), keyC);
     m.deletePages({0}); // C A
     QCOMPARE(m.thumbnail(1).cacheKey(), keyA);
-    s.undo().undo();   // B C A again, the same page objects
+    s.undo().undo(); // B C A again, the same page objects
     QCOMPARE(m.thumbnail(2).cacheKey(), keyA);
 }
 
@@ -370,8 +403,8 @@ void TestDocModel::tools()
         QVERIFY(!hint(all[i]).isEmpty());
         QCOMPARE(qHash(all[i]), qHash(raws[i]));
     }
-    QCOMPARE(hint(Tool::select), QStringLiteral("Metni seç, formu doldur; eklentiyi sürükleyerek taşı, ")
-                                     + QChar(0x232B) + QStringLiteral(" ile sil."));
+    QCOMPARE(hint(Tool::select), QStringLiteral("Metni seç, formu doldur; eklentiyi sürükleyerek taşı, ") +
+                                     QChar(0x232B) + QStringLiteral(" ile sil."));
     QCOMPARE(hint(Tool::redact), QStringLiteral("Karartılacak alanı sürükleyerek çiz. Kaydedince kalıcı olur."));
     QCOMPARE(hint(Tool::sign), QStringLiteral("İmzanın duracağı yere tıkla; sonra sürükleyerek taşı."));
     QCOMPARE(hint(Tool::text), QStringLiteral("Yazının başlayacağı yere tıkla."));

@@ -70,8 +70,8 @@ struct Window {
     }
     Window(const fixtures::Document& fixture, bool withFile, QSize size, Qt::LayoutDirection direction)
     {
-        const QString path = withFile ? fixtures::write(fixture, QDir(dir.path()).filePath(QStringLiteral("Rapor.pdf")))
-                                      : QString();
+        const QString path =
+            withFile ? fixtures::write(fixture, QDir(dir.path()).filePath(QStringLiteral("Rapor.pdf"))) : QString();
         PdfDocumentPtr doc = withFile ? PdfDocument::open(path) : PdfDocument::open(fixtures::build(fixture));
         model = std::make_unique<DocModel>(doc, path);
         model->setWindow(&host);
@@ -192,11 +192,8 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            ++count;
-            break;
-        default:
-            break;
+        case QEvent::Wheel: ++count; break;
+        default: break;
         }
         return false;
     }
@@ -612,7 +609,6 @@ void TestDocView::zoomWithoutCanvas()
     QCOMPARE(w.bar().sidebarToggle()->accessibleName(), QStringLiteral("Sayfa kenar çubuğu"));
 }
 
-
 void TestDocView::saveButton_data()
 {
     QTest::addColumn<bool>("file");
@@ -692,7 +688,7 @@ void TestDocView::redactionChipSaves()
 
 void TestDocView::share_data()
 {
-    QTest::addColumn<QString>("state");     // "no file", "clean", "dirty", "dirty, unwritable"
+    QTest::addColumn<QString>("state"); // "no file", "clean", "dirty", "dirty, unwritable"
     QTest::addColumn<bool>("offered");
     QTest::addColumn<QString>("toast");
     QTest::newRow("no file") << "no file" << false << "Paylaşmadan önce kaydet.";
@@ -813,9 +809,9 @@ void TestDocView::toolsMenuStructure()
         }
     }
     QCOMPARE(shape, (QStringList{"[Sayfalar]", "Başka PDF'ten Sayfa Ekle…", "Seçili Sayfaları Ayrı PDF Olarak Kaydet…",
-                                 "Böl…", "[Dönüştür]", "Sıkıştır…", "Resim Olarak Dışa Aktar…", "—",
-                                 "Metni Tanı (OCR)", "Form ve İmza…", "Hassas Bilgileri Bul ve Karart…",
-                                 "Filigran Ekle…", "Parola Koy…", "—", "Yazdır…"}));
+                                 "Böl…", "[Dönüştür]", "Sıkıştır…", "Resim Olarak Dışa Aktar…", "—", "Metni Tanı (OCR)",
+                                 "Form ve İmza…", "Hassas Bilgileri Bul ve Karart…", "Filigran Ekle…", "Parola Koy…",
+                                 "—", "Yazdır…"}));
     // No menu arrow beside the wand: the button draws only its symbol, so
     // its right half stays empty where the arrow would be.
     const QImage img = button->grab().toImage();
@@ -831,14 +827,22 @@ void TestDocView::toolsMenuCalls_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("call");
-    QTest::newRow("split") << "split" << "showTool split";
-    QTest::newRow("compress") << "compress" << "showTool compress";
-    QTest::newRow("pdfToImages") << "pdfToImages" << "showTool pdfToImages";
-    QTest::newRow("redactFind") << "redactFind" << "showTool redactFind";
-    QTest::newRow("watermark") << "watermark" << "showTool watermark";
-    QTest::newRow("protect") << "protect" << "showTool protect";
-    QTest::newRow("signature pad") << "signaturePad" << "showSignaturePad";
-    QTest::newRow("insert") << "insert" << "";
+    QTest::newRow("split") << "split"
+                           << "showTool split";
+    QTest::newRow("compress") << "compress"
+                              << "showTool compress";
+    QTest::newRow("pdfToImages") << "pdfToImages"
+                                 << "showTool pdfToImages";
+    QTest::newRow("redactFind") << "redactFind"
+                                << "showTool redactFind";
+    QTest::newRow("watermark") << "watermark"
+                               << "showTool watermark";
+    QTest::newRow("protect") << "protect"
+                             << "showTool protect";
+    QTest::newRow("signature pad") << "signaturePad"
+                                   << "showSignaturePad";
+    QTest::newRow("insert") << "insert"
+                            << "";
 }
 
 void TestDocView::toolsMenuCalls()
@@ -863,7 +867,6 @@ void TestDocView::toolsMenuCalls()
     QCOMPARE(m_registry.calls.first().model, w.model.get());
     QCOMPARE(m_registry.calls.first().files, QStringList());
 }
-
 
 void TestDocView::toolsMenuExtractsTargetPages_data()
 {
@@ -919,7 +922,7 @@ void TestDocView::toolsMenuPrintsAndRecognises()
 
 void TestDocView::chipStack_data()
 {
-    QTest::addColumn<QString>("selected");   // annotation kind, "" for none
+    QTest::addColumn<QString>("selected"); // annotation kind, "" for none
     QTest::addColumn<Tool>("tool");
     QTest::addColumn<int>("marks");
     QTest::addColumn<QString>("message");
@@ -928,8 +931,7 @@ void TestDocView::chipStack_data()
         << "stamp" << Tool::select << 2 << "Kaydedildi" << QStringList{"annotationChip", "redactionChip", "toast"};
     QTest::newRow("note tool") << "" << Tool::note << 0 << "" << QStringList{"hintChip"};
     QTest::newRow("nothing") << "" << Tool::select << 0 << "" << QStringList();
-    QTest::newRow("highlight, toast") << "" << Tool::highlight << 0 << "Kaydedildi"
-                                      << QStringList{"hintChip", "toast"};
+    QTest::newRow("highlight, toast") << "" << Tool::highlight << 0 << "Kaydedildi" << QStringList{"hintChip", "toast"};
     QTest::newRow("all four") << "stamp" << Tool::redact << 1 << "Kaydedildi"
                               << QStringList{"annotationChip", "hintChip", "redactionChip", "toast"};
     QTest::newRow("one mark") << "" << Tool::select << 1 << "" << QStringList{"redactionChip"};
@@ -1019,11 +1021,16 @@ void TestDocView::annotationChip_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("resizable");
-    QTest::newRow("stamp") << "stamp" << "İmza" << true;
-    QTest::newRow("free text") << "freetext" << "Eklenti" << true;
-    QTest::newRow("note") << "note" << "Eklenti" << false;
-    QTest::newRow("highlight") << "highlight" << "Eklenti" << false;
-    QTest::newRow("mark") << "mark" << "Karartma alanı" << false;
+    QTest::newRow("stamp") << "stamp"
+                           << "İmza" << true;
+    QTest::newRow("free text") << "freetext"
+                               << "Eklenti" << true;
+    QTest::newRow("note") << "note"
+                          << "Eklenti" << false;
+    QTest::newRow("highlight") << "highlight"
+                               << "Eklenti" << false;
+    QTest::newRow("mark") << "mark"
+                          << "Karartma alanı" << false;
 }
 
 void TestDocView::annotationChip()
@@ -1202,7 +1209,6 @@ void TestDocView::busyOverlayCoversCanvasOnly()
     QWidget* sidebar = w.view->sidebar();
     QVERIFY(!isOverlay(w.view->childAt(w.inView(sidebar, sidebar->rect().center()))));
 }
-
 
 void TestDocView::busyOverlayTakesClicks()
 {

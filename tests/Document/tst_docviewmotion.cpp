@@ -74,10 +74,7 @@ private slots:
     void toastLeaves();
 };
 
-void TestDocViewMotion::animationsAreOn()
-{
-    QVERIFY(Anim::enabled());
-}
+void TestDocViewMotion::animationsAreOn() { QVERIFY(Anim::enabled()); }
 
 void TestDocViewMotion::sidebarSlidesFromTheTopBar()
 {

@@ -72,11 +72,15 @@ void TestExport::extract_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("two pages, unsorted") << "/tmp/x/Rapor.pdf" << QList<int>{4, 1} << "Rapor (2-5).pdf" << "BE";
-    QTest::newRow("one page, no file") << "" << QList<int>{2} << "Adsız (3).pdf" << "C";
-    QTest::newRow("listed twice") << "/tmp/x/Plan.2024.pdf" << QList<int>{3, 3} << "Plan.2024 (4).pdf" << "D";
-    QTest::newRow("an index without a page counts for the label") << "/tmp/x/Rapor.pdf" << QList<int>{0, 9}
-                                                                   << "Rapor (1-10).pdf" << "A";
+    QTest::newRow("two pages, unsorted") << "/tmp/x/Rapor.pdf" << QList<int>{4, 1} << "Rapor (2-5).pdf"
+                                         << "BE";
+    QTest::newRow("one page, no file") << "" << QList<int>{2} << "Adsız (3).pdf"
+                                       << "C";
+    QTest::newRow("listed twice") << "/tmp/x/Plan.2024.pdf" << QList<int>{3, 3} << "Plan.2024 (4).pdf"
+                                  << "D";
+    QTest::newRow("an index without a page counts for the label")
+        << "/tmp/x/Rapor.pdf" << QList<int>{0, 9} << "Rapor (1-10).pdf"
+        << "A";
 }
 
 void TestExport::extract()
@@ -90,7 +94,8 @@ void TestExport::extract()
     const QList<PdfPagePtr> before = m.doc()->pages();
     ScriptedPrompts prompts;
     ScopedPrompts installed(&prompts);
-    const QString out = path(QStringLiteral("cikti-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', ""));
+    const QString out =
+        path(QStringLiteral("cikti-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', ""));
     prompts.saveAnswer = out;
     m.extract(pages);
     QCOMPARE(prompts.savedNames, QStringList{name});
@@ -254,7 +259,7 @@ void TestExport::saveAs()
 void TestExport::print()
 {
     fixtures::Document d = fixtures::labelled({"A", "B", "C", "D"});
-    d.pages[1].mediaBox = QRectF(0, 0, 842, 595);   // landscape
+    d.pages[1].mediaBox = QRectF(0, 0, 842, 595); // landscape
     d.pages[2].rotation = 180;
     Setup s;
     s.model = std::make_unique<DocModel>(PdfDocument::open(fixtures::build(d)));

@@ -380,8 +380,7 @@ void TestPageCommands::insertLockedFiles_data()
     QTest::newRow("wrong password, no second try")
         << QList<std::optional<QString>>{QStringLiteral("yanlış"), QStringLiteral("şifre")} << "AXZBCDE" << true;
     QTest::newRow("empty password") << QList<std::optional<QString>>{QString()} << "AXZBCDE" << true;
-    QTest::newRow("right password") << QList<std::optional<QString>>{QStringLiteral("şifre")} << "AXLZBCDE"
-                                    << false;
+    QTest::newRow("right password") << QList<std::optional<QString>>{QStringLiteral("şifre")} << "AXLZBCDE" << false;
 }
 
 void TestPageCommands::insertLockedFiles()
@@ -405,8 +404,7 @@ void TestPageCommands::insertLockedFiles()
     const QString lockedText = PDFOps::OpError::locked(QStringLiteral("Kilitli.pdf")).description();
     QCOMPARE(toasts.texts.contains(lockedText), lockedToast);
     // The closing count replaces the failure.
-    QCOMPARE(s.model->message(),
-             std::optional<QString>(QStringLiteral("%1 sayfa eklendi").arg(order.size() - 5)));
+    QCOMPARE(s.model->message(), std::optional<QString>(QStringLiteral("%1 sayfa eklendi").arg(order.size() - 5)));
     QCOMPARE(s.undo().undoCount(), 1);
 }
 
@@ -464,16 +462,15 @@ void TestPageCommands::insertFromPanel()
     QFETCH(QString, order);
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    prompts.openAnswer = QStringList{writeLabelled(QDir(dir.path()), "x.pdf", {"X"}),
-                                     writeLabelled(QDir(dir.path()), "y.pdf", {"Y"})};
+    prompts.openAnswer =
+        QStringList{writeLabelled(QDir(dir.path()), "x.pdf", {"X"}), writeLabelled(QDir(dir.path()), "y.pdf", {"Y"})};
     ScopedPrompts installed(&prompts);
     Setup s;
     s.model->setSelection(QSet<int>(selection.begin(), selection.end()));
     s.model->setCurrentPage(current);
     s.model->insertFromPanel();
     QCOMPARE(prompts.openCalls, 1);
-    QCOMPARE(prompts.openMessage,
-             QStringLiteral("Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir."));
+    QCOMPARE(prompts.openMessage, QStringLiteral("Eklenecek PDF ya da resimleri seç; seçili sayfadan sonra eklenir."));
     QCOMPARE(prompts.openPrompt, QStringLiteral("Ekle"));
     QCOMPARE(prompts.openTypes.first(), QStringLiteral("application/pdf"));
     QVERIFY(prompts.openTypes.size() > 1);
@@ -499,14 +496,14 @@ void TestPageCommands::writtenOut()
     const QString extra = writeLabelled(d, "ek.pdf", {"X", "Y"});
     Setup s;
     DocModel& m = *s.model;
-    m.rotate({1}, 90);          // B at 90
-    m.move({0}, 3);             // B C A D E
-    m.deletePages({3});         // B C A E
-    m.insert({extra}, 2);       // B C X Y A E
-    m.rotate({3}, -90);         // Y at 270
-    m.deletePages({5});         // B C X Y A
-    s.undo().undo();            // E is back
-    m.move({5, 0}, 3);          // C X B E Y A
+    m.rotate({1}, 90);    // B at 90
+    m.move({0}, 3);       // B C A D E
+    m.deletePages({3});   // B C A E
+    m.insert({extra}, 2); // B C X Y A E
+    m.rotate({3}, -90);   // Y at 270
+    m.deletePages({5});   // B C X Y A
+    s.undo().undo();      // E is back
+    m.move({5, 0}, 3);    // C X B E Y A
     QCOMPARE(joined(s.doc()), QStringLiteral("CXBEYA"));
 
     const QString out = d.filePath("sonuc.pdf");
@@ -565,8 +562,7 @@ void TestPageCommands::reorderings()
 void TestPageCommands::damagedFilesDeleteAndUndo_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char* name : {"reinsert-after-repair.pdf", "reinsert-null-parent.pdf",
-                             "text-of-removed-page-hangs.pdf"})
+    for (const char* name : {"reinsert-after-repair.pdf", "reinsert-null-parent.pdf", "text-of-removed-page-hangs.pdf"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

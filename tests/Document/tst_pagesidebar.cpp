@@ -112,7 +112,6 @@ bool near(const QColor& a, const QColor& b, int tolerance = 40)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-
 // Drag events as the window system delivers them to the list's viewport.
 struct Dragging {
     QWidget* target;
@@ -229,10 +228,7 @@ int visibleCells(Bench& b)
 }
 
 // A document of `n` small pages, made quickly.
-PdfDocumentPtr manyPages(int n)
-{
-    return labelledDoc(numbered(n));
-}
+PdfDocumentPtr manyPages(int n) { return labelledDoc(numbered(n)); }
 
 } // namespace
 
@@ -299,7 +295,7 @@ void TestPageSidebar::cellLayout()
 void TestPageSidebar::clickRule_data()
 {
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("anchor");          // -1: none
+    QTest::addColumn<int>("anchor"); // -1: none
     QTest::addColumn<QList<int>>("selection");
     QTest::addColumn<int>("clicked");
     QTest::addColumn<QList<int>>("after");
@@ -309,17 +305,15 @@ void TestPageSidebar::clickRule_data()
     const int none = 0, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
     QTest::newRow("plain on another page") << none << -1 << QList<int>{1, 4} << 2 << QList<int>{2} << true << 2;
     QTest::newRow("plain inside a selection") << none << -1 << QList<int>{1, 4} << 4 << QList<int>{4} << true << 4;
-    QTest::newRow("shift from the smallest selected") << shift << -1 << QList<int>{5, 2} << 7
-                                                       << QList<int>{2, 3, 4, 5, 6, 7} << false << -1;
-    QTest::newRow("shift from the anchor") << shift << 6 << QList<int>{3} << 1 << QList<int>{1, 2, 3, 4, 5, 6}
-                                           << false << 6;
-    QTest::newRow("shift with nothing to start from") << shift << -1 << QList<int>{} << 3 << QList<int>{3} << true
-                                                      << 3;
+    QTest::newRow("shift from the smallest selected")
+        << shift << -1 << QList<int>{5, 2} << 7 << QList<int>{2, 3, 4, 5, 6, 7} << false << -1;
+    QTest::newRow("shift from the anchor")
+        << shift << 6 << QList<int>{3} << 1 << QList<int>{1, 2, 3, 4, 5, 6} << false << 6;
+    QTest::newRow("shift with nothing to start from") << shift << -1 << QList<int>{} << 3 << QList<int>{3} << true << 3;
     QTest::newRow("ctrl adds") << ctrl << -1 << QList<int>{1} << 3 << QList<int>{1, 3} << false << 3;
     QTest::newRow("ctrl removes") << ctrl << 1 << QList<int>{1, 3} << 3 << QList<int>{1} << false << 3;
     QTest::newRow("ctrl removes the last") << ctrl << -1 << QList<int>{3} << 3 << QList<int>{} << false << 3;
-    QTest::newRow("ctrl+shift toggles") << (ctrl | shift) << 3 << QList<int>{3} << 5 << QList<int>{3, 5} << false
-                                        << 5;
+    QTest::newRow("ctrl+shift toggles") << (ctrl | shift) << 3 << QList<int>{3} << 5 << QList<int>{3, 5} << false << 5;
 }
 
 void TestPageSidebar::clickRule()
@@ -376,8 +370,7 @@ void TestPageSidebar::dragStartIsNoClick_data()
     QTest::newRow("a page outside the selection") << QList<int>{0, 2} << 3 << 0 << QList<int>{3};
     QTest::newRow("a page of the selection") << QList<int>{0, 2} << 2 << 0 << QList<int>{0, 2};
     // A Ctrl-drag must not toggle the page out before dragging it.
-    QTest::newRow("ctrl on a selected page") << QList<int>{0, 2} << 2 << int(Qt::ControlModifier)
-                                             << QList<int>{0, 2};
+    QTest::newRow("ctrl on a selected page") << QList<int>{0, 2} << 2 << int(Qt::ControlModifier) << QList<int>{0, 2};
 }
 
 void TestPageSidebar::dragStartIsNoClick()
@@ -504,15 +497,18 @@ void TestPageSidebar::footBar_data()
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QList<int>>("selection");
-    QTest::addColumn<QString>("pages");       // labels after the click
+    QTest::addColumn<QString>("pages"); // labels after the click
     QTest::addColumn<QList<int>>("turns");
-    QTest::newRow("rotate left") << 0 << "rotate.left" << "Sola döndür" << QList<int>{1, 3} << "ABCDE"
-                                 << QList<int>{0, 270, 0, 270, 0};
-    QTest::newRow("rotate right, nothing selected") << 1 << "rotate.right" << "Sağa döndür" << QList<int>{}
-                                                    << "ABCDE" << QList<int>{0, 0, 90, 0, 0};
-    QTest::newRow("delete") << 2 << "trash" << "Sil" << QList<int>{1, 3} << "ACE" << QList<int>{0, 0, 0};
-    QTest::newRow("insert") << 3 << "doc.badge.plus" << "Başka PDF'ten sayfa ekle" << QList<int>{1, 3}
-                            << "ABCDXE" << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("rotate left") << 0 << "rotate.left"
+                                 << "Sola döndür" << QList<int>{1, 3} << "ABCDE" << QList<int>{0, 270, 0, 270, 0};
+    QTest::newRow("rotate right, nothing selected")
+        << 1 << "rotate.right"
+        << "Sağa döndür" << QList<int>{} << "ABCDE" << QList<int>{0, 0, 90, 0, 0};
+    QTest::newRow("delete") << 2 << "trash"
+                            << "Sil" << QList<int>{1, 3} << "ACE" << QList<int>{0, 0, 0};
+    QTest::newRow("insert") << 3 << "doc.badge.plus"
+                            << "Başka PDF'ten sayfa ekle" << QList<int>{1, 3} << "ABCDXE"
+                            << QList<int>{0, 0, 0, 0, 0, 0};
 }
 
 void TestPageSidebar::footBar()
@@ -573,18 +569,25 @@ void TestPageSidebar::followsCurrentPage()
 
 void TestPageSidebar::hover_data()
 {
-    QTest::addColumn<QString>("payload");     // ours, foreign, files, web
-    QTest::addColumn<QString>("where");       // cell N, tail, gap
+    QTest::addColumn<QString>("payload"); // ours, foreign, files, web
+    QTest::addColumn<QString>("where");   // cell N, tail, gap
     QTest::addColumn<bool>("taken");
-    QTest::addColumn<int>("target");           // -1: none
+    QTest::addColumn<int>("target"); // -1: none
     QTest::addColumn<int>("action");
-    QTest::newRow("our page on a cell") << "ours" << "cell 3" << true << 3 << int(Qt::MoveAction);
-    QTest::newRow("our page after the last") << "ours" << "tail" << true << 5 << int(Qt::MoveAction);
-    QTest::newRow("our page between cells") << "ours" << "gap" << false << -1 << int(Qt::IgnoreAction);
-    QTest::newRow("files on a cell") << "files" << "cell 1" << true << 1 << int(Qt::CopyAction);
-    QTest::newRow("files after the last") << "files" << "tail" << true << 5 << int(Qt::CopyAction);
-    QTest::newRow("text from elsewhere") << "foreign" << "cell 2" << false << -1 << int(Qt::IgnoreAction);
-    QTest::newRow("a web address") << "web" << "cell 2" << false << -1 << int(Qt::IgnoreAction);
+    QTest::newRow("our page on a cell") << "ours"
+                                        << "cell 3" << true << 3 << int(Qt::MoveAction);
+    QTest::newRow("our page after the last") << "ours"
+                                             << "tail" << true << 5 << int(Qt::MoveAction);
+    QTest::newRow("our page between cells") << "ours"
+                                            << "gap" << false << -1 << int(Qt::IgnoreAction);
+    QTest::newRow("files on a cell") << "files"
+                                     << "cell 1" << true << 1 << int(Qt::CopyAction);
+    QTest::newRow("files after the last") << "files"
+                                          << "tail" << true << 5 << int(Qt::CopyAction);
+    QTest::newRow("text from elsewhere") << "foreign"
+                                         << "cell 2" << false << -1 << int(Qt::IgnoreAction);
+    QTest::newRow("a web address") << "web"
+                                   << "cell 2" << false << -1 << int(Qt::IgnoreAction);
 }
 
 void TestPageSidebar::hover()
@@ -596,11 +599,11 @@ void TestPageSidebar::hover()
     QFETCH(int, action);
     QTemporaryDir dir;
     Bench b({"A", "B", "C", "D", "E"}, 1200);
-    std::unique_ptr<QMimeData> data(
-        payload == "ours"    ? b.sidebar->dragPayload(0)
-        : payload == "files" ? urlData({writeLabelled(QDir(dir.path()), QStringLiteral("b.pdf"), {"b"})})
-        : payload == "web"   ? urlData({QStringLiteral("https://example.org/a.pdf")})
-                             : textData(QStringLiteral("kivora-sayfa:0")));
+    std::unique_ptr<QMimeData> data(payload == "ours" ? b.sidebar->dragPayload(0)
+                                    : payload == "files"
+                                        ? urlData({writeLabelled(QDir(dir.path()), QStringLiteral("b.pdf"), {"b"})})
+                                    : payload == "web" ? urlData({QStringLiteral("https://example.org/a.pdf")})
+                                                       : textData(QStringLiteral("kivora-sayfa:0")));
     QPoint at;
     if (where == "tail")
         at = b.sidebar->tailRect().center();
@@ -634,7 +637,7 @@ void TestPageSidebar::hover()
 void TestPageSidebar::pageDrops_data()
 {
     QTest::addColumn<QList<int>>("selection");
-    QTest::addColumn<int>("at");              // a cell, or 5 for the area after the last
+    QTest::addColumn<int>("at"); // a cell, or 5 for the area after the last
     QTest::addColumn<QString>("after");
     QTest::addColumn<QList<int>>("selected");
     QTest::newRow("first page before D") << QList<int>{0} << 3 << "BCADE" << QList<int>{2};
@@ -719,8 +722,8 @@ void TestPageSidebar::foreignTextRefused()
 
 void TestPageSidebar::fileDrop_data()
 {
-    QTest::addColumn<int>("at");             // a cell, or 5 for the area after the last
-    QTest::addColumn<QStringList>("texts");  // per page of the saved file; "" for the picture
+    QTest::addColumn<int>("at");            // a cell, or 5 for the area after the last
+    QTest::addColumn<QStringList>("texts"); // per page of the saved file; "" for the picture
     QTest::newRow("on the cell at index 2") << 2 << QStringList{"P1", "P2", "", "BEE", "P3", "P4", "P5"};
     QTest::newRow("after the last page") << 5 << QStringList{"P1", "P2", "P3", "P4", "P5", "", "BEE"};
 }
@@ -792,12 +795,13 @@ void TestPageSidebar::unusableFilesDropped()
     text.write("not a PDF\n");
     text.close();
     Bench b({"A", "B"}, 900);
-    std::unique_ptr<QMimeData> data(urlData({d.filePath(QStringLiteral("yok.pdf")), text.fileName(),
-                                             QStringLiteral("https://example.org/c.pdf")}));
+    std::unique_ptr<QMimeData> data(
+        urlData({d.filePath(QStringLiteral("yok.pdf")), text.fileName(), QStringLiteral("https://example.org/c.pdf")}));
     QVERIFY((Dragging{b.viewport(), data.get()}.dropAt(b.centreOf(0))));
     b.settle();
     // Each file is reported (the last report shows); nothing changes.
-    QCOMPARE(b.model->message(), std::optional<QString>(PDFOps::OpError::open(QStringLiteral("yok.pdf")).description()));
+    QCOMPARE(b.model->message(),
+             std::optional<QString>(PDFOps::OpError::open(QStringLiteral("yok.pdf")).description()));
     QCOMPARE(joined(b.doc()), QStringLiteral("AB"));
     QVERIFY(!b.window.undo.canUndo());
     QVERIFY(!b.model->isDirty());
@@ -812,13 +816,12 @@ void TestPageSidebar::droppedFilesOrder_data()
     QTest::newRow("letters beyond ASCII by code point")
         << QStringList{"/t/İ.pdf", "/t/é.pdf", "/t/z.pdf"} << QStringList{"/t/z.pdf", "/t/é.pdf", "/t/İ.pdf"};
     // UTF-16 would put the emoji (a surrogate pair) before U+FF5A.
-    QTest::newRow("beyond the basic plane") << QStringList{"/t/😀.pdf", "/t/ｚ.pdf"}
-                                            << QStringList{"/t/ｚ.pdf", "/t/😀.pdf"};
-    QTest::newRow("decomposed like composed")
-        << QStringList{QString::fromUtf8("/t/e\xcc\x81.pdf"), "/t/f.pdf"}
-        << QStringList{"/t/f.pdf", QString::fromUtf8("/t/e\xcc\x81.pdf")};
-    QTest::newRow("equal names keep their order") << QStringList{"/y/a.pdf", "/x/a.pdf", "/x/0.pdf"}
-                                                  << QStringList{"/x/0.pdf", "/y/a.pdf", "/x/a.pdf"};
+    QTest::newRow("beyond the basic plane")
+        << QStringList{"/t/😀.pdf", "/t/ｚ.pdf"} << QStringList{"/t/ｚ.pdf", "/t/😀.pdf"};
+    QTest::newRow("decomposed like composed") << QStringList{QString::fromUtf8("/t/e\xcc\x81.pdf"), "/t/f.pdf"}
+                                              << QStringList{"/t/f.pdf", QString::fromUtf8("/t/e\xcc\x81.pdf")};
+    QTest::newRow("equal names keep their order")
+        << QStringList{"/y/a.pdf", "/x/a.pdf", "/x/0.pdf"} << QStringList{"/x/0.pdf", "/y/a.pdf", "/x/a.pdf"};
     QTest::newRow("only local files") << QStringList{"https://example.org/a.pdf", "/t/b.pdf"}
                                       << QStringList{"/t/b.pdf"};
 }
@@ -884,8 +887,9 @@ void TestPageSidebar::largeDocumentDrawsWhatShows()
     const int shown = visibleCells(b);
     QVERIFY(shown >= 3);
     const int margin = 2;
-    QVERIFY2(b.sidebar->thumbnails()->requested() <= shown + margin,
-             qPrintable(QStringLiteral("%1 pictures for %2 cells").arg(b.sidebar->thumbnails()->requested()).arg(shown)));
+    QVERIFY2(
+        b.sidebar->thumbnails()->requested() <= shown + margin,
+        qPrintable(QStringLiteral("%1 pictures for %2 cells").arg(b.sidebar->thumbnails()->requested()).arg(shown)));
     QVERIFY(b.sidebar->thumbnails()->requested() >= shown);
     // Straight to the end: only the cells there (and a few around) are drawn,
     // none of the pages passed over.

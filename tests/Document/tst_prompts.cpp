@@ -34,10 +34,7 @@ QString labelText(QWidget* w, const char* name)
     return l ? l->text() : QStringLiteral("<none>");
 }
 
-QPushButton* button(QWidget* w, const char* name)
-{
-    return w->findChild<QPushButton*>(QString::fromLatin1(name));
-}
+QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
 // Types text, also beyond ASCII (QTest::keyClicks takes ASCII only).
 void typeText(QWidget* w, const QString& text)
@@ -96,8 +93,7 @@ void TestPrompts::passwordMessage_data()
     QTest::newRow("first ask") << "/tmp/Rapor.pdf" << false << QStringLiteral("“Rapor.pdf” parolalı");
     QTest::newRow("wrong") << "/tmp/Rapor.pdf" << true << QStringLiteral("Parola yanlış. Yeniden dene.");
     QTest::newRow("wrong, other file") << "/x/y.pdf" << true << QStringLiteral("Parola yanlış. Yeniden dene.");
-    QTest::newRow("name with a placeholder")
-        << "/tmp/%1 ş.pdf" << false << QStringLiteral("“%1 ş.pdf” parolalı");
+    QTest::newRow("name with a placeholder") << "/tmp/%1 ş.pdf" << false << QStringLiteral("“%1 ş.pdf” parolalı");
 }
 
 void TestPrompts::passwordMessage()
@@ -171,8 +167,8 @@ void TestPrompts::textSingleLine()
         QTest::keyClicks(field, QStringLiteral("yeni"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    const auto answer = PasswordPrompt::text(QStringLiteral("Bul"), QStringLiteral("Aranacak metin"),
-                                             QStringLiteral("ilk"), false);
+    const auto answer =
+        PasswordPrompt::text(QStringLiteral("Bul"), QStringLiteral("Aranacak metin"), QStringLiteral("ilk"), false);
     QCOMPARE(answer, std::optional<QString>(QStringLiteral("yeni")));
     // End, then typing, adds to it.
     whenModal([](QWidget* w) {
@@ -237,9 +233,7 @@ void TestPrompts::savePanelModal()
 
     // Another extension typed: still a PDF file.
     chosen.clear();
-    whenModal([&](QWidget* w) {
-        acceptWith(qobject_cast<QFileDialog*>(w), dir.filePath(QStringLiteral("not.txt")));
-    });
+    whenModal([&](QWidget* w) { acceptWith(qobject_cast<QFileDialog*>(w), dir.filePath(QStringLiteral("not.txt"))); });
     SavePanel::pdf(QStringLiteral("x.pdf"), nullptr, [&](const QString& path) { chosen << path; });
     QCOMPARE(chosen, QStringList{dir.filePath(QStringLiteral("not.txt.pdf"))});
 
@@ -356,8 +350,8 @@ void TestPrompts::folderPanel()
 
 void TestPrompts::openPanel()
 {
-    const QString filter = OpenPanel::filterFor({QStringLiteral("application/pdf"), QStringLiteral("image/png"),
-                                                 QStringLiteral("image/*")});
+    const QString filter = OpenPanel::filterFor(
+        {QStringLiteral("application/pdf"), QStringLiteral("image/png"), QStringLiteral("image/*")});
     const QStringList patterns = filter.split(QLatin1Char(' '));
     for (const char* p : {"*.pdf", "*.PDF", "*.png", "*.PNG", "*.jpg", "*.tiff", "*.gif"})
         QVERIFY2(patterns.contains(QLatin1String(p)), p);
@@ -450,7 +444,7 @@ void TestPrompts::confirmDialog_data()
 {
     QTest::addColumn<int>("defaultIndex");
     QTest::addColumn<QString>("action"); // "return", "escape", "close", "space", "click N"
-    QTest::addColumn<int>("answer");      // -2: still open after the action
+    QTest::addColumn<int>("answer");     // -2: still open after the action
     QTest::newRow("Return without a default button") << -1 << "return" << -2;
     QTest::newRow("Return with a default button") << 1 << "return" << 1;
     QTest::newRow("Escape") << -1 << "escape" << 2;
@@ -488,8 +482,7 @@ void TestPrompts::confirmDialog()
         else if (action == QLatin1String("space")) {
             QTRY_VERIFY(w->focusWidget());
             QTest::keyClick(w->focusWidget(), Qt::Key_Space);
-        }
-        else
+        } else
             button(w, qPrintable(QStringLiteral("button") + action.mid(6)))->click();
         // An answered dialog deletes itself: only a guard may look at it
         // afterwards.
@@ -606,7 +599,9 @@ void TestPrompts::savePanelReportsCancel()
         }
         void folder(const QString&, QWidget*, std::function<void(const QString&)>) override {}
         void openFiles(const QString&, const QString&, const QStringList&, QWidget*,
-                       std::function<void(const QStringList&)>) override {}
+                       std::function<void(const QStringList&)>) override
+        {
+        }
     } old;
     ScopedPrompts installed(&old);
     answers.clear();
@@ -651,7 +646,8 @@ void TestPrompts::shareMenu()
         QStringList titles;
         for (QAction* a : menu->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"Birlikte Aç", "Dosya Yöneticisinde Göster", "E-posta ile Gönder", "Yolu Kopyala"}));
+        QCOMPARE(titles,
+                 (QStringList{"Birlikte Aç", "Dosya Yöneticisinde Göster", "E-posta ile Gönder", "Yolu Kopyala"}));
         // Below the anchor, from its leading edge.
         QCOMPARE(menu->geometry().topLeft(), anchor->mapToGlobal(QPoint(0, anchor->height())));
         QMenu* with = menu->findChild<QMenu*>(QStringLiteral("openWith"));
@@ -730,7 +726,7 @@ void TestPrompts::printDialog()
     });
     Prompts::instance().print(2, nullptr, [&](QPrinter& p) {
         ++calls;
-        QCOMPARE(&p, given); // the printer the dialog set up
+        QCOMPARE(&p, given);                   // the printer the dialog set up
         QCOMPARE(p.resolution() >= 300, true); // high resolution
     });
     QCOMPARE(calls, 1);

@@ -67,8 +67,8 @@ private slots:
         QTest::newRow("a plain string") << QByteArray("sonBelgeler=/a/x.pdf") << QStringList{"/a/x.pdf"};
         QTest::newRow("empty") << QByteArray("sonBelgeler=") << QStringList{};
         QTest::newRow("not a list") << QByteArray("sonBelgeler=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << QStringList{};
-        QTest::newRow("junk among paths") << QByteArray("sonBelgeler=goreli.pdf, /a/../b.pdf, , /b.pdf, /c.pdf")
-                                          << QStringList{"/b.pdf", "/c.pdf"};
+        QTest::newRow("junk among paths")
+            << QByteArray("sonBelgeler=goreli.pdf, /a/../b.pdf, , /b.pdf, /c.pdf") << QStringList{"/b.pdf", "/c.pdf"};
     }
     void readsTolerantly()
     {

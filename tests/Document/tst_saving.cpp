@@ -90,10 +90,7 @@ struct Saved {
     }
 };
 
-int run(const QString& program, const QStringList& args)
-{
-    return tools::run(program, args).exitCode;
-}
+int run(const QString& program, const QStringList& args) { return tools::run(program, args).exitCode; }
 
 // The child process of readOnlyFolder(): saves a marked document into a
 // folder it may not write to, then elsewhere, and prints what it saw.
@@ -201,8 +198,8 @@ void TestSaving::leavesNoTrace()
     QCOMPARE(images.value(2), 0);
     const QString text1 = tools::pdftotext(out, 1, 1);
     QVERIFY2(!text1.contains(QLatin1String("GIZLI")), qPrintable(text1));
-    QVERIFY2(text1.contains(QLatin1String("Merhaba")), qPrintable(text1)); // recognised
-    QVERIFY(tools::pdftotext(out, 2, 2).contains(QLatin1String("Ikinci")));   // untouched, still text
+    QVERIFY2(text1.contains(QLatin1String("Merhaba")), qPrintable(text1));  // recognised
+    QVERIFY(tools::pdftotext(out, 2, 2).contains(QLatin1String("Ikinci"))); // untouched, still text
     QVERIFY(tools::pdfinfo(out).contains(QLatin1String("raporu")));
     QStringList notes;
     for (const PdfAnnotationPtr& a : PDFOps::load(out)->page(1)->annotations())
@@ -222,8 +219,8 @@ void TestSaving::leavesNoTrace()
     QVERIFY(m.version() > version);
     QVERIFY(!m.selectedAnnotation());
     QCOMPARE(m.cachedThumbnailCount(), 0);
-    QVERIFY(m.doc()->page(0) != first);  // replaced
-    QCOMPARE(m.doc()->page(1), second);  // kept
+    QVERIFY(m.doc()->page(0) != first); // replaced
+    QCOMPARE(m.doc()->page(1), second); // kept
     QVERIFY(!m.busy() && !m.progress());
 }
 
@@ -252,8 +249,9 @@ void TestSaving::confirmationCountsMarks()
     QCOMPARE(s.prompts.questions.size(), 1);
     const ConfirmSpec& q = s.prompts.questions.first();
     QCOMPARE(q.message, QStringLiteral("Karartmalar kalıcı olarak uygulansın mı?"));
-    QCOMPARE(q.info, QStringLiteral("İşaretli 3 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu "
-                                    "geri alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur."));
+    QCOMPARE(q.info,
+             QStringLiteral("İşaretli 3 alanın altındaki metin ve görüntü silinir; o sayfalar resme dönüşür. Bu "
+                            "geri alınamaz. İstersen önce “Farklı Kaydet” ile kopya oluştur."));
     QCOMPARE(q.buttons.size(), 2);
     QCOMPARE(q.buttons[0].title, QStringLiteral("Karart ve Kaydet"));
     QCOMPARE(q.buttons[0].role, ConfirmSpec::Plain); // Return does not press it
@@ -378,8 +376,10 @@ void TestSaving::passwords_data()
     QTest::addColumn<QString>("userPassword");
     QTest::addColumn<QString>("ownerPassword");
     QTest::addColumn<bool>("encrypted");
-    QTest::newRow("opened with its password") << "P-şifre" << "" << true;
-    QTest::newRow("opened without a prompt") << "" << "sahip" << false;
+    QTest::newRow("opened with its password") << "P-şifre"
+                                              << "" << true;
+    QTest::newRow("opened without a prompt") << ""
+                                             << "sahip" << false;
 }
 
 void TestSaving::passwords()
@@ -408,8 +408,7 @@ void TestSaving::passwords()
         QVERIFY(tools::qpdfCheck(plain));
         QCOMPARE(tools::pdftotext(plain).simplified(), QStringLiteral("A B"));
         // The owner password is the same one.
-        QVERIFY(tools::run("qpdf", {"--show-encryption", "--password=" + userPassword, out})
-                    .out.contains("R = 6"));
+        QVERIFY(tools::run("qpdf", {"--show-encryption", "--password=" + userPassword, out}).out.contains("R = 6"));
     } else {
         QCOMPARE(run("qpdf", {"--is-encrypted", out}), 2);
         QVERIFY(tools::qpdfCheck(out));
@@ -481,8 +480,8 @@ void TestSaving::readOnlyFolder()
     const QString self = QCoreApplication::applicationFilePath();
     tools::Result r;
     if (::geteuid() == 0) {
-        r = tools::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag, source,
-                                   blocked, open});
+        r = tools::run("setpriv",
+                       {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag, source, blocked, open});
     } else {
         r = tools::run(self, {kHelperFlag, source, blocked, open});
     }
@@ -509,8 +508,7 @@ void TestSaving::readOnlyFolder()
     QCOMPARE(seen.value("second"), QStringLiteral("true"));
     QCOMPARE(seen.value("questions"), QStringLiteral("1")); // the second save asked nothing
     QVERIFY(!QFileInfo::exists(blocked));
-    QCOMPARE(QDir(base + "/blocked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(QDir(base + "/blocked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(tools::grepCount(open, "GIZLI"), 0);
 }
 
@@ -679,7 +677,8 @@ void TestSaving::saveRunsOnAWorker()
     // Posted before the save: handled only once write() is back.
     bool insideWrite = false;
     std::optional<bool> probeSawWrite;
-    QMetaObject::invokeMethod(&m, [&] { probeSawWrite = insideWrite; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m, [&] { probeSawWrite = insideWrite; }, Qt::QueuedConnection);
     QList<bool> results;
     const QString out = path(QStringLiteral("isci-cikti.pdf"));
     insideWrite = true;
@@ -809,7 +808,10 @@ QStringList wordsOutside(const PdfPage& page, const QRectF& mark)
     return words;
 }
 
-QStringList wordsOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+QStringList wordsOf(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -819,18 +821,18 @@ QStringList wordsOf(const QString& text) { return text.split(QRegularExpression(
 void TestSaving::bakedPageKeepsItsText_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("marked");   // marked from `from` to `to` of its width
+    QTest::addColumn<QString>("marked"); // marked from `from` to `to` of its width
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
-    QTest::addColumn<bool>("scan");        // the line is drawn over a scan of three lines
+    QTest::addColumn<bool>("scan"); // the line is drawn over a scan of three lines
     QTest::newRow("a word") << QStringLiteral("Ek: kimlik 12345 tekrar yazildi.") << QStringLiteral("12345") << 0.0
                             << 1.0 << false;
     QTest::newRow("hyphenated number") << QStringLiteral("Dosya 2024-0042 GIZLI kaldi.") << QStringLiteral("GIZLI")
                                        << 0.0 << 1.0 << false;
     QTest::newRow("half under a mark") << QStringLiteral("Sozlesme numarasi 98765 tarihli belge")
                                        << QStringLiteral("numarasi 98765 tarihli") << 0.4 << 0.7 << false;
-    QTest::newRow("over a scan") << QStringLiteral("Ek: kimlik 12345 tekrar yazildi.") << QStringLiteral("12345")
-                                 << 0.0 << 1.0 << true;
+    QTest::newRow("over a scan") << QStringLiteral("Ek: kimlik 12345 tekrar yazildi.") << QStringLiteral("12345") << 0.0
+                                 << 1.0 << true;
 }
 
 void TestSaving::bakedPageKeepsItsText()
@@ -845,9 +847,11 @@ void TestSaving::bakedPageKeepsItsText()
     const QStringList scanLines = {QStringLiteral("Merhaba dünya, bu bir taramadır."),
                                    QStringLiteral("Gizli sözcükler burada duruyor."),
                                    QStringLiteral("Öğrenciler ılık çay içtiler.")};
-    QString in = path(QStringLiteral("metin-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QString in =
+        path(QStringLiteral("metin-%1.pdf").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     if (scan) {
-        PdfDocumentPtr doc = PdfDocument::open(fixtures::imagePdf({fixtures::textImage(scanLines, 250, pagePoints)}, 250));
+        PdfDocumentPtr doc =
+            PdfDocument::open(fixtures::imagePdf({fixtures::textImage(scanLines, 250, pagePoints)}, 250));
         QVERIFY(doc);
         const PdfPagePtr page = doc->page(0);
         PdfPagePtr drawn = page->redrawn(nullptr, [&](PdfCanvas& c) {
@@ -955,12 +959,13 @@ void TestSaving::coveredNumberBetweenDirections()
                                   "3 beginbfchar <61> <064A> <62> <0644> <63> <0639> endbfchar\n"
                                   "2 beginbfrange <20> <60> <0020> <64> <7A> <0064> endbfrange\n"
                                   "endcmap CMapName currentdict /CMap defineresource pop end end\n");
-    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding /ToUnicode " +
-                           rawpdf::ref(cmap) + " >>");
+    const int font =
+        b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding /ToUnicode " +
+              rawpdf::ref(cmap) + " >>");
     const int content = b.stream("", "BT /F1 14 Tf 40 200 Td (Numero 1234 abc serie 5678) Tj ET\n");
-    const int page = b.add("<< /Type /Page /Parent " + rawpdf::ref(pages) +
-                           " /MediaBox [0 0 420 300] /Resources << /Font << /F1 " + rawpdf::ref(font) +
-                           " >> >> /Contents " + rawpdf::ref(content) + " >>");
+    const int page =
+        b.add("<< /Type /Page /Parent " + rawpdf::ref(pages) + " /MediaBox [0 0 420 300] /Resources << /Font << /F1 " +
+              rawpdf::ref(font) + " >> >> /Contents " + rawpdf::ref(content) + " >>");
     b.set(pages, "<< /Type /Pages /Kids [" + rawpdf::ref(page) + "] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + rawpdf::ref(pages) + " >>");
     // "Numero 1234 علي" and "1234 numarali fatura".

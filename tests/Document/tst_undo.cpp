@@ -191,11 +191,23 @@ void TestUndo::pageCommandNames_data()
     QTest::addColumn<QString>("undoName");
     QTest::addColumn<QString>("redoName");
     QTest::addColumn<QString>("undoNameAfterRedo");
-    QTest::newRow("rotate") << "rotate" << "Döndür" << "Döndür" << "Döndür";
-    QTest::newRow("delete") << "delete" << "Sayfa Sil" << "Sayfa Sil" << "Sayfa Sil";
-    QTest::newRow("move") << "move" << "Sayfa Taşı" << "Sayfa Taşı" << "Sayfa Taşı";
+    QTest::newRow("rotate") << "rotate"
+                            << "Döndür"
+                            << "Döndür"
+                            << "Döndür";
+    QTest::newRow("delete") << "delete"
+                            << "Sayfa Sil"
+                            << "Sayfa Sil"
+                            << "Sayfa Sil";
+    QTest::newRow("move") << "move"
+                          << "Sayfa Taşı"
+                          << "Sayfa Taşı"
+                          << "Sayfa Taşı";
     // Undoing an insertion deletes the pages, and that names the redo step.
-    QTest::newRow("insert") << "insert" << "Sayfa Ekle" << "Sayfa Sil" << "Sayfa Sil";
+    QTest::newRow("insert") << "insert"
+                            << "Sayfa Ekle"
+                            << "Sayfa Sil"
+                            << "Sayfa Sil";
 }
 
 void TestUndo::pageCommandNames()

@@ -108,9 +108,9 @@ QByteArray picturePages(int count, int side)
                                    noise);
         const int content =
             b.stream("", rawpdf::pageContent("SAYFA-" + QByteArray::number(i + 1).rightJustified(3, '0'), true));
-        const int page = b.add("<< /Type /Page /Parent " + ref(pages) +
-                               " /MediaBox [0 0 595 842] /Resources << /Font << /F1 " + ref(font) +
-                               " >> /XObject << /Im " + ref(image) + " >> >> /Contents " + ref(content) + " >>");
+        const int page =
+            b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 595 842] /Resources << /Font << /F1 " +
+                  ref(font) + " >> /XObject << /Im " + ref(image) + " >> >> /Contents " + ref(content) + " >>");
         kids += ref(page) + " ";
     }
     b.set(pages, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>");
@@ -128,7 +128,10 @@ class TestAssembly : public QObject {
     QTemporaryDir m_dir;
     int m_serial = 0;
     QString path(const QString& name) { return m_dir.filePath(name); }
-    QString fresh(const QString& ext = "pdf") { return m_dir.filePath(QStringLiteral("f%1.%2").arg(++m_serial).arg(ext)); }
+    QString fresh(const QString& ext = "pdf")
+    {
+        return m_dir.filePath(QStringLiteral("f%1.%2").arg(++m_serial).arg(ext));
+    }
     QString freshFolder() { return m_dir.filePath(QStringLiteral("klasor-%1").arg(++m_serial)); }
     QString labelled(const QStringList& labels) { return fixtures::write(fixtures::labelled(labels), fresh()); }
 
@@ -252,10 +255,9 @@ private slots:
         using G = QList<PageGroup>;
         QTest::newRow("every page") << G{{0}, {1}, {2}} << QStringList{"P (1).pdf", "P (2).pdf", "P (3).pdf"}
                                     << QList<QStringList>{{"A"}, {"B"}, {"C"}};
-        QTest::newRow("group order kept") << G{{2, 0}} << QStringList{"P (3-1).pdf"}
-                                          << QList<QStringList>{{"C", "A"}};
-        QTest::newRow("missing pages skipped") << G{{1, 7}, {9}, {}, {2}} << QStringList{"P (2-8).pdf", "P (3).pdf"}
-                                               << QList<QStringList>{{"B"}, {"C"}};
+        QTest::newRow("group order kept") << G{{2, 0}} << QStringList{"P (3-1).pdf"} << QList<QStringList>{{"C", "A"}};
+        QTest::newRow("missing pages skipped")
+            << G{{1, 7}, {9}, {}, {2}} << QStringList{"P (2-8).pdf", "P (3).pdf"} << QList<QStringList>{{"B"}, {"C"}};
         QTest::newRow("same group twice") << G{{0, 1}, {0, 1}} << QStringList{"P (1-2).pdf", "P (1-2) 2.pdf"}
                                           << QList<QStringList>{{"A", "B"}, {"A", "B"}};
         QTest::newRow("no group") << G{} << QStringList{} << QList<QStringList>{};
@@ -304,7 +306,11 @@ private slots:
         {
             FileSizeLimit limit(60 * 1024);
             QVERIFY(limit.ok());
-            QCOMPARE(codeOf([&] { PDFOps::split(*doc, "Parça", {{0}, {0, 1, 2}, {1}}, folder); }, &payload),
+            QCOMPARE(codeOf(
+                         [&] {
+                             PDFOps::split(*doc, "Parça", {{0}, {0, 1, 2}, {1}}, folder);
+                         },
+                         &payload),
                      OpError::Code::Write);
         }
         QCOMPARE(payload, QString("Parça (1-3).pdf"));
@@ -433,7 +439,9 @@ private slots:
         QVERIFY(!QFile::exists(out));
         // A password for another file does not count.
         QCOMPARE(codeOf([&] { PDFOps::merge({plain, locked}, out, {{plain, "açıl"}}); }), OpError::Code::Locked);
-        QCOMPARE(codeOf([&] { PDFOps::merge({plain, locked}, out, {{locked, "yanlış"}}); }),
+        QCOMPARE(codeOf([&] {
+                     PDFOps::merge({plain, locked}, out, {{locked, "yanlış"}});
+                 }),
                  OpError::Code::WrongPassword);
         QVERIFY(!QFile::exists(out));
         PDFOps::merge({plain, locked}, out, {{locked, "açıl"}, {plain, "yok sayılır"}});

@@ -87,10 +87,7 @@ int firstQuantiser(const QString& pdf, int object)
     return -1;
 }
 
-QString normalised(const QString& text)
-{
-    return text.simplified();
-}
+QString normalised(const QString& text) { return text.simplified(); }
 
 // A "scan": text on grainy paper, stored as a 300-dpi JPEG page image.
 PdfDocumentPtr scanDocument(int pages = 2)
@@ -168,10 +165,11 @@ bool isGrey(const QImage& img)
 QImage drawnBy(bool poppler, const QString& pdf, int dpi = 36)
 {
     const QString png = pdf + (poppler ? "-poppler" : "-mupdf");
-    const auto r = poppler ? tools::run("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png",
-                                                      "-singlefile", pdf, png})
-                           : tools::run("mutool", {"draw", "-q", "-c", "rgb", "-r", QString::number(dpi), "-o",
-                                                   png + ".png", pdf, "1"});
+    const auto r =
+        poppler ? tools::run("pdftoppm",
+                             {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile", pdf, png})
+                : tools::run("mutool",
+                             {"draw", "-q", "-c", "rgb", "-r", QString::number(dpi), "-o", png + ".png", pdf, "1"});
     if (r.exitCode != 0 || r.err.contains("DeviceN"))
         return {};
     return QImage(png + ".png").convertToFormat(QImage::Format_RGB888);
@@ -202,8 +200,8 @@ Mismatch mismatch(const QImage& colour, const QImage& grey, int threshold = 10, 
             const QColor c = colour.pixelColor(x, y), g = grey.pixelColor(x, y);
             int d = 0;
             if (asColour)
-                d = std::max({std::abs(c.red() - g.red()), std::abs(c.green() - g.green()),
-                              std::abs(c.blue() - g.blue())});
+                d = std::max(
+                    {std::abs(c.red() - g.red()), std::abs(c.green() - g.green()), std::abs(c.blue() - g.blue())});
             else
                 d = std::abs(qRound(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()) - g.red());
             total += d;
@@ -273,8 +271,8 @@ private slots:
     void corpus();
 
 private:
-    QTemporaryDir m_tmp;       // TMPDIR for the operation's own files
-    QTemporaryDir m_dir;       // inputs and outputs
+    QTemporaryDir m_tmp; // TMPDIR for the operation's own files
+    QTemporaryDir m_dir; // inputs and outputs
 };
 
 void TestCompress::temporaryCopiesArePrivate()
@@ -357,7 +355,7 @@ void TestCompress::cleanup()
 void TestCompress::levels()
 {
     QCOMPARE(allCompressLevels(), (QList<CompressLevel>{CompressLevel::high, CompressLevel::balanced,
-                                                         CompressLevel::small, CompressLevel::smallest}));
+                                                        CompressLevel::small, CompressLevel::smallest}));
     struct Row {
         const char *raw, *title, *detail;
         double q, r;
@@ -561,8 +559,9 @@ void TestCompress::sharedImageStaysSharedAtFinestUse()
     // ppi where it is drawn finest, so 300 pixels.
     RawPdf pdf;
     const QImage img = photo(1200, 1200);
-    const int im = pdf.addStream(imageDict(1200, 1200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
-                                 flate(rgbSamples(img)));
+    const int im =
+        pdf.addStream(imageDict(1200, 1200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                      flate(rgbSamples(img)));
     const QByteArray res = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
     const QString in = m_dir.filePath("shared.pdf");
     QFile f(in);
@@ -593,8 +592,8 @@ void TestCompress::imagesAreNeverEnlarged()
                                 flate(rgbSamples(photo(400, 400, 3))));
     const int b = pdf.addStream(imageDict(900, 900, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
                                 flate(rgbSamples(photo(900, 900, 4))));
-    const QByteArray res = "<< /XObject << /A " + QByteArray::number(a) + " 0 R /B " + QByteArray::number(b) +
-                           " 0 R >> >>";
+    const QByteArray res =
+        "<< /XObject << /A " + QByteArray::number(a) + " 0 R /B " + QByteArray::number(b) + " 0 R >> >>";
     const QString in = m_dir.filePath("small-images.pdf");
     QFile f(in);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -624,28 +623,31 @@ void TestCompress::imagesInFormsAnnotationsAndPatternsCount()
     const QImage img = photo(600, 600, 9);
     for (int variant = 0; variant < 3; ++variant) {
         RawPdf pdf;
-        const int im = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
-                                     flate(rgbSamples(img)));
+        const int im =
+            pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
+                          flate(rgbSamples(img)));
         const QByteArray imRef = QByteArray::number(im) + " 0 R";
         QByteArray content = "q 144 0 0 144 72 500 cm /Im0 Do Q ";
         QByteArray res = "<< /XObject << /Im0 " + imRef;
         QByteArray extra;
         if (variant == 0) {
-            const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources << /XObject << /Im0 " +
-                                               imRef + " >> >>",
-                                           "q 18 0 0 18 0 0 cm /Im0 Do Q");
+            const int form = pdf.addStream(
+                "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources << /XObject << /Im0 " + imRef + " >> >>",
+                "q 18 0 0 18 0 0 cm /Im0 Do Q");
             res += " /Fm0 " + QByteArray::number(form) + " 0 R";
             content += "q 1 0 0 1 300 300 cm /Fm0 Do Q";
         } else if (variant == 1) {
-            const int ap = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 18 18] /Resources << /XObject << /Im0 " +
-                                             imRef + " >> >>",
-                                         "q 18 0 0 18 0 0 cm /Im0 Do Q");
-            const int annot = pdf.add("<< /Type /Annot /Subtype /Stamp /Name /Kivora /Rect [300 300 318 318] /F 4 /AP << /N " +
-                                      QByteArray::number(ap) + " 0 R >> >>");
+            const int ap = pdf.addStream(
+                "/Type /XObject /Subtype /Form /BBox [0 0 18 18] /Resources << /XObject << /Im0 " + imRef + " >> >>",
+                "q 18 0 0 18 0 0 cm /Im0 Do Q");
+            const int annot =
+                pdf.add("<< /Type /Annot /Subtype /Stamp /Name /Kivora /Rect [300 300 318 318] /F 4 /AP << /N " +
+                        QByteArray::number(ap) + " 0 R >> >>");
             extra = "/Annots [" + QByteArray::number(annot) + " 0 R]";
         } else {
             const int pat = pdf.addStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 18 18] "
-                                          "/XStep 18 /YStep 18 /Resources << /XObject << /Im0 " + imRef + " >> >>",
+                                          "/XStep 18 /YStep 18 /Resources << /XObject << /Im0 " +
+                                              imRef + " >> >>",
                                           "q 18 0 0 18 0 0 cm /Im0 Do Q");
             res += " >> /Pattern << /P0 " + QByteArray::number(pat) + " 0 R";
             content += "/Pattern cs /P0 scn 300 300 36 36 re f";
@@ -673,16 +675,17 @@ void TestCompress::softMaskIsKept()
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 800; ++x)
             alpha.append(char(std::hypot(x - 400, y - 400) < 350 ? 255 : 0));
-    const int sm = pdf.addStream(imageDict(800, 800, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"),
-                                 flate(alpha));
-    const int im = pdf.addStream(imageDict(800, 800, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /SMask " +
-                                                         QByteArray::number(sm) + " 0 R"),
+    const int sm = pdf.addStream(
+        imageDict(800, 800, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"), flate(alpha));
+    const int im = pdf.addStream(imageDict(800, 800,
+                                           "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /SMask " +
+                                               QByteArray::number(sm) + " 0 R"),
                                  flate(rgbSamples(photo(800, 800, 5))));
     const QString in = m_dir.filePath("smask.pdf");
     QFile f(in);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(pdf.build({{"q 144 0 0 144 72 400 cm /Im0 Do Q",
-                        "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
+    f.write(pdf.build(
+        {{"q 144 0 0 144 72 400 cm /Im0 Do Q", "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
     f.close();
     const QString out = m_dir.filePath("smask-out.pdf");
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);
@@ -740,8 +743,9 @@ void TestCompress::maskedPictures()
     RawPdf pdf;
     QByteArray dict = "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode";
     if (kind == "matte") {
-        const int sm = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode "
-                                                    "/Matte [1 1 1]"),
+        const int sm = pdf.addStream(imageDict(n, n,
+                                               "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode "
+                                               "/Matte [1 1 1]"),
                                      flate(alpha));
         dict += " /SMask " + QByteArray::number(sm) + " 0 R";
     } else {
@@ -750,7 +754,7 @@ void TestCompress::maskedPictures()
     const int im = pdf.addStream(imageDict(n, n, dict), flate(rgb));
     const QString in = m_dir.filePath("masked-" + kind + ".pdf");
     QVERIFY(tools::writeFile(in, pdf.build({{"1 0 0 rg 0 430 612 80 re f q 144 0 0 144 72 400 cm /Im0 Do Q",
-                                              "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}})));
+                                             "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}})));
     const QString out = m_dir.filePath("masked-" + kind + (grey ? "-grey" : "") + "-out.pdf");
     const CompressResult r = compress(in, CompressLevel::balanced, grey, std::nullopt, out);
     QVERIFY(!r.keptOriginal);
@@ -785,10 +789,10 @@ void TestCompress::leftAlone()
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 75; ++x)
             bits.append(char((x + y / 8) % 2 ? 0xF0 : 0x0F));
-    const int bw = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /FlateDecode"),
-                                 flate(bits));
-    const int stencil = pdf.addStream(imageDict(600, 600, "/ImageMask true /BitsPerComponent 1 /Filter /FlateDecode"),
-                                      flate(bits));
+    const int bw = pdf.addStream(
+        imageDict(600, 600, "/ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /FlateDecode"), flate(bits));
+    const int stencil =
+        pdf.addStream(imageDict(600, 600, "/ImageMask true /BitsPerComponent 1 /Filter /FlateDecode"), flate(bits));
     const int tiny = pdf.addStream(imageDict(4, 4, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
                                    flate(QByteArray(48, char(200))));
     const QString in = m_dir.filePath("alone.pdf");
@@ -848,8 +852,9 @@ void TestCompress::colourSpaces()
             for (int v : {255 - r - k, 255 - g - k, 255 - b - k, k})
                 cmyk.append(char(inverted ? 255 - v : v));
         }
-        im = pdf.addStream(imageDict(n, n, QByteArray("/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode") +
-                                               (inverted ? " /Decode [1 0 1 0 1 0 1 0]" : "")),
+        im = pdf.addStream(imageDict(n, n,
+                                     QByteArray("/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode") +
+                                         (inverted ? " /Decode [1 0 1 0 1 0 1 0]" : "")),
                            flate(cmyk));
         if (level == CompressLevel::high)
             expectColor = "cmyk";
@@ -864,14 +869,16 @@ void TestCompress::colourSpaces()
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
                 idx.append(char((x / 3 + y / 5 + QRandomGenerator::global()->bounded(3)) % 256));
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette.toHex() +
-                                               ">] /BitsPerComponent 8 /Filter /FlateDecode"),
+        im = pdf.addStream(imageDict(n, n,
+                                     "/ColorSpace [/Indexed /DeviceRGB 255 <" + palette.toHex() +
+                                         ">] /BitsPerComponent 8 /Filter /FlateDecode"),
                            flate(idx));
     } else if (kind == "gray") {
         QByteArray g;
         for (qsizetype i = 0; i < rgb.size(); i += 3)
             g.append(rgb[i + 1]);
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"), flate(g));
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode"),
+                           flate(g));
         expectColor = "gray";
     } else if (kind == "icc") {
         QFile icc("/usr/share/color/icc/ghostscript/srgb.icc");
@@ -881,26 +888,30 @@ void TestCompress::colourSpaces()
         if (profile.isEmpty())
             QSKIP("no sRGB profile on this machine");
         const int p = pdf.addStream("/N 3 /Alternate /DeviceRGB", profile);
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace [/ICCBased " + QByteArray::number(p) +
-                                               " 0 R] /BitsPerComponent 8 /Filter /FlateDecode"),
+        im = pdf.addStream(imageDict(n, n,
+                                     "/ColorSpace [/ICCBased " + QByteArray::number(p) +
+                                         " 0 R] /BitsPerComponent 8 /Filter /FlateDecode"),
                            flate(rgb));
         expectColor = "icc";
     } else if (kind == "rgb16") {
         QByteArray wide;
         for (char c : rgb)
             wide.append(c).append(char(0x80));
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 16 /Filter /FlateDecode"), flate(wide));
+        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 16 /Filter /FlateDecode"),
+                           flate(wide));
     } else if (kind == "decode") {
         QByteArray inverted;
         for (char c : rgb)
             inverted.append(char(255 - uchar(c)));
-        im = pdf.addStream(imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Decode [1 0 1 0 1 0] /Filter /FlateDecode"),
-                           flate(inverted));
+        im = pdf.addStream(
+            imageDict(n, n, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Decode [1 0 1 0 1 0] /Filter /FlateDecode"),
+            flate(inverted));
     }
     const QString in = m_dir.filePath("cs-" + kind + ".pdf");
     QFile f(in);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(pdf.build({{"q 144 0 0 144 72 400 cm /Im0 Do Q", "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
+    f.write(pdf.build(
+        {{"q 144 0 0 144 72 400 cm /Im0 Do Q", "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}}));
     f.close();
     const QString out = m_dir.filePath("cs-" + kind + "-out.pdf");
     const CompressResult r = compress(in, level, false, std::nullopt, out);
@@ -927,12 +938,15 @@ void TestCompress::textStaysText()
     // Text and a photo on one page: the text comes out unchanged and as
     // text, the photo as JPEG.
     auto blank = PdfPage::blank(QRectF(0, 0, 595, 842));
-    auto page = blank->redrawn([](const PdfAnnotation&) { return false; }, [](PdfCanvas& canvas) {
-        canvas.setFillColor(Qt::black);
-        canvas.showText("Özet: şirket ağı İstanbul", PdfCanvas::Font::Regular, 14, QTransform::fromTranslate(60, 780));
-        canvas.drawImage(photo(1500, 1000, 2), QRectF(60, 300, 360, 240), 0.95);
-        canvas.showText("Sonuç bölümü", PdfCanvas::Font::Bold, 12, QTransform::fromTranslate(60, 260));
-    });
+    auto page = blank->redrawn([](const PdfAnnotation&) { return false; },
+                               [](PdfCanvas& canvas) {
+                                   canvas.setFillColor(Qt::black);
+                                   canvas.showText("Özet: şirket ağı İstanbul", PdfCanvas::Font::Regular, 14,
+                                                   QTransform::fromTranslate(60, 780));
+                                   canvas.drawImage(photo(1500, 1000, 2), QRectF(60, 300, 360, 240), 0.95);
+                                   canvas.showText("Sonuç bölümü", PdfCanvas::Font::Bold, 12,
+                                                   QTransform::fromTranslate(60, 260));
+                               });
     auto doc = PdfDocument::create();
     doc->insertPage(page, 0);
     const QString in = m_dir.filePath("mixed.pdf");
@@ -957,13 +971,13 @@ void TestCompress::copiesOfOneFontBecomeOne()
     const QByteArray logo = flate(rgbSamples(photo(300, 200, 21)));
     QList<std::pair<QByteArray, QByteArray>> pages;
     for (int i = 0; i < 3; ++i) {
-        const int im = pdf.addStream(imageDict(300, 200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"),
-                                     logo);
+        const int im =
+            pdf.addStream(imageDict(300, 200, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode"), logo);
         const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-        pages.append({"q 144 0 0 96 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 700 Td (Sayfa " + QByteArray::number(i + 1) +
-                          ") Tj ET",
-                      "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> /Font << /F1 " +
-                          QByteArray::number(font) + " 0 R >> >>"});
+        pages.append(
+            {"q 144 0 0 96 72 500 cm /Im0 Do Q BT /F1 12 Tf 72 700 Td (Sayfa " + QByteArray::number(i + 1) + ") Tj ET",
+             "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> /Font << /F1 " + QByteArray::number(font) +
+                 " 0 R >> >>"});
     }
     const QString in = m_dir.filePath("copies.pdf");
     QFile f(in);
@@ -1000,8 +1014,8 @@ void TestCompress::unusedResourcesGo()
     RawPdf pdf;
     const QByteArray noise = rgbSamples(photo(600, 600, 5));
     const int unused = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceRGB /BitsPerComponent 8"), noise);
-    const int used = pdf.addStream(imageDict(60, 60, "/ColorSpace /DeviceRGB /BitsPerComponent 8"),
-                                   rgbSamples(photo(60, 60, 6)));
+    const int used =
+        pdf.addStream(imageDict(60, 60, "/ColorSpace /DeviceRGB /BitsPerComponent 8"), rgbSamples(photo(60, 60, 6)));
     const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     const int unusedFont = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>");
     const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 612 792]",
@@ -1055,7 +1069,8 @@ void TestCompress::objectStreams()
         const int metadata = pdf.addStream("/Type /Metadata /Subtype /XML", xmp);
         catalogExtra = " /Metadata " + QByteArray::number(metadata) +
                        " 0 R /OutputIntents [<< /Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier (sRGB) "
-                       "/DestOutputProfile " + QByteArray::number(icc) + " 0 R >>]";
+                       "/DestOutputProfile " +
+                       QByteArray::number(icc) + " 0 R >>]";
     }
     const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     QList<std::pair<QByteArray, QByteArray>> pages;
@@ -1084,11 +1099,13 @@ void TestCompress::greyPass()
     {
         auto doc = scanDocument(1);
         // Coloured vector content and text beside the scan.
-        auto page = doc->page(0)->redrawn([](const PdfAnnotation&) { return false; }, [](PdfCanvas& canvas) {
-            canvas.setFillColor(QColor(220, 20, 20));
-            canvas.fillRect(QRectF(20, 20, 100, 40));
-            canvas.showText("Kırmızı yazı", PdfCanvas::Font::Regular, 12, QTransform::fromTranslate(20, 80));
-        });
+        auto page = doc->page(0)->redrawn([](const PdfAnnotation&) { return false; },
+                                          [](PdfCanvas& canvas) {
+                                              canvas.setFillColor(QColor(220, 20, 20));
+                                              canvas.fillRect(QRectF(20, 20, 100, 40));
+                                              canvas.showText("Kırmızı yazı", PdfCanvas::Font::Regular, 12,
+                                                              QTransform::fromTranslate(20, 80));
+                                          });
         doc->replacePage(0, page);
         QVERIFY(doc->write(in));
     }
@@ -1113,8 +1130,8 @@ void TestCompress::greyPass()
 // `mutool draw -c rgb` shows of the grey file is grey all over, each probe
 // with the grey of its colour (BT.601 luma; L* for Lab).
 struct GreyProbe {
-    QPointF at;     // page space
-    int grey;       // expected 0..255
+    QPointF at; // page space
+    int grey;   // expected 0..255
 };
 using GreyProbes = QList<GreyProbe>;
 Q_DECLARE_METATYPE(GreyProbes)
@@ -1124,15 +1141,15 @@ void TestCompress::greyEverywhere_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<GreyProbes>("probes");
     // Blue (29) hatching through an uncoloured pattern beside a red (76) block.
-    QTest::newRow("uncoloured tiling pattern") << "pattern" << GreyProbes{{{26, 26}, 29}, {{30, 30}, 255}, {{200, 100}, 76}};
+    QTest::newRow("uncoloured tiling pattern")
+        << "pattern" << GreyProbes{{{26, 26}, 29}, {{30, 30}, 255}, {{200, 100}, 76}};
     // Red, green, blue, white pixels, each 50 points square.
     const GreyProbes quads{{{75, 575}, 76}, {{125, 575}, 150}, {{75, 525}, 29}, {{125, 525}, 255}};
     QTest::newRow("inline image") << "inline" << quads;
     QTest::newRow("inline image, compressed") << "inline-flate" << quads;
     // The white pixel is keyed out: the green (150) behind it shows.
-    QTest::newRow("colour-key masked image") << "colorkey"
-                                             << GreyProbes{{{75, 575}, 76}, {{125, 575}, 150}, {{75, 525}, 29},
-                                                           {{125, 525}, 150}};
+    QTest::newRow("colour-key masked image")
+        << "colorkey" << GreyProbes{{{75, 575}, 76}, {{125, 575}, 150}, {{75, 525}, 29}, {{125, 525}, 150}};
     QTest::newRow("1-bit indexed image") << "indexed1" << GreyProbes{{{75, 550}, 76}, {{125, 550}, 29}};
     // Axial shadings from left to right, probed near both ends: a red and
     // a green in Lab, a spot colour from none to full red, two inks from
@@ -1155,8 +1172,8 @@ void TestCompress::greyEverywhere()
         const int pat = pdf.addStream("/PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 8 8] /XStep 8 /YStep 8 "
                                       "/Resources << >>",
                                       "0 0 4 4 re f");
-        resources = "<< /ColorSpace << /Cs1 [/Pattern /DeviceRGB] >> /Pattern << /P1 " + QByteArray::number(pat) +
-                    " 0 R >> >>";
+        resources =
+            "<< /ColorSpace << /Cs1 [/Pattern /DeviceRGB] >> /Pattern << /P1 " + QByteArray::number(pat) + " 0 R >> >>";
         content = "/Cs1 cs 0 0 1 /P1 scn 20 20 120 160 re f 1 0 0 rg 160 20 120 160 re f";
     } else if (kind == "inline") {
         content = "q 100 0 0 100 50 500 cm BI /W 2 /H 2 /CS /RGB /BPC 8 ID " + quad + " EI Q";
@@ -1165,14 +1182,16 @@ void TestCompress::greyEverywhere()
         content = "q 100 0 0 100 50 500 cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /Fl ID " + flate(quad) + " EI Q";
         resources = "<< >>";
     } else if (kind == "colorkey") {
-        const int im = pdf.addStream(imageDict(2, 2, "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
-                                                     "/Mask [250 255 250 255 250 255]"),
+        const int im = pdf.addStream(imageDict(2, 2,
+                                               "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                                               "/Mask [250 255 250 255 250 255]"),
                                      quad);
         content = "0 1 0 rg 50 500 100 100 re f q 100 0 0 100 50 500 cm /Im0 Do Q";
         resources = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
     } else if (kind == "indexed1") {
-        const int im = pdf.addStream(imageDict(2, 1, "/ColorSpace [/Indexed /DeviceRGB 1 <FF00000000FF>] "
-                                                     "/BitsPerComponent 1"),
+        const int im = pdf.addStream(imageDict(2, 1,
+                                               "/ColorSpace [/Indexed /DeviceRGB 1 <FF00000000FF>] "
+                                               "/BitsPerComponent 1"),
                                      QByteArray("\x40", 1));
         content = "q 100 0 0 100 50 500 cm /Im0 Do Q";
         resources = "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>";
@@ -1187,8 +1206,7 @@ void TestCompress::greyEverywhere()
             fn = "<< /FunctionType 2 /Domain [0 1] /C0 [0] /C1 [1] /N 1 >>";
         } else {
             // Two inks: the first red, the second blue; red to blue.
-            const int tint = pdf.addStream("/FunctionType 4 /Domain [0 1 0 1] /Range [0 1 0 1 0 1]",
-                                           "{ 0 exch }");
+            const int tint = pdf.addStream("/FunctionType 4 /Domain [0 1 0 1] /Range [0 1 0 1 0 1]", "{ 0 exch }");
             cs = "[/DeviceN [/Bir /Iki] /DeviceRGB " + QByteArray::number(tint) + " 0 R]";
             fn = "<< /FunctionType 2 /Domain [0 1] /C0 [1 0] /C1 [0 1] /N 1 >>";
         }
@@ -1250,10 +1268,12 @@ void TestCompress::greyEverywhere()
         QVERIFY2(isGrey(shown), qPrintable(kind + (poppler ? " (poppler)" : " (mupdf)")));
         for (const GreyProbe& p : probes) {
             const QColor c = shown.pixelColor(int(p.at.x()), int(792 - p.at.y()));
-            QVERIFY2(std::abs(c.red() - p.grey) <= 12,
-                     qPrintable(QStringLiteral("(%1, %2): %3, not %4%5")
-                                    .arg(p.at.x()).arg(p.at.y()).arg(c.red()).arg(p.grey)
-                                    .arg(poppler ? " (poppler)" : "")));
+            QVERIFY2(std::abs(c.red() - p.grey) <= 12, qPrintable(QStringLiteral("(%1, %2): %3, not %4%5")
+                                                                      .arg(p.at.x())
+                                                                      .arg(p.at.y())
+                                                                      .arg(c.red())
+                                                                      .arg(p.grey)
+                                                                      .arg(poppler ? " (poppler)" : "")));
         }
     }
 }
@@ -1307,13 +1327,13 @@ void TestCompress::greyKeepsLuminance()
         resources = "<< /Shading << /Sh0 " + QByteArray::number(s) + " 0 R >> " + fontRes + " >>";
     } else if (kind == "pattern") {
         // As TikZ draws a ball: a radial shading through pieces of colour.
-        const int pat = pdf.add(
-            "<< /PatternType 2 /Matrix [1 0 0 1 300 400] /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
-            "/Coords [-40 40 0 0 0 150] /Extend [true true] /Function << /FunctionType 3 /Domain [0 1] "
-            "/Bounds [0.3 0.7] /Encode [0 1 0 1 0 1] /Functions ["
-            "<< /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [0.2 0.5 1] /N 1 >> "
-            "<< /FunctionType 2 /Domain [0 1] /C0 [0.2 0.5 1] /C1 [0 0 0.5] /N 1 >> "
-            "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0.5] /C1 [0 0 0] /N 1 >>] >> >> >>");
+        const int pat =
+            pdf.add("<< /PatternType 2 /Matrix [1 0 0 1 300 400] /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
+                    "/Coords [-40 40 0 0 0 150] /Extend [true true] /Function << /FunctionType 3 /Domain [0 1] "
+                    "/Bounds [0.3 0.7] /Encode [0 1 0 1 0 1] /Functions ["
+                    "<< /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [0.2 0.5 1] /N 1 >> "
+                    "<< /FunctionType 2 /Domain [0 1] /C0 [0.2 0.5 1] /C1 [0 0 0.5] /N 1 >> "
+                    "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0.5] /C1 [0 0 0] /N 1 >>] >> >> >>");
         content = "/Pattern cs /P0 scn 150 250 300 300 re f BT /F1 28 Tf 1 g 250 390 Td (Top) Tj ET";
         resources = "<< /Pattern << /P0 " + QByteArray::number(pat) + " 0 R >> " + fontRes + " >>";
     } else if (kind == "triangles") {
@@ -1404,8 +1424,8 @@ void TestCompress::greyKeepsOperators()
     RawPdf pdf;
     const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     const int gs = pdf.add("<< /Type /ExtGState /LW 2 /CA 0.5 /ca 0.5 /BM /Multiply /OP true /op true /OPM 1 >>");
-    const int form = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 50 50] /Resources << >>",
-                                   "0 0 1 rg 0 0 50 50 re f");
+    const int form =
+        pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 50 50] /Resources << >>", "0 0 1 rg 0 0 50 50 re f");
     const int sh = pdf.add("<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function << "
                            "/FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
     const QByteArray resources = "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> /ExtGState << /GS0 " +
@@ -1492,7 +1512,8 @@ void TestCompress::greyAnnotations()
     const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     const QList<QByteArray> annots = {
         "<< /Type /Annot /Subtype /Square /Rect [72 400 272 600] /C [1 0 0] /IC [0 0 1] /BS << /W 6 >> /F 4 >>",
-        "<< /Type /Annot /Subtype /Circle /Rect [300 400 500 600] /C [0.2 0.1 0.4] /IC [1 0.3 0.1] /BS << /W 6 >> /F 4 >>",
+        "<< /Type /Annot /Subtype /Circle /Rect [300 400 500 600] /C [0.2 0.1 0.4] /IC [1 0.3 0.1] /BS << /W 6 >> /F 4 "
+        ">>",
         "<< /Type /Annot /Subtype /Link /Rect [72 300 272 350] /C [0 0.8 0] /Border [0 0 4] "
         "/A << /S /URI /URI (https://example.org) >> >>",
         "<< /Type /Annot /Subtype /Highlight /Rect [70 690 350 725] /C [1 0.8 0] /F 4 "
@@ -1503,12 +1524,12 @@ void TestCompress::greyAnnotations()
     QByteArray refs;
     for (const QByteArray& a : annots)
         refs += QByteArray::number(pdf.add(a)) + " 0 R ";
-    const QByteArray acroForm = "/AcroForm << /DR << /Font << /Helv " + QByteArray::number(font) +
-                                " 0 R >> >> /DA (/Helv 0 Tf 0 0 1 rg) >>";
+    const QByteArray acroForm =
+        "/AcroForm << /DR << /Font << /Helv " + QByteArray::number(font) + " 0 R >> >> /DA (/Helv 0 Tf 0 0 1 rg) >>";
     const QString in = m_dir.filePath("annots.pdf");
     QVERIFY(tools::writeFile(in, pdf.build({{"BT /F1 24 Tf 72 700 Td (Vurgulu satir) Tj ET",
-                                              "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> >>"}},
-                                            "/Annots [" + refs + "]", acroForm)));
+                                             "<< /Font << /F1 " + QByteArray::number(font) + " 0 R >> >>"}},
+                                           "/Annots [" + refs + "]", acroForm)));
     const QString out = m_dir.filePath("annots-out.pdf");
     PdfWriteOptions options;
     options.filters.push_back(grayFilter());
@@ -1584,15 +1605,16 @@ void TestCompress::editorData()
         catalogKeys = piece;
     } else if (kind == "thumbnail") {
         xmpBody += "<xmp:Thumbnails><rdf:Alt><rdf:li rdf:parseType=\"Resource\"><xmpGImg:format>JPEG</xmpGImg:format>"
-                   "<xmpGImg:image>" + noise(150000).toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>";
+                   "<xmpGImg:image>" +
+                   noise(150000).toBase64() + "</xmpGImg:image></rdf:li></rdf:Alt></xmp:Thumbnails>";
     } else {
         // A CMYK picture at 300 ppi under an output intent with its profile.
         QByteArray cmyk;
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 600; ++x)
                 cmyk.append(char(x * 255 / 600)).append(char(y * 255 / 600)).append(char(60)).append(char(20));
-        const int im = pdf.addStream(imageDict(600, 600, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"),
-                                     flate(cmyk));
+        const int im = pdf.addStream(
+            imageDict(600, 600, "/ColorSpace /DeviceCMYK /BitsPerComponent 8 /Filter /FlateDecode"), flate(cmyk));
         content += " q 144 0 0 144 72 400 cm /Im0 Do Q";
         res += " /XObject << /Im0 " + QByteArray::number(im) + " 0 R >>";
         const int profile = pdf.addStream("/N 4", noise(200000));
@@ -1608,15 +1630,15 @@ void TestCompress::editorData()
             xmpBody += "<pdfaid:part>2</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance>";
         }
     }
-    const QByteArray xmp = "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
-                           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
-                           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
-                           "xmlns:xmpGImg=\"http://ns.adobe.com/xap/1.0/g/img/\" "
-                           "xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\" xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\" "
-                           "xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"" +
-                           xmpAttributes + ">" + xmpBody +
-                           "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+    const QByteArray xmp =
+        "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+        "xmlns:xmpGImg=\"http://ns.adobe.com/xap/1.0/g/img/\" "
+        "xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\" xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\" "
+        "xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"" +
+        xmpAttributes + ">" + xmpBody + "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
     const int meta = pdf.addStream("/Type /Metadata /Subtype /XML", xmp);
     catalogKeys += " /Metadata " + QByteArray::number(meta) + " 0 R";
     const QString in = m_dir.filePath("editor-" + kind + ".pdf");
@@ -1688,15 +1710,16 @@ void TestCompress::protectedOriginalStaysProtected()
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256))));
-    const int im = pdf.addStream(imageDict(400, 400, "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
-                                                     "/Decode [0 1 0 1 0 1] /Filter /DCTDecode"),
+    const int im = pdf.addStream(imageDict(400, 400,
+                                           "/ColorSpace /DeviceRGB /BitsPerComponent 8 "
+                                           "/Decode [0 1 0 1 0 1] /Filter /DCTDecode"),
                                  jpegData(noise, 10));
     const QString plain = m_dir.filePath("korumasiz.pdf");
     QVERIFY(tools::writeFile(plain, pdf.build({{"q 288 0 0 288 72 400 cm /Im0 Do Q",
                                                 "<< /XObject << /Im0 " + QByteArray::number(im) + " 0 R >> >>"}})));
     const QString in = m_dir.filePath("korumali.pdf");
-    QCOMPARE(tools::run("qpdf", {"--encrypt", "açılış", "sahip", "256", "--print=full", "--modify=none",
-                                 "--extract=n", "--annotate=n", "--form=n", "--assemble=n", "--", plain, in})
+    QCOMPARE(tools::run("qpdf", {"--encrypt", "açılış", "sahip", "256", "--print=full", "--modify=none", "--extract=n",
+                                 "--annotate=n", "--form=n", "--assemble=n", "--", plain, in})
                  .exitCode,
              0);
     const QString out = m_dir.filePath("korumali-kucuk.pdf");
@@ -1710,7 +1733,6 @@ void TestCompress::protectedOriginalStaysProtected()
                  shown.out.contains("print high resolution: allowed"),
              shown.out.constData());
 }
-
 
 void TestCompress::errorsLeaveNoTemporaryFile()
 {
@@ -1831,8 +1853,7 @@ void TestCompress::corpus()
                 const QStringList pw = password ? QStringList{"-upw", *password} : QStringList{};
                 const auto a = tools::run("pdftotext", pw + QStringList{in, "-"});
                 const auto b = tools::run("pdftotext", {out, "-"});
-                QVERIFY2(normalised(QString::fromUtf8(a.out)) == normalised(QString::fromUtf8(b.out)),
-                         qPrintable(in));
+                QVERIFY2(normalised(QString::fromUtf8(a.out)) == normalised(QString::fromUtf8(b.out)), qPrintable(in));
             }
         }
         ++count;

@@ -69,8 +69,8 @@ QByteArray multiPageTiff(const QList<QImage>& pages)
             int tag, type;
             quint32 count, value;
         };
-        const Entry entries[] = {{256, 4, 1, quint32(w)}, {257, 4, 1, quint32(h)},  {258, 3, 3, bpsAt},
-                                 {259, 3, 1, 1},          {262, 3, 1, 2},           {273, 4, 1, dataAt},
+        const Entry entries[] = {{256, 4, 1, quint32(w)}, {257, 4, 1, quint32(h)}, {258, 3, 3, bpsAt},
+                                 {259, 3, 1, 1},          {262, 3, 1, 2},          {273, 4, 1, dataAt},
                                  {277, 3, 1, 3},          {278, 4, 1, quint32(h)}, {279, 4, 1, quint32(w * h * 3)},
                                  {284, 3, 1, 1}};
         le16(out, int(std::size(entries)));
@@ -279,9 +279,8 @@ private slots:
         QCOMPARE(PDFOps::imageFormat("jpeg"), std::optional(ImageFormat::jpeg));
         QVERIFY(!PDFOps::imageFormat("jpg"));
         QVERIFY(!PDFOps::imageFormat("PNG"));
-        QCOMPARE(PDFOps::imageTypes,
-                 QStringList({"image/jpeg", "image/png", "image/heic", "image/heif", "image/tiff", "image/bmp",
-                              "image/gif", "image/webp", "image/*"}));
+        QCOMPARE(PDFOps::imageTypes, QStringList({"image/jpeg", "image/png", "image/heic", "image/heif", "image/tiff",
+                                                  "image/bmp", "image/gif", "image/webp", "image/*"}));
     }
 
     void isImageFile_data()
@@ -316,8 +315,7 @@ private slots:
         QTest::newRow("photo") << QSize(3000, 2000) << false << QSizeF(1440, 960) << QRectF(0, 0, 1440, 960);
         QTest::newRow("photo on A4") << QSize(3000, 2000) << true << QSizeF(842, 595)
                                      << QRectF(0, (595 - 561.33) / 2, 842, 561.33);
-        QTest::newRow("icon on A4") << QSize(100, 100) << true << QSizeF(595, 842)
-                                    << QRectF(247.5, 371, 100, 100);
+        QTest::newRow("icon on A4") << QSize(100, 100) << true << QSizeF(595, 842) << QRectF(247.5, 371, 100, 100);
         QTest::newRow("icon") << QSize(100, 100) << false << QSizeF(48, 48) << QRectF(0, 0, 48, 48);
         QTest::newRow("tall on A4") << QSize(1000, 3000) << true << QSizeF(595, 842)
                                     << QRectF((595 - 280.67) / 2, 0, 280.67, 842);
@@ -343,9 +341,10 @@ private slots:
         const tools::Result r = tools::run("pdftoppm", {"-r", "72", "-png", "-singlefile", out, out});
         QCOMPARE(r.exitCode, 0);
         const QRect ink = inkBox(QImage(out + ".png"));
-        QVERIFY2(std::abs(ink.left() - picture.left()) <= 1.5 && std::abs(ink.top() - picture.top()) <= 1.5 &&
-                     std::abs(ink.width() - picture.width()) <= 2 && std::abs(ink.height() - picture.height()) <= 2,
-                 qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            std::abs(ink.left() - picture.left()) <= 1.5 && std::abs(ink.top() - picture.top()) <= 1.5 &&
+                std::abs(ink.width() - picture.width()) <= 2 && std::abs(ink.height() - picture.height()) <= 2,
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     }
 
     void sidewaysPhotoStandsUpright()
@@ -481,7 +480,8 @@ private slots:
         const QString jpg = path("genis.jpg");
         QVERIFY(solid(12800, 200, Qt::blue).save(jpg));
         QCOMPARE(ImageReader::frames(jpg).value(0).size(), QSize(12800, 200).scaled(12000, 12000, Qt::KeepAspectRatio));
-        QCOMPARE(ImageReader::frames(jpg, 1000).value(0).size(), QSize(12800, 200).scaled(1000, 1000, Qt::KeepAspectRatio));
+        QCOMPARE(ImageReader::frames(jpg, 1000).value(0).size(),
+                 QSize(12800, 200).scaled(1000, 1000, Qt::KeepAspectRatio));
     }
 
     void notAnImage_data()
@@ -538,12 +538,16 @@ private slots:
         QTest::addColumn<int>("bpc");
         QTest::addColumn<QStringList>("encodings");
         QTest::addColumn<bool>("lossless");
-        QTest::newRow("1-bit scan") << "mono" << "gray" << 1 << QStringList{"ccitt", "image"} << true;
-        QTest::newRow("1-bit drawing") << "blobs" << "gray" << 1 << QStringList{"ccitt"} << true;
-        QTest::newRow("black and white stored as RGB") << "rgb-bw" << "gray" << 1 << QStringList{"ccitt", "image"}
-                                                       << true;
-        QTest::newRow("grey photo") << "grey" << "gray" << 8 << QStringList{"jpeg"} << false;
-        QTest::newRow("colour photo") << "colour" << "rgb" << 8 << QStringList{"jpeg"} << false;
+        QTest::newRow("1-bit scan") << "mono"
+                                    << "gray" << 1 << QStringList{"ccitt", "image"} << true;
+        QTest::newRow("1-bit drawing") << "blobs"
+                                       << "gray" << 1 << QStringList{"ccitt"} << true;
+        QTest::newRow("black and white stored as RGB") << "rgb-bw"
+                                                       << "gray" << 1 << QStringList{"ccitt", "image"} << true;
+        QTest::newRow("grey photo") << "grey"
+                                    << "gray" << 8 << QStringList{"jpeg"} << false;
+        QTest::newRow("colour photo") << "colour"
+                                      << "rgb" << 8 << QStringList{"jpeg"} << false;
     }
     void storedEncodings()
     {
@@ -586,7 +590,8 @@ private slots:
             p.setBrush(Qt::black);
             QRandomGenerator random(19);
             for (int i = 0; i < 3000; ++i)
-                p.drawEllipse(QRectF(random.bounded(w), random.bounded(h), 4 + random.bounded(30), 4 + random.bounded(12)));
+                p.drawEllipse(
+                    QRectF(random.bounded(w), random.bounded(h), 4 + random.bounded(30), 4 + random.bounded(12)));
         }
         if (kind == "mono" || kind == "blobs")
             picture = picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
@@ -610,8 +615,8 @@ private slots:
             QVERIFY2(QFileInfo(out).size() < QFileInfo(png).size() + 1024,
                      qPrintable(QStringLiteral("%1 vs %2").arg(QFileInfo(out).size()).arg(QFileInfo(png).size())));
             // Pixel for pixel what the file holds.
-            const QImage shown = PDFOps::renderImage(*PDFOps::load(out)->page(0), 150, true)
-                                     .convertToFormat(QImage::Format_Grayscale8);
+            const QImage shown =
+                PDFOps::renderImage(*PDFOps::load(out)->page(0), 150, true).convertToFormat(QImage::Format_Grayscale8);
             QCOMPARE(shown.size(), QSize(w, h));
             const QImage expected = picture.convertToFormat(QImage::Format_Grayscale8);
             int differing = 0;
@@ -646,8 +651,8 @@ private slots:
         auto doc = PDFOps::load(sizedPages(path(QStringLiteral("n%1.pdf").arg(pages)), pages));
         const QString folder = freshFolder() + "/alt/klasör";
         QList<double> steps;
-        const QStringList files = PDFOps::pdfToImages(*doc, "Ad", ImageFormat(format), 36, folder,
-                                                      [&](double f) { steps << f; });
+        const QStringList files =
+            PDFOps::pdfToImages(*doc, "Ad", ImageFormat(format), 36, folder, [&](double f) { steps << f; });
         QStringList got;
         for (const QString& f : files) {
             QCOMPARE(QFileInfo(f).absolutePath(), QFileInfo(folder).absoluteFilePath());

@@ -62,16 +62,15 @@ QString showEncryption(const QString& pdf, const QString& password = {})
     return QString::fromUtf8(r.out + r.err);
 }
 
-
 } // namespace
 
 class TestCore : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_plain;      // five labelled pages, title and author
-    QString m_user;       // user password "açık-şifre", owner "sahip"
-    QString m_ownerOnly;  // owner password only
+    QString m_plain;     // five labelled pages, title and author
+    QString m_user;      // user password "açık-şifre", owner "sahip"
+    QString m_ownerOnly; // owner password only
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // A fresh folder under the temporary one.
@@ -167,8 +166,8 @@ private slots:
         QTest::addColumn<QString>("firstLabel");
 
         QTest::newRow("user password, none given") << "user" << QVariant() << int(OpError::Code::Locked) << "";
-        QTest::newRow("user password, wrong") << "user" << QVariant("yanlış") << int(OpError::Code::WrongPassword)
-                                              << "";
+        QTest::newRow("user password, wrong")
+            << "user" << QVariant("yanlış") << int(OpError::Code::WrongPassword) << "";
         QTest::newRow("user password, empty") << "user" << QVariant("") << int(OpError::Code::WrongPassword) << "";
         QTest::newRow("user password, right") << "user" << QVariant("açık-şifre") << -1 << "Gizli";
         QTest::newRow("user password, owner's") << "user" << QVariant("sahip") << -1 << "Gizli";
@@ -423,8 +422,8 @@ private slots:
         tools::Result r;
         const QString self = QCoreApplication::applicationFilePath();
         if (::geteuid() == 0) {
-            r = tools::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag,
-                                       source, target});
+            r = tools::run("setpriv",
+                           {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag, source, target});
             if (r.exitCode != HelperOk && r.exitCode != HelperWriteError)
                 QSKIP(qPrintable("cannot run the write helper as an unprivileged user (setpriv): " +
                                  QString::fromUtf8(r.err)));
@@ -451,13 +450,24 @@ private slots:
         QTest::addColumn<int>("access"); // -1: not given
         QTest::addColumn<QString>("expectedP");
 
-        QTest::newRow("assembly, accessibility, comments, forms") << "plain" << "ğüşıöç İĞ" << "sahip-şifre" << 0xE8
-                                                                  << "-2080";
-        QTest::newRow("everything but changes") << "plain" << "kullanıcı" << "" << 0xFB << "-12";
-        QTest::newRow("all rights when not given") << "plain" << "kullanıcı" << "" << -1 << "-4";
-        QTest::newRow("owner only") << "plain" << "" << "yalnız-sahip" << 0x03 << "-1852";
-        QTest::newRow("encrypted source, no password") << "user" << "" << "" << -1 << "";
-        QTest::newRow("owner-only source, no password") << "owner" << "" << "" << -1 << "";
+        QTest::newRow("assembly, accessibility, comments, forms") << "plain"
+                                                                  << "ğüşıöç İĞ"
+                                                                  << "sahip-şifre" << 0xE8 << "-2080";
+        QTest::newRow("everything but changes") << "plain"
+                                                << "kullanıcı"
+                                                << "" << 0xFB << "-12";
+        QTest::newRow("all rights when not given") << "plain"
+                                                   << "kullanıcı"
+                                                   << "" << -1 << "-4";
+        QTest::newRow("owner only") << "plain"
+                                    << ""
+                                    << "yalnız-sahip" << 0x03 << "-1852";
+        QTest::newRow("encrypted source, no password") << "user"
+                                                       << ""
+                                                       << "" << -1 << "";
+        QTest::newRow("owner-only source, no password") << "owner"
+                                                        << ""
+                                                        << "" << -1 << "";
     }
 
     void writeEncryption()
@@ -467,7 +477,7 @@ private slots:
         QFETCH(QString, ownerPassword);
         QFETCH(int, access);
         QFETCH(QString, expectedP);
-        auto doc = source == "user" ? PDFOps::load(m_user, QString("açık-şifre"))
+        auto doc = source == "user"    ? PDFOps::load(m_user, QString("açık-şifre"))
                    : source == "owner" ? PDFOps::load(m_ownerOnly)
                                        : PDFOps::load(m_plain);
         PDFOps::WriteOptions o;
@@ -509,14 +519,22 @@ private slots:
         QTest::addColumn<QStringList>("taken");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << QStringList() << "Rapor.pdf" << "Rapor.pdf";
-        QTest::newRow("taken once") << QStringList{"Rapor.pdf"} << "Rapor.pdf" << "Rapor 2.pdf";
-        QTest::newRow("a and a 2 taken") << QStringList{"a.pdf", "a 2.pdf"} << "a.pdf" << "a 3.pdf";
-        QTest::newRow("gap is not filled backwards") << QStringList{"a.pdf", "a 3.pdf"} << "a.pdf" << "a 2.pdf";
-        QTest::newRow("no extension") << QStringList{"notes"} << "notes" << "notes 2";
-        QTest::newRow("two extensions") << QStringList{"arşiv.tar.gz"} << "arşiv.tar.gz" << "arşiv.tar 2.gz";
-        QTest::newRow("folder counts as taken") << QStringList{"klasör.pdf/"} << "klasör.pdf" << "klasör 2.pdf";
-        QTest::newRow("hidden name") << QStringList{".profile"} << ".profile" << ".profile 2";
+        QTest::newRow("free") << QStringList() << "Rapor.pdf"
+                              << "Rapor.pdf";
+        QTest::newRow("taken once") << QStringList{"Rapor.pdf"} << "Rapor.pdf"
+                                    << "Rapor 2.pdf";
+        QTest::newRow("a and a 2 taken") << QStringList{"a.pdf", "a 2.pdf"} << "a.pdf"
+                                         << "a 3.pdf";
+        QTest::newRow("gap is not filled backwards") << QStringList{"a.pdf", "a 3.pdf"} << "a.pdf"
+                                                     << "a 2.pdf";
+        QTest::newRow("no extension") << QStringList{"notes"} << "notes"
+                                      << "notes 2";
+        QTest::newRow("two extensions") << QStringList{"arşiv.tar.gz"} << "arşiv.tar.gz"
+                                        << "arşiv.tar 2.gz";
+        QTest::newRow("folder counts as taken") << QStringList{"klasör.pdf/"} << "klasör.pdf"
+                                                << "klasör 2.pdf";
+        QTest::newRow("hidden name") << QStringList{".profile"} << ".profile"
+                                     << ".profile 2";
     }
 
     void unique()
@@ -553,11 +571,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("error");
-        QTest::newRow("not encrypted") << "plain" << "her neyse" << int(OpError::Code::NotLocked);
-        QTest::newRow("wrong password") << "user" << "yanlış" << int(OpError::Code::WrongPassword);
-        QTest::newRow("owner only, wrong password") << "owner" << "yanlış" << int(OpError::Code::WrongPassword);
-        QTest::newRow("owner only, empty password") << "owner" << "" << int(OpError::Code::WrongPassword);
-        QTest::newRow("not a PDF") << "text" << "x" << int(OpError::Code::Open);
+        QTest::newRow("not encrypted") << "plain"
+                                       << "her neyse" << int(OpError::Code::NotLocked);
+        QTest::newRow("wrong password") << "user"
+                                        << "yanlış" << int(OpError::Code::WrongPassword);
+        QTest::newRow("owner only, wrong password") << "owner"
+                                                    << "yanlış" << int(OpError::Code::WrongPassword);
+        QTest::newRow("owner only, empty password") << "owner"
+                                                    << "" << int(OpError::Code::WrongPassword);
+        QTest::newRow("not a PDF") << "text"
+                                   << "x" << int(OpError::Code::Open);
     }
 
     void unlockErrors()
@@ -586,9 +609,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("author");
         QTest::addColumn<int>("pages");
-        QTest::newRow("user password") << "user" << "açık-şifre" << "Şifreli" << "Kemal" << 2;
-        QTest::newRow("owner password of a locked file") << "user" << "sahip" << "Şifreli" << "Kemal" << 2;
-        QTest::newRow("owner only") << "owner" << "yalnız-sahip" << "Sahipli" << "Deniz" << 1;
+        QTest::newRow("user password") << "user"
+                                       << "açık-şifre"
+                                       << "Şifreli"
+                                       << "Kemal" << 2;
+        QTest::newRow("owner password of a locked file") << "user"
+                                                         << "sahip"
+                                                         << "Şifreli"
+                                                         << "Kemal" << 2;
+        QTest::newRow("owner only") << "owner"
+                                    << "yalnız-sahip"
+                                    << "Sahipli"
+                                    << "Deniz" << 1;
     }
 
     void unlockSuccess()

@@ -27,10 +27,12 @@ PdfDocumentPtr textDocument(const QString& text, int rotation = 0)
 PdfDocumentPtr invisibleTextDocument(const QString& text, const QPointF& at)
 {
     auto blank = PdfPage::blank(QRectF(0, 0, 595, 842));
-    auto page = blank->redrawn([](const PdfAnnotation&) { return false; }, [&](PdfCanvas& canvas) {
-        canvas.showText(text, PdfCanvas::Font::Regular, 12, QTransform::fromTranslate(at.x(), at.y()),
-                        PdfCanvas::TextMode::Invisible);
-    });
+    auto page =
+        blank->redrawn([](const PdfAnnotation&) { return false; },
+                       [&](PdfCanvas& canvas) {
+                           canvas.showText(text, PdfCanvas::Font::Regular, 12,
+                                           QTransform::fromTranslate(at.x(), at.y()), PdfCanvas::TextMode::Invisible);
+                       });
     auto doc = PdfDocument::create();
     doc->insertPage(page, 0);
     return doc;
@@ -81,30 +83,51 @@ void TestFind::patterns_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("hits");
 
-    QTest::newRow("tckn eleven digits") << "tckn" << "Kimlik: 10000000146" << 1;
-    QTest::newRow("tckn wrong check digit") << "tckn" << "Kimlik: 12345678901" << 1;
-    QTest::newRow("tckn twelve digits") << "tckn" << "Kimlik: 123456789012" << 0;
-    QTest::newRow("tckn ten digits") << "tckn" << "Kimlik: 1234567890" << 0;
-    QTest::newRow("tckn leading zero") << "tckn" << "Kimlik: 01234567890" << 0;
-    QTest::newRow("tckn two on a line") << "tckn" << "10000000146 ve 20000000292" << 2;
+    QTest::newRow("tckn eleven digits") << "tckn"
+                                        << "Kimlik: 10000000146" << 1;
+    QTest::newRow("tckn wrong check digit") << "tckn"
+                                            << "Kimlik: 12345678901" << 1;
+    QTest::newRow("tckn twelve digits") << "tckn"
+                                        << "Kimlik: 123456789012" << 0;
+    QTest::newRow("tckn ten digits") << "tckn"
+                                     << "Kimlik: 1234567890" << 0;
+    QTest::newRow("tckn leading zero") << "tckn"
+                                       << "Kimlik: 01234567890" << 0;
+    QTest::newRow("tckn two on a line") << "tckn"
+                                        << "10000000146 ve 20000000292" << 2;
 
-    QTest::newRow("iban grouped") << "iban" << "IBAN: TR33 0006 1005 1978 6457 8413 26" << 1;
-    QTest::newRow("iban solid") << "iban" << "IBAN: TR330006100519786457841326" << 1;
-    QTest::newRow("iban lower case") << "iban" << "iban: tr33 0006 1005 1978 6457 8413 26" << 0;
-    QTest::newRow("iban too short") << "iban" << "TR33 0006 1005" << 0;
-    QTest::newRow("iban german") << "iban" << "DE89 3704 0044 0532 0130 00" << 1;
+    QTest::newRow("iban grouped") << "iban"
+                                  << "IBAN: TR33 0006 1005 1978 6457 8413 26" << 1;
+    QTest::newRow("iban solid") << "iban"
+                                << "IBAN: TR330006100519786457841326" << 1;
+    QTest::newRow("iban lower case") << "iban"
+                                     << "iban: tr33 0006 1005 1978 6457 8413 26" << 0;
+    QTest::newRow("iban too short") << "iban"
+                                    << "TR33 0006 1005" << 0;
+    QTest::newRow("iban german") << "iban"
+                                 << "DE89 3704 0044 0532 0130 00" << 1;
 
-    QTest::newRow("phone spaced") << "phone" << "Tel: 0532 123 45 67" << 1;
-    QTest::newRow("phone parentheses") << "phone" << "Tel: (532) 123-45-67" << 1;
-    QTest::newRow("phone country code") << "phone" << "Tel: +90 532 123 45 67" << 1;
-    QTest::newRow("phone solid") << "phone" << "Tel: 05321234567" << 1;
-    QTest::newRow("phone landline") << "phone" << "Tel: 0212 123 45 67" << 0;
-    QTest::newRow("phone inside a longer run") << "phone" << "No: 053212345678" << 0;
+    QTest::newRow("phone spaced") << "phone"
+                                  << "Tel: 0532 123 45 67" << 1;
+    QTest::newRow("phone parentheses") << "phone"
+                                       << "Tel: (532) 123-45-67" << 1;
+    QTest::newRow("phone country code") << "phone"
+                                        << "Tel: +90 532 123 45 67" << 1;
+    QTest::newRow("phone solid") << "phone"
+                                 << "Tel: 05321234567" << 1;
+    QTest::newRow("phone landline") << "phone"
+                                    << "Tel: 0212 123 45 67" << 0;
+    QTest::newRow("phone inside a longer run") << "phone"
+                                               << "No: 053212345678" << 0;
 
-    QTest::newRow("email") << "email" << "Yaz: ali.veli@example.com.tr bugün" << 1;
-    QTest::newRow("email plus") << "email" << "ayse+fatura@posta.co" << 1;
-    QTest::newRow("email short tld") << "email" << "a@b.c" << 0;
-    QTest::newRow("email no domain") << "email" << "ali@ örnek" << 0;
+    QTest::newRow("email") << "email"
+                           << "Yaz: ali.veli@example.com.tr bugün" << 1;
+    QTest::newRow("email plus") << "email"
+                                << "ayse+fatura@posta.co" << 1;
+    QTest::newRow("email short tld") << "email"
+                                     << "a@b.c" << 0;
+    QTest::newRow("email no domain") << "email"
+                                     << "ali@ örnek" << 0;
 }
 
 void TestFind::patterns()
@@ -127,15 +150,24 @@ void TestFind::literalText_data()
     QTest::addColumn<QString>("needle");
     QTest::addColumn<int>("hits");
 
-    QTest::newRow("parentheses") << "Toplam (KDV dahil): 1.250,00 TL" << "(KDV dahil)" << 1;
-    QTest::newRow("letter case ignored") << "Toplam (KDV dahil): 1.250,00 TL" << "(kdv DAHIL)" << 1;
-    QTest::newRow("full stop is literal") << "Tutar 1a250 TL" << "1.250" << 0;
-    QTest::newRow("full stop matches itself") << "Tutar 1.250 TL" << "1.250" << 1;
-    QTest::newRow("star and plus") << "a+b* = c" << "a+b*" << 1;
-    QTest::newRow("trimmed") << "Gizli proje" << " \tgizli\t " << 1;
-    QTest::newRow("blank") << "Gizli proje" << "  \t " << 0;
-    QTest::newRow("empty") << "Gizli proje" << "" << 0;
-    QTest::newRow("every occurrence") << "abc abc abc" << "ABC" << 3;
+    QTest::newRow("parentheses") << "Toplam (KDV dahil): 1.250,00 TL"
+                                 << "(KDV dahil)" << 1;
+    QTest::newRow("letter case ignored") << "Toplam (KDV dahil): 1.250,00 TL"
+                                         << "(kdv DAHIL)" << 1;
+    QTest::newRow("full stop is literal") << "Tutar 1a250 TL"
+                                          << "1.250" << 0;
+    QTest::newRow("full stop matches itself") << "Tutar 1.250 TL"
+                                              << "1.250" << 1;
+    QTest::newRow("star and plus") << "a+b* = c"
+                                   << "a+b*" << 1;
+    QTest::newRow("trimmed") << "Gizli proje"
+                             << " \tgizli\t " << 1;
+    QTest::newRow("blank") << "Gizli proje"
+                           << "  \t " << 0;
+    QTest::newRow("empty") << "Gizli proje"
+                           << "" << 0;
+    QTest::newRow("every occurrence") << "abc abc abc"
+                                      << "ABC" << 3;
 }
 
 void TestFind::literalText()
@@ -154,12 +186,18 @@ void TestFind::dotOfI_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("needle");
     QTest::addColumn<int>("hits");
-    QTest::newRow("ı finds I, i and İ") << "Işık IŞIK ışık İŞİK isik" << "ışık" << 4;
-    QTest::newRow("İ finds ı") << "Işık" << "İŞİK" << 1;
-    QTest::newRow("ı finds İ") << "DİYARBAKIR" << "diyarbakır" << 1;
-    QTest::newRow("i finds İ") << "İstanbul" << "istanbul" << 1;
-    QTest::newRow("accents count") << "Çağrı Cagri" << "çağri" << 1;
-    QTest::newRow("an accent missing") << "Çağrı" << "cagri" << 0;
+    QTest::newRow("ı finds I, i and İ") << "Işık IŞIK ışık İŞİK isik"
+                                        << "ışık" << 4;
+    QTest::newRow("İ finds ı") << "Işık"
+                               << "İŞİK" << 1;
+    QTest::newRow("ı finds İ") << "DİYARBAKIR"
+                               << "diyarbakır" << 1;
+    QTest::newRow("i finds İ") << "İstanbul"
+                               << "istanbul" << 1;
+    QTest::newRow("accents count") << "Çağrı Cagri"
+                                   << "çağri" << 1;
+    QTest::newRow("an accent missing") << "Çağrı"
+                                       << "cagri" << 0;
 }
 
 void TestFind::dotOfI()
@@ -226,8 +264,14 @@ void TestFind::rectsLieOnTheText()
     const QRectF shown = g.userToDisplay(g.cropBox).mapRect(hits[0].rect);
     QVERIFY2(shown.adjusted(-1, -1, 1, 1).contains(wordBox),
              qPrintable(QStringLiteral("hit %1,%2 %3x%4 word %5,%6 %7x%8")
-                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
-                            .arg(wordBox.x()).arg(wordBox.y()).arg(wordBox.width()).arg(wordBox.height())));
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(wordBox.x())
+                            .arg(wordBox.y())
+                            .arg(wordBox.width())
+                            .arg(wordBox.height())));
     // ... and not much more than it (1.5 pt on every side, plus glyph boxes).
     QVERIFY(shown.width() < wordBox.width() + 12);
     QVERIFY(shown.height() < wordBox.height() + 12);

@@ -36,12 +36,30 @@ namespace {
 QByteArray charString(const QByteArray& text)
 {
     static const std::map<QByteArray, std::vector<int>> ops = {
-        {"hstem", {1}},         {"vstem", {3}},        {"vmoveto", {4}},   {"rlineto", {5}},
-        {"hlineto", {6}},       {"vlineto", {7}},      {"rrcurveto", {8}}, {"closepath", {9}},
-        {"callsubr", {10}},     {"return", {11}},      {"hsbw", {13}},     {"endchar", {14}},
-        {"rmoveto", {21}},      {"hmoveto", {22}},     {"vhcurveto", {30}}, {"hvcurveto", {31}},
-        {"dotsection", {12, 0}}, {"vstem3", {12, 1}},  {"hstem3", {12, 2}}, {"seac", {12, 6}},
-        {"sbw", {12, 7}},       {"div", {12, 12}},     {"callothersubr", {12, 16}}, {"pop", {12, 17}},
+        {"hstem", {1}},
+        {"vstem", {3}},
+        {"vmoveto", {4}},
+        {"rlineto", {5}},
+        {"hlineto", {6}},
+        {"vlineto", {7}},
+        {"rrcurveto", {8}},
+        {"closepath", {9}},
+        {"callsubr", {10}},
+        {"return", {11}},
+        {"hsbw", {13}},
+        {"endchar", {14}},
+        {"rmoveto", {21}},
+        {"hmoveto", {22}},
+        {"vhcurveto", {30}},
+        {"hvcurveto", {31}},
+        {"dotsection", {12, 0}},
+        {"vstem3", {12, 1}},
+        {"hstem3", {12, 2}},
+        {"seac", {12, 6}},
+        {"sbw", {12, 7}},
+        {"div", {12, 12}},
+        {"callothersubr", {12, 16}},
+        {"pop", {12, 17}},
         {"setcurrentpoint", {12, 33}},
     };
     QByteArray out;
@@ -97,9 +115,14 @@ struct Type1 {
 // and a piece of path.
 std::vector<QByteArray> standardSubrs()
 {
-    return {"3 0 callothersubr pop pop setcurrentpoint return", "0 1 callothersubr return",
-            "0 2 callothersubr return", "return", "1 3 callothersubr pop callsubr return",
-            "0 60 hstem 80 90 vstem return", "640 60 hstem 520 90 vstem return", "0 120 rlineto return"};
+    return {"3 0 callothersubr pop pop setcurrentpoint return",
+            "0 1 callothersubr return",
+            "0 2 callothersubr return",
+            "return",
+            "1 3 callothersubr pop callsubr return",
+            "0 60 hstem 80 90 vstem return",
+            "640 60 hstem 520 90 vstem return",
+            "0 120 rlineto return"};
 }
 
 // A font of shapes that use every construct the rewrite has to carry over.
@@ -107,8 +130,8 @@ Type1 testFont()
 {
     Type1 f;
     f.subrs = standardSubrs();
-    f.encoding = {{32, "space"}, {65, "A"}, {66, "B"}, {68, "D"}, {69, "E"}, {70, "F"}, {79, "O"}, {100, "d"},
-                  {193, "Aacute"}, {194, "acute"}, {201, "Aacute"}};
+    f.encoding = {{32, "space"}, {65, "A"},  {66, "B"},       {68, "D"},      {69, "E"},      {70, "F"},
+                  {79, "O"},     {100, "d"}, {193, "Aacute"}, {194, "acute"}, {201, "Aacute"}};
     f.glyphs = {
         {".notdef", "0 500 hsbw endchar"},
         {"space", "0 250 hsbw endchar"},
@@ -148,13 +171,20 @@ Type1 testFont()
 
 QByteArray type1Program(const Type1& f)
 {
-    QByteArray clear = "%!PS-AdobeFont-1.0: " + f.name + " 001.000\n"
-                       "%%Title: " + f.name + "\n"
-                       "FontDirectory/" + f.name + " known{/" + f.name + " findfont dup/UniqueID known{dup\n"
+    QByteArray clear = "%!PS-AdobeFont-1.0: " + f.name +
+                       " 001.000\n"
+                       "%%Title: " +
+                       f.name +
+                       "\n"
+                       "FontDirectory/" +
+                       f.name + " known{/" + f.name +
+                       " findfont dup/UniqueID known{dup\n"
                        "/UniqueID get 4999999 eq exch/FontType get 1 eq and}{pop false}ifelse\n"
                        "{save true}{false}ifelse}{false}ifelse\n"
                        "11 dict begin\n/FontType 1 def\n/FontMatrix [0.001 0 0 0.001 0 0 ]readonly def\n"
-                       "/FontName /" + f.name + " def\n/FontBBox {-20 -200 1000 900 }readonly def\n"
+                       "/FontName /" +
+                       f.name +
+                       " def\n/FontBBox {-20 -200 1000 900 }readonly def\n"
                        "/PaintType 0 def\n/FontInfo 4 dict dup begin\n/version (001.000) readonly def\n"
                        "/Notice (Made for a test \\050of compression\\051.) readonly def\n"
                        "/FullName (Kivora Test) readonly def\n/ItalicAngle 0 def\nend readonly def\n";
@@ -183,8 +213,8 @@ QByteArray type1Program(const Type1& f)
     priv += "/Subrs " + QByteArray::number(qsizetype(f.subrs.size())) + " array\n";
     for (size_t i = 0; i < f.subrs.size(); ++i) {
         const QByteArray data = cs(f.subrs[i]);
-        priv += "dup " + QByteArray::number(qsizetype(i)) + " " + QByteArray::number(data.size()) + " RD " + data +
-                " NP\n";
+        priv +=
+            "dup " + QByteArray::number(qsizetype(i)) + " " + QByteArray::number(data.size()) + " RD " + data + " NP\n";
     }
     priv += "ND\n2 index /CharStrings " + QByteArray::number(qsizetype(f.glyphs.size())) + " dict dup begin\n";
     for (const auto& [name, text] : f.glyphs) {
@@ -234,12 +264,13 @@ QByteArray type1Pdf(const Type1& font, const QByteArray& text)
 {
     RawPdf pdf = fontPdf();
     const QByteArray program = type1Program(font);
-    const int file = pdf.addStream("/Length1 " + QByteArray::number(program.indexOf("eexec") + 6) +
-                                       " /Length2 " + QByteArray::number(program.size()) + " /Length3 0",
+    const int file = pdf.addStream("/Length1 " + QByteArray::number(program.indexOf("eexec") + 6) + " /Length2 " +
+                                       QByteArray::number(program.size()) + " /Length3 0",
                                    program);
     const int fd = pdf.add("<< /Type /FontDescriptor /FontName /" + font.name +
                            " /Flags 4 /FontBBox [-20 -200 1000 900] /ItalicAngle 0 /Ascent 900 /Descent -200 "
-                           "/CapHeight 700 /StemV 90 /FontFile " + QByteArray::number(file) + " 0 R >>");
+                           "/CapHeight 700 /StemV 90 /FontFile " +
+                           QByteArray::number(file) + " 0 R >>");
     // Widths as the glyphs give them (code -> advance).
     std::map<int, int> widths;
     for (const auto& [code, name] : font.encoding)
@@ -251,17 +282,17 @@ QByteArray type1Pdf(const Type1& font, const QByteArray& text)
     QByteArray ws;
     for (int c = 32; c <= 255; ++c)
         ws += QByteArray::number(widths.count(c) ? widths[c] : 500) + " ";
-    const int fontNum = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /" + font.name +
-                                " /FirstChar 32 /LastChar 255 /Widths [" + ws + "] /FontDescriptor " +
-                                QByteArray::number(fd) + " 0 R >>");
+    const int fontNum =
+        pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /" + font.name + " /FirstChar 32 /LastChar 255 /Widths [" +
+                ws + "] /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
     QByteArray escaped;
     for (char c : text) {
         if (c == '(' || c == ')' || c == '\\')
             escaped += '\\';
         escaped += c;
     }
-    const QByteArray content = "BT /F1 40 Tf 20 200 Td (" + escaped + ") Tj 0 -90 Td 0.6 g 1 Tr (" + escaped +
-                               ") Tj ET";
+    const QByteArray content =
+        "BT /F1 40 Tf 20 200 Td (" + escaped + ") Tj 0 -90 Td 0.6 g 1 Tr (" + escaped + ") Tj ET";
     return pdf.build({{content, "<< /Font << /F1 " + QByteArray::number(fontNum) + " 0 R >> >>"}});
 }
 
@@ -276,9 +307,8 @@ QList<unsigned> glyphIds(const QByteArray& font, const QString& text)
     QList<unsigned> ids;
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
-    if (FT_Init_FreeType(&lib) == 0 &&
-        FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(font.constData()), FT_Long(font.size()), 0, &face) ==
-            0) {
+    if (FT_Init_FreeType(&lib) == 0 && FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(font.constData()),
+                                                          FT_Long(font.size()), 0, &face) == 0) {
         for (const uint u : text.toUcs4())
             ids << FT_Get_Char_Index(face, u);
         FT_Done_Face(face);
@@ -293,10 +323,10 @@ enum class Embedding { Simple, Cid };
 struct TrueTypeDoc {
     Embedding embedding = Embedding::Simple;
     QString text;
-    bool viaForm = false;     // the text is shown by a form drawn with the page's font
-    bool field = false;       // a text field whose default font is the same font
-    bool pattern = false;     // a pattern shows text with no font of its own
-    bool pdfA = false;        // metadata claiming PDF/A-1b
+    bool viaForm = false; // the text is shown by a form drawn with the page's font
+    bool field = false;   // a text field whose default font is the same font
+    bool pattern = false; // a pattern shows text with no font of its own
+    bool pdfA = false;    // metadata claiming PDF/A-1b
 };
 
 QByteArray trueTypePdf(const TrueTypeDoc& d)
@@ -314,8 +344,8 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
     std::function<QByteArray(const QString&)> operand;
     if (d.embedding == Embedding::Simple) {
         font = pdf.add("<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /Encoding /WinAnsiEncoding "
-                       "/FirstChar 32 /LastChar 255 /Widths [" + QByteArray(" 600").repeated(224) +
-                       "] /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
+                       "/FirstChar 32 /LastChar 255 /Widths [" +
+                       QByteArray(" 600").repeated(224) + "] /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
         operand = [](const QString& t) {
             QByteArray escaped;
             for (char c : t.toLatin1()) {
@@ -350,10 +380,11 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
         const int toUnicode = pdf.addStream({}, cmap);
         const int cid = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo "
                                 "<< /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /DW 600 "
-                                "/CIDToGIDMap /Identity /FontDescriptor " + QByteArray::number(fd) + " 0 R >>");
+                                "/CIDToGIDMap /Identity /FontDescriptor " +
+                                QByteArray::number(fd) + " 0 R >>");
         font = pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding /Identity-H "
-                       "/DescendantFonts [" + QByteArray::number(cid) + " 0 R] /ToUnicode " +
-                       QByteArray::number(toUnicode) + " 0 R >>");
+                       "/DescendantFonts [" +
+                       QByteArray::number(cid) + " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R >>");
     }
     const QByteArray shown = operand(d.text);
     const QByteArray fontRef = QByteArray::number(font) + " 0 R";
@@ -367,7 +398,8 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
     }
     if (d.pattern) {
         const int pattern = pdf.addStream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 200 40] /XStep 200 "
-                                          "/YStep 40 /Resources << /Font << /F1 " + fontRef + " >> >>",
+                                          "/YStep 40 /Resources << /Font << /F1 " +
+                                              fontRef + " >> >>",
                                           "BT 0 10 Td " + shown + " Tj ET");
         resources += " /Pattern << /P1 " + QByteArray::number(pattern) + " 0 R >>";
         content += "/Pattern cs /P1 scn 0 0 500 60 re f\n";
@@ -378,7 +410,8 @@ QByteArray trueTypePdf(const TrueTypeDoc& d)
         const int ap = pdf.addStream("/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources " + resources,
                                      "/Tx BMC BT /F1 12 Tf 2 10 Td (Ad) Tj ET EMC");
         const int widget = pdf.add("<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /V (Ad) /Rect [20 20 220 50] "
-                                   "/DA (/F1 12 Tf 0 g) /AP << /N " + QByteArray::number(ap) + " 0 R >> >>");
+                                   "/DA (/F1 12 Tf 0 g) /AP << /N " +
+                                   QByteArray::number(ap) + " 0 R >> >>");
         catalog = "/AcroForm << /Fields [" + QByteArray::number(widget) + " 0 R] /DR << /Font << /F1 " + fontRef +
                   " >> >> /DA (/F1 12 Tf 0 g) >>";
         return pdf.build({{content, resources}}, "/Annots [" + QByteArray::number(widget) + " 0 R]", catalog);
@@ -511,10 +544,7 @@ bool rendersAlike(const QString& a, const QString& b, const QString& work, QStri
     return true;
 }
 
-QString extracted(const QString& pdf)
-{
-    return QString::fromUtf8(tools::run("pdftotext", {pdf, "-"}).out);
-}
+QString extracted(const QString& pdf) { return QString::fromUtf8(tools::run("pdftotext", {pdf, "-"}).out); }
 
 } // namespace
 
@@ -601,8 +631,9 @@ void TestFonts::type1Refused_data()
     QTest::addColumn<QByteArray>("glyph"); // replaces "F"
     QTest::newRow("multiple masters") << QByteArray("/BlendAxisTypes [/Weight ] def\n") << QByteArray() << QByteArray();
     QTest::newRow("an OtherSubr of the font's own")
-        << QByteArray() << QByteArray() << QByteArray("60 560 hsbw 10 20 2 25 callothersubr pop pop rmoveto "
-                                                      "100 hlineto 100 vlineto closepath endchar");
+        << QByteArray() << QByteArray()
+        << QByteArray("60 560 hsbw 10 20 2 25 callothersubr pop pop rmoveto "
+                      "100 hlineto 100 vlineto closepath endchar");
     QTest::newRow("vertical advance") << QByteArray() << QByteArray()
                                       << QByteArray("60 0 560 -1000 sbw 0 0 rmoveto 100 hlineto 100 vlineto "
                                                     "closepath endchar");
@@ -618,8 +649,8 @@ void TestFonts::type1Refused_data()
     QByteArray stems = "60 560 hsbw ";
     for (int i = 0; i < 97; ++i)
         stems += QByteArray::number(i * 8) + " 4 hstem ";
-    QTest::newRow("more hints than Type 2 allows") << QByteArray() << QByteArray()
-                                                   << stems + "0 0 rmoveto 100 hlineto 100 vlineto closepath endchar";
+    QTest::newRow("more hints than Type 2 allows")
+        << QByteArray() << QByteArray() << stems + "0 0 rmoveto 100 hlineto 100 vlineto closepath endchar";
 }
 
 void TestFonts::type1Refused()
@@ -639,8 +670,8 @@ void TestFonts::type1Refused()
 
 void TestFonts::comparisonSeesChanges_data()
 {
-    QTest::addColumn<QByteArray>("glyph"); // "F" as changed
-    QTest::addColumn<int>("code65");       // the glyph code 65 names, 0: as it was
+    QTest::addColumn<QByteArray>("glyph");  // "F" as changed
+    QTest::addColumn<int>("code65");        // the glyph code 65 names, 0: as it was
     QTest::addColumn<QByteArray>("rename"); // "F" renamed to this
     QTest::addColumn<QString>("differs");   // which check must fail, "" none
     const QByteArray f = "60 560 hsbw 0 0 rmoveto 100 hlineto 320 vlineto 250 hlineto 80 vlineto -250 hlineto "
@@ -950,13 +981,13 @@ void TestFonts::ownTextFontIsCut()
     const QString in = m_dir.filePath("own.pdf"), out = m_dir.filePath("own-out.pdf");
     {
         auto doc = PdfDocument::create();
-        auto page = PdfPage::blank(QRectF(0, 0, 500, 300))->redrawn([](const PdfAnnotation&) { return false; },
-                                                                      [](PdfCanvas& canvas) {
-                                                                          canvas.setFillColor(Qt::black);
-                                                                          canvas.showText(QString::fromUtf8("Gizli: ğüşıöçİ 42"),
-                                                                                          PdfCanvas::Font::Regular, 28,
-                                                                                          QTransform::fromTranslate(20, 200));
-                                                                      });
+        auto page = PdfPage::blank(QRectF(0, 0, 500, 300))
+                        ->redrawn([](const PdfAnnotation&) { return false; },
+                                  [](PdfCanvas& canvas) {
+                                      canvas.setFillColor(Qt::black);
+                                      canvas.showText(QString::fromUtf8("Gizli: ğüşıöçİ 42"), PdfCanvas::Font::Regular,
+                                                      28, QTransform::fromTranslate(20, 200));
+                                  });
         QVERIFY(page);
         doc->insertPage(page, 0);
         QVERIFY(doc->write(in));
@@ -986,9 +1017,9 @@ void TestFonts::wholeType1IsCut()
     // shown on its own.
     Type1 f = testFont();
     for (int i = 0; i < 40; ++i) // glyphs nobody shows
-        f.glyphs.emplace_back("unused" + QByteArray::number(i),
-                              "20 600 hsbw 0 0 rmoveto 500 0 rlineto 0 " + QByteArray::number(100 + 10 * i) +
-                                  " rlineto -500 0 rlineto closepath endchar");
+        f.glyphs.emplace_back("unused" + QByteArray::number(i), "20 600 hsbw 0 0 rmoveto 500 0 rlineto 0 " +
+                                                                    QByteArray::number(100 + 10 * i) +
+                                                                    " rlineto -500 0 rlineto closepath endchar");
     const QString in = m_dir.filePath("whole.pdf"), out = m_dir.filePath("whole-out.pdf");
     QVERIFY(tools::writeFile(in, type1Pdf(f, "BOd \xc1")));
     const CompressResult r = compress(in, CompressLevel::balanced, false, std::nullopt, out);

@@ -29,7 +29,8 @@ QByteArray secretReport()
     const int pages = b.reserve();
     const int outlines = b.reserve();
     const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    const int c1 = b.stream("", "BT /F1 36 Tf 200 700 Td (Gizli) Tj ET\nBT /F1 12 Tf 72 600 Td (Rapor metni burada.) Tj ET\n");
+    const int c1 =
+        b.stream("", "BT /F1 36 Tf 200 700 Td (Gizli) Tj ET\nBT /F1 12 Tf 72 600 Td (Rapor metni burada.) Tj ET\n");
     const int c2 = b.stream("", "BT /F1 18 Tf 72 760 Td (1 Gizli proje) Tj ET\n"
                                 "BT /F1 12 Tf 72 700 Td (Projenin ayrintilari herkese aciktir.) Tj ET\n");
     const QByteArray res = " /Resources << /Font << /F1 " + ref(font) + " >> >> ";
@@ -44,8 +45,7 @@ QByteArray secretReport()
     b.set(section, "<< /Title (Gizli proje) /Parent " + ref(outlines) + " /Next " + ref(conclusion) + " /Dest [" +
                        ref(p2) + " /XYZ 72 780 null] >>");
     b.set(conclusion, "<< /Title <FEFF0053006F006E007500E7> /Parent " + ref(outlines) + " /Prev " + ref(section) +
-                          " /First " + ref(sub) + " /Last " + ref(sub) + " /Count 1 /Dest [" + ref(p1) +
-                          " /Fit] >>");
+                          " /First " + ref(sub) + " /Last " + ref(sub) + " /Count 1 /Dest [" + ref(p1) + " /Fit] >>");
     b.set(sub, "<< /Title (Ek: gizli belgeler) /Parent " + ref(conclusion) + " /Dest [" + ref(p2) + " /Fit] >>");
     b.set(outlines, "<< /Type /Outlines /First " + ref(section) + " /Last " + ref(conclusion) + " /Count 3 >>");
     const QByteArray xmp =
@@ -129,14 +129,17 @@ QByteArray arabicLine(const QByteArray& line, const QByteArray& title)
                      "/CMapName /Kivora-Test def /CMapType 2 def\n"
                      "1 begincodespacerange <00> <FF> endcodespacerange\n"
                      "3 beginbfchar <61> <064A> <62> <0644> <63> <0639> endbfchar\n"
-                     "5 beginbfrange <20> <20> <0020> <28> <2D> <0028> <30> <39> <0030> <41> <5A> <0041> <64> <7A> <0064> endbfrange\n"
+                     "5 beginbfrange <20> <20> <0020> <28> <2D> <0028> <30> <39> <0030> <41> <5A> <0041> <64> <7A> "
+                     "<0064> endbfrange\n"
                      "endcmap CMapName currentdict /CMap defineresource pop end end\n";
     const int cmap = b.stream("", map);
     const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding"
-                           " /ToUnicode " + ref(cmap) + " >>");
+                           " /ToUnicode " +
+                           ref(cmap) + " >>");
     const int c1 = b.stream("", "BT /F1 24 Tf 72 700 Td (" + line + ") Tj ET\n");
-    const int p1 = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 595 842] /Resources << /Font << /F1 " +
-                         ref(font) + " >> >> /Contents " + ref(c1) + " >>");
+    const int p1 =
+        b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 595 842] /Resources << /Font << /F1 " +
+              ref(font) + " >> >> /Contents " + ref(c1) + " >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(p1) + "] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
     const int info = b.add("<< /Title " + title + " >>");
@@ -161,7 +164,8 @@ QStringList outline(const QString& pdf)
     for (const QString& l : QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m = line.match(l);
         if (m.hasMatch())
-            out << QStringLiteral("%1 %2 %3").arg(QString::number(m.captured(1).size() - 1), m.captured(3), m.captured(2));
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(QString::number(m.captured(1).size() - 1), m.captured(3), m.captured(2));
     }
     return out;
 }
@@ -267,11 +271,11 @@ private slots:
     // runs without letters or digits stay out.
     void coveredTexts_data()
     {
-        QTest::addColumn<QStringList>("marked");  // texts whose boxes are marked
+        QTest::addColumn<QStringList>("marked"); // texts whose boxes are marked
         QTest::addColumn<QStringList>("covered");
         QTest::newRow("a word") << QStringList{"KIMLIK"} << QStringList{"KIMLIK"};
-        QTest::newRow("words on two lines") << QStringList{"TR12 3456", "ali@ornek.com"}
-                                            << QStringList{"TR12 3456", "ali@ornek.com"};
+        QTest::newRow("words on two lines")
+            << QStringList{"TR12 3456", "ali@ornek.com"} << QStringList{"TR12 3456", "ali@ornek.com"};
         QTest::newRow("part of a word") << QStringList{"MLIK"} << QStringList{"MLIK"};
         QTest::newRow("one letter") << QStringList{"K"} << QStringList{};
         QTest::newRow("punctuation") << QStringList{":"} << QStringList{};
@@ -305,8 +309,8 @@ private slots:
         QTest::newRow("blanks of any kind") << "IBAN TR12  3456\t7890" << QStringList{"TR12 3456 7890"} << "IBAN";
         QTest::newRow("literal, not a pattern") << "a.b ve axb" << QStringList{"a.b"} << "ve axb";
         QTest::newRow("inside a longer word") << "(Gizlilik)" << QStringList{"Gizli"} << "(Gizlilik)";
-        QTest::newRow("a word and the same letters in a word") << "Gizli: gizlilik" << QStringList{"Gizli"}
-                                                               << ": gizlilik";
+        QTest::newRow("a word and the same letters in a word")
+            << "Gizli: gizlilik" << QStringList{"Gizli"} << ": gizlilik";
         QTest::newRow("a suffix after an apostrophe") << "Ali'nin raporu" << QStringList{"Ali"} << "'nin raporu";
         QTest::newRow("dotted and dotless i") << "ALİ VELİ, Ali" << QStringList{"alı"} << "VELİ,";
         QTest::newRow("several texts") << "Ali Veli 5551234567" << QStringList{"5551234567", "Veli"} << "Ali";
@@ -334,23 +338,40 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("after");
-        QTest::newRow("title") << "info:Title" << "Kalite raporu";
-        QTest::newRow("author") << "info:Author" << "Veli";
-        QTest::newRow("a suffix") << "info:Subject" << "'nin raporu";
-        QTest::newRow("creation date") << "info:CreationDate" << "D:20240520120000+03'00'";
-        QTest::newRow("modification date") << "info:ModDate" << "D:20240521093000+03'00'";
-        QTest::newRow("a date under another key") << "info:Kaynak" << "2024-05-20";
-        QTest::newRow("bookmarks") << "outline" << "0 1 Kalite ve Malzeme|0 1 Bey ile";
-        QTest::newRow("XMP title") << "xmp:dc:title" << "Kalite raporu";
-        QTest::newRow("XMP creator") << "xmp:dc:creator" << "Veli";
-        QTest::newRow("XMP producer") << "xmp@pdf:Producer" << "";
-        QTest::newRow("XMP format") << "xmp:dc:format" << "application/ali";
-        QTest::newRow("XMP date") << "xmp:dc:date" << "2024";
-        QTest::newRow("XMP creation date") << "xmp:xmp:CreateDate" << "2024-05-20T12:00:00+03:00";
-        QTest::newRow("XMP modification date") << "xmp@xmp:ModifyDate" << "2024-05-21T09:30:00+03:00";
-        QTest::newRow("XMP document id") << "xmp:xmpMM:DocumentID" << "ali-2024";
-        QTest::newRow("XMP instance id") << "xmp@xmpMM:InstanceID" << "xmp.iid:2024-Ali";
-        QTest::newRow("XMP about") << "xmp@rdf:about" << "uuid:2024-ali";
+        QTest::newRow("title") << "info:Title"
+                               << "Kalite raporu";
+        QTest::newRow("author") << "info:Author"
+                                << "Veli";
+        QTest::newRow("a suffix") << "info:Subject"
+                                  << "'nin raporu";
+        QTest::newRow("creation date") << "info:CreationDate"
+                                       << "D:20240520120000+03'00'";
+        QTest::newRow("modification date") << "info:ModDate"
+                                           << "D:20240521093000+03'00'";
+        QTest::newRow("a date under another key") << "info:Kaynak"
+                                                  << "2024-05-20";
+        QTest::newRow("bookmarks") << "outline"
+                                   << "0 1 Kalite ve Malzeme|0 1 Bey ile";
+        QTest::newRow("XMP title") << "xmp:dc:title"
+                                   << "Kalite raporu";
+        QTest::newRow("XMP creator") << "xmp:dc:creator"
+                                     << "Veli";
+        QTest::newRow("XMP producer") << "xmp@pdf:Producer"
+                                      << "";
+        QTest::newRow("XMP format") << "xmp:dc:format"
+                                    << "application/ali";
+        QTest::newRow("XMP date") << "xmp:dc:date"
+                                  << "2024";
+        QTest::newRow("XMP creation date") << "xmp:xmp:CreateDate"
+                                           << "2024-05-20T12:00:00+03:00";
+        QTest::newRow("XMP modification date") << "xmp@xmp:ModifyDate"
+                                               << "2024-05-21T09:30:00+03:00";
+        QTest::newRow("XMP document id") << "xmp:xmpMM:DocumentID"
+                                         << "ali-2024";
+        QTest::newRow("XMP instance id") << "xmp@xmpMM:InstanceID"
+                                         << "xmp.iid:2024-Ali";
+        QTest::newRow("XMP about") << "xmp@rdf:about"
+                                   << "uuid:2024-ali";
     }
     void wholeWords()
     {
@@ -392,19 +413,17 @@ private slots:
     void mixedDirections_data()
     {
         QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QString>("marked");   // as the page text has it
+        QTest::addColumn<QString>("marked"); // as the page text has it
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("covered");
         QTest::addColumn<QString>("left");
         const QString ali = QString::fromUtf8("علي");
         QTest::newRow("a right-to-left word drawn as it looks")
             << QByteArray("abc") << QString::fromUtf8("يلع") << ali << QStringList{ali} << "";
-        QTest::newRow("both directions under the mark")
-            << QByteArray("Ali abc") << QString::fromUtf8("Ali يلع") << QString("Ali ve ") + ali
-            << QStringList{"Ali", ali} << "ve";
-        QTest::newRow("the Latin word only")
-            << QByteArray("Ali abc") << QString("Ali") << QString("Ali ve ") + ali << QStringList{"Ali"}
-            << QString("ve ") + ali;
+        QTest::newRow("both directions under the mark") << QByteArray("Ali abc") << QString::fromUtf8("Ali يلع")
+                                                        << QString("Ali ve ") + ali << QStringList{"Ali", ali} << "ve";
+        QTest::newRow("the Latin word only") << QByteArray("Ali abc") << QString("Ali") << QString("Ali ve ") + ali
+                                             << QStringList{"Ali"} << QString("ve ") + ali;
         // The number between the two directions is covered as well.
         QTest::newRow("a number between a Latin and an Arabic word")
             << QByteArray("Numero 1234 abc") << QString::fromUtf8("Numero 1234 يلع") << QString("Numero 1234 ") + ali

@@ -39,13 +39,13 @@ QString decodeEntities(const QString& s) { return QTextDocumentFragment::fromHtm
 // Words of `pdftotext -bbox` for one page.
 QList<BoxWord> popplerWords(const QString& pdf, int page = 1)
 {
-    const tools::Result r = tools::run(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                        QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                        QString::number(page), pdf, QStringLiteral("-")});
+    const tools::Result r =
+        tools::run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                    QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     QList<BoxWord> out;
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     for (auto it = re.globalMatch(QString::fromUtf8(r.out)); it.hasNext();) {
         const auto m = it.next();
         const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
@@ -265,20 +265,20 @@ void TestOcr::segments_data()
     // last character that each segment's box must span.
     QTest::addColumn<QList<int>>("spans");
 
-    QTest::newRow("comma and full stop")
-        << QStringLiteral("Merhaba, dünya.") << QStringList{"Merhaba, ", "dünya."} << QList<int>{0, 7, 8, 13};
-    QTest::newRow("leading parenthesis")
-        << QStringLiteral("(Şişli) ilçesi") << QStringList{"(Şişli) ", "ilçesi"} << QList<int>{0, 6, 7, 12};
+    QTest::newRow("comma and full stop") << QStringLiteral("Merhaba, dünya.") << QStringList{"Merhaba, ", "dünya."}
+                                         << QList<int>{0, 7, 8, 13};
+    QTest::newRow("leading parenthesis") << QStringLiteral("(Şişli) ilçesi") << QStringList{"(Şişli) ", "ilçesi"}
+                                         << QList<int>{0, 6, 7, 12};
     QTest::newRow("blank before punctuation")
         << QStringLiteral("evet , hayır") << QStringList{"evet, ", "hayır"} << QList<int>{0, 4, 5, 9};
     QTest::newRow("one word") << QStringLiteral("Kivora") << QStringList{"Kivora"} << QList<int>{0, 5};
     // A word the engine gave whole stays whole.
     QTest::newRow("hyphens and slash") << QStringLiteral("state-of-the-art INSERT/COPY")
                                        << QStringList{"state-of-the-art ", "INSERT/COPY"} << QList<int>{0, 15, 16, 26};
-    QTest::newRow("apostrophe and bracket") << QStringLiteral("you’ll (Timing")
-                                            << QStringList{"you’ll ", "(Timing"} << QList<int>{0, 5, 6, 12};
-    QTest::newRow("dash between words") << QStringLiteral("( a — b")
-                                        << QStringList{"( a— ", "b"} << QList<int>{0, 2, 3, 3};
+    QTest::newRow("apostrophe and bracket")
+        << QStringLiteral("you’ll (Timing") << QStringList{"you’ll ", "(Timing"} << QList<int>{0, 5, 6, 12};
+    QTest::newRow("dash between words") << QStringLiteral("( a — b") << QStringList{"( a— ", "b"}
+                                        << QList<int>{0, 2, 3, 3};
     QTest::newRow("no word") << QStringLiteral("— —") << QStringList{"— —"} << QList<int>{0, 1};
 }
 

@@ -213,7 +213,8 @@ private slots:
         QVERIFY(!tools::pdftotext(out).contains("SECRET"));
         QCOMPARE(tools::grepCount(out, "SECRET"), 0);
         const QString info = tools::pdfinfo(out, {"-box"});
-        QVERIFY2(info.contains(QRegularExpression("MediaBox: +0\\.00 +0\\.00 +595\\.00 +842\\.00\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("MediaBox: +0\\.00 +0\\.00 +595\\.00 +842\\.00\n")),
+                 qPrintable(info));
     }
 
     // The black area covers every mark and one point more on each side.
@@ -270,8 +271,8 @@ private slots:
         QCOMPARE(page->annotations().size(), 1);
         const PdfAnnotationPtr note = page->annotations().first();
         const QRectF noteBounds = note->bounds();
-        const QRectF area = markOverNote ? noteBounds.adjusted(5, 5, -5, -5)
-                                         : QRectF(media.left() + 300, media.top() + 100, 80, 40);
+        const QRectF area =
+            markOverNote ? noteBounds.adjusted(5, 5, -5, -5) : QRectF(media.left() + 300, media.top() + 100, 80, 40);
         auto mark = RedactionMark::create(area);
         page->addAnnotation(mark);
         auto other = RedactionMark::create(QRectF(media.left() + 400, media.top() + 400, 10, 10));
@@ -293,7 +294,8 @@ private slots:
             QCOMPARE(note->contents(), QString("Not"));
         }
         // Written and read back, still so.
-        const QString out = writePage(result, path(QString("redact-annots-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-')));
+        const QString out =
+            writePage(result, path(QString("redact-annots-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-')));
         QVERIFY(tools::qpdfCheck(out));
         auto back = PDFOps::load(out);
         const auto annots = back->page(0)->annotations();
@@ -388,8 +390,9 @@ private slots:
         page->setCropBox(crop);
         QCOMPARE(page->cropBox(), crop);
 
-        PdfPagePtr result = operation == "redact" ? PDFOps::redact(page, {QRectF(media.left() + 30, media.top() + 30, 20, 20)}, 100)
-                                                  : PDFOps::flatten(page, isStamp);
+        PdfPagePtr result = operation == "redact"
+                                ? PDFOps::redact(page, {QRectF(media.left() + 30, media.top() + 30, 20, 20)}, 100)
+                                : PDFOps::flatten(page, isStamp);
         QVERIFY(result);
         QCOMPARE(result->mediaBox(), QRectF(0, 0, media.width(), media.height()));
         QCOMPARE(result->cropBox(), crop.translated(-media.topLeft()));
@@ -403,7 +406,8 @@ private slots:
                     QVERIFY2(!isInk(img.pixel(x, y)), "cropped content burnt into the picture");
         // The visible page looks as before.
         QCOMPARE(PDFOps::renderImage(*result, 72, true).size(), PDFOps::renderImage(*page, 72, true).size());
-        const QString out = writePage(result, path(QString("crop-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "")));
+        const QString out = writePage(
+            result, path(QString("crop-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "")));
         QVERIFY(tools::qpdfCheck(out));
         if (operation == "redact")
             QVERIFY(!tools::pdftotext(out).contains("G"));
@@ -414,8 +418,8 @@ private slots:
     void redactLeavesNoTrace_data()
     {
         QTest::addColumn<int>("secretIndex");
-        QTest::newRow("links to the page, one on it") << 0;  // [SECRET + link to itself, link to it]
-        QTest::newRow("the bookmark's page") << 1;           // [cover, SECRET + bookmark]
+        QTest::newRow("links to the page, one on it") << 0; // [SECRET + link to itself, link to it]
+        QTest::newRow("the bookmark's page") << 1;          // [cover, SECRET + bookmark]
     }
 
     void redactLeavesNoTrace()
@@ -532,7 +536,8 @@ private slots:
         } else {
             QVERIFY(isWhite(mid));
         }
-        const QString out = writePage(result, path(QString("flat-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "")));
+        const QString out = writePage(
+            result, path(QString("flat-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "")));
         QVERIFY(tools::qpdfCheck(out));
         auto back = PDFOps::load(out);
         const auto annots = back->page(0)->annotations();
@@ -604,7 +609,8 @@ private slots:
         // Written and read back: still on the page, still of their kinds.
         auto out = PdfDocument::create();
         out->insertPage(target, 0);
-        const QString file = path(QStringLiteral("carried-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', ""));
+        const QString file =
+            path(QStringLiteral("carried-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', ""));
         PDFOps::write(*out, file);
         QVERIFY(tools::qpdfCheck(file));
         auto back = PDFOps::load(file);

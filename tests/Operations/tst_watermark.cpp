@@ -48,8 +48,7 @@ fixtures::Page blankPage(const QRectF& media, int rotation = 0)
 QList<QList<double>> textMatrices(const QString& pdf)
 {
     const auto r = tools::run("qpdf", {"--qdf", "--object-streams=disable", pdf, "-"});
-    static const QRegularExpression re(
-        "(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) Tm");
+    static const QRegularExpression re("(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) Tm");
     QList<QList<double>> out;
     for (auto it = re.globalMatch(QString::fromLatin1(r.out)); it.hasNext();) {
         const auto m = it.next();
@@ -167,8 +166,7 @@ private slots:
         QTest::newRow("A4 landscape, horizontal") << QRectF(0, 0, 842, 595) << false << QPointF(421, 297.5) << 0.0;
         QTest::newRow("A4 portrait, diagonal") << QRectF(0, 0, 595, 842) << true << QPointF(297.5, 421) << 54.75;
         QTest::newRow("A4 landscape, diagonal") << QRectF(0, 0, 842, 595) << true << QPointF(421, 297.5) << 35.25;
-        QTest::newRow("offset media box, diagonal") << QRectF(100, 200, 400, 300) << true << QPointF(300, 350)
-                                                    << 36.87;
+        QTest::newRow("offset media box, diagonal") << QRectF(100, 200, 400, 300) << true << QPointF(300, 350) << 36.87;
     }
 
     void placement()
@@ -214,7 +212,8 @@ private slots:
         QVERIFY2(QLineF(ink.centroid, expected).length() < 0.2 * mark.fontSize,
                  qPrintable(QString("%1,%2").arg(ink.centroid.x()).arg(ink.centroid.y())));
         if (!diagonal) {
-            QVERIFY2(std::abs(ink.box.center().x() - expected.x()) < 2.0, qPrintable(QString::number(ink.box.center().x())));
+            QVERIFY2(std::abs(ink.box.center().x() - expected.x()) < 2.0,
+                     qPrintable(QString::number(ink.box.center().x())));
             QVERIFY(std::abs(ink.box.width() - w) < 0.1 * mark.fontSize);
             // Between the descender and the ascender lines.
             const double baseline = m[5];
@@ -228,9 +227,8 @@ private slots:
         auto doc = openFixture(pages({blankPage(QRectF(0, 0, 595, 842))}));
         PDFOps::Watermark mark{"ORTA", 1, 30, Qt::black, false};
         const QRectF rect(100, 100, 200, 100);
-        PdfPagePtr result = PDFOps::flatten(doc->page(0), {}, [&](PdfCanvas& canvas, const QRectF&) {
-            PDFOps::drawWatermark(mark, rect, canvas);
-        });
+        PdfPagePtr result = PDFOps::flatten(
+            doc->page(0), {}, [&](PdfCanvas& canvas, const QRectF&) { PDFOps::drawWatermark(mark, rect, canvas); });
         QVERIFY(result);
         const Ink ink = inkOf(*result, 2);
         QVERIFY(ink.count > 100);
@@ -343,7 +341,8 @@ private slots:
         QCOMPARE(j["outlines"].toArray()[0].toObject()["destpageposfrom1"].toInt(), 3);
         const QJsonArray pagesJson = j["pages"].toArray();
         const QJsonObject objects = j["qpdf"].toArray()[1].toObject();
-        const QJsonObject last = objects["obj:" + pagesJson[2].toObject()["object"].toString()].toObject()["value"].toObject();
+        const QJsonObject last =
+            objects["obj:" + pagesJson[2].toObject()["object"].toString()].toObject()["value"].toObject();
         bool linked = false;
         for (const QJsonValue& ref : last["/Annots"].toArray()) {
             const QJsonObject a = objects["obj:" + ref.toString()].toObject()["value"].toObject();

@@ -47,8 +47,7 @@ inline QByteArray rawPdf(const QList<QByteArray>& objects, const QByteArray& tra
 // A stream object body for rawPdf().
 inline QByteArray stream(const QByteArray& data, const QByteArray& dictExtra = {})
 {
-    return "<< /Length " + QByteArray::number(data.size()) + ' ' + dictExtra + " >>\nstream\n" + data +
-           "\nendstream";
+    return "<< /Length " + QByteArray::number(data.size()) + ' ' + dictExtra + " >>\nstream\n" + data + "\nendstream";
 }
 
 inline QByteArray num(double v)
@@ -103,8 +102,8 @@ inline QImage popplerRender(const QTemporaryDir& dir, const QString& pdf, int pa
 {
     static int serial = 0;
     const QString base = dir.filePath(QStringLiteral("poppler-%1").arg(++serial));
-    QStringList args{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                     "-png", "-singlefile"};
+    QStringList args{"-r", QString::number(dpi),  "-f",   QString::number(page),
+                     "-l", QString::number(page), "-png", "-singlefile"};
     if (cropBox)
         args << "-cropbox";
     args << pdf << base;

@@ -235,7 +235,8 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("transparent");
-        for (const char* route : {"reload", "page copy", "insertCopies", "copyPages", "removed and inserted elsewhere"}) {
+        for (const char* route :
+             {"reload", "page copy", "insertCopies", "copyPages", "removed and inserted elsewhere"}) {
             QTest::addRow("%s", route) << QString(route) << false;
             QTest::addRow("%s, transparent signature", route) << QString(route) << true;
         }
@@ -340,10 +341,11 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QColor, first);
         const QByteArray pdf = annotPage(
-            "[4 0 R]", {"<< /Type /Annot /Subtype /Stamp /Name /KivoraImza /Rect [10 10 110 60] /AP << /N 5 0 R >> >>",
-                        layer::stream("q 100 0 0 50 0 0 cm /I Do Q",
-                                      "/Type /XObject /Subtype /Form /BBox [0 0 100 50] /Resources << /XObject << /I 6 0 R >> >>"),
-                        image});
+            "[4 0 R]",
+            {"<< /Type /Annot /Subtype /Stamp /Name /KivoraImza /Rect [10 10 110 60] /AP << /N 5 0 R >> >>",
+             layer::stream("q 100 0 0 50 0 0 cm /I Do Q",
+                           "/Type /XObject /Subtype /Form /BBox [0 0 100 50] /Resources << /XObject << /I 6 0 R >> >>"),
+             image});
         auto doc = PdfDocument::open(pdf);
         QVERIFY(doc);
         auto stamp = onlyOf<StampAnnotation>(doc->page(0));
@@ -431,8 +433,8 @@ private slots:
     {
         QFETCH(QByteArray, annot);
         QFETCH(QByteArray, key);
-        const QByteArray pdf =
-            annotPage("[4 0 R 5 0 R]", {annot, "<< /Type /Annot /Subtype /Popup /Rect [200 200 300 260] /Parent 4 0 R >>"});
+        const QByteArray pdf = annotPage(
+            "[4 0 R 5 0 R]", {annot, "<< /Type /Annot /Subtype /Popup /Rect [200 200 300 260] /Parent 4 0 R >>"});
         auto doc = PdfDocument::open(pdf);
         QVERIFY(doc);
         auto page = doc->page(0);
@@ -499,9 +501,10 @@ private slots:
         QTest::newRow("highlight, two lines")
             << QByteArray("<< /Type /Annot /Subtype /Highlight /Rect [100 100 200 150] "
                           "/QuadPoints [100 150 200 150 100 125 200 125 100 125 150 125 100 100 150 100] >>")
-            << QByteArray("QuadPoints") << QList<double>{50, 175, 250, 175, 50, 125, 250, 125,
-                                                         50, 125, 150, 125, 50, 75, 150, 75};
-        QTest::newRow("line") << QByteArray("<< /Type /Annot /Subtype /Line /Rect [100 100 200 150] /L [100 100 200 150] >>")
+            << QByteArray("QuadPoints")
+            << QList<double>{50, 175, 250, 175, 50, 125, 250, 125, 50, 125, 150, 125, 50, 75, 150, 75};
+        QTest::newRow("line") << QByteArray(
+                                     "<< /Type /Annot /Subtype /Line /Rect [100 100 200 150] /L [100 100 200 150] >>")
                               << QByteArray("L") << QList<double>{50, 75, 250, 175};
     }
     void resize()
@@ -656,11 +659,11 @@ private slots:
         PdfDocumentPtr doc;
         PdfAnnotationPtr a;
         if (fromFile) {
-            doc = PdfDocument::open(layer::rawPdf(
-                {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R] >>",
-                 "<< /Type /Annot /Subtype /FreeText /Rect [100 600 220 620] /DA (/Helv 12 Tf 0 g) "
-                 "/Contents (Eski) >>"}));
+            doc = PdfDocument::open(
+                layer::rawPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R] >>",
+                               "<< /Type /Annot /Subtype /FreeText /Rect [100 600 220 620] /DA (/Helv 12 Tf 0 g) "
+                               "/Contents (Eski) >>"}));
             QVERIFY(doc);
             a = doc->page(0)->annotations().value(0);
             QVERIFY(a);
@@ -675,8 +678,8 @@ private slots:
             a->updateAppearance();
         }
         const QRectF b = a->bounds();
-        const double lineHeight = 12 * (PdfCanvas::ascender(PdfCanvas::Font::Regular) -
-                                        PdfCanvas::descender(PdfCanvas::Font::Regular));
+        const double lineHeight =
+            12 * (PdfCanvas::ascender(PdfCanvas::Font::Regular) - PdfCanvas::descender(PdfCanvas::Font::Regular));
         QVERIFY2(b.height() >= 3 * lineHeight + 2 * PdfAnnotation::freeTextPaddingY - 1e-3,
                  qPrintable(QString::number(b.height())));
         QCOMPARE(b.top() + b.height(), small.top() + small.height());

@@ -41,8 +41,8 @@ int lcs(const QStringList& a, const QStringList& b)
     std::vector<int> prev(size_t(b.size()) + 1, 0), cur(size_t(b.size()) + 1, 0);
     for (qsizetype i = 1; i <= a.size(); ++i) {
         for (qsizetype j = 1; j <= b.size(); ++j)
-            cur[size_t(j)] = a[i - 1] == b[j - 1] ? prev[size_t(j - 1)] + 1
-                                                  : std::max(prev[size_t(j)], cur[size_t(j - 1)]);
+            cur[size_t(j)] =
+                a[i - 1] == b[j - 1] ? prev[size_t(j - 1)] + 1 : std::max(prev[size_t(j)], cur[size_t(j - 1)]);
         std::swap(prev, cur);
     }
     return prev[size_t(b.size())];
@@ -200,8 +200,8 @@ private slots:
         const QImage ours = doc->page(0)->render(o);
         QVERIFY(!ours.isNull());
         QVERIFY2(layer::inkShare(ours) > 0.0005, qPrintable(QString::number(layer::inkShare(ours))));
-        const QImage theirs = layer::mutoolRender(m_dir, QDir(tools::corpusDir()).filePath(relative), 1, 54,
-                                                  passwordFor(relative));
+        const QImage theirs =
+            layer::mutoolRender(m_dir, QDir(tools::corpusDir()).filePath(relative), 1, 54, passwordFor(relative));
         const double diff = layer::meanDifference(ours, theirs);
         QVERIFY2(diff < 1.5, qPrintable(QStringLiteral("mean difference %1").arg(diff)));
     }
@@ -243,8 +243,7 @@ private slots:
             total += reference.size();
             if (!rightToLeft) {
                 const double ordered = double(lcs(reference, ours)) / reference.size();
-                QVERIFY2(ordered > 0.45,
-                         qPrintable(QStringLiteral("page %1: %2 in order").arg(i + 1).arg(ordered)));
+                QVERIFY2(ordered > 0.45, qPrintable(QStringLiteral("page %1: %2 in order").arg(i + 1).arg(ordered)));
                 orderedSum += ordered * reference.size();
             }
         }

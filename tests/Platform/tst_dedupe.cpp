@@ -39,8 +39,8 @@ QByteArray repeated(int pages)
                                    noise);
         const int content = b.stream("", rawpdf::pageContent("AYNI", true));
         const int page = b.reserve();
-        const int square = b.add("<< /Type /Annot /Subtype /Square /Rect [10 10 50 50] /C [1 0 0] /P " + ref(page) +
-                                 " >>");
+        const int square =
+            b.add("<< /Type /Annot /Subtype /Square /Rect [10 10 50 50] /C [1 0 0] /P " + ref(page) + " >>");
         b.set(page, "<< /Type /Page /Parent " + ref(tree) + " /MediaBox [0 0 595 842] /Resources << /Font << /F1 " +
                         ref(font) + " >> /XObject << /Im " + ref(image) + " >> >> /Contents " + ref(content) +
                         " /Annots [" + ref(square) + "] >>");
@@ -115,9 +115,10 @@ private slots:
                                 "/BitsPerComponent 8",
                                 data);
         const int content = b.stream("", "q 100 0 0 100 0 0 cm /A Do Q q 100 0 0 100 200 0 cm /B Do Q");
-        const int page = b.add("<< /Type /Page /Parent " + ref(tree) + " /MediaBox [0 0 400 200] /Resources << "
-                               "/XObject << /A " + ref(i1) + " /B " + ref(i2) + " >> >> /Contents " + ref(content) +
-                               " >>");
+        const int page = b.add("<< /Type /Page /Parent " + ref(tree) +
+                               " /MediaBox [0 0 400 200] /Resources << "
+                               "/XObject << /A " +
+                               ref(i1) + " /B " + ref(i2) + " >> >> /Contents " + ref(content) + " >>");
         b.set(tree, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
         b.set(catalog, "<< /Type /Catalog /Pages " + ref(tree) + " >>");
         auto doc = PdfDocument::open(b.build(catalog));

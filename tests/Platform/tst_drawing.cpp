@@ -92,9 +92,7 @@ private slots:
     void revisionRaisedByEveryChange_data()
     {
         QTest::addColumn<std::function<void(PdfDocument&, PdfPage&)>>("change");
-        auto row = [](const char* name, std::function<void(PdfDocument&, PdfPage&)> f) {
-            QTest::newRow(name) << f;
-        };
+        auto row = [](const char* name, std::function<void(PdfDocument&, PdfPage&)> f) { QTest::newRow(name) << f; };
         row("rotation", [](PdfDocument&, PdfPage& p) { p.setRotation(90); });
         row("crop box", [](PdfDocument&, PdfPage& p) { p.setCropBox(QRectF(10, 10, 200, 200)); });
         row("annotation added", [](PdfDocument&, PdfPage& p) {
@@ -102,15 +100,13 @@ private slots:
         });
         row("annotation removed", [](PdfDocument&, PdfPage& p) { p.removeAnnotation(p.annotations().first()); });
         row("annotation moved", [](PdfDocument&, PdfPage& p) { p.annotations().first()->translate(5, 5); });
-        row("annotation resized", [](PdfDocument&, PdfPage& p) {
-            p.annotations().first()->setBounds(QRectF(0, 0, 80, 30));
-        });
+        row("annotation resized",
+            [](PdfDocument&, PdfPage& p) { p.annotations().first()->setBounds(QRectF(0, 0, 80, 30)); });
         row("annotation colour", [](PdfDocument&, PdfPage& p) { p.annotations().first()->setColor(Qt::green); });
         row("annotation text", [](PdfDocument&, PdfPage& p) { p.annotations().first()->setContents("yeni"); });
         row("note icon", [](PdfDocument&, PdfPage& p) { p.annotations().first()->setIconName("Note"); });
-        row("content replaced", [](PdfDocument& d, PdfPage& p) {
-            d.replacePage(d.indexOf(&p), PdfPage::blank(QRectF(0, 0, 595, 842)));
-        });
+        row("content replaced",
+            [](PdfDocument& d, PdfPage& p) { d.replacePage(d.indexOf(&p), PdfPage::blank(QRectF(0, 0, 595, 842))); });
     }
 
     void revisionRaisedByEveryChange()
@@ -133,7 +129,8 @@ private slots:
     void readingChangesNothing()
     {
         fixtures::Document fixture = fixtures::labelled({"A", "B"});
-        fixture.pages[0].note = fixture.pages[0].stamp = fixture.pages[0].formField = fixture.pages[0].linkToFirstPage = true;
+        fixture.pages[0].note = fixture.pages[0].stamp = fixture.pages[0].formField = fixture.pages[0].linkToFirstPage =
+            true;
         auto doc = PdfDocument::open(fixtures::build(fixture));
         const auto written = doc->data();
         QVERIFY(written);
@@ -211,7 +208,8 @@ private slots:
         PdfRenderOptions bare = o;
         bare.annotations = false;
         const QImage without = drawings[0].render(bare);
-        const QRect stamp = drawings[0].geometry.userToDisplay(drawings[0].geometry.cropBox, o.scale)
+        const QRect stamp = drawings[0]
+                                .geometry.userToDisplay(drawings[0].geometry.cropBox, o.scale)
                                 .mapRect(QRectF(300, 600, 150, 100))
                                 .toRect();
         QVERIFY(layer::isRed(here[0].pixelColor(stamp.center())));
@@ -250,8 +248,7 @@ private slots:
         QTest::newRow("launch") << "<< " + box + "/A << /S /Launch /F (/bin/sh) >> >>" << -1 << "file:/bin/sh";
         QTest::newRow("other file") << "<< " + box + "/A << /S /GoToR /F (b.pdf) /D [0 /Fit] >> >>" << -1
                                     << "file:b.pdf";
-        QTest::newRow("script") << "<< " + box + "/A << /S /JavaScript /JS (app.alert(1)) >> >>" << -1
-                                << "javascript:";
+        QTest::newRow("script") << "<< " + box + "/A << /S /JavaScript /JS (app.alert(1)) >> >>" << -1 << "javascript:";
         QTest::newRow("nowhere") << "<< " + box + ">>" << -1 << QString();
     }
 
@@ -406,17 +403,17 @@ private slots:
     void storedValuesShow()
     {
         const QByteArray empty = stream("/Tx BMC\nEMC", "/Type /XObject /Subtype /Form /BBox [0 0 200 20]");
-        const QByteArray pdf = onePage(
-            "[4 0 R 5 0 R 7 0 R]",
-            {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
-             "/DA (0 0 0 rg /Helv 12 Tf) /V (Alice) /AP << /N 6 0 R >> >>",
-             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
-             "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /AP << /N 6 0 R >> >>",
-             empty,
-             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (bos) /F 4 /Rect [20 200 220 220] "
-             "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>"},
-            "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) /NeedAppearances true "
-            "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
+        const QByteArray pdf =
+            onePage("[4 0 R 5 0 R 7 0 R]",
+                    {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
+                     "/DA (0 0 0 rg /Helv 12 Tf) /V (Alice) /AP << /N 6 0 R >> >>",
+                     "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
+                     "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /AP << /N 6 0 R >> >>",
+                     empty,
+                     "<< /Type /Annot /Subtype /Widget /FT /Tx /T (bos) /F 4 /Rect [20 200 220 220] "
+                     "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>"},
+                    "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) /NeedAppearances true "
+                    "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
         const QString path = layer::save(m_dir, "stored-values.pdf", pdf);
         auto doc = PdfDocument::open(path);
         QVERIFY(doc);
@@ -449,18 +446,18 @@ private slots:
     {
         QFETCH(bool, readerDraws);
         const QByteArray empty = stream("/Tx BMC\nEMC", "/Type /XObject /Subtype /Form /BBox [0 0 200 20]");
-        const QByteArray pdf = onePage(
-            "[4 0 R 5 0 R 7 0 R]",
-            {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
-             "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>",
-             "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
-             "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /MK << /BC [1 0 0] >> >>",
-             empty,
-             "<< /Type /Annot /Subtype /Widget /FT /Btn /T (kutu) /F 4 /Rect [20 200 34 214] "
-             "/MK << /BC [1 0 0] /CA (4) >> /DA (/ZaDb 10 Tf 0 g) /V /Off /AS /Off >>"},
-            "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) " +
-                QByteArray(readerDraws ? "/NeedAppearances true " : "") +
-                "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
+        const QByteArray pdf =
+            onePage("[4 0 R 5 0 R 7 0 R]",
+                    {"<< /Type /Annot /Subtype /Widget /FT /Tx /T (ad) /F 4 /Rect [20 300 220 320] "
+                     "/DA (0 0 0 rg /Helv 12 Tf) /V () /AP << /N 6 0 R >> >>",
+                     "<< /Type /Annot /Subtype /Widget /FT /Tx /T (soyad) /F 4 /Rect [20 250 220 270] "
+                     "/DA (0 0 0 rg /Helv 12 Tf) /V (Bob) /MK << /BC [1 0 0] >> >>",
+                     empty,
+                     "<< /Type /Annot /Subtype /Widget /FT /Btn /T (kutu) /F 4 /Rect [20 200 34 214] "
+                     "/MK << /BC [1 0 0] /CA (4) >> /DA (/ZaDb 10 Tf 0 g) /V /Off /AS /Off >>"},
+                    "/AcroForm << /Fields [4 0 R 5 0 R 7 0 R] /DA (/Helv 0 Tf 0 g) " +
+                        QByteArray(readerDraws ? "/NeedAppearances true " : "") +
+                        "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
         auto doc = PdfDocument::open(pdf);
         QVERIFY(doc);
         auto page = doc->page(0);
@@ -499,7 +496,11 @@ private slots:
             const double diff = layer::meanDifference(mutool.copy(field), poppler.copy(field));
             QVERIFY2(inkMutool > 0.01 && std::abs(inkMutool - inkPoppler) <= 0.05 * inkMutool && diff < 12,
                      qPrintable(QStringLiteral("%1 / %2, %3 at %4,%5")
-                                    .arg(inkMutool).arg(inkPoppler).arg(diff).arg(field.x()).arg(field.y())));
+                                    .arg(inkMutool)
+                                    .arg(inkPoppler)
+                                    .arg(diff)
+                                    .arg(field.x())
+                                    .arg(field.y())));
         }
     }
 
@@ -512,9 +513,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("LibreOffice") << "012-libreoffice-form/libreoffice-form.pdf" << "Last Name"
-                                     << QStringList{"Alice", "Bob"};
-        QTest::newRow("pdfTeX") << "010-pdflatex-forms/pdflatex-forms.pdf" << "Name" << QStringList{"Submit"};
+        QTest::newRow("LibreOffice") << "012-libreoffice-form/libreoffice-form.pdf"
+                                     << "Last Name" << QStringList{"Alice", "Bob"};
+        QTest::newRow("pdfTeX") << "010-pdflatex-forms/pdflatex-forms.pdf"
+                                << "Name" << QStringList{"Submit"};
     }
     void realForms()
     {
@@ -531,8 +533,9 @@ private slots:
         for (const PdfFormField& f : page->formFields()) {
             if (f.type != PdfFormField::Type::Text || f.value.isEmpty())
                 continue;
-            const QRect r = QRectF(f.bounds.left(), ours.height() - f.bounds.bottom(), f.bounds.width(),
-                                   f.bounds.height()).toAlignedRect();
+            const QRect r =
+                QRectF(f.bounds.left(), ours.height() - f.bounds.bottom(), f.bounds.width(), f.bounds.height())
+                    .toAlignedRect();
             const double inkOurs = layer::inkShare(ours.copy(r)), inkPoppler = layer::inkShare(poppler.copy(r));
             QVERIFY2(inkOurs > 0.02, qPrintable(QStringLiteral("%1: %2").arg(f.name).arg(inkOurs)));
             // (poppler cuts the line of a multi-line box lower than a line
@@ -543,7 +546,8 @@ private slots:
         }
         const QString turkish = QString::fromUtf8("şükrü ığ çöl");
         const QList<PdfFormField> fields = page->formFields();
-        const auto target = std::find_if(fields.begin(), fields.end(), [&](const PdfFormField& f) { return f.name == field; });
+        const auto target =
+            std::find_if(fields.begin(), fields.end(), [&](const PdfFormField& f) { return f.name == field; });
         QVERIFY(target != fields.end());
         QVERIFY(page->setFieldText(*target, turkish));
         const QString out = m_dir.filePath(QFileInfo(file).fileName());
@@ -562,9 +566,10 @@ private slots:
 
     void readOnlyFieldsRefuse()
     {
-        const QByteArray pdf = onePage(
-            "[4 0 R]", {"<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 1 /T (sabit) /Rect [20 300 220 330] /V (eski) >>"},
-            "/AcroForm << /Fields [4 0 R] >>");
+        const QByteArray pdf =
+            onePage("[4 0 R]",
+                    {"<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 1 /T (sabit) /Rect [20 300 220 330] /V (eski) >>"},
+                    "/AcroForm << /Fields [4 0 R] >>");
         auto doc = PdfDocument::open(pdf);
         const auto fields = doc->page(0)->formFields();
         QCOMPARE(fields.size(), 1);
@@ -598,7 +603,8 @@ private slots:
         QCOMPARE(note->iconName(), QString("Comment"));
         const QString path = m_dir.filePath("note.pdf");
         QVERIFY(doc->write(path));
-        const QJsonArray annots = layer::QpdfJson::load(path).dict(layer::QpdfJson::load(path).pageRef(0))["/Annots"].toArray();
+        const QJsonArray annots =
+            layer::QpdfJson::load(path).dict(layer::QpdfJson::load(path).pageRef(0))["/Annots"].toArray();
         QCOMPARE(annots.size(), 1);
         QCOMPARE(layer::QpdfJson::load(path).dict(annots[0].toString())["/Name"].toString(), QString("/Comment"));
     }
@@ -609,8 +615,8 @@ private slots:
     void damagedFiles_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* name : {"reinsert-after-repair.pdf", "reinsert-null-parent.pdf",
-                                 "text-of-removed-page-hangs.pdf"})
+        for (const char* name :
+             {"reinsert-after-repair.pdf", "reinsert-null-parent.pdf", "text-of-removed-page-hangs.pdf"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -28,8 +28,8 @@ QRectF greenMark(const Variant& v) { return {v.media.left() + 5, v.media.top() +
 
 QByteArray fillRect(const QRectF& r, const char* color)
 {
-    return QByteArray(color) + " rg " + layer::num(r.left()) + ' ' + layer::num(r.top()) + ' ' +
-           layer::num(r.width()) + ' ' + layer::num(r.height()) + " re f\n";
+    return QByteArray(color) + " rg " + layer::num(r.left()) + ' ' + layer::num(r.top()) + ' ' + layer::num(r.width()) +
+           ' ' + layer::num(r.height()) + " re f\n";
 }
 
 // One page with the marks; the crop box is written only when `withCrop`.
@@ -146,8 +146,8 @@ private slots:
         // Upright ignores the rotation.
         const QTransform up = PageGeometry::userToUpright(v.media, 2);
         QVERIFY(near(up.map(QPointF(v.media.left(), v.media.bottom())), {0, 0}, 1e-9));
-        QVERIFY(near(up.map(QPointF(v.media.right(), v.media.top())), {2 * v.media.width(), 2 * v.media.height()},
-                     1e-9));
+        QVERIFY(
+            near(up.map(QPointF(v.media.right(), v.media.top())), {2 * v.media.width(), 2 * v.media.height()}, 1e-9));
     }
 
     // What PdfPage reads from the file.
@@ -223,8 +223,7 @@ private slots:
         QCOMPARE(cropImage.size(), QSize(qRound(cropSize.width()), qRound(cropSize.height())));
         const double vsMutool = layer::meanDifference(cropImage, layer::mutoolRender(m_dir, withCrop, 1, dpi));
         QVERIFY2(vsMutool < 0.5, qPrintable(QString::number(vsMutool)));
-        const double vsPoppler =
-            layer::meanDifference(cropImage, layer::popplerRender(m_dir, withCrop, 1, dpi, true));
+        const double vsPoppler = layer::meanDifference(cropImage, layer::popplerRender(m_dir, withCrop, 1, dpi, true));
         QVERIFY2(vsPoppler < 4.0, qPrintable(QString::number(vsPoppler)));
 
         PdfRenderOptions mediaOpts;
@@ -233,8 +232,7 @@ private slots:
         const QImage mediaImage = page->render(mediaOpts);
         const QSizeF mediaSize = g.displaySize(v.media) * scale;
         QCOMPARE(mediaImage.size(), QSize(qRound(mediaSize.width()), qRound(mediaSize.height())));
-        const double mediaVsMutool =
-            layer::meanDifference(mediaImage, layer::mutoolRender(m_dir, withoutCrop, 1, dpi));
+        const double mediaVsMutool = layer::meanDifference(mediaImage, layer::mutoolRender(m_dir, withoutCrop, 1, dpi));
         QVERIFY2(mediaVsMutool < 0.5, qPrintable(QString::number(mediaVsMutool)));
 
         // The marks, where the geometry predicts them.
@@ -266,8 +264,8 @@ private slots:
             QVERIFY(layer::isGreen(mediaImage.pixelColor(green.toPoint())));
             QCOMPARE(clippedImage.pixelColor(green.toPoint()), QColor(Qt::white));
             QVERIFY(layer::centroid(clippedImage, layer::isGreen).x() < 0);
-            QVERIFY(layer::isRed(clippedImage.pixelColor(
-                g.userToDisplay(v.media, scale).map(redMark(v).center()).toPoint())));
+            QVERIFY(layer::isRed(
+                clippedImage.pixelColor(g.userToDisplay(v.media, scale).map(redMark(v).center()).toPoint())));
         }
 
         // Upright: as if /Rotate were 0.
@@ -320,10 +318,10 @@ private slots:
     void missingMediaBox()
     {
         QFETCH(QByteArray, boxes);
-        const QByteArray pdf = layer::rawPdf({"<< /Type /Catalog /Pages 2 0 R >>",
-                                              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                              "<< /Type /Page /Parent 2 0 R " + boxes + " /Contents 4 0 R >>",
-                                              layer::stream("1 0 0 rg 10 10 50 50 re f")});
+        const QByteArray pdf =
+            layer::rawPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                           "<< /Type /Page /Parent 2 0 R " + boxes + " /Contents 4 0 R >>",
+                           layer::stream("1 0 0 rg 10 10 50 50 re f")});
         auto doc = PdfDocument::open(pdf);
         QVERIFY(doc);
         auto page = doc->page(0);

@@ -93,8 +93,8 @@ struct Json : QpdfJson {
             if (!it.key().startsWith("obj:"))
                 continue;
             const QJsonObject o = it.value().toObject();
-            const QJsonObject d = o.contains("stream") ? o["stream"].toObject()["dict"].toObject()
-                                                       : o["value"].toObject();
+            const QJsonObject d =
+                o.contains("stream") ? o["stream"].toObject()["dict"].toObject() : o["value"].toObject();
             if (d["/Type"].toString() == "/Page")
                 ++n;
         }
@@ -137,11 +137,11 @@ QByteArray richPdf()
     const int popup = b.reserve();
     b.set(note, "<< /Type /Annot /Subtype /Text /Rect [300 700 320 720] /Contents (Not) /NM (not-1) /P " + ref(P[0]) +
                     " /Popup " + ref(popup) + " >>");
-    b.set(popup, "<< /Type /Annot /Subtype /Popup /Rect [320 600 470 700] /Parent " + ref(note) + " /P " + ref(P[0]) +
-                     " >>");
+    b.set(popup,
+          "<< /Type /Annot /Subtype /Popup /Rect [320 600 470 700] /Parent " + ref(note) + " /P " + ref(P[0]) + " >>");
     const int button = b.add("<< /Type /Annot /Subtype /Widget /FT /Btn /Ff 65536 /T (git) /Rect [72 400 152 430] "
-                             "/AP << /N " + ref(ap) + " >> /A << /S /GoTo /D [" + ref(P[3]) + " /Fit] >> /P " +
-                             ref(P[0]) + " >>");
+                             "/AP << /N " +
+                             ref(ap) + " >> /A << /S /GoTo /D [" + ref(P[3]) + " /Fit] >> /P " + ref(P[0]) + " >>");
     const int kisi = b.reserve(), ad = b.reserve(), soyad = b.reserve();
     b.set(kisi, "<< /T (kisi) /FT /Tx /DA (/Helv 12 Tf 0 g) /Kids [" + ref(ad) + " " + ref(soyad) + "] >>");
     b.set(ad, "<< /Type /Annot /Subtype /Widget /Parent " + ref(kisi) + " /T (ad) /V (Ali) /Rect [72 300 272 320] /P " +
@@ -156,20 +156,17 @@ QByteArray richPdf()
     b.set(r2, "<< /Type /Annot /Subtype /Widget /Parent " + ref(secim) +
                   " /Rect [102 250 122 270] /AS /Off /AP << /N << /iki " + ref(ap) + " /Off " + ref(ap) + " >> >> /P " +
                   ref(P[0]) + " >>");
-    const int stamp = b.add("<< /Type /Annot /Subtype /Stamp /Name /Onay /Rect [400 400 440 440] /AP << /N " + ref(ap) +
-                            " >> >>");
+    const int stamp =
+        b.add("<< /Type /Annot /Subtype /Stamp /Name /Onay /Rect [400 400 440 440] /AP << /N " + ref(ap) + " >> >>");
     const int back = b.add("<< /Type /Annot /Subtype /Link /Rect [72 600 172 620] /Border [0 0 0] /Dest [" + ref(P[0]) +
                            " /Fit] >>");
-    const int reply = b.add("<< /Type /Annot /Subtype /Text /Rect [300 700 320 720] /Contents (Cevap) /IRT " +
-                            ref(note) + " >>");
+    const int reply =
+        b.add("<< /Type /Annot /Subtype /Text /Rect [300 700 320 720] /Contents (Cevap) /IRT " + ref(note) + " >>");
     const int square = b.add("<< /Type /Annot /Subtype /Square /Rect [100 100 200 200] /C [1 0 0] /Foo " + ref(P[3]) +
                              " /Bar << /Baz [" + ref(P[4]) + "] >> >>");
 
-    const QList<QList<int>> annots = {{l1, l2, l3, l4, l5, note, popup, button, ad, r1, r2, stamp},
-                                      {soyad, back, reply},
-                                      {square},
-                                      {},
-                                      {}};
+    const QList<QList<int>> annots = {
+        {l1, l2, l3, l4, l5, note, popup, button, ad, r1, r2, stamp}, {soyad, back, reply}, {square}, {}, {}};
     QByteArray kids;
     for (int i = 0; i < 5; ++i) {
         const int content = b.stream("", rawpdf::pageContent("SAYFA-" + QByteArray(1, char('A' + i))));
@@ -187,7 +184,8 @@ QByteArray richPdf()
     b.set(item, "<< /Title (Son) /Parent " + ref(outlines) + " /Dest [" + ref(P[4]) + " /Fit] >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /Outlines " + ref(outlines) +
                        " /AcroForm << /Fields [" + ref(button) + " " + ref(kisi) + " " + ref(secim) +
-                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 0 Tf 0 g) /NeedAppearances true >>"
+                       "] /DR << /Font << /Helv " + ref(font) +
+                       " >> >> /DA (/Helv 0 Tf 0 g) /NeedAppearances true >>"
                        " /Names << /Dests << /Names [(hedefD) [" +
                        ref(P[3]) + " /Fit]] >> >> /Dests << /eskiE [" + ref(P[4]) + " /Fit] >> >>");
     return b.build(catalog);
@@ -356,8 +354,7 @@ private slots:
     {
         QTest::addColumn<QList<int>>("indexes");
         QTest::addColumn<QStringList>("fields"); // sorted full names, one per widget
-        QTest::newRow("A B") << QList<int>{0, 1}
-                             << QStringList{"git", "kisi.ad", "kisi.soyad", "secim", "secim"};
+        QTest::newRow("A B") << QList<int>{0, 1} << QStringList{"git", "kisi.ad", "kisi.soyad", "secim", "secim"};
         QTest::newRow("A") << QList<int>{0} << QStringList{"git", "kisi.ad", "secim", "secim"};
         QTest::newRow("B") << QList<int>{1} << QStringList{"kisi.soyad"};
         QTest::newRow("C") << QList<int>{2} << QStringList{};
@@ -376,8 +373,10 @@ private slots:
         if (fields.isEmpty())
             return;
         // One "kisi" and one "secim" at the top, holding only copied widgets.
-        const QJsonArray top = j.dict(j.dict(j.root["qpdf"].toArray().at(1).toObject()["trailer"].toObject()["value"]
-                                                 .toObject()["/Root"])["/AcroForm"])["/Fields"].toArray();
+        const QJsonArray top =
+            j.dict(j.dict(j.root["qpdf"].toArray().at(1).toObject()["trailer"].toObject()["value"].toObject()["/Root"])
+                       ["/AcroForm"])["/Fields"]
+                .toArray();
         QStringList topNames;
         for (const QJsonValue& f : top)
             topNames << j.dict(f)["/T"].toString();

@@ -27,8 +27,9 @@ QByteArray pageWith(int w, int h, const QByteArray& cm, const QByteArray& logoCm
     if (!logoCm.isEmpty())
         content += "q " + logoCm + " cm /Logo Do Q\n";
     const int contents = b.stream("", content);
-    const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 400 300] /Resources << /XObject << /Im " +
-                           ref(image) + " /Logo " + ref(logo) + " >> >> /Contents " + ref(contents) + " >>");
+    const int page =
+        b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 400 300] /Resources << /XObject << /Im " +
+              ref(image) + " /Logo " + ref(logo) + " >> >> /Contents " + ref(contents) + " >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
     return b.build(catalog);
@@ -51,10 +52,10 @@ private slots:
         QTest::newRow("squeezed across: the finer axis") << pageWith(800, 300, "400 0 0 300 0 0") << 0.05 << 144.0;
         QTest::newRow("turned a quarter") << pageWith(600, 800, "0 300 -400 0 400 0") << 0.05 << 144.0;
         // A 500-pixel logo half an inch wide (1000 ppi) on the same page.
-        QTest::newRow("small logo does not count") << pageWith(800, 600, "400 0 0 300 0 0", "36 0 0 36 10 10")
-                                                   << 0.05 << 144.0;
-        QTest::newRow("unless every picture counts") << pageWith(800, 600, "400 0 0 300 0 0", "36 0 0 36 10 10")
-                                                     << 0.0 << 1000.0;
+        QTest::newRow("small logo does not count")
+            << pageWith(800, 600, "400 0 0 300 0 0", "36 0 0 36 10 10") << 0.05 << 144.0;
+        QTest::newRow("unless every picture counts")
+            << pageWith(800, 600, "400 0 0 300 0 0", "36 0 0 36 10 10") << 0.0 << 1000.0;
         QTest::newRow("no picture big enough") << pageWith(80, 60, "40 0 0 30 0 0") << 0.05 << 0.0;
     }
     void resolution()

@@ -373,9 +373,9 @@ private slots:
         QTest::addColumn<QList<int>>("expectedLinks"); // per copied page, 1-based targets in the target document
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("link and its target") << QList<int>{0, 1} << QList<int>{0, 2} << QStringList{"IcerikC"};
-        QTest::newRow("link without its target") << QList<int>{1} << QList<int>{-1} << QStringList{"IcerikA", "IcerikC"};
-        QTest::newRow("reversed") << QList<int>{2, 1, 0} << QList<int>{4, 4, 0}
-                                  << QStringList{};
+        QTest::newRow("link without its target")
+            << QList<int>{1} << QList<int>{-1} << QStringList{"IcerikA", "IcerikC"};
+        QTest::newRow("reversed") << QList<int>{2, 1, 0} << QList<int>{4, 4, 0} << QStringList{};
     }
     void copies()
     {
@@ -466,19 +466,21 @@ private slots:
     // circles: the layer straightens them out when it opens the file.
     void damagedPageTree_data()
     {
-        QTest::addColumn<QByteArray>("pages");   // object 2
-        QTest::addColumn<QByteArray>("first");   // object 3, a page
-        QTest::addColumn<QByteArray>("extra");   // object 5
+        QTest::addColumn<QByteArray>("pages"); // object 2
+        QTest::addColumn<QByteArray>("first"); // object 3, a page
+        QTest::addColumn<QByteArray>("extra"); // object 5
         QTest::addColumn<int>("expected");
-        const QByteArray page = "/Type /Page /MediaBox [0 0 200 200] /Resources << /Font << /F1 7 0 R >> >> /Contents 6 0 R";
+        const QByteArray page =
+            "/Type /Page /MediaBox [0 0 200 200] /Resources << /Font << /F1 7 0 R >> >> /Contents 6 0 R";
         QTest::newRow("kid loop") << QByteArray("<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>")
                                   << "<< " + page + " /Parent 2 0 R >>"
                                   << QByteArray("<< /Type /Pages /Kids [5 0 R 4 0 R] /Count 1 /Parent 2 0 R >>") << 2;
         QTest::newRow("parent loop") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>")
                                      << "<< " + page + " /Parent 5 0 R >>"
                                      << QByteArray("<< /Type /Pages /Kids [3 0 R] /Count 1 /Parent 3 0 R >>") << 2;
-        QTest::newRow("top with a parent") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Parent 3 0 R >>")
-                                           << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
+        QTest::newRow("top with a parent")
+            << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Parent 3 0 R >>")
+            << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
         QTest::newRow("page listed twice") << QByteArray("<< /Type /Pages /Kids [3 0 R 3 0 R 4 0 R] /Count 3 >>")
                                            << "<< " + page + " /Parent 2 0 R >>" << QByteArray("null") << 2;
         QTest::newRow("count too high") << QByteArray("<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>")
@@ -500,10 +502,10 @@ private slots:
         const QByteArray second = inherits ? QByteArray("<< /Type /Page /Contents 8 0 R /Parent 5 0 R >>")
                                            : QByteArray("<< /Type /Page /MediaBox [0 0 200 200] /Resources << /Font "
                                                         "<< /F1 7 0 R >> >> /Contents 8 0 R /Parent 2 0 R >>");
-        const QByteArray pdf = layer::rawPdf(
-            {"<< /Type /Catalog /Pages 2 0 R >>", pages, first, second, extra,
-             layer::stream("BT /F1 20 Tf 20 100 Td (Birinci) Tj ET"),
-             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", layer::stream("BT /F1 20 Tf 20 100 Td (Ikinci) Tj ET")});
+        const QByteArray pdf = layer::rawPdf({"<< /Type /Catalog /Pages 2 0 R >>", pages, first, second, extra,
+                                              layer::stream("BT /F1 20 Tf 20 100 Td (Birinci) Tj ET"),
+                                              "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                                              layer::stream("BT /F1 20 Tf 20 100 Td (Ikinci) Tj ET")});
         auto doc = PdfDocument::open(pdf);
         QVERIFY(doc);
         QCOMPARE(doc->pageCount(), expected);

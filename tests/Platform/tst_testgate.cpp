@@ -55,20 +55,34 @@ private slots:
     {
         QTest::addColumn<QString>("path");   // relative to the opt-in folder unless absolute
         QTest::addColumn<QString>("result"); // "" for refused
-        QTest::newRow("new file") << "d.json" << "d.json";
-        QTest::newRow("name with a colon") << "x:y.pdf" << "x:y.pdf";
-        QTest::newRow("existing file") << "old.json" << "old.json";
-        QTest::newRow("sub folder") << "sub/a.png" << "sub/a.png";
-        QTest::newRow("link to a folder inside") << "here/a.png" << "sub/a.png";
-        QTest::newRow("dot dot out") << "../out/a.json" << "";
-        QTest::newRow("dot dot back in") << "sub/../b.json" << "b.json";
-        QTest::newRow("last part a link") << "link.json" << "";
-        QTest::newRow("through a link out") << "away/a.json" << "";
-        QTest::newRow("a folder") << "sub" << "";
-        QTest::newRow("missing folder") << "nope/a.json" << "";
-        QTest::newRow("elsewhere") << "/tmp/a.json" << "";
-        QTest::newRow("relative") << "@d.json" << "";
-        QTest::newRow("trailing slash") << "e.json/" << "";
+        QTest::newRow("new file") << "d.json"
+                                  << "d.json";
+        QTest::newRow("name with a colon") << "x:y.pdf"
+                                           << "x:y.pdf";
+        QTest::newRow("existing file") << "old.json"
+                                       << "old.json";
+        QTest::newRow("sub folder") << "sub/a.png"
+                                    << "sub/a.png";
+        QTest::newRow("link to a folder inside") << "here/a.png"
+                                                 << "sub/a.png";
+        QTest::newRow("dot dot out") << "../out/a.json"
+                                     << "";
+        QTest::newRow("dot dot back in") << "sub/../b.json"
+                                         << "b.json";
+        QTest::newRow("last part a link") << "link.json"
+                                          << "";
+        QTest::newRow("through a link out") << "away/a.json"
+                                            << "";
+        QTest::newRow("a folder") << "sub"
+                                  << "";
+        QTest::newRow("missing folder") << "nope/a.json"
+                                        << "";
+        QTest::newRow("elsewhere") << "/tmp/a.json"
+                                   << "";
+        QTest::newRow("relative") << "@d.json"
+                                  << "";
+        QTest::newRow("trailing slash") << "e.json/"
+                                        << "";
     }
 
     void outputPaths()

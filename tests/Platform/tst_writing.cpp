@@ -102,9 +102,12 @@ private slots:
         QTest::addColumn<QString>("owner");
         QTest::addColumn<int>("access"); // -1: not given
         QTest::addColumn<int>("p");
-        QTest::newRow("user and owner, all rights") << "kullanici" << "sahip" << -1 << -4;
-        QTest::newRow("assembly, accessibility, comments, forms") << "okur" << "yonetici" << 0xE8 << -2080;
-        QTest::newRow("all but changes") << "okur" << "yonetici" << 0xFB << -12;
+        QTest::newRow("user and owner, all rights") << "kullanici"
+                                                    << "sahip" << -1 << -4;
+        QTest::newRow("assembly, accessibility, comments, forms") << "okur"
+                                                                  << "yonetici" << 0xE8 << -2080;
+        QTest::newRow("all but changes") << "okur"
+                                         << "yonetici" << 0xFB << -12;
         QTest::newRow("Turkish user password") << QString("şifreĞİ") << QString() << -1 << -4;
         QTest::newRow("Turkish both") << QString("şifreĞİ") << QString("yönetİcİ ığüşöç") << 0xE8 << -2080;
         QTest::newRow("owner password only") << QString() << QString("sahip") << 0x30 << -3376;
@@ -145,14 +148,14 @@ private slots:
         QCOMPARE(bare.exitCode == 0, user.isEmpty());
         // poppler's tools take passwords of up to 32 bytes.
         if (opener.toUtf8().size() <= 32) {
-            const tools::Result opened =
-                tools::run("pdftotext", {user.isEmpty() ? "-opw" : "-upw", opener, file, "-"});
+            const tools::Result opened = tools::run("pdftotext", {user.isEmpty() ? "-opw" : "-upw", opener, file, "-"});
             QCOMPARE(words(QString::fromUtf8(opened.out)), QStringList({"A", "B"}));
             const QStringList pw = user.isEmpty() ? QStringList() : QStringList{"-upw", user};
             const tools::Result info = tools::run("pdfinfo", pw + QStringList{file});
             QVERIFY2(QString::fromUtf8(info.out).contains("Title:           Şifreli belge"), info.out.constData());
         }
-        const tools::Result qpdfText = tools::run("qpdf", {"--password=" + opener, "--decrypt", file, path("decrypted")});
+        const tools::Result qpdfText =
+            tools::run("qpdf", {"--password=" + opener, "--decrypt", file, path("decrypted")});
         QCOMPARE(qpdfText.exitCode, 0);
         QCOMPARE(words(tools::pdftotext(path("decrypted"))), QStringList({"A", "B"}));
 
@@ -355,13 +358,16 @@ private slots:
             // Catalogue with a name tree, an old-style /Dests dictionary and
             // an open action, all leading to the second page.
             const QByteArray font = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
-            doc = PdfDocument::open(layer::rawPdf(
-                {"<< /Type /Catalog /Pages 2 0 R /Names << /Dests << /Names [(hedef) [4 0 R /Fit] (kalan) [3 0 R /Fit]] >> >> "
-                 "/Dests 7 0 R /OpenAction [4 0 R /Fit] >>",
-                 "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
-                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >> /Contents 5 0 R >>",
-                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >> /Contents 6 0 R >>",
-                 contentStream("KalanSayfa"), contentStream("GizliKelime"), "<< /eski [4 0 R /Fit] >>", font}));
+            doc = PdfDocument::open(layer::rawPdf({"<< /Type /Catalog /Pages 2 0 R /Names << /Dests << /Names [(hedef) "
+                                                   "[4 0 R /Fit] (kalan) [3 0 R /Fit]] >> >> "
+                                                   "/Dests 7 0 R /OpenAction [4 0 R /Fit] >>",
+                                                   "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                                                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << "
+                                                   "/Font << /F1 8 0 R >> >> /Contents 5 0 R >>",
+                                                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << "
+                                                   "/Font << /F1 8 0 R >> >> /Contents 6 0 R >>",
+                                                   contentStream("KalanSayfa"), contentStream("GizliKelime"),
+                                                   "<< /eski [4 0 R /Fit] >>", font}));
             victim = 1;
         } else {
             fixtures::Document fixture = fixtures::labelled({"A", "B", "C"});
@@ -417,18 +423,21 @@ private slots:
     // deleted page (and its content) into the file.
     void deletedPageUnusualReferences_data()
     {
-        QTest::addColumn<QByteArray>("catalog");   // extra catalogue entries
-        QTest::addColumn<QByteArray>("kept");      // extra entries of the kept page (object 3)
-        QTest::addColumn<QByteArray>("victim");    // extra entries of the deleted page (object 4)
+        QTest::addColumn<QByteArray>("catalog");      // extra catalogue entries
+        QTest::addColumn<QByteArray>("kept");         // extra entries of the kept page (object 3)
+        QTest::addColumn<QByteArray>("victim");       // extra entries of the deleted page (object 4)
         QTest::addColumn<QList<QByteArray>>("extra"); // objects 9, 10, ...
-        QTest::newRow("article thread")
-            << QByteArray("/Threads [9 0 R]") << QByteArray("/B [11 0 R]") << QByteArray("/B [10 0 R]")
-            << QList<QByteArray>{"<< /F 10 0 R >>", "<< /T 9 0 R /P 4 0 R /R [0 0 10 10] /N 11 0 R /V 11 0 R >>",
-                                 "<< /T 9 0 R /P 3 0 R /R [0 0 10 10] /N 10 0 R /V 10 0 R >>"};
+        QTest::newRow("article thread") << QByteArray("/Threads [9 0 R]") << QByteArray("/B [11 0 R]")
+                                        << QByteArray("/B [10 0 R]")
+                                        << QList<QByteArray>{
+                                               "<< /F 10 0 R >>",
+                                               "<< /T 9 0 R /P 4 0 R /R [0 0 10 10] /N 11 0 R /V 11 0 R >>",
+                                               "<< /T 9 0 R /P 3 0 R /R [0 0 10 10] /N 10 0 R /V 10 0 R >>"};
         QTest::newRow("chained action")
             << QByteArray() << QByteArray("/Annots [9 0 R]") << QByteArray()
-            << QList<QByteArray>{"<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /A << /S /URI /URI (http://example.org) "
-                                 "/Next << /S /GoTo /D [4 0 R /Fit] >> >> >>"};
+            << QList<QByteArray>{
+                   "<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /A << /S /URI /URI (http://example.org) "
+                   "/Next << /S /GoTo /D [4 0 R /Fit] >> >> >>"};
         QTest::newRow("additional action") << QByteArray() << QByteArray("/AA << /O << /S /GoTo /D [4 0 R /Fit] >> >>")
                                            << QByteArray() << QList<QByteArray>{};
         QTest::newRow("private key") << QByteArray("/Ozel 4 0 R") << QByteArray() << QByteArray()
@@ -441,12 +450,14 @@ private slots:
         QFETCH(QByteArray, victim);
         QFETCH(QList<QByteArray>, extra);
         const QByteArray res = "/MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >>";
-        QList<QByteArray> objects{
-            "<< /Type /Catalog /Pages 2 0 R " + catalog + " >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
-            "<< /Type /Page /Parent 2 0 R " + res + " /Contents 5 0 R " + kept + " >>",
-            "<< /Type /Page /Parent 2 0 R " + res + " /Contents 6 0 R " + victim + " >>",
-            contentStream("KalanSayfa"), contentStream("GizliKelime"), "null",
-            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+        QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R " + catalog + " >>",
+                                  "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+                                  "<< /Type /Page /Parent 2 0 R " + res + " /Contents 5 0 R " + kept + " >>",
+                                  "<< /Type /Page /Parent 2 0 R " + res + " /Contents 6 0 R " + victim + " >>",
+                                  contentStream("KalanSayfa"),
+                                  contentStream("GizliKelime"),
+                                  "null",
+                                  "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
         objects += extra;
         auto doc = PdfDocument::open(layer::rawPdf(objects));
         QVERIFY(doc);
@@ -472,10 +483,13 @@ private slots:
     {
         QFETCH(QString, what);
         const QByteArray res = "/MediaBox [0 0 300 300] /Resources << /Font << /F1 8 0 R >> >>";
-        QList<QByteArray> objects{"", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        QList<QByteArray> objects{"",
+                                  "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
                                   "<< /Type /Page /Parent 2 0 R " + res + " /Contents 5 0 R >>",
                                   "<< /Type /Page /Parent 2 0 R " + res + " /Contents 6 0 R >>",
-                                  contentStream("KalanSayfa"), contentStream("GizliKelime"), "null",
+                                  contentStream("KalanSayfa"),
+                                  contentStream("GizliKelime"),
+                                  "null",
                                   "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
         QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R ";
         const int first = 9;
@@ -575,7 +589,8 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("png") << png;
         QTest::newRow("header only") << QByteArray("%PDF-1.7\n");
-        QTest::newRow("no pages") << QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n");
+        QTest::newRow("no pages") << QByteArray(
+            "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n");
     }
     void openFailures()
     {

@@ -38,8 +38,7 @@ struct Pad {
     int closes = 0;
     std::unique_ptr<SignaturePad> pad;
 
-    Pad(const QString& root, const QString& name, bool withModel)
-        : store(root, name)
+    Pad(const QString& root, const QString& name, bool withModel) : store(root, name)
     {
         if (withModel)
             model = std::make_unique<DocModel>(docsupport::labelledDoc({"A"}));
@@ -295,8 +294,8 @@ private slots:
         QFETCH(QString, clicked);
         Pad p(m_root.path(), next(), true);
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(SignatureRendering::render({{{0, 0}, {40.0 * i, 10}}}, Qt::black, 2).save(
-                p.store.folder + QStringLiteral("/imza-%1.png").arg(i)));
+            QVERIFY(SignatureRendering::render({{{0, 0}, {40.0 * i, 10}}}, Qt::black, 2)
+                        .save(p.store.folder + QStringLiteral("/imza-%1.png").arg(i)));
         p.store->reload();
         p.store->setCurrentID("imza-2.png");
         p.pad->show();
@@ -323,8 +322,8 @@ private slots:
     {
         Pad p(m_root.path(), next(), true);
         for (int i = 1; i <= 2; ++i)
-            QVERIFY(SignatureRendering::render({{{0, 0}, {60, 20.0 * i}}}, Qt::black, 2).save(
-                p.store.folder + QStringLiteral("/imza-%1.png").arg(i)));
+            QVERIFY(SignatureRendering::render({{{0, 0}, {60, 20.0 * i}}}, Qt::black, 2)
+                        .save(p.store.folder + QStringLiteral("/imza-%1.png").arg(i)));
         p.store->reload();
         p.store->setCurrentID("imza-2.png");
         p.pad->show();
@@ -349,9 +348,8 @@ private slots:
         QVERIFY(p.store->items().isEmpty());
         // The pad shrinks back.
         QCoreApplication::processEvents();
-        QVERIFY2(p.pad->height() < tallWithRows,
-                 qPrintable(QStringLiteral("%1 < %2").arg(QString::number(p.pad->height()),
-                                                          QString::number(tallWithRows))));
+        QVERIFY2(p.pad->height() < tallWithRows, qPrintable(QStringLiteral("%1 < %2").arg(
+                                                     QString::number(p.pad->height()), QString::number(tallWithRows))));
     }
 
     // In a sheet: Return presses nothing, Escape cancels.

@@ -12,14 +12,13 @@
 #include "Signatures/SignaturePad.h"
 #include "support/Tools.h"
 
-
 using namespace sigtest;
 
 namespace {
 
 struct ImageRow {
     int page;
-    QString type;  // "image", "smask", ...
+    QString type; // "image", "smask", ...
     int width, height;
 };
 
@@ -62,9 +61,8 @@ void bake(PdfDocument& doc, int index)
     if (!marks.isEmpty())
         result = PDFOps::redact(page, marks, 200);
     else
-        result = PDFOps::flatten(page, [](const PdfAnnotation& a) {
-            return dynamic_cast<const StampAnnotation*>(&a) != nullptr;
-        });
+        result = PDFOps::flatten(
+            page, [](const PdfAnnotation& a) { return dynamic_cast<const StampAnnotation*>(&a) != nullptr; });
     QVERIFY(result);
     QVERIFY(doc.replacePage(index, result));
 }

@@ -267,10 +267,7 @@ private slots:
             }
     }
 
-    void removeWhiteNull()
-    {
-        QVERIFY(SignatureRendering::removeWhite(QImage()).isNull());
-    }
+    void removeWhiteNull() { QVERIFY(SignatureRendering::removeWhite(QImage()).isNull()); }
 };
 
 int main(int argc, char** argv)

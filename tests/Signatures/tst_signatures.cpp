@@ -107,22 +107,29 @@ private slots:
 
     void listing_data()
     {
-        QTest::addColumn<QStringList>("pictures");   // valid PNG files
-        QTest::addColumn<QStringList>("others");     // files holding text
+        QTest::addColumn<QStringList>("pictures"); // valid PNG files
+        QTest::addColumn<QStringList>("others");   // files holding text
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("extension compared exactly, other files left out")
             << QStringList{"b.png", "a.png", "C.PNG"} << QStringList{"t.txt"} << QStringList{"a.png", "b.png"};
         QTest::newRow("hidden files listed, a bare .png has no extension, broken picture skipped")
-            << QStringList{".x.png", ".png", "z.png"} << QStringList{"bad.png"}
-            << QStringList{".x.png", "z.png"};
+            << QStringList{".x.png", ".png", "z.png"} << QStringList{"bad.png"} << QStringList{".x.png", "z.png"};
         // Plain code-point order: capitals before small letters, digits as
         // text, Turkish letters after ASCII (İ is U+0130, ı U+0131).
         QTest::newRow("code-point order, not locale or numeric order")
-            << QStringList{"imza-9.png", "imza-10.png", "a.png", "Z.png", QString::fromUtf8("İ.png"),
+            << QStringList{"imza-9.png",
+                           "imza-10.png",
+                           "a.png",
+                           "Z.png",
+                           QString::fromUtf8("İ.png"),
                            QString::fromUtf8("ı.png")}
-            << QStringList{} << QStringList{"Z.png", "a.png", "imza-10.png", "imza-9.png",
-                                            QString::fromUtf8("İ.png"), QString::fromUtf8("ı.png")};
+            << QStringList{} << QStringList{"Z.png",
+                                            "a.png",
+                                            "imza-10.png",
+                                            "imza-9.png",
+                                            QString::fromUtf8("İ.png"),
+                                            QString::fromUtf8("ı.png")};
         QTest::newRow("empty folder") << QStringList{} << QStringList{} << QStringList{};
     }
 
@@ -182,14 +189,16 @@ private slots:
 
     void currentFallback_data()
     {
-        QTest::addColumn<QVariant>("stored");       // invalid: no key
+        QTest::addColumn<QVariant>("stored"); // invalid: no key
         QTest::addColumn<QString>("current");
-        QTest::addColumn<QString>("currentID");     // "-": none
+        QTest::addColumn<QString>("currentID"); // "-": none
 
-        QTest::newRow("no selection stored: the oldest") << QVariant() << "imza-100.png" << "-";
-        QTest::newRow("stored selection") << QVariant("imza-200.png") << "imza-200.png" << "imza-200.png";
-        QTest::newRow("stale selection kept, first shown")
-            << QVariant("imza-999.png") << "imza-100.png" << "imza-999.png";
+        QTest::newRow("no selection stored: the oldest") << QVariant() << "imza-100.png"
+                                                         << "-";
+        QTest::newRow("stored selection") << QVariant("imza-200.png") << "imza-200.png"
+                                          << "imza-200.png";
+        QTest::newRow("stale selection kept, first shown") << QVariant("imza-999.png") << "imza-100.png"
+                                                           << "imza-999.png";
         QTest::newRow("a path is only an id") << QVariant("../imza-200.png") << "imza-100.png"
                                               << "../imza-200.png";
     }
@@ -302,8 +311,8 @@ private slots:
         tools::Result r;
         const QString self = QCoreApplication::applicationFilePath();
         if (::geteuid() == 0) {
-            r = tools::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag,
-                                       m_folder, ini});
+            r = tools::run("setpriv",
+                           {"--reuid=65534", "--regid=65534", "--clear-groups", self, kHelperFlag, m_folder, ini});
             if (r.exitCode != HelperSaved && r.exitCode != HelperRefused && r.exitCode != HelperBroken)
                 QSKIP(qPrintable("cannot run the save helper as an unprivileged user (setpriv): " +
                                  QString::fromUtf8(r.err)));
@@ -325,16 +334,15 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QStringList>("left");
-        QTest::addColumn<QString>("selectedAfter");   // "-": none and no key
+        QTest::addColumn<QString>("selectedAfter"); // "-": none and no key
 
         QTest::newRow("selected: the first remaining is selected")
-            << QStringList{"imza-1.png", "imza-2.png", "imza-3.png"} << "imza-2.png" << "imza-2.png"
-            << QStringList{"imza-1.png", "imza-3.png"} << "imza-1.png";
-        QTest::newRow("not selected: the selection stays")
-            << QStringList{"imza-1.png", "imza-2.png"} << "imza-2.png" << "imza-1.png"
-            << QStringList{"imza-2.png"} << "imza-2.png";
-        QTest::newRow("the last one: nothing selected")
-            << QStringList{"imza-1.png"} << "imza-1.png" << "imza-1.png" << QStringList{} << "-";
+            << QStringList{"imza-1.png", "imza-2.png", "imza-3.png"} << "imza-2.png"
+            << "imza-2.png" << QStringList{"imza-1.png", "imza-3.png"} << "imza-1.png";
+        QTest::newRow("not selected: the selection stays") << QStringList{"imza-1.png", "imza-2.png"} << "imza-2.png"
+                                                           << "imza-1.png" << QStringList{"imza-2.png"} << "imza-2.png";
+        QTest::newRow("the last one: nothing selected") << QStringList{"imza-1.png"} << "imza-1.png"
+                                                        << "imza-1.png" << QStringList{} << "-";
     }
 
     void remove()
@@ -354,8 +362,8 @@ private slots:
         const QString trash = m_data + "/Trash";
         const int trashedBefore = QDir(trash + "/files").entryList(QDir::Files).size();
         const QList<Signatures::Item> before = store.items();
-        const Signatures::Item item = *std::find_if(before.begin(), before.end(),
-                                                    [&](const auto& i) { return i.id == removed; });
+        const Signatures::Item item =
+            *std::find_if(before.begin(), before.end(), [&](const auto& i) { return i.id == removed; });
         store.remove(item);
         QCOMPARE(items.count(), 1);
         QCOMPARE(ids(store.items()), left);
@@ -425,13 +433,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("plain") << "imza-1.png" << "png";
-        QTest::newRow("capitals") << "A.PNG" << "PNG";
-        QTest::newRow("hidden with extension") << ".x.png" << "png";
-        QTest::newRow("hidden without") << ".png" << "";
-        QTest::newRow("none") << "png" << "";
-        QTest::newRow("trailing dot") << "a." << "";
-        QTest::newRow("two extensions") << "a.png.txt" << "txt";
+        QTest::newRow("plain") << "imza-1.png"
+                               << "png";
+        QTest::newRow("capitals") << "A.PNG"
+                                  << "PNG";
+        QTest::newRow("hidden with extension") << ".x.png"
+                                               << "png";
+        QTest::newRow("hidden without") << ".png"
+                                        << "";
+        QTest::newRow("none") << "png"
+                              << "";
+        QTest::newRow("trailing dot") << "a."
+                                      << "";
+        QTest::newRow("two extensions") << "a.png.txt"
+                                        << "txt";
     }
 
     void extension()

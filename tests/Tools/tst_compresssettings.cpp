@@ -29,7 +29,7 @@ private slots:
 
 void TestCompressSettings::storedValues_data()
 {
-    QTest::addColumn<QVariant>("level");   // invalid: nothing stored
+    QTest::addColumn<QVariant>("level"); // invalid: nothing stored
     QTest::addColumn<QVariant>("gray");
     QTest::addColumn<QString>("raw");
     QTest::addColumn<PDFOps::CompressLevel>("expected");
@@ -37,11 +37,11 @@ void TestCompressSettings::storedValues_data()
     using L = PDFOps::CompressLevel;
     QTest::newRow("nothing stored") << QVariant() << QVariant() << "balanced" << L::balanced << false;
     QTest::newRow("a level") << QVariant("smallest") << QVariant(true) << "smallest" << L::smallest << true;
-    QTest::newRow("capitalised name is no level") << QVariant("Small") << QVariant("true") << "Small" << L::balanced
-                                                  << true;
+    QTest::newRow("capitalised name is no level")
+        << QVariant("Small") << QVariant("true") << "Small" << L::balanced << true;
     QTest::newRow("empty text") << QVariant("") << QVariant("0") << "" << L::balanced << false;
-    QTest::newRow("a list") << QVariant(QStringList{"high", "small"}) << QVariant("evet") << "balanced"
-                            << L::balanced << false;
+    QTest::newRow("a list") << QVariant(QStringList{"high", "small"}) << QVariant("evet") << "balanced" << L::balanced
+                            << false;
 }
 
 void TestCompressSettings::storedValues()
@@ -69,7 +69,7 @@ void TestCompressSettings::writesReachOtherReaders()
     QSignalSpy changed(a.get(), &Defaults::changed);
     CompressSettings::setLevelRaw(*a, QStringLiteral("high"));
     CompressSettings::setGray(*a, true);
-    CompressSettings::setLevelRaw(*a, QStringLiteral("high"));   // unchanged: no second notice
+    CompressSettings::setLevelRaw(*a, QStringLiteral("high")); // unchanged: no second notice
     QCOMPARE(changed.size(), 2);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("sikistirmaSeviyesi"));
     QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("sikistirmaGri"));

@@ -23,13 +23,13 @@ namespace {
 
 // What the scripted work does for one item.
 enum class Step {
-    returnOutput,     // ("ok:<item>", "/out/<item>")
-    returnNothing,    // ("ok:<item>", no output)
-    progressHalf,     // reports 0.5, then returns with output
-    throwOpError,     // PDFOps::OpError::open(<item>)
-    throwStd,         // std::runtime_error("bozuk")
-    throwOther,       // throws an int
-    block,            // returns with output once the test opens its gate
+    returnOutput,  // ("ok:<item>", "/out/<item>")
+    returnNothing, // ("ok:<item>", no output)
+    progressHalf,  // reports 0.5, then returns with output
+    throwOpError,  // PDFOps::OpError::open(<item>)
+    throwStd,      // std::runtime_error("bozuk")
+    throwOther,    // throws an int
+    block,         // returns with output once the test opens its gate
 };
 
 struct Gate {
@@ -40,44 +40,45 @@ struct Gate {
 JobList::Work scripted(const QList<Step>& steps, Gate* gate, std::atomic<int>* busy = nullptr,
                        std::atomic<int>* most = nullptr)
 {
-    return [steps, gate, busy, most](const QString& item, std::function<void(double)> progress)
-               -> std::pair<QString, std::optional<QString>> {
-        struct Busy {
-            std::atomic<int>* b;
-            Busy(std::atomic<int>* b, std::atomic<int>* m) : b(b)
-            {
-                if (b) {
-                    const int now = ++*b;
-                    int seen = m->load();
-                    while (now > seen && !m->compare_exchange_weak(seen, now)) {
+    return
+        [steps, gate, busy, most](const QString& item,
+                                  std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
+            struct Busy {
+                std::atomic<int>* b;
+                Busy(std::atomic<int>* b, std::atomic<int>* m) : b(b)
+                {
+                    if (b) {
+                        const int now = ++*b;
+                        int seen = m->load();
+                        while (now > seen && !m->compare_exchange_weak(seen, now)) {
+                        }
                     }
                 }
+                ~Busy()
+                {
+                    if (b)
+                        --*b;
+                }
+            } scope(busy, most);
+            const int index = item.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt();
+            const Step step = steps.value(index, Step::returnOutput);
+            const QString name = item.section(QLatin1Char('/'), -1);
+            switch (step) {
+            case Step::returnOutput: return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
+            case Step::returnNothing: return {QStringLiteral("ok:") + name, std::nullopt};
+            case Step::progressHalf:
+                progress(0.5);
+                return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
+            case Step::throwOpError: throw PDFOps::OpError::open(name);
+            case Step::throwStd: throw std::runtime_error("bozuk");
+            case Step::throwOther: throw 42;
+            case Step::block:
+                gate->started.release();
+                gate->open.acquire();
+                return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
             }
-            ~Busy()
-            {
-                if (b)
-                    --*b;
-            }
-        } scope(busy, most);
-        const int index = item.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toInt();
-        const Step step = steps.value(index, Step::returnOutput);
-        const QString name = item.section(QLatin1Char('/'), -1);
-        switch (step) {
-        case Step::returnOutput: return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
-        case Step::returnNothing: return {QStringLiteral("ok:") + name, std::nullopt};
-        case Step::progressHalf:
-            progress(0.5);
-            return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
-        case Step::throwOpError: throw PDFOps::OpError::open(name);
-        case Step::throwStd: throw std::runtime_error("bozuk");
-        case Step::throwOther: throw 42;
-        case Step::block:
-            gate->started.release();
-            gate->open.acquire();
-            return {QStringLiteral("ok:") + name, QStringLiteral("/out/") + name};
-        }
-        return {};
-    };
+            return {};
+        };
 }
 
 // Items "/in/0.pdf", "/in/1.pdf", ...: the work reads its step from the number.
@@ -95,9 +96,8 @@ struct History {
     QStringList running;
     explicit History(JobList& list)
     {
-        QObject::connect(&list, &JobList::rowsReset, &list, [this, &list] {
-            rows = QList<QStringList>(list.rows().size());
-        });
+        QObject::connect(&list, &JobList::rowsReset, &list,
+                         [this, &list] { rows = QList<QStringList>(list.rows().size()); });
         QObject::connect(&list, &JobList::rowChanged, &list,
                          [this, &list](int i) { rows[i] << describe(list.rows().at(i).status); });
         QObject::connect(&list, &JobList::runningChanged, &list,
@@ -141,7 +141,7 @@ void TestJobList::run_data()
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<bool>("stopDuringSecond");
     QTest::addColumn<QList<QStringList>>("histories");
-    QTest::addColumn<QStringList>("outputs");   // "" = none
+    QTest::addColumn<QStringList>("outputs"); // "" = none
     QTest::addColumn<bool>("finished");
 
     const QString r0 = QStringLiteral("running(0)");
@@ -154,22 +154,20 @@ void TestJobList::run_data()
 
     QTest::newRow("first throws, second returns")
         << 2 << QList<Step>{Step::throwOpError, Step::returnOutput} << false
-        << QList<QStringList>{{r0, "failed(" + PDFOps::OpError::open("0.pdf").description() + ")"},
-                              {r0, done("1.pdf")}}
+        << QList<QStringList>{{r0, "failed(" + PDFOps::OpError::open("0.pdf").description() + ")"}, {r0, done("1.pdf")}}
         << QStringList{"", "/out/1.pdf"} << true;
 
-    QTest::newRow("no output returned")
-        << 1 << QList<Step>{Step::returnNothing} << false << QList<QStringList>{{r0, done("0.pdf")}}
-        << QStringList{""} << true;
+    QTest::newRow("no output returned") << 1 << QList<Step>{Step::returnNothing} << false
+                                        << QList<QStringList>{{r0, done("0.pdf")}} << QStringList{""} << true;
 
     QTest::newRow("progress then return")
-        << 1 << QList<Step>{Step::progressHalf} << false
-        << QList<QStringList>{{r0, "running(0.5)", done("0.pdf")}} << QStringList{"/out/0.pdf"} << true;
+        << 1 << QList<Step>{Step::progressHalf} << false << QList<QStringList>{{r0, "running(0.5)", done("0.pdf")}}
+        << QStringList{"/out/0.pdf"} << true;
 
-    QTest::newRow("other exceptions")
-        << 2 << QList<Step>{Step::throwStd, Step::throwOther} << false
-        << QList<QStringList>{{r0, "failed(bozuk)"}, {r0, "failed(Beklenmeyen bir hata oluştu.)"}}
-        << QStringList{"", ""} << true;
+    QTest::newRow("other exceptions") << 2 << QList<Step>{Step::throwStd, Step::throwOther} << false
+                                      << QList<QStringList>{{r0, "failed(bozuk)"},
+                                                            {r0, "failed(Beklenmeyen bir hata oluştu.)"}}
+                                      << QStringList{"", ""} << true;
 }
 
 void TestJobList::run()
@@ -184,7 +182,7 @@ void TestJobList::run()
     JobList list;
     History history(list);
     Gate gate;
-    list.setCancelled(true);   // every run starts with the stop request cleared
+    list.setCancelled(true); // every run starts with the stop request cleared
     list.run(items(count), scripted(steps, &gate));
 
     // The rows are there at once, all waiting, named after the files.
@@ -236,7 +234,7 @@ void TestJobList::workRunsOffTheGuiThreadOneItemAtATime()
     QCOMPARE(threads.size(), 4);
     for (QThread* t : threads) {
         QVERIFY(t != QCoreApplication::instance()->thread());
-        QCOMPARE(t, threads.first());   // one worker for the whole run
+        QCOMPARE(t, threads.first()); // one worker for the whole run
     }
     QCOMPARE(most.load(), 1);
 }
@@ -280,8 +278,7 @@ void TestJobList::secondRunReplacesTheFirst()
     const QUuid firstRow = list.rows().at(0).id;
 
     Gate second;
-    list.run(items(2, QStringLiteral("/second")),
-             scripted({Step::block, Step::returnOutput}, &second, &busy, &most));
+    list.run(items(2, QStringLiteral("/second")), scripted({Step::block, Step::returnOutput}, &second, &busy, &most));
     // Replaced at once: new rows, all waiting.
     QCOMPARE(list.rows().size(), 2);
     QVERIFY(list.rows().at(0).id != firstRow);
@@ -293,7 +290,7 @@ void TestJobList::secondRunReplacesTheFirst()
     // clears `running` nor goes on to its next items.
     gate.open.release();
     QVERIFY(second.started.tryAcquire(1, 60000));
-    QTRY_COMPARE(JobList::activeWorkers(), 1);   // the first run's worker has ended
+    QTRY_COMPARE(JobList::activeWorkers(), 1); // the first run's worker has ended
     QCoreApplication::processEvents();
     QTRY_COMPARE(list.rows().at(0).status, JobList::Status(JobList::Running{0}));
     QVERIFY(list.running());
@@ -319,7 +316,7 @@ void TestJobList::deletedListLetsTheWorkFinish()
     auto inner = scripted({Step::block, Step::returnOutput}, &gate);
     list->run(items(2), [&, inner](const QString& item, std::function<void(double)> p) {
         auto r = inner(item, p);
-        p(0.9);   // reports to a list that is gone
+        p(0.9); // reports to a list that is gone
         ++after;
         return r;
     });
@@ -347,9 +344,10 @@ static int quitChild(int argc, char** argv)
     QSemaphore& never = *neverFreed;
     list.run({folder + QStringLiteral("/a.pdf"), folder + QStringLiteral("/b.pdf")},
              [&](const QString& item, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-                 QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                 QMetaObject::invokeMethod(
+                     &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
                  if (mode == QLatin1String("stuck")) {
-                     never.acquire();   // never returns
+                     never.acquire(); // never returns
                  } else {
                      // A long work that gives up once the application stops.
                      while (!JobList::shuttingDown())

@@ -56,20 +56,34 @@ void TestNaming::sizeTexts_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << "tr_TR" << "0 bayt";
-    QTest::newRow("one") << qint64(1) << "tr_TR" << "1 bayt";
-    QTest::newRow("999") << qint64(999) << "tr_TR" << "999 bayt";
-    QTest::newRow("1000") << qint64(1000) << "tr_TR" << "1 KB";
-    QTest::newRow("1499") << qint64(1499) << "tr_TR" << "1 KB";
-    QTest::newRow("1500") << qint64(1500) << "tr_TR" << "2 KB";
-    QTest::newRow("999 499") << qint64(999'499) << "tr_TR" << "999 KB";
-    QTest::newRow("999 500 rounds up to MB") << qint64(999'500) << "tr_TR" << "1 MB";
-    QTest::newRow("1.5 MB") << qint64(1'500'000) << "tr_TR" << "1,5 MB";
-    QTest::newRow("2 MB without a fraction") << qint64(2'000'000) << "tr_TR" << "2 MB";
-    QTest::newRow("1.23 MB") << qint64(1'234'567) << "tr_TR" << "1,2 MB";
-    QTest::newRow("1.25 GB") << qint64(1'250'000'000) << "tr_TR" << "1,25 GB";
-    QTest::newRow("3 TB") << qint64(3'000'000'000'000) << "tr_TR" << "3 TB";
-    QTest::newRow("English point") << qint64(1'500'000) << "en_US" << "1.5 MB";
+    QTest::newRow("zero") << qint64(0) << "tr_TR"
+                          << "0 bayt";
+    QTest::newRow("one") << qint64(1) << "tr_TR"
+                         << "1 bayt";
+    QTest::newRow("999") << qint64(999) << "tr_TR"
+                         << "999 bayt";
+    QTest::newRow("1000") << qint64(1000) << "tr_TR"
+                          << "1 KB";
+    QTest::newRow("1499") << qint64(1499) << "tr_TR"
+                          << "1 KB";
+    QTest::newRow("1500") << qint64(1500) << "tr_TR"
+                          << "2 KB";
+    QTest::newRow("999 499") << qint64(999'499) << "tr_TR"
+                             << "999 KB";
+    QTest::newRow("999 500 rounds up to MB") << qint64(999'500) << "tr_TR"
+                                             << "1 MB";
+    QTest::newRow("1.5 MB") << qint64(1'500'000) << "tr_TR"
+                            << "1,5 MB";
+    QTest::newRow("2 MB without a fraction") << qint64(2'000'000) << "tr_TR"
+                                             << "2 MB";
+    QTest::newRow("1.23 MB") << qint64(1'234'567) << "tr_TR"
+                             << "1,2 MB";
+    QTest::newRow("1.25 GB") << qint64(1'250'000'000) << "tr_TR"
+                             << "1,25 GB";
+    QTest::newRow("3 TB") << qint64(3'000'000'000'000) << "tr_TR"
+                          << "3 TB";
+    QTest::newRow("English point") << qint64(1'500'000) << "en_US"
+                                   << "1.5 MB";
 }
 
 void TestNaming::sizeTexts()
@@ -88,12 +102,11 @@ void TestNaming::compressTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("a quarter saved") << qint64(2'000'000) << qint64(1'500'000) << false
                                      << "2 MB → 1,5 MB (%25 küçüldü)";
-    QTest::newRow("one byte saved is no per cent") << qint64(1000) << qint64(999) << false
-                                                   << "1 KB → 999 bayt (%0 küçüldü)";
-    QTest::newRow("cut toward zero") << qint64(3'000'000) << qint64(1'000'000) << false
-                                     << "3 MB → 1 MB (%66 küçüldü)";
-    QTest::newRow("empty source counts as one byte") << qint64(0) << qint64(0) << false
-                                                     << "0 bayt → 0 bayt (%100 küçüldü)";
+    QTest::newRow("one byte saved is no per cent")
+        << qint64(1000) << qint64(999) << false << "1 KB → 999 bayt (%0 küçüldü)";
+    QTest::newRow("cut toward zero") << qint64(3'000'000) << qint64(1'000'000) << false << "3 MB → 1 MB (%66 küçüldü)";
+    QTest::newRow("empty source counts as one byte")
+        << qint64(0) << qint64(0) << false << "0 bayt → 0 bayt (%100 küçüldü)";
     QTest::newRow("kept original") << qint64(52'000) << qint64(52'000) << true
                                    << "Zaten küçük (52 KB); özgün hali korundu";
 }
@@ -145,7 +158,7 @@ void TestNaming::ownerPasswordMadeUp()
     QCOMPARE(a.userPassword, std::optional<QString>(pw));
     QVERIFY(a.ownerPassword);
     QVERIFY(QRegularExpression(QStringLiteral("^ şifre -[0-9a-f]{8}$")).match(*a.ownerPassword).hasMatch());
-    QVERIFY(*a.ownerPassword != *b.ownerPassword);   // a new one every time
+    QVERIFY(*a.ownerPassword != *b.ownerPassword); // a new one every time
 }
 
 void TestNaming::namesBesideTheSource_data()
@@ -154,13 +167,14 @@ void TestNaming::namesBesideTheSource_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("free") << "rapor.pdf" << "-kucuk" << QStringList{} << "rapor-kucuk.pdf";
-    QTest::newRow("taken twice") << "rapor.pdf" << "-ocr" << QStringList{"rapor-ocr.pdf", "rapor-ocr 2.pdf"}
-                                 << "rapor-ocr 3.pdf";
-    QTest::newRow("capital extension, dotted name") << "v1.2.PDF" << "-sifresiz" << QStringList{}
-                                                    << "v1.2-sifresiz.pdf";
-    QTest::newRow("percent signs kept") << "x%1 %25.pdf" << "-filigranli" << QStringList{}
-                                        << "x%1 %25-filigranli.pdf";
+    QTest::newRow("free") << "rapor.pdf"
+                          << "-kucuk" << QStringList{} << "rapor-kucuk.pdf";
+    QTest::newRow("taken twice") << "rapor.pdf"
+                                 << "-ocr" << QStringList{"rapor-ocr.pdf", "rapor-ocr 2.pdf"} << "rapor-ocr 3.pdf";
+    QTest::newRow("capital extension, dotted name") << "v1.2.PDF"
+                                                    << "-sifresiz" << QStringList{} << "v1.2-sifresiz.pdf";
+    QTest::newRow("percent signs kept") << "x%1 %25.pdf"
+                                        << "-filigranli" << QStringList{} << "x%1 %25-filigranli.pdf";
 }
 
 void TestNaming::namesBesideTheSource()
@@ -176,7 +190,7 @@ void TestNaming::namesBesideTheSource()
     const QString src = dir.filePath(source);
     QCOMPARE(Naming::besideSource(src, suffix), dir.filePath(expected));
     QCOMPARE(Naming::besidePath(src, suffix), dir.filePath(Naming::baseName(src) + suffix + ".pdf"));
-    QCOMPARE(listing(dir.path()).size(), existing.size());   // nothing created
+    QCOMPARE(listing(dir.path()).size(), existing.size()); // nothing created
     // The names with values keep percent signs of the value as they are.
     QCOMPARE(Naming::partsFolder(QStringLiteral("x%1 %25")), QStringLiteral("x%1 %25 parçaları"));
     QCOMPARE(Naming::imagesFolder(QStringLiteral("%2")), QStringLiteral("%2 resimleri"));
@@ -207,7 +221,8 @@ void TestNaming::writeFreeFailureLeavesNothing_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("write error names the wanted file")
         << 0 << PDFOps::OpError::write(QStringLiteral("b.pdf")).description();
-    QTest::newRow("other engine error unchanged") << 1 << PDFOps::OpError::locked(QStringLiteral("a.pdf")).description();
+    QTest::newRow("other engine error unchanged")
+        << 1 << PDFOps::OpError::locked(QStringLiteral("a.pdf")).description();
     QTest::newRow("nothing written") << 2 << PDFOps::OpError::write(QStringLiteral("b.pdf")).description();
     // The system's words (in whatever language) give way to the message
     // every tool shows when its result cannot be written.
@@ -295,13 +310,18 @@ void TestNaming::freeFolders()
 
 void TestNaming::batchDestination_data()
 {
-    QTest::addColumn<QString>("source");        // relative to the test folder
-    QTest::addColumn<QString>("destination");   // relative; "" = refused
-    QTest::newRow("top level") << "toplu/x.pdf" << "toplu/Kivora";
-    QTest::newRow("two levels down") << "toplu/a/b/x.pdf" << "toplu/Kivora/a/b";
-    QTest::newRow("folder name starting like the batch folder") << "toplu-eski/x.pdf" << "";
-    QTest::newRow("parent folder") << "x.pdf" << "";
-    QTest::newRow("folder named with dots") << "toplu/..a/x.pdf" << "toplu/Kivora/..a";
+    QTest::addColumn<QString>("source");      // relative to the test folder
+    QTest::addColumn<QString>("destination"); // relative; "" = refused
+    QTest::newRow("top level") << "toplu/x.pdf"
+                               << "toplu/Kivora";
+    QTest::newRow("two levels down") << "toplu/a/b/x.pdf"
+                                     << "toplu/Kivora/a/b";
+    QTest::newRow("folder name starting like the batch folder") << "toplu-eski/x.pdf"
+                                                                << "";
+    QTest::newRow("parent folder") << "x.pdf"
+                                   << "";
+    QTest::newRow("folder named with dots") << "toplu/..a/x.pdf"
+                                            << "toplu/Kivora/..a";
 }
 
 void TestNaming::batchDestination()

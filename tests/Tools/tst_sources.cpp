@@ -111,7 +111,8 @@ void TestSources::modelFileCopiesAnEditedDocument()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = fixtures::write(fixtures::labelled({"A", "B", "C"}), dir.filePath(QStringLiteral("Rapor.pdf")));
+    const QString path =
+        fixtures::write(fixtures::labelled({"A", "B", "C"}), dir.filePath(QStringLiteral("Rapor.pdf")));
     const QByteArray original = tools::readFile(path);
     DocSession model(PDFOps::load(path), path);
     model.doc()->removePage(1);
@@ -124,7 +125,7 @@ void TestSources::modelFileCopiesAnEditedDocument()
     QCOMPARE(tools::pageSizes(copy).size(), 2);
     const QString text = tools::pdftotext(copy);
     QVERIFY(text.contains(QLatin1Char('A')) && text.contains(QLatin1Char('C')) && !text.contains(QLatin1Char('B')));
-    QCOMPARE(tools::readFile(path), original);   // the source stays as it was
+    QCOMPARE(tools::readFile(path), original); // the source stays as it was
     // A folder of its own that only the user can read.
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(QFileInfo(copy).absolutePath()).constData(), &st), 0);

@@ -249,9 +249,10 @@ void TestToolWorks::compressKeepsATextOnlySource()
     // is nothing left to gain.
     const QString plain = textPdf(dir.filePath("metin-duz.pdf"), {"A", "B"});
     const QString src = dir.filePath("metin.pdf");
-    QCOMPARE(tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, src})
-                 .exitCode,
-             0);
+    QCOMPARE(
+        tools::run("qpdf", {"--object-streams=generate", "--compression-level=9", "--recompress-flate", plain, src})
+            .exitCode,
+        0);
     const auto [text, output] = call(ToolWorks::compress(std::nullopt, PDFOps::CompressLevel::smallest, true), src);
     QCOMPARE(output, std::optional<QString>(dir.filePath("metin-kucuk.pdf")));
     QCOMPARE(tools::readFile(*output), tools::readFile(src));
@@ -323,13 +324,11 @@ void TestToolWorks::pdfToImagesOfFiles_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<PDFOps::ImageFormat>("format");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("twelve pages as PNG")
-        << 12 << PDFOps::ImageFormat::png
-        << QStringList{"Belge-01.png", "Belge-02.png", "Belge-03.png", "Belge-04.png", "Belge-05.png",
-                       "Belge-06.png", "Belge-07.png", "Belge-08.png", "Belge-09.png", "Belge-10.png",
-                       "Belge-11.png", "Belge-12.png"};
-    QTest::newRow("two pages as JPEG") << 2 << PDFOps::ImageFormat::jpeg
-                                       << QStringList{"Belge-1.jpg", "Belge-2.jpg"};
+    QTest::newRow("twelve pages as PNG") << 12 << PDFOps::ImageFormat::png
+                                         << QStringList{"Belge-01.png", "Belge-02.png", "Belge-03.png", "Belge-04.png",
+                                                        "Belge-05.png", "Belge-06.png", "Belge-07.png", "Belge-08.png",
+                                                        "Belge-09.png", "Belge-10.png", "Belge-11.png", "Belge-12.png"};
+    QTest::newRow("two pages as JPEG") << 2 << PDFOps::ImageFormat::jpeg << QStringList{"Belge-1.jpg", "Belge-2.jpg"};
 }
 
 void TestToolWorks::pdfToImagesOfFiles()
@@ -342,7 +341,7 @@ void TestToolWorks::pdfToImagesOfFiles()
     for (int i = 0; i < count; ++i)
         labels << QString::number(i + 1);
     const QString src = textPdf(dir.filePath("Belge.pdf"), labels);
-    QVERIFY(QDir().mkpath(dir.filePath("Belge resimleri")));   // taken: the next free name
+    QVERIFY(QDir().mkpath(dir.filePath("Belge resimleri"))); // taken: the next free name
 
     QList<double> progress;
     const auto [text, output] = call(ToolWorks::pdfToImagesOfFile(format, 36), src, &progress);
@@ -351,7 +350,7 @@ void TestToolWorks::pdfToImagesOfFiles()
     QCOMPARE(text, QStringLiteral("%1 resim").arg(count));
     QCOMPARE(tree(folder), names);
     const QImage first(folder + QLatin1Char('/') + names.first());
-    QCOMPARE(first.size(), QSize(298, 421));   // A4 at 36 dpi
+    QCOMPARE(first.size(), QSize(298, 421)); // A4 at 36 dpi
     QCOMPARE(progress.size(), count);
     QCOMPARE(progress.last(), 1.0);
     QVERIFY(std::is_sorted(progress.begin(), progress.end()));
@@ -363,7 +362,7 @@ void TestToolWorks::pdfToImagesOfTheDocument()
     const QString src = textPdf(dir.filePath("kaynak.pdf"), {"A", "B", "C"});
     PdfDocumentPtr doc = PDFOps::load(src);
     const JobWork work = ToolWorks::pdfToImages(doc, QStringLiteral("Rapor"), PDFOps::ImageFormat::png, 72);
-    doc->removePage(2);   // after the press: not in the job's copy
+    doc->removePage(2); // after the press: not in the job's copy
     const QString folder = dir.filePath(Naming::imagesFolder("Rapor"));
     QList<double> progress;
     const auto [text, output] = call(work, folder, &progress);
@@ -426,8 +425,8 @@ void TestToolWorks::protect()
     QCOMPARE(output, std::optional<QString>(out));
 
     QCOMPARE(tools::run("qpdf", {"--requires-password", out}).exitCode, 0);
-    const QString info = QString::fromUtf8(
-        tools::run("qpdf", {"--show-encryption", "--password=" + password, out}).out);
+    const QString info =
+        QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + password, out}).out);
     const auto allowed = [](bool yes) { return yes ? QStringLiteral("allowed") : QStringLiteral("not allowed"); };
     for (const QString& line :
          {QStringLiteral("R = 6"), QStringLiteral("Supplied password is user password"),
@@ -439,12 +438,12 @@ void TestToolWorks::protect()
           QStringLiteral("modify annotations: allowed"), QStringLiteral("modify other: not allowed")})
         QVERIFY2(info.contains(line + QLatin1Char('\n')), qPrintable(line + QStringLiteral("\n---\n") + info));
     if (!owner.isEmpty()) {
-        const QString asOwner = QString::fromUtf8(
-            tools::run("qpdf", {"--show-encryption", "--password=" + owner, out}).out);
+        const QString asOwner =
+            QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + owner, out}).out);
         QVERIFY2(asOwner.contains("Supplied password is owner password"), qPrintable(asOwner));
     }
     const tools::Result text2 = tools::run("pdftotext", {"-upw", password, out, "-"});
-    QVERIFY(QString::fromUtf8(text2.out).contains("BELGE"));   // the copy taken when the work was made
+    QVERIFY(QString::fromUtf8(text2.out).contains("BELGE")); // the copy taken when the work was made
 }
 
 void TestToolWorks::madeUpOwnerPasswordFits_data()
@@ -477,7 +476,7 @@ void TestToolWorks::unlock()
     const auto [text, output] = call(ToolWorks::unlock(QStringLiteral("şifre")), src);
     QCOMPARE(text, QStringLiteral("Parola kaldırıldı"));
     QCOMPARE(output, std::optional<QString>(dir.filePath("kilitli-sifresiz.pdf")));
-    QCOMPARE(tools::run("qpdf", {"--requires-password", *output}).exitCode, 2);   // not encrypted
+    QCOMPARE(tools::run("qpdf", {"--requires-password", *output}).exitCode, 2); // not encrypted
     QVERIFY(tools::qpdfCheck(*output));
     QVERIFY(tools::pdfinfo(*output).contains(QRegularExpression("Title: +Rapor\\n")));
     QCOMPARE(pages(*output), 2);
@@ -525,7 +524,7 @@ void TestToolWorks::watermark()
 void TestToolWorks::failures_data()
 {
     QTest::addColumn<QString>("work");
-    QTest::addColumn<QString>("source");   // locked | text | empty
+    QTest::addColumn<QString>("source"); // locked | text | empty
     QTest::addColumn<QString>("text");
 
     const QString locked = PDFOps::OpError::locked(QStringLiteral("girdi.pdf")).description();
@@ -534,8 +533,10 @@ void TestToolWorks::failures_data()
         QTest::addRow("%s, locked", work) << work << "locked" << locked;
         QTest::addRow("%s, text file named .pdf", work) << work << "text" << open;
     }
-    QTest::newRow("unlock, text file named .pdf") << "unlock" << "text" << open;
-    QTest::newRow("merge, text file named .pdf") << "merge" << "text" << open;
+    QTest::newRow("unlock, text file named .pdf") << "unlock"
+                                                  << "text" << open;
+    QTest::newRow("merge, text file named .pdf") << "merge"
+                                                 << "text" << open;
 }
 
 void TestToolWorks::failures()
@@ -636,8 +637,8 @@ void TestToolWorks::unwritableFolder()
     if (::geteuid() == 0) {
         if (QStandardPaths::findExecutable("setpriv").isEmpty())
             QSKIP("needs setpriv to run the work as a user without write access");
-        r = tools::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", self, unwritableFlag, work,
-                                   source});
+        r = tools::run("setpriv",
+                       {"--reuid=65534", "--regid=65534", "--clear-groups", self, unwritableFlag, work, source});
     } else {
         r = tools::run(self, {unwritableFlag, work, source});
     }
@@ -664,7 +665,7 @@ void TestToolWorks::batchCompressMirrorsTheTree()
     const JobWork work = ToolWorks::batch(root, results, BatchOp::compress, PDFOps::CompressLevel::balanced);
     for (int round = 0; round < 2; ++round) {
         const QStringList sources = ToolSources::pdfs(root, true);
-        QCOMPARE(sources.size(), 3);   // earlier results are never taken again
+        QCOMPARE(sources.size(), 3); // earlier results are never taken again
         JobList list;
         list.run(sources, work);
         QTRY_VERIFY_WITH_TIMEOUT(list.finished(), 60000);
@@ -675,8 +676,8 @@ void TestToolWorks::batchCompressMirrorsTheTree()
         QCOMPARE(std::get<JobList::Done>(list.rows()[0].status).message.contains(QStringLiteral(" küçüldü)")), true);
         QVERIFY(std::get<JobList::Done>(list.rows()[1].status).message.startsWith(QStringLiteral("Zaten küçük")));
     }
-    QCOMPARE(tree(results), QStringList({"Y 2.PDF", "Y.PDF", "a/b/x 2.pdf", "a/b/x.pdf", "eski.pdf", "z 2.pdf",
-                                         "z.pdf"}));
+    QCOMPARE(tree(results),
+             QStringList({"Y 2.PDF", "Y.PDF", "a/b/x 2.pdf", "a/b/x.pdf", "eski.pdf", "z 2.pdf", "z.pdf"}));
     // Compressed results are smaller; the text-only one is the source itself.
     QVERIFY(QFileInfo(results + "/z.pdf").size() < QFileInfo(root + "/z.pdf").size());
     QCOMPARE(tools::readFile(results + "/Y.PDF"), tools::readFile(root + "/Y.PDF"));
@@ -701,9 +702,9 @@ void TestToolWorks::batchRecognize()
     const QString root = dir.filePath("toplu");
     scanOfText(root + "/alt/tarama.pdf", {"Toplu tanima denemesi"});
     QList<double> progress;
-    const auto [text, output] = call(ToolWorks::batch(root, ToolSources::resultsRoot(root), BatchOp::recognize,
-                                                      PDFOps::CompressLevel::balanced),
-                                     root + "/alt/tarama.pdf", &progress);
+    const auto [text, output] = call(
+        ToolWorks::batch(root, ToolSources::resultsRoot(root), BatchOp::recognize, PDFOps::CompressLevel::balanced),
+        root + "/alt/tarama.pdf", &progress);
     QCOMPARE(text, QStringLiteral("1 sayfa tanındı"));
     QCOMPARE(output, std::optional<QString>(root + "/Kivora/alt/tarama.pdf"));
     QVERIFY(tools::pdftotext(*output).contains(QStringLiteral("Toplu")));

@@ -33,32 +33,80 @@ const QStringList& namesTheWindowsUse()
 {
     static const QStringList n = {
         // document top bar and tools menu
-        "sidebar.left", "minus.magnifyingglass", "plus.magnifyingglass", "wand.and.stars", "square.and.arrow.up",
+        "sidebar.left",
+        "minus.magnifyingglass",
+        "plus.magnifyingglass",
+        "wand.and.stars",
+        "square.and.arrow.up",
         // canvas tools
-        "cursorarrow", "highlighter", "note.text", "character.textbox", "signature", "eye.slash",
+        "cursorarrow",
+        "highlighter",
+        "note.text",
+        "character.textbox",
+        "signature",
+        "eye.slash",
         // chips
-        "hand.point.up.left", "minus", "plus", "trash", "eye.slash.fill",
+        "hand.point.up.left",
+        "minus",
+        "plus",
+        "trash",
+        "eye.slash.fill",
         // page sidebar foot bar
-        "rotate.left", "rotate.right", "doc.badge.plus",
+        "rotate.left",
+        "rotate.right",
+        "doc.badge.plus",
         // language picker, settings window
-        "globe", "gearshape", "arrow.triangle.2.circlepath", "contextualmenu.and.cursorarrow", "doc.richtext",
+        "globe",
+        "gearshape",
+        "arrow.triangle.2.circlepath",
+        "contextualmenu.and.cursorarrow",
+        "doc.richtext",
         "lock.shield",
         // tool kinds
-        "rectangle.stack.badge.plus", "scissors", "arrow.down.right.and.arrow.up.left", "photo.on.rectangle.angled",
-        "photo.stack", "text.viewfinder", "lock.doc", "lock.open", "drop.halffull", "square.stack.3d.down.right",
+        "rectangle.stack.badge.plus",
+        "scissors",
+        "arrow.down.right.and.arrow.up.left",
+        "photo.on.rectangle.angled",
+        "photo.stack",
+        "text.viewfinder",
+        "lock.doc",
+        "lock.open",
+        "drop.halffull",
+        "square.stack.3d.down.right",
         // tool window options and sources
-        "folder.fill", "textformat.abc", "largecircle.fill.circle", "circle",
+        "folder.fill",
+        "textformat.abc",
+        "largecircle.fill.circle",
+        "circle",
         // job rows
-        "clock", "checkmark.circle.fill", "exclamationmark.triangle.fill", "magnifyingglass", "folder",
+        "clock",
+        "checkmark.circle.fill",
+        "exclamationmark.triangle.fill",
+        "magnifyingglass",
+        "folder",
         // start window
-        "doc.viewfinder", "doc.text.fill",
+        "doc.viewfinder",
+        "doc.text.fill",
         // family applications
-        "doc.richtext.fill", "photo.fill", "photo.stack.fill", "chart.pie.fill", "record.circle.fill",
-        "arrow.down.right.and.arrow.up.left.circle.fill", "wrench.and.screwdriver.fill", "capsule.fill", "display.2",
+        "doc.richtext.fill",
+        "photo.fill",
+        "photo.stack.fill",
+        "chart.pie.fill",
+        "record.circle.fill",
+        "arrow.down.right.and.arrow.up.left.circle.fill",
+        "wrench.and.screwdriver.fill",
+        "capsule.fill",
+        "display.2",
         // family actions
-        "doc.on.doc", "eye", "square.on.square.dashed", "chart.pie", "record.circle", "stop.circle",
+        "doc.on.doc",
+        "eye",
+        "square.on.square.dashed",
+        "chart.pie",
+        "record.circle",
+        "stop.circle",
         // family panels, menu items, update banner
-        "arrow.down.circle.fill", "arrow.down.circle",
+        "arrow.down.circle.fill",
+        "arrow.down.circle",
     };
     return n;
 }
@@ -192,12 +240,12 @@ QStringList symbolLiterals(const QString& source)
             else if (isPunct(t, i - 1, "::") || isPunct(t, i - 1, "~"))
                 continue;
             else if (isPunct(t, i + 1, "(") || isPunct(t, i + 1, "{"))
-                names << argumentLiterals(t, i + 1, 0);   // new IconBadge(...), IconBadge{...}
+                names << argumentLiterals(t, i + 1, 0); // new IconBadge(...), IconBadge{...}
             else if (isPunct(t, i + 1, ">") && (isPunct(t, i + 2, "(") || isPunct(t, i + 2, "{")))
-                names << argumentLiterals(t, i + 2, 0);   // make_unique<IconBadge>(...)
+                names << argumentLiterals(t, i + 2, 0); // make_unique<IconBadge>(...)
             else if (i + 2 < t.size() && t[i + 1].kind == Token::Word &&
                      (isPunct(t, i + 2, "(") || isPunct(t, i + 2, "{")))
-                names << argumentLiterals(t, i + 2, 0);   // IconBadge badge(...)
+                names << argumentLiterals(t, i + 2, 0); // IconBadge badge(...)
         } else if (w == QLatin1String("setSymbol") && isPunct(t, i + 1, "(")) {
             names << argumentLiterals(t, i + 1, 0);
         } else if ((w == QLatin1String("symbol") || w == QLatin1String("simge")) && isPunct(t, i + 1, "(") &&
@@ -227,9 +275,10 @@ QStringList symbolLiterals(const QString& source)
 QStringList dottedSymbolLiterals(const QString& source, const QSet<QString>& families)
 {
     static const QRegularExpression shape(QStringLiteral("^[a-z]+(\\.[a-z0-9]+)+$"));
-    static const QSet<QString> fileTypes = {"pdf", "png", "jpg", "jpeg", "heic", "heif", "tif", "tiff", "txt",
-                                            "json", "sh", "tmp", "qm", "ts", "desktop", "wflow", "plist", "xml",
-                                            "svg", "zip", "gz", "sig", "html", "cpp", "h", "lock", "ini", "conf"};
+    static const QSet<QString> fileTypes = {"pdf",     "png",   "jpg",   "jpeg", "heic", "heif", "tif",
+                                            "tiff",    "txt",   "json",  "sh",   "tmp",  "qm",   "ts",
+                                            "desktop", "wflow", "plist", "xml",  "svg",  "zip",  "gz",
+                                            "sig",     "html",  "cpp",   "h",    "lock", "ini",  "conf"};
     QStringList found;
     for (const Token& tk : tokenize(source)) {
         if (tk.kind != Token::String || !shape.match(tk.text).hasMatch())
@@ -241,17 +290,14 @@ QStringList dottedSymbolLiterals(const QString& source, const QSet<QString>& fam
     return found;
 }
 
-QString sourceDir()
-{
-    return QStringLiteral(KIVORA_SOURCE_DIR "/src");
-}
+QString sourceDir() { return QStringLiteral(KIVORA_SOURCE_DIR "/src"); }
 
 // ---- pixels ----------------------------------------------------------------
 
 struct Ink {
-    int painted = 0;     // pixels with any alpha
+    int painted = 0; // pixels with any alpha
     int maxAlpha = 0;
-    int offColour = 0;   // painted pixels whose colour differs from the ink's
+    int offColour = 0; // painted pixels whose colour differs from the ink's
     QRect bounds;
 };
 
@@ -327,19 +373,17 @@ void TestSymbols::scannerFindsSymbolArguments_data()
               if (Symbol::exists(QString::fromLatin1("minus"))) {})"
         << QStringList{"trash", "plus", "minus"};
     QTest::newRow("paint: only the name argument")
-        << R"(Symbol::paint(p, on ? "eye" : "eye.slash", box, QColor("#ff0000"));)"
-        << QStringList{"eye", "eye.slash"};
-    QTest::newRow("badges") << R"(auto* b = new IconBadge(QStringLiteral("globe"), Theme::teal(), 28, this);
+        << R"(Symbol::paint(p, on ? "eye" : "eye.slash", box, QColor("#ff0000"));)" << QStringList{"eye", "eye.slash"};
+    QTest::newRow("badges")
+        << R"(auto* b = new IconBadge(QStringLiteral("globe"), Theme::teal(), 28, this);
                                   IconBadge pad("signature", Theme::blue(), 30);
                                   auto u = std::make_unique<IconBadge>("gearshape", c, 28);
                                   IconBadge::paint(p, r, QStringLiteral("folder"), c);
                                   badge->setSymbol(QStringLiteral("clock"));
                                   row->addWidget(new SymbolView(QStringLiteral("folder.fill"), 16, Theme::blue()));
                                   SymbolView status{"checkmark.circle.fill", 16};)"
-                            << QStringList{"globe", "signature", "gearshape", "folder", "clock", "folder.fill",
-                                           "checkmark.circle.fill"};
-    QTest::newRow("symbol() definitions")
-        << R"(QString symbol(ToolKind kind)
+        << QStringList{"globe", "signature", "gearshape", "folder", "clock", "folder.fill", "checkmark.circle.fill"};
+    QTest::newRow("symbol() definitions") << R"(QString symbol(ToolKind kind)
               {
                   switch (kind) {
                   case ToolKind::merge: return QStringLiteral("scissors");
@@ -348,7 +392,7 @@ void TestSymbols::scannerFindsSymbolArguments_data()
               }
               QString Row::simge() const { return "capsule.fill"; }
               QString t = kind.symbol(); // "not.a.name" in a comment)"
-        << QStringList{"scissors", "capsule.fill"};
+                                          << QStringList{"scissors", "capsule.fill"};
     QTest::newRow("declarations and comments name nothing")
         << R"(IconBadge::IconBadge(const QString& symbol, const QColor& color, double size);
               // Symbol::paint(p, "in.a.comment", box, c);
@@ -417,19 +461,19 @@ void TestSymbols::glyphPaintsInItsColourInsideTheBox()
     const Ink inside = inkOf(img, colour, QRect(20, 20, 48, 48));
     const Ink all = inkOf(img, colour);
     QVERIFY2(inside.painted > 40, qPrintable(QString::number(inside.painted)));
-    QCOMPARE(all.painted, inside.painted);         // nothing outside the box
-    QCOMPARE(inside.maxAlpha, 255);                // solid ink somewhere
-    QCOMPARE(inside.offColour, 0);                 // all of it in the colour asked for
+    QCOMPARE(all.painted, inside.painted); // nothing outside the box
+    QCOMPARE(inside.maxAlpha, 255);        // solid ink somewhere
+    QCOMPARE(inside.offColour, 0);         // all of it in the colour asked for
     // The ink keeps off the box's outer 1/48, so no glyph looks cut off.
-    QVERIFY2(QRect(21, 21, 46, 46).contains(inside.bounds),
-             qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
-                            .arg(inside.bounds.x())
-                            .arg(inside.bounds.y())
-                            .arg(inside.bounds.width())
-                            .arg(inside.bounds.height())));
+    QVERIFY2(QRect(21, 21, 46, 46).contains(inside.bounds), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                                                                           .arg(inside.bounds.x())
+                                                                           .arg(inside.bounds.y())
+                                                                           .arg(inside.bounds.width())
+                                                                           .arg(inside.bounds.height())));
     // Roughly centred: the ink's middle within 3 of the box's middle (of 48).
-    QVERIFY2(std::abs(inside.bounds.center().x() - 44) <= 3 && std::abs(inside.bounds.center().y() - 44) <= 3,
-             qPrintable(QStringLiteral("centre %1,%2").arg(inside.bounds.center().x()).arg(inside.bounds.center().y())));
+    QVERIFY2(
+        std::abs(inside.bounds.center().x() - 44) <= 3 && std::abs(inside.bounds.center().y() - 44) <= 3,
+        qPrintable(QStringLiteral("centre %1,%2").arg(inside.bounds.center().x()).arg(inside.bounds.center().y())));
 
     // A box that is not square: the glyph is centred in it, square.
     QImage wide(100, 40, QImage::Format_ARGB32_Premultiplied);
@@ -468,7 +512,8 @@ void TestSymbols::translucentColourIsAppliedOnce()
     for (const char* n : {"plus", "eye.slash", "wrench.and.screwdriver.fill", "progress.indicator"}) {
         const QPixmap pm = Symbol::pixmap(QLatin1String(n), 48, QColor(0, 0, 255, 128));
         const Ink ink = inkOf(pm.toImage(), QColor(0, 0, 255));
-        QVERIFY2(ink.maxAlpha >= 126 && ink.maxAlpha <= 129, qPrintable(QStringLiteral("%1: %2").arg(n).arg(ink.maxAlpha)));
+        QVERIFY2(ink.maxAlpha >= 126 && ink.maxAlpha <= 129,
+                 qPrintable(QStringLiteral("%1: %2").arg(n).arg(ink.maxAlpha)));
     }
     // A fully transparent colour paints nothing.
     QCOMPARE(inkOf(Symbol::pixmap(QStringLiteral("plus"), 24, Qt::transparent).toImage(), Qt::black).painted, 0);
@@ -484,14 +529,14 @@ void TestSymbols::knockedOutMarksShowWhatIsUnder()
         QPainter p(&img);
         Symbol::paint(p, QStringLiteral("checkmark.circle.fill"), QRectF(0, 0, 48, 48), Qt::white);
     }
-    QCOMPARE(QColor(img.pixel(24, 8)), QColor(Qt::white));      // the disc
+    QCOMPARE(QColor(img.pixel(24, 8)), QColor(Qt::white)); // the disc
     // Along the tick's stroke the red background shows.
     const QPointF tick(10.7 * 2, 15.6 * 2);
     QCOMPARE(QColor(img.pixel(tick.toPoint())), QColor(255, 0, 0));
-    QCOMPARE(QColor(img.pixel(1, 1)), QColor(255, 0, 0));        // outside the disc
+    QCOMPARE(QColor(img.pixel(1, 1)), QColor(255, 0, 0)); // outside the disc
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(qAlpha(img.pixel(x, y)), 255);              // no hole anywhere
+            QCOMPARE(qAlpha(img.pixel(x, y)), 255); // no hole anywhere
 
     // In a badge: the tick shows the badge's colour.
     QImage badge(60, 60, QImage::Format_ARGB32_Premultiplied);
@@ -634,14 +679,14 @@ void TestSymbols::symbolsInsideOtherWidgetsStayInPlace()
     auto* badge = new IconBadge(QStringLiteral("doc.text.fill"), Theme::blue(), 28, &window);
     badge->move(5, 80);
     window.show();
-    const QRect where(100, 55, 20, 20);   // the view in the window
+    const QRect where(100, 55, 20, 20); // the view in the window
     for (const QImage& img : {window.grab().toImage(), window.grab(QRect(0, 0, 200, 120)).toImage()}) {
         const Ink ink = inkOf(img, Theme::red(), QRect(0, 0, 200, 78));
         QVERIFY(ink.painted > 0);
-        QVERIFY2(where.contains(ink.bounds), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                            .arg(QString::number(ink.bounds.x()), QString::number(ink.bounds.y()),
-                                                                 QString::number(ink.bounds.width()),
-                                                                 QString::number(ink.bounds.height()))));
+        QVERIFY2(where.contains(ink.bounds),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(QString::number(ink.bounds.x()), QString::number(ink.bounds.y()),
+                                     QString::number(ink.bounds.width()), QString::number(ink.bounds.height()))));
         // The badge's white glyph sits in the badge's middle.
         const QImage b = img.copy(badge->geometry()).convertToFormat(QImage::Format_ARGB32);
         int white = 0;
@@ -666,8 +711,8 @@ void TestSymbols::contactSheet()
     QImage large(columns * 150, rows * 150, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::white);
     const QColor ink(34, 34, 38);
-    const QList<QColor> badgeColours = {Theme::blue(), Theme::teal(), Theme::navy(), Theme::green(),
-                                        Theme::orange(), Theme::red(), Theme::turquoise()};
+    const QList<QColor> badgeColours = {Theme::blue(),   Theme::teal(), Theme::navy(),     Theme::green(),
+                                        Theme::orange(), Theme::red(),  Theme::turquoise()};
     QPainter p(&sheet);
     QPainter pl(&large);
     p.setRenderHint(QPainter::Antialiasing);
@@ -691,8 +736,7 @@ void TestSymbols::contactSheet()
         IconBadge::paint(p, QRectF(cx + 4, y + 12 + 5, 28, 28), name, bc);
         IconBadge::paint(p, QRectF(cx + 42, y + 12, 38, 38), name, bc);
         p.setPen(ink);
-        p.drawText(QRectF(x + 4, y + 60, cellW - 8, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                   name);
+        p.drawText(QRectF(x + 4, y + 60, cellW - 8, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, name);
 
         const int lx = (i % columns) * 150, ly = (i / columns) * 150;
         pl.fillRect(QRectF(lx + 27, ly + 8, 96, 96), QColor(0, 120, 255, 18));

@@ -46,16 +46,10 @@ private:
     double m_level = 0;
 };
 
-int grey(QRgb px)
-{
-    return qGray(px);
-}
+int grey(QRgb px) { return qGray(px); }
 
 // White, give or take the antialiasing of a line's edge.
-bool whiteish(QRgb px)
-{
-    return qAlpha(px) == 255 && qRed(px) >= 240 && qGreen(px) >= 240 && qBlue(px) >= 240;
-}
+bool whiteish(QRgb px) { return qAlpha(px) == 255 && qRed(px) >= 240 && qGreen(px) >= 240 && qBlue(px) >= 240; }
 
 } // namespace
 
@@ -519,10 +513,10 @@ void TestUiKit::runningAnimationIsReplaced()
     QPointer<QVariantAnimation> watch(first);
     QVariantAnimation* second = Anim::animate(&d, "level", -4.0, Anim::spring());
     QVERIFY(second);
-    QVERIFY(watch.isNull());                 // the first one is gone
+    QVERIFY(watch.isNull()); // the first one is gone
     QCOMPARE(second->duration(), 450);
     QPointer<QVariantAnimation> watchSecond(second);
-    QTRY_VERIFY_WITH_TIMEOUT(watchSecond.isNull(), 10000);   // deleted when done
+    QTRY_VERIFY_WITH_TIMEOUT(watchSecond.isNull(), 10000); // deleted when done
     QCOMPARE(d.level(), -4.0);
     // A later change starts from where it is.
     QVERIFY(Anim::animate(&d, "level", 1.0, Anim::easeInOut()));
@@ -536,12 +530,12 @@ void TestUiKit::coalescerFlushesOncePerTurn()
     QList<quint32> flushes;
     Coalescer c([&](quint32 bits) { flushes << bits; });
     QApplication::processEvents();
-    QVERIFY(flushes.isEmpty());   // nothing marked, nothing delivered
+    QVERIFY(flushes.isEmpty()); // nothing marked, nothing delivered
     for (int i = 0; i < 60; ++i)
         c.mark(i % 2 ? 0x1 : 0x4);
     c.mark(0x10);
     QCOMPARE(c.pending(), quint32(0x15));
-    QVERIFY(flushes.isEmpty());   // not before the turn ends
+    QVERIFY(flushes.isEmpty()); // not before the turn ends
     QApplication::processEvents();
     QCOMPARE(flushes, QList<quint32>{0x15});
     QCOMPARE(c.pending(), quint32(0));
@@ -576,7 +570,7 @@ void TestUiKit::coalescerMarkDuringFlushComesNextTurn()
     Coalescer c([&](quint32 bits) {
         flushes << bits;
         if (bits == 0x1)
-            self->mark(0x2);   // a view that changes the model while refreshing
+            self->mark(0x2); // a view that changes the model while refreshing
     });
     self = &c;
     c.mark(0x1);
@@ -604,7 +598,7 @@ void TestUiKit::coalescerWatchesSignals()
 
 void TestUiKit::shadowDarkensOutsideTheEdgeOnly()
 {
-    const Shadow::Style style;   // black 15 %, radius 6, 2 down
+    const Shadow::Style style; // black 15 %, radius 6, 2 down
     QCOMPARE(Shadow::reach(style), 14.0);
     QImage img(240, 200, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
@@ -656,7 +650,8 @@ void TestUiKit::shadowOnDenseScreen()
     }
     for (const QPoint& pt : {QPoint(100, 102), QPoint(47, 70), QPoint(100, 38), QPoint(10, 10)}) {
         const int a = grey(one.pixel(pt)), b = grey(two.pixel(pt * 2));
-        QVERIFY2(std::abs(a - b) <= 6, qPrintable(QStringLiteral("%1,%2: %3 %4").arg(pt.x()).arg(pt.y()).arg(a).arg(b)));
+        QVERIFY2(std::abs(a - b) <= 6,
+                 qPrintable(QStringLiteral("%1,%2: %3 %4").arg(pt.x()).arg(pt.y()).arg(a).arg(b)));
     }
     QCOMPARE(two.pixel(20, 20), QColor(Qt::white).rgba());
 }

@@ -40,14 +40,16 @@ public:
     {
         calls.append("extract");
         if (!Archive::extractZip(archive, destination))
-            return UpdateFeed::Error(UpdateFeed::UpdateError{UpdateFeed::UpdateError::tool, UpdateFeed::unpackStepName()});
+            return UpdateFeed::Error(
+                UpdateFeed::UpdateError{UpdateFeed::UpdateError::tool, UpdateFeed::unpackStepName()});
         return std::nullopt;
     }
     std::optional<UpdateFeed::Error> verifySeal(const QString& bundle) override
     {
         calls.append("seal");
         if (!Seal::verify(bundle, key))
-            return UpdateFeed::Error(UpdateFeed::UpdateError{UpdateFeed::UpdateError::tool, UpdateFeed::sealStepName()});
+            return UpdateFeed::Error(
+                UpdateFeed::UpdateError{UpdateFeed::UpdateError::tool, UpdateFeed::sealStepName()});
         return std::nullopt;
     }
     bool clearQuarantine(const QString&) override
@@ -77,8 +79,8 @@ public:
 
 class TestUpdater : public Updater {
 public:
-    using Updater::Updater;
     using Updater::setState;
+    using Updater::Updater;
     void check(bool userInitiated) override
     {
         checks.append(userInitiated);

@@ -22,10 +22,7 @@
 
 namespace upd {
 
-inline QString testKey()
-{
-    return QStringLiteral(KIVORA_SOURCE_DIR "/tests/Update/keys/test-private.pem");
-}
+inline QString testKey() { return QStringLiteral(KIVORA_SOURCE_DIR "/tests/Update/keys/test-private.pem"); }
 
 inline QByteArray testPublicKey()
 {
@@ -110,19 +107,16 @@ inline QByteArray infoPlist(const QString& id, const QString& version)
 // A small bundle: Info.plist, a stub executable, a resource and a link.
 inline bool makeBundle(const QString& bundle, const QString& version, const QString& id = QStringLiteral(KIVORA_APP_ID))
 {
-    return writeFile(bundle + "/Contents/Info.plist", infoPlist(id, version))
-        && writeFile(bundle + "/Contents/Linux/kivora", "#!/bin/sh\nexit 0\n")
-        && QFile::setPermissions(bundle + "/Contents/Linux/kivora",
-                                 QFile::permissions(bundle + "/Contents/Linux/kivora") | QFile::ExeOwner
-                                     | QFile::ExeGroup | QFile::ExeOther)
-        && writeFile(bundle + "/Contents/Resources/notes.txt", "sürüm " + version.toUtf8() + "\n")
-        && QFile::link("notes.txt", bundle + "/Contents/Resources/current.txt");
+    return writeFile(bundle + "/Contents/Info.plist", infoPlist(id, version)) &&
+           writeFile(bundle + "/Contents/Linux/kivora", "#!/bin/sh\nexit 0\n") &&
+           QFile::setPermissions(bundle + "/Contents/Linux/kivora",
+                                 QFile::permissions(bundle + "/Contents/Linux/kivora") | QFile::ExeOwner |
+                                     QFile::ExeGroup | QFile::ExeOther) &&
+           writeFile(bundle + "/Contents/Resources/notes.txt", "sürüm " + version.toUtf8() + "\n") &&
+           QFile::link("notes.txt", bundle + "/Contents/Resources/current.txt");
 }
 
-inline QString releaseTool()
-{
-    return QStringLiteral(KIVORA_BUILD_DIR "/src/Update/kivora-release");
-}
+inline QString releaseTool() { return QStringLiteral(KIVORA_BUILD_DIR "/src/Update/kivora-release"); }
 
 inline bool seal(const QString& bundle, const QString& key = testKey())
 {
@@ -150,8 +144,7 @@ public:
             const QString key = dir.filePath("key.pem");
             if (run("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                                 "-keyout", key, "-out", certPath, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                                "subjectAltName=IP:127.0.0.1"})
-                != 0)
+                                "subjectAltName=IP:127.0.0.1"}) != 0)
                 return;
             args << "--cert" << certPath << "--key" << key;
         }

@@ -105,8 +105,8 @@ private slots:
         for (const char* name : {"tesseract", "heif", "qpdf", "archive"}) {
             const QString module = kBundle + "/Contents/lib/libkivora-" + name + ".so";
             QVERIFY2(QFileInfo(module).isFile(), qPrintable(module));
-            const QString testing = QStringLiteral(KIVORA_BUILD_DIR "/testing/Kivora.app/Contents/lib/libkivora-") +
-                                    name + ".so";
+            const QString testing =
+                QStringLiteral(KIVORA_BUILD_DIR "/testing/Kivora.app/Contents/lib/libkivora-") + name + ".so";
             QVERIFY2(QFileInfo(testing).isFile(), qPrintable(testing));
         }
         for (const char* library : {"libtesseract", "liblept", "libheif", "libqpdf", "libarchive"})

@@ -44,8 +44,7 @@ QString notWritable(const QString& folder)
 bool craftZip(const QString& zip, const QJsonArray& entries)
 {
     return run("python3", {QStringLiteral(KIVORA_SOURCE_DIR "/tests/Update/make_zip.py"), zip}, nullptr, {},
-               QJsonDocument(entries).toJson())
-        == 0;
+               QJsonDocument(entries).toJson()) == 0;
 }
 
 QJsonObject entry(const QString& name, const QString& type = "file", const QString& extra = {})
@@ -89,10 +88,10 @@ class TestInstall : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_apps;     // holds the "running" bundle
-    QString m_tmp;      // TMPDIR of the installs
+    QString m_apps; // holds the "running" bundle
+    QString m_tmp;  // TMPDIR of the installs
     std::unique_ptr<Server> m_server;
-    QMap<QString, QString> m_zips;   // extract rows: name -> archive
+    QMap<QString, QString> m_zips; // extract rows: name -> archive
 
 private slots:
     void initTestCase()
@@ -112,12 +111,16 @@ private slots:
     void steps_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("text");      // "" = the swap started
-        QTest::addColumn<bool>("requested");    // the archive was asked for
-        QTest::newRow("good") << "good" << "" << true;
-        QTest::newRow("upper-case sha accepted") << "upper" << "" << true;
-        QTest::newRow("quarantine failure ignored") << "quarantine" << "" << true;
-        QTest::newRow("not writable") << "nobundle" << "notwritable" << false;
+        QTest::addColumn<QString>("text");   // "" = the swap started
+        QTest::addColumn<bool>("requested"); // the archive was asked for
+        QTest::newRow("good") << "good"
+                              << "" << true;
+        QTest::newRow("upper-case sha accepted") << "upper"
+                                                 << "" << true;
+        QTest::newRow("quarantine failure ignored") << "quarantine"
+                                                    << "" << true;
+        QTest::newRow("not writable") << "nobundle"
+                                      << "notwritable" << false;
         QTest::newRow("http elsewhere") << "http" << kAdres << false;
         QTest::newRow("HTTPS capitals") << "HTTPS" << kAdres << false;
         QTest::newRow("unparsable adres") << "unparsable" << kAdres << false;
@@ -175,7 +178,8 @@ private slots:
         if (setup == "upper")
             r.sha256 = r.sha256.toUpper();
         if (setup == "hash")
-            r.sha256 = QString::fromLatin1(QByteArray(r.sha256.toLatin1()).replace(0, 1, r.sha256.startsWith('0') ? "1" : "0"));
+            r.sha256 = QString::fromLatin1(
+                QByteArray(r.sha256.toLatin1()).replace(0, 1, r.sha256.startsWith('0') ? "1" : "0"));
         if (setup == "http")
             r.adres = "http://example.org/Kivora.zip";
         if (setup == "HTTPS")
@@ -218,14 +222,15 @@ private slots:
 
         u.setState(Updater::Available{r});
         u.install();
-        QVERIFY(waitFor([&] {
-            return std::holds_alternative<Updater::Failed>(u.state()) || steps->calls.contains("quit");
-        }, 20000));
+        QVERIFY(
+            waitFor([&] { return std::holds_alternative<Updater::Failed>(u.state()) || steps->calls.contains("quit"); },
+                    20000));
 
         const QString expected = text == "notwritable" ? notWritable(QCoreApplication::applicationDirPath()) : text;
         const bool archiveAsked = server.log().join('\n').contains(tag);
         QCOMPARE(archiveAsked, requested);
-        QCOMPARE(workspace.calls, text == "notwritable" ? QStringList{"url " + Brand::page().toString()} : QStringList{});
+        QCOMPARE(workspace.calls,
+                 text == "notwritable" ? QStringList{"url " + Brand::page().toString()} : QStringList{});
         // The running bundle is never touched by install() itself.
         QCOMPARE(tree(m_apps), runningBefore);
         QCOMPARE(readFile(m_apps + "/Kivora.app/Contents/Info.plist"), sealBefore);
@@ -246,7 +251,7 @@ private slots:
         const QString uuid = QFileInfo(is).fileName().mid(Updater::workFolderPrefix().size());
         QCOMPARE(uuid, uuid.toUpper());
         QCOMPARE(uuid.size(), 36);
-        QCOMPARE(QFileInfo(is).permissions() & 0x0077, QFileDevice::Permissions());   // no group, no others
+        QCOMPARE(QFileInfo(is).permissions() & 0x0077, QFileDevice::Permissions()); // no group, no others
         QCOMPARE(steps->swapArgs[0], is + "/degistir.sh");
         QCOMPARE(readFile(is + "/degistir.sh"), ::swapScript());
         QCOMPARE(steps->swapArgs[1], QString::number(QCoreApplication::applicationPid()));
@@ -274,7 +279,8 @@ private slots:
         QTest::addColumn<bool>("ok");
         QMap<QString, QJsonArray> cases;
         const QJsonObject plist = entry("Kivora.app/Contents/Info.plist");
-        cases.insert("plain", QJsonArray{entry("Kivora.app/", "dir"), plist, entry("Kivora.app/Contents/l", "link", "Info.plist")});
+        cases.insert("plain", QJsonArray{entry("Kivora.app/", "dir"), plist,
+                                         entry("Kivora.app/Contents/l", "link", "Info.plist")});
         QTest::newRow("plain") << "plain" << true;
         cases.insert("dot-dot", QJsonArray{plist, entry("../x")});
         QTest::newRow("dot-dot") << "dot-dot" << false;
@@ -286,7 +292,8 @@ private slots:
         QTest::newRow("link absolute") << "link absolute" << false;
         cases.insert("link climbing", QJsonArray{plist, entry("Kivora.app/l", "link", "../../x")});
         QTest::newRow("link climbing") << "link climbing" << false;
-        cases.insert("link via link", QJsonArray{plist, entry("Kivora.app/a", "link", "."), entry("Kivora.app/b", "link", "a/../..")});
+        cases.insert("link via link",
+                     QJsonArray{plist, entry("Kivora.app/a", "link", "."), entry("Kivora.app/b", "link", "a/../..")});
         QTest::newRow("link via link") << "link via link" << false;
         cases.insert("write through link", QJsonArray{entry("Kivora.app/l", "link", "."), entry("Kivora.app/l/x")});
         QTest::newRow("write through link") << "write through link" << false;
@@ -294,7 +301,7 @@ private slots:
         QTest::newRow("empty name") << "empty name" << false;
         cases.insert("twice", QJsonArray{plist, plist});
         QTest::newRow("twice") << "twice" << false;
-            // All archives in one run of the script.
+        // All archives in one run of the script.
         if (m_zips.isEmpty()) {
             QJsonObject many;
             for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
@@ -323,7 +330,8 @@ private slots:
                  QStringList({"acilan"}));
         QVERIFY(!QFile::exists("/tmp/kivora-absolute-entry"));
         if (ok)
-            QCOMPARE(QFileInfo(dest + "/Kivora.app/Contents/l").symLinkTarget(), dest + "/Kivora.app/Contents/Info.plist");
+            QCOMPARE(QFileInfo(dest + "/Kivora.app/Contents/l").symLinkTarget(),
+                     dest + "/Kivora.app/Contents/Info.plist");
     }
 
     // What zip -qry keeps: modes, links; owners are not restored.
@@ -332,8 +340,9 @@ private slots:
         QTemporaryDir dir;
         const QString b = dir.filePath("stage/Kivora.app");
         QVERIFY(makeBundle(b, "2.4.0"));
-        QVERIFY(QFile::setPermissions(b + "/Contents/Resources", QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner
-                                                                      | QFile::ReadGroup | QFile::ExeGroup));
+        QVERIFY(QFile::setPermissions(b + "/Contents/Resources", QFile::ReadOwner | QFile::ExeOwner |
+                                                                     QFile::WriteOwner | QFile::ReadGroup |
+                                                                     QFile::ExeGroup));
         QVERIFY(upd::seal(b));
         QVERIFY(zipUp(dir.filePath("stage"), dir.filePath("k.zip")));
         QVERIFY(QDir().mkpath(dir.filePath("out")));
@@ -380,7 +389,8 @@ private slots:
         else if (change == "missing")
             QVERIFY(QFile::remove(res + "/notes.txt"));
         else if (change == "mode")
-            QVERIFY(QFile::setPermissions(res + "/notes.txt", QFile::permissions(res + "/notes.txt") | QFile::ExeOwner));
+            QVERIFY(
+                QFile::setPermissions(res + "/notes.txt", QFile::permissions(res + "/notes.txt") | QFile::ExeOwner));
         else if (change == "link")
             QVERIFY(QFile::remove(res + "/current.txt") && QFile::link("extra.txt", res + "/current.txt"));
         else if (change == "linkfile")
@@ -410,12 +420,20 @@ private slots:
     void script_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("shim");      // a failing tool
-        QTest::addColumn<QString>("started");   // the version that starts
-        QTest::newRow("swap") << "apps" << "" << "9.9.9";
-        QTest::newRow("odd path") << "a p $HOME 'x' \"y\" `z`" << "" << "9.9.9";
-        QTest::newRow("copy fails") << "apps" << "cp" << "1.0.0";
-        QTest::newRow("move aside fails") << "apps" << "mv" << "1.0.0";
+        QTest::addColumn<QString>("shim");    // a failing tool
+        QTest::addColumn<QString>("started"); // the version that starts
+        QTest::newRow("swap") << "apps"
+                              << ""
+                              << "9.9.9";
+        QTest::newRow("odd path") << "a p $HOME 'x' \"y\" `z`"
+                                  << ""
+                                  << "9.9.9";
+        QTest::newRow("copy fails") << "apps"
+                                    << "cp"
+                                    << "1.0.0";
+        QTest::newRow("move aside fails") << "apps"
+                                          << "mv"
+                                          << "1.0.0";
     }
     void script()
     {
@@ -431,7 +449,8 @@ private slots:
         for (const auto& [b, v] : {std::pair{hedef, QByteArray("1.0.0")}, std::pair{yeni, QByteArray("9.9.9")}}) {
             QVERIFY(writeFile(b + "/Contents/version", v + "\n"));
             QVERIFY(writeFile(b + "/Contents/Linux/kivora", stub));
-            QVERIFY(QFile::setPermissions(b + "/Contents/Linux/kivora", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(b + "/Contents/Linux/kivora",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         QVERIFY(writeFile(is + "/degistir.sh", ::swapScript()));
         const QString shims = dir.filePath("shims");
@@ -456,7 +475,7 @@ private slots:
         // Nothing moves while the process lives.
         QCOMPARE(readFile(hedef + "/Contents/version"), QByteArray("1.0.0\n"));
         QVERIFY(script.state() == QProcess::Running);
-        QVERIFY(sleeper.waitForFinished(5000));   // reaped, so kill -0 fails
+        QVERIFY(sleeper.waitForFinished(5000)); // reaped, so kill -0 fails
         QVERIFY(script.waitForFinished(10000));
         QVERIFY(waitFor([&] { return QFile::exists(log); }, 5000));
         QTest::qWait(50);
@@ -474,8 +493,9 @@ private slots:
         QVERIFY(upd::seal(dir.filePath("Kivora.app")));
         QVERIFY(Seal::verify(dir.filePath("Kivora.app"), testPublicKey()));
         QVERIFY(zipUp(dir.path(), dir.filePath("Kivora-9.9.9.zip")));
-        QCOMPARE(run(upd::releaseTool(), {"feed", dir.filePath("Kivora-9.9.9.zip"), "9.9.9",
-                                          "https://example.org/kivora/Kivora-9.9.9.zip", testKey(), "Yeni: imza", "<b>x</b>"}),
+        QCOMPARE(run(upd::releaseTool(),
+                     {"feed", dir.filePath("Kivora-9.9.9.zip"), "9.9.9", "https://example.org/kivora/Kivora-9.9.9.zip",
+                      testKey(), "Yeni: imza", "<b>x</b>"}),
                  0);
         const auto r = UpdateFeed::decodeRelease(readFile(dir.filePath("surum.json")));
         QVERIFY(r);
@@ -486,7 +506,8 @@ private slots:
         QVERIFY(UpdateFeed::verify(*r));
         // Refused: an address the application would not fetch, a folder
         // that is not a bundle.
-        QVERIFY(run(upd::releaseTool(), {"feed", dir.filePath("Kivora-9.9.9.zip"), "9.9.9", "http://example.org/k.zip", testKey()}) != 0);
+        QVERIFY(run(upd::releaseTool(),
+                    {"feed", dir.filePath("Kivora-9.9.9.zip"), "9.9.9", "http://example.org/k.zip", testKey()}) != 0);
         QVERIFY(run(upd::releaseTool(), {"seal", dir.path(), testKey()}) != 0);
     }
 
@@ -516,8 +537,9 @@ private slots:
         env.insert("XDG_CONFIG_HOME", scratch);
         env.insert("XDG_RUNTIME_DIR", scratch);
         child.setProcessEnvironment(env);
-        child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                                "--not-writable-child", apps + "/Kivora.app", server.url("/Kivora.zip")});
+        child.start("setpriv",
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+                     "--not-writable-child", apps + "/Kivora.app", server.url("/Kivora.zip")});
         QVERIFY(child.waitForFinished(30000));
         const QStringList out = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());

@@ -54,18 +54,30 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("result");
-        QTest::newRow("1.10 > 1.9") << "1.10" << "1.9" << 1;
-        QTest::newRow("1.2 = 1.2.0") << "1.2" << "1.2.0" << 0;
-        QTest::newRow("2 < 10") << "2" << "10" << -1;
-        QTest::newRow("1.2.1b = 1.2") << "1.2.1b" << "1.2" << 0;
-        QTest::newRow("empty = 0.0") << "" << "0.0" << 0;
-        QTest::newRow("1..3 = 1.3") << "1..3" << "1.3" << 0;
-        QTest::newRow("-1 < 0") << "-1" << "0" << -1;
-        QTest::newRow("overflow counts 0") << "1.99999999999999999999" << "1.0" << 0;
-        QTest::newRow("+3 = 3") << "+3" << "3" << 0;
-        QTest::newRow("sign alone is 0") << "+" << "0" << 0;
-        QTest::newRow("blank is not a number") << " 3" << "0" << 0;
-        QTest::newRow("int64 max") << "9223372036854775807" << "9223372036854775806" << 1;
+        QTest::newRow("1.10 > 1.9") << "1.10"
+                                    << "1.9" << 1;
+        QTest::newRow("1.2 = 1.2.0") << "1.2"
+                                     << "1.2.0" << 0;
+        QTest::newRow("2 < 10") << "2"
+                                << "10" << -1;
+        QTest::newRow("1.2.1b = 1.2") << "1.2.1b"
+                                      << "1.2" << 0;
+        QTest::newRow("empty = 0.0") << ""
+                                     << "0.0" << 0;
+        QTest::newRow("1..3 = 1.3") << "1..3"
+                                    << "1.3" << 0;
+        QTest::newRow("-1 < 0") << "-1"
+                                << "0" << -1;
+        QTest::newRow("overflow counts 0") << "1.99999999999999999999"
+                                           << "1.0" << 0;
+        QTest::newRow("+3 = 3") << "+3"
+                                << "3" << 0;
+        QTest::newRow("sign alone is 0") << "+"
+                                         << "0" << 0;
+        QTest::newRow("blank is not a number") << " 3"
+                                               << "0" << 0;
+        QTest::newRow("int64 max") << "9223372036854775807"
+                                   << "9223372036854775806" << 1;
     }
     void compare()
     {
@@ -120,10 +132,16 @@ private slots:
         QTest::newRow("note not a string") << "{" + base + ",\"notlar\":[\"a\",1]}" << false;
         QTest::newRow("notlar not a list") << "{" + base + ",\"notlar\":\"a\"}" << false;
         QTest::newRow("tarih number") << "{" + base + ",\"tarih\":2025}" << false;
-        QTest::newRow("missing imza") << QByteArray("{\"surum\":\"2.4.0\",\"adres\":\"https://x/k.zip\",\"sha256\":\"ab\"}") << false;
-        QTest::newRow("null surum") << QByteArray("{\"surum\":null,\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}") << false;
-        QTest::newRow("surum number") << QByteArray("{\"surum\":2,\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}") << false;
-        QTest::newRow("key case") << QByteArray("{\"Surum\":\"2\",\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}") << false;
+        QTest::newRow("missing imza") << QByteArray(
+                                             "{\"surum\":\"2.4.0\",\"adres\":\"https://x/k.zip\",\"sha256\":\"ab\"}")
+                                      << false;
+        QTest::newRow("null surum") << QByteArray(
+                                           "{\"surum\":null,\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}")
+                                    << false;
+        QTest::newRow("surum number") << QByteArray("{\"surum\":2,\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}")
+                                      << false;
+        QTest::newRow("key case") << QByteArray("{\"Surum\":\"2\",\"adres\":\"a\",\"sha256\":\"ab\",\"imza\":\"QUJD\"}")
+                                  << false;
         QTest::newRow("array") << QByteArray("[]") << false;
         QTest::newRow("not json") << QByteArray("<html>") << false;
     }
@@ -137,8 +155,9 @@ private slots:
 
     void decodedFields()
     {
-        const auto r = UpdateFeed::decodeRelease(
-            "{\"surum\":\"2.4.0\",\"adres\":\"https://x/k.zip\",\"sha256\":\"AB\",\"imza\":\"QUJD\",\"boyut\":42,\"tarih\":\"2025-12-31\",\"notlar\":[\"bir\",\"<b>iki</b>\"]}");
+        const auto r = UpdateFeed::decodeRelease("{\"surum\":\"2.4.0\",\"adres\":\"https://x/"
+                                                 "k.zip\",\"sha256\":\"AB\",\"imza\":\"QUJD\",\"boyut\":42,\"tarih\":"
+                                                 "\"2025-12-31\",\"notlar\":[\"bir\",\"<b>iki</b>\"]}");
         QVERIFY(r);
         QCOMPARE(r->boyut, std::optional<qint64>(42));
         QCOMPARE(r->tarih, std::optional<QString>("2025-12-31"));
@@ -151,13 +170,13 @@ private slots:
     void rfc8032()
     {
         const QByteArray pk1 = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
-        const QByteArray sig1 = QByteArray::fromHex(
-            "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe24655141438e7a100b");
+        const QByteArray sig1 = QByteArray::fromHex("e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555f"
+                                                    "b8821590a33bacc61e39701cf9b46bd25bf5f0595bbe24655141438e7a100b");
         QVERIFY(Crypto::verifyEd25519(pk1, QByteArray(), sig1));
         QVERIFY(!Crypto::verifyEd25519(pk1, QByteArray("\x00", 1), sig1));
         const QByteArray pk2 = QByteArray::fromHex("3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
-        const QByteArray sig2 = QByteArray::fromHex(
-            "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00");
+        const QByteArray sig2 = QByteArray::fromHex("92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da08"
+                                                    "5ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00");
         QVERIFY(Crypto::verifyEd25519(pk2, QByteArray::fromHex("72"), sig2));
         QVERIFY(!Crypto::verifyEd25519(pk2, QByteArray::fromHex("73"), sig2));
         QVERIFY(!Crypto::verifyEd25519(pk2, QByteArray::fromHex("72"), sig2.left(63)));
@@ -240,7 +259,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString fallback = UpdateFeed::defaultFeed().toString();
         QTest::newRow("absent") << QVariant() << fallback;
-        QTest::newRow("loopback http") << QVariant("http://127.0.0.1:8080/surum.json") << "http://127.0.0.1:8080/surum.json";
+        QTest::newRow("loopback http") << QVariant("http://127.0.0.1:8080/surum.json")
+                                       << "http://127.0.0.1:8080/surum.json";
         QTest::newRow("https") << QVariant("https://mirror.example/s.json") << "https://mirror.example/s.json";
         QTest::newRow("localhost") << QVariant("http://localhost:8080/s.json") << fallback;
         QTest::newRow("ftp") << QVariant("ftp://example.org/s.json") << fallback;
@@ -267,15 +287,24 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("200") << "/surum.json" << "release";
-        QTest::newRow("203") << "/status/203" << "server";
-        QTest::newRow("204") << "/status/204" << "server";
-        QTest::newRow("404") << "/status/404" << "server";
-        QTest::newRow("500") << "/status/500" << "server";
-        QTest::newRow("bad body") << "/bozuk.json" << "decode";
-        QTest::newRow("bad signature") << "/imzasiz.json" << "signature";
-        QTest::newRow("slow") << "/slow" << "network";
-        QTest::newRow("refused") << "refused" << "network";
+        QTest::newRow("200") << "/surum.json"
+                             << "release";
+        QTest::newRow("203") << "/status/203"
+                             << "server";
+        QTest::newRow("204") << "/status/204"
+                             << "server";
+        QTest::newRow("404") << "/status/404"
+                             << "server";
+        QTest::newRow("500") << "/status/500"
+                             << "server";
+        QTest::newRow("bad body") << "/bozuk.json"
+                                  << "decode";
+        QTest::newRow("bad signature") << "/imzasiz.json"
+                                       << "signature";
+        QTest::newRow("slow") << "/slow"
+                              << "network";
+        QTest::newRow("refused") << "refused"
+                                 << "network";
     }
     void fetch()
     {

@@ -125,21 +125,26 @@ private slots:
         const struct {
             const char* name;
             S start;
-        } starts[] = {{"idle", Updater::Idle{}}, {"upToDate", Updater::UpToDate{}}, {"available", older},
-                      {"failed", Updater::Failed{"x"}}, {"checking", Updater::Checking{}}};
+        } starts[] = {{"idle", Updater::Idle{}},
+                      {"upToDate", Updater::UpToDate{}},
+                      {"available", older},
+                      {"failed", Updater::Failed{"x"}},
+                      {"checking", Updater::Checking{}}};
         for (const auto& st : starts) {
             for (bool user : {false, true}) {
                 const QByteArray tag = QByteArray(st.name) + (user ? " user " : " auto ");
                 QTest::newRow(tag + "newer") << st.start << user << "newer" << newer << !user << true;
                 QTest::newRow(tag + "same") << st.start << user << "same" << S(Updater::UpToDate{}) << true << true;
                 QTest::newRow(tag + "older") << st.start << user << "older" << S(Updater::UpToDate{}) << true << true;
-                QTest::newRow(tag + "server") << st.start << user << "server"
-                                              << (user ? S(Updater::Failed{server}) : S(Updater::Idle{})) << true << false;
+                QTest::newRow(tag + "server")
+                    << st.start << user << "server" << (user ? S(Updater::Failed{server}) : S(Updater::Idle{})) << true
+                    << false;
                 QTest::newRow(tag + "signature")
                     << st.start << user << "signature" << (user ? S(Updater::Failed{signature}) : S(Updater::Idle{}))
                     << true << false;
-                QTest::newRow(tag + "network") << st.start << user << "network"
-                                               << (user ? S(Updater::Failed{refused}) : S(Updater::Idle{})) << true << false;
+                QTest::newRow(tag + "network")
+                    << st.start << user << "network" << (user ? S(Updater::Failed{refused}) : S(Updater::Idle{}))
+                    << true << false;
             }
         }
     }
@@ -203,7 +208,7 @@ private slots:
         u->check(false);
         u->check(true);
         QCOMPARE(feed->pending.size(), 2);
-        feed->answer(1, outcome("newer"));      // the second ends first
+        feed->answer(1, outcome("newer")); // the second ends first
         QVERIFY(std::holds_alternative<Updater::Available>(u->state()));
         feed->answer(0, outcome("same"));
         QVERIFY(std::holds_alternative<Updater::UpToDate>(u->state()));
@@ -271,7 +276,7 @@ private slots:
         auto u = make(&feed, 50, 200);
         u->scheduleChecks();
         QTest::qWait(20);
-        QVERIFY(u->checks.isEmpty());            // not before the delay
+        QVERIFY(u->checks.isEmpty()); // not before the delay
         QVERIFY(waitFor([&] { return u->checks.size() == 1; }, 1000));
         QCOMPARE(u->checks.first(), false);
         // Scheduling again replaces the timer: one repeating timer, so in

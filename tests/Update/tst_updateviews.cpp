@@ -49,8 +49,8 @@ class TestUpdateViews : public QObject {
     std::unique_ptr<upd::TestUpdater> make()
     {
         static int n = 0;
-        m_defaults = std::make_unique<Defaults>(std::make_unique<QSettings>(
-            m_dir.filePath(QStringLiteral("s-%1.conf").arg(++n)), QSettings::IniFormat));
+        m_defaults = std::make_unique<Defaults>(
+            std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s-%1.conf").arg(++n)), QSettings::IniFormat));
         return makeWith(*m_defaults);
     }
     std::unique_ptr<upd::TestUpdater> makeWith(Defaults& defaults)
@@ -76,10 +76,13 @@ private slots:
         QTest::newRow("checking") << S(Updater::Checking{}) << false << int(UpdateBanner::None) << "";
         QTest::newRow("upToDate") << S(Updater::UpToDate{}) << false << int(UpdateBanner::None) << "";
         QTest::newRow("failed") << S(Updater::Failed{"x"}) << false << int(UpdateBanner::None) << "";
-        QTest::newRow("available") << available << false << int(UpdateBanner::AvailableFace) << "Yeni sürüm 2.5.0 hazır";
+        QTest::newRow("available") << available << false << int(UpdateBanner::AvailableFace)
+                                   << "Yeni sürüm 2.5.0 hazır";
         QTest::newRow("available dismissed") << available << true << int(UpdateBanner::None) << "";
-        QTest::newRow("downloading") << S(Updater::Downloading{0.42}) << false << int(UpdateBanner::DownloadingFace) << "İndiriliyor…";
-        QTest::newRow("downloading dismissed") << S(Updater::Downloading{0.42}) << true << int(UpdateBanner::DownloadingFace) << "İndiriliyor…";
+        QTest::newRow("downloading") << S(Updater::Downloading{0.42}) << false << int(UpdateBanner::DownloadingFace)
+                                     << "İndiriliyor…";
+        QTest::newRow("downloading dismissed")
+            << S(Updater::Downloading{0.42}) << true << int(UpdateBanner::DownloadingFace) << "İndiriliyor…";
         QTest::newRow("installing dismissed") << S(Updater::Installing{}) << true << int(UpdateBanner::InstallingFace)
                                               << "Kuruluyor; birazdan yeniden açılacak…";
     }
@@ -148,7 +151,8 @@ private slots:
         QTest::newRow("idle") << S(Updater::Idle{}) << "Henüz denetlenmedi." << true << false;
         QTest::newRow("checking") << S(Updater::Checking{}) << "Denetleniyor…" << false << false;
         QTest::newRow("upToDate") << S(Updater::UpToDate{}) << "En güncel sürümü kullanıyorsun." << true << false;
-        QTest::newRow("available") << S(Updater::Available{release("2.5.0")}) << "Yeni sürüm var: 2.5.0" << true << true;
+        QTest::newRow("available") << S(Updater::Available{release("2.5.0")}) << "Yeni sürüm var: 2.5.0" << true
+                                   << true;
         QTest::newRow("downloading") << S(Updater::Downloading{0.42}) << "İndiriliyor… %42" << true << false;
         QTest::newRow("installing") << S(Updater::Installing{}) << "Kuruluyor…" << false << false;
         QTest::newRow("failed") << S(Updater::Failed{"Güncelleme sunucusuna ulaşılamadı."})
@@ -218,7 +222,7 @@ private slots:
         UpdateSettings tab(*u);
         tab.show();
         QCOMPARE(tab.autoLabel()->text(), QStringLiteral("Güncellemeleri kendiliğinden denetle"));
-        QVERIFY(tab.autoSwitch()->isChecked());          // absent: on
+        QVERIFY(tab.autoSwitch()->isChecked()); // absent: on
         tab.autoSwitch()->click();
         QCOMPARE(m_defaults->value("guncellemeOtomatik").toBool(), false);
         QVERIFY(!u->autoCheck());

@@ -32,10 +32,7 @@ bool setPlistVersion(const QString& bundle, const QString& version)
     return writeFile(bundle + "/Contents/Info.plist", plist);
 }
 
-bool alive(qint64 pid)
-{
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
-}
+bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
 
 } // namespace
 
@@ -48,10 +45,18 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("language");
-        QTest::newRow("update") << "" << "" << "tr";
-        QTest::newRow("update in Arabic") << "" << "" << "ar";
-        QTest::newRow("hash mismatch") << "hash" << "İndirilen dosya bozuk; güncelleme yapılmadı." << "tr";
-        QTest::newRow("broken seal") << "seal" << "Kurulum adımı başarısız (mühür denetimi)." << "tr";
+        QTest::newRow("update") << ""
+                                << ""
+                                << "tr";
+        QTest::newRow("update in Arabic") << ""
+                                          << ""
+                                          << "ar";
+        QTest::newRow("hash mismatch") << "hash"
+                                       << "İndirilen dosya bozuk; güncelleme yapılmadı."
+                                       << "tr";
+        QTest::newRow("broken seal") << "seal"
+                                     << "Kurulum adımı başarısız (mühür denetimi)."
+                                     << "tr";
     }
     void update()
     {
@@ -84,7 +89,9 @@ private slots:
 
         Server server;
         QVERIFY(server.ok());
-        QCOMPARE(run(releaseTool(), {"feed", stage + "/Kivora.zip", "9.9.9", server.url("/Kivora.zip"), testKey(), "not"}), 0);
+        QCOMPARE(
+            run(releaseTool(), {"feed", stage + "/Kivora.zip", "9.9.9", server.url("/Kivora.zip"), testKey(), "not"}),
+            0);
         QByteArray feed = readFile(stage + "/surum.json");
         if (fault == "hash")
             QVERIFY(writeFile(stage + "/Kivora.zip", readFile(stage + "/Kivora.zip") + "x"));
@@ -94,8 +101,8 @@ private slots:
         const auto before = Seal::listing(installed);
         QVERIFY(before);
         QVERIFY(writeFile(t + "/config/" KIVORA_APP_ID ".conf",
-                          "[General]\nguncellemeOtomatik=true\nguncellemeAdresi=" + server.url("/surum.json").toUtf8()
-                              + "\nAppleLanguages=" + language.toUtf8() + "\n"));
+                          "[General]\nguncellemeOtomatik=true\nguncellemeAdresi=" + server.url("/surum.json").toUtf8() +
+                              "\nAppleLanguages=" + language.toUtf8() + "\n"));
         QProcessEnvironment env = home.environment();
         env.insert("TMPDIR", t + "/tmp");
         env.insert("KIVORA_TEST_UPDATE_CA", server.certPath);
@@ -117,7 +124,8 @@ private slots:
         const auto probe = [&] { return QString::fromUtf8(readFile(t + "/probe")).split('\n', Qt::SkipEmptyParts); };
 
         if (!fault.isEmpty()) {
-            QVERIFY2(waitFor([&] { return probe().contains("failed " + message); }, 60000), qPrintable(probe().join('|')));
+            QVERIFY2(waitFor([&] { return probe().contains("failed " + message); }, 60000),
+                     qPrintable(probe().join('|')));
             QVERIFY(old.state() == QProcess::Running);
             proc::stop(&old);
             QCOMPARE(Seal::listing(installed), before);
@@ -134,8 +142,9 @@ private slots:
         const qint64 next = proc::waitForAnswer(channel, 30000).value("pid").toInteger();
         QVERIFY(next > 0);
         QVERIFY(next != old.processId());
-        QTest::qWait(300);   // time for a second install to start, if it would
-        QCOMPARE(probe(), QStringList({"checking", "available 9.9.9", "downloading", "installing", "checking", "upToDate"}));
+        QTest::qWait(300); // time for a second install to start, if it would
+        QCOMPARE(probe(),
+                 QStringList({"checking", "available 9.9.9", "downloading", "installing", "checking", "upToDate"}));
         if (screens::enabled()) {
             for (const char* face : {"available", "downloading", "installing"})
                 QVERIFY2(QFile::exists(pictures + "/" + face + ".png"), face);

@@ -20,14 +20,8 @@
 namespace zmt {
 
 // The folders CTest gave this test (see CMakeLists.txt).
-inline QString xdgRoot()
-{
-    return qEnvironmentVariable("ZMT_TEST_XDG");
-}
-inline QString dataHome()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
-}
+inline QString xdgRoot() { return qEnvironmentVariable("ZMT_TEST_XDG"); }
+inline QString dataHome() { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications"); }
 // The first and second folder of XDG_DATA_DIRS.
 inline QString dataDir(int i)
 {
@@ -87,8 +81,8 @@ inline QStringList recorded(const QString& log)
 // The desktop service with entries given by the test and calls recorded.
 class RecordingWorkspace : public ZMTWorkspace {
 public:
-    QHash<QString, QString> entries;            // id → path
-    QHash<QString, QString> versions;           // path → version
+    QHash<QString, QString> entries;  // id → path
+    QHash<QString, QString> versions; // path → version
     QStringList calls;
     bool defaultTakes = true;
 
@@ -124,18 +118,18 @@ public:
 
 // Like KIVORA_TEST_MAIN, but the XDG data and configuration folders CTest
 // set for the family's fixtures are kept.
-#define ZMT_TEST_MAIN(TestObject)                                                                        \
-    int main(int argc, char** argv)                                                                      \
-    {                                                                                                    \
-        const QByteArray keep[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};               \
-        isolation::setUp();                                                                              \
-        if (!keep[0].isEmpty())                                                                          \
-            qputenv("XDG_DATA_HOME", keep[0]);                                                           \
-        if (!keep[1].isEmpty())                                                                          \
-            qputenv("XDG_CONFIG_HOME", keep[1]);                                                         \
-        QApplication app(argc, argv);                                                                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                         \
-        TestObject tc;                                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                       \
-        return QTest::qExec(&tc, argc, argv);                                                            \
+#define ZMT_TEST_MAIN(TestObject)                                                                                      \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        const QByteArray keep[] = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};                              \
+        isolation::setUp();                                                                                            \
+        if (!keep[0].isEmpty())                                                                                        \
+            qputenv("XDG_DATA_HOME", keep[0]);                                                                         \
+        if (!keep[1].isEmpty())                                                                                        \
+            qputenv("XDG_CONFIG_HOME", keep[1]);                                                                       \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

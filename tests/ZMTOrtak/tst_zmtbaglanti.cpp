@@ -23,7 +23,6 @@ namespace {
 
 using ZMTBaglanti::Durum;
 
-
 QStringList values(const QUrl& url, const QString& name)
 {
     return QUrlQuery(url).allQueryItemValues(name, QUrl::FullyDecoded);
@@ -71,7 +70,7 @@ private slots:
 
     void state_data()
     {
-        QTest::addColumn<QString>("installed");   // "-": not installed, "none": no version key
+        QTest::addColumn<QString>("installed"); // "-": not installed, "none": no version key
         QTest::addColumn<Durum>("expected");
         QTest::newRow("1.0.9") << "1.0.9" << Durum::eskiSurum;
         QTest::newRow("1.10.0") << "1.10.0" << Durum::hazir;
@@ -173,15 +172,22 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("equal") << "1.1.0" << "1.1.0" << 0;
-        QTest::newRow("1.9 < 1.10") << "1.9.0" << "1.10.0" << -1;
-        QTest::newRow("prefix first") << "1.1" << "1.1.0" << -1;
-        QTest::newRow("leading zeros") << "1.01" << "1.1" << 0;
-        QTest::newRow("huge numbers, no overflow") << "1.99999999999999999999999" << "1.100000000000000000000000"
-                                                   << -1;
-        QTest::newRow("letters one by one") << "1.0b" << "1.0a" << 1;
-        QTest::newRow("digit against letter") << "1.a" << "1.1" << 1;
-        QTest::newRow("empty first") << "" << "0" << -1;
+        QTest::newRow("equal") << "1.1.0"
+                               << "1.1.0" << 0;
+        QTest::newRow("1.9 < 1.10") << "1.9.0"
+                                    << "1.10.0" << -1;
+        QTest::newRow("prefix first") << "1.1"
+                                      << "1.1.0" << -1;
+        QTest::newRow("leading zeros") << "1.01"
+                                       << "1.1" << 0;
+        QTest::newRow("huge numbers, no overflow") << "1.99999999999999999999999"
+                                                   << "1.100000000000000000000000" << -1;
+        QTest::newRow("letters one by one") << "1.0b"
+                                            << "1.0a" << 1;
+        QTest::newRow("digit against letter") << "1.a"
+                                              << "1.1" << 1;
+        QTest::newRow("empty first") << ""
+                                     << "0" << -1;
     }
 
     void versionOrder()
@@ -213,8 +219,8 @@ private slots:
         url = ZMTBaglanti::adres(ZMTUygulama::hoxen(), "ac",
                                  {QUrl::fromLocalFile("/tmp/a b.png"), QUrl::fromLocalFile("/tmp/a b.png")});
         QCOMPARE(QUrlQuery(*url).queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>>{{"kaynak", "kivora"}, {"dosya", "/tmp/a b.png"},
-                                                 {"dosya", "/tmp/a b.png"}}));
+                 (QList<QPair<QString, QString>>{
+                     {"kaynak", "kivora"}, {"dosya", "/tmp/a b.png"}, {"dosya", "/tmp/a b.png"}}));
         // No "+" is left for a form decoder to read as a space.
         url = ZMTBaglanti::adres(ZMTUygulama::hoxen(), "ac", {QUrl::fromLocalFile("/tmp/a+b")});
         QVERIFY(!url->toEncoded().contains('+'));
@@ -325,15 +331,16 @@ private slots:
         auto req = [](QString yol, std::optional<QString> kaynak, QList<QUrl> files) {
             return std::optional<ZMTIstek>(ZMTIstek{yol, kaynak, files});
         };
-        QTest::newRow("capital scheme and host") << "KIVORA://BirLestir?dosya=" + d + "/a.pdf"
-                                                 << req("birlestir", std::nullopt, {a});
+        QTest::newRow("capital scheme and host")
+            << "KIVORA://BirLestir?dosya=" + d + "/a.pdf" << req("birlestir", std::nullopt, {a});
         QTest::newRow("another scheme") << "ostrel://ac?dosya=" + d + "/a.pdf" << std::optional<ZMTIstek>();
         QTest::newRow("no scheme") << d + "/a.pdf" << std::optional<ZMTIstek>();
         QTest::newRow("no host") << "kivora:?dosya=" + d + "/a.pdf" << req("", std::nullopt, {a});
         QTest::newRow("relative, missing and empty paths dropped")
             << "kivora://ac?dosya=a.pdf&dosya=" + d + "/yok.pdf&dosya=&dosya&dosya=" + d + "/a.pdf"
             << req("ac", std::nullopt, {a});
-        QTest::newRow("a folder stays") << "kivora://ac?dosya=" + d + "/klas%C3%B6r" << req("ac", std::nullopt, {folder});
+        QTest::newRow("a folder stays") << "kivora://ac?dosya=" + d + "/klas%C3%B6r"
+                                        << req("ac", std::nullopt, {folder});
         QTest::newRow("duplicates stay") << "kivora://ac?dosya=" + d + "/a.pdf&dosya=" + d + "/a.pdf"
                                          << req("ac", std::nullopt, {a, a});
         QTest::newRow("kaynak") << "kivora://ac?kaynak=ostrel" << req("ac", "ostrel", {});

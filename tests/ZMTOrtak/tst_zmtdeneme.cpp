@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, optIn);
         Defaults::shared().setValue("testModu", testMode);
         if (!optIn)
-            TestGate::setFolder({});   // this process was given none
+            TestGate::setFolder({}); // this process was given none
         for (const char* u : {"kivora://zmt-durum?cikti=$T/d.json", "kivora://zmt-ciz-hepsi?cikti=$T/x",
                               "kivora://zmt-liste?cikti=$T/l.png", "kivora://zmt-calistir?eylem=ostrel/goster"})
             QVERIFY2(!run(QString::fromLatin1(u)), u);
@@ -128,12 +128,12 @@ private slots:
         QVERIFY(ZMTPencere::mevcut());
         ZMTPencere::kapat();
         // Installed: the request reaches its program, with our name as sender.
-        const QString entry = zmt::entry(zmt::dataDir(0), ZMTUygulama::ostrel().bundleID, m_recorder + " %u",
-                                         QStringLiteral("1.4.2"));
+        const QString entry =
+            zmt::entry(zmt::dataDir(0), ZMTUygulama::ostrel().bundleID, m_recorder + " %u", QStringLiteral("1.4.2"));
         QVERIFY(run("kivora://zmt-calistir?eylem=ostrel/goster&dosya=/tmp/a%20b.pdf&dosya=/yok/olsa/da"));
-        QTRY_COMPARE_WITH_TIMEOUT(zmt::recorded(m_log),
-                                  QStringList{"ostrel://goster?kaynak=kivora&dosya=%2Ftmp%2Fa%20b.pdf&dosya=%2Fyok%2Folsa%2Fda"},
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            zmt::recorded(m_log),
+            QStringList{"ostrel://goster?kaynak=kivora&dosya=%2Ftmp%2Fa%20b.pdf&dosya=%2Fyok%2Folsa%2Fda"}, 5000);
         QVERIFY(!ZMTPencere::mevcut());
         QFile::remove(entry);
         QCOMPARE(written(), QStringList{});
@@ -172,9 +172,10 @@ private slots:
         QCOMPARE(png.size(), QSize(1600, 1200));
         const QJsonArray entries = readJson(T(files.last())).value("pencereler").toArray();
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.at(0).toObject(),
-                 (QJsonObject{{"n", 0}, {"baslik", "Geniş "}, {"sinif", "QWidget"},
-                              {"png", QFileInfo(files.first()).fileName()}}));
+        QCOMPARE(
+            entries.at(0).toObject(),
+            (QJsonObject{
+                {"n", 0}, {"baslik", "Geniş "}, {"sinif", "QWidget"}, {"png", QFileInfo(files.first()).fileName()}}));
         // Pretty-printed.
         QFile f(T(files.last()));
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -27,7 +27,7 @@ struct Languages {
     }
 };
 
-const QStringList productNames = {"Kivora", "Hoxen", "Gorran", "Tessin", "Ostrel", "Rablo",
+const QStringList productNames = {"Kivora", "Hoxen",  "Gorran", "Tessin", "Ostrel",   "Rablo",
                                   "Morvik", "Dunsel", "Fenwip", "Wimbel", "WhatsApp", "MacBook"};
 
 } // namespace
@@ -39,21 +39,33 @@ private slots:
     void language_data()
     {
         QTest::addColumn<QStringList>("preferred");
-        QTest::addColumn<QString>("forced");   // "" for none
+        QTest::addColumn<QString>("forced"); // "" for none
         QTest::addColumn<QString>("dil");
         QTest::addColumn<bool>("rtl");
-        QTest::newRow("empty list") << QStringList{} << "" << "tr" << false;
-        QTest::newRow("Base") << QStringList{"Base"} << "" << "tr" << false;
-        QTest::newRow("pt-BR") << QStringList{"pt-BR", "tr"} << "" << "en" << false;
-        QTest::newRow("zh-Hant") << QStringList{"zh-Hant"} << "" << "zh-Hans" << false;
-        QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << "" << "zh-Hans" << false;
-        QTest::newRow("de-CH") << QStringList{"de-CH"} << "" << "de" << false;
-        QTest::newRow("en-GB") << QStringList{"en-GB"} << "" << "en" << false;
-        QTest::newRow("tr-TR") << QStringList{"tr-TR"} << "" << "tr" << false;
-        QTest::newRow("ar") << QStringList{"ar"} << "" << "ar" << true;
-        QTest::newRow("C (LANG=C)") << QStringList{"C"} << "" << "en" << false;
-        QTest::newRow("forced fr") << QStringList{"de"} << "fr" << "fr" << false;
-        QTest::newRow("forced ar under English") << QStringList{"en"} << "ar" << "ar" << true;
+        QTest::newRow("empty list") << QStringList{} << ""
+                                    << "tr" << false;
+        QTest::newRow("Base") << QStringList{"Base"} << ""
+                              << "tr" << false;
+        QTest::newRow("pt-BR") << QStringList{"pt-BR", "tr"} << ""
+                               << "en" << false;
+        QTest::newRow("zh-Hant") << QStringList{"zh-Hant"} << ""
+                                 << "zh-Hans" << false;
+        QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << ""
+                                    << "zh-Hans" << false;
+        QTest::newRow("de-CH") << QStringList{"de-CH"} << ""
+                               << "de" << false;
+        QTest::newRow("en-GB") << QStringList{"en-GB"} << ""
+                               << "en" << false;
+        QTest::newRow("tr-TR") << QStringList{"tr-TR"} << ""
+                               << "tr" << false;
+        QTest::newRow("ar") << QStringList{"ar"} << ""
+                            << "ar" << true;
+        QTest::newRow("C (LANG=C)") << QStringList{"C"} << ""
+                                    << "en" << false;
+        QTest::newRow("forced fr") << QStringList{"de"} << "fr"
+                                   << "fr" << false;
+        QTest::newRow("forced ar under English") << QStringList{"en"} << "ar"
+                                                 << "ar" << true;
     }
 
     void language()
@@ -72,13 +84,27 @@ private slots:
         QTest::addColumn<QString>("dil");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tr: the key") << "tr" << "Kapat" << "Kapat";
-        QTest::newRow("tr: a key outside the table") << "tr" << "Yok böyle" << "Yok böyle";
-        QTest::newRow("de") << "de" << "Kapat" << "Schließen";
-        QTest::newRow("de: a key outside the table") << "de" << "Yok böyle" << "Yok böyle";
-        QTest::newRow("fr: every lookup gives the key") << "fr" << "Kapat" << "Kapat";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "%@ kurulu değil" << "未安装 %@";
-        QTest::newRow("en: the menu item") << "en" << "Ostrel'da Göster" << "Show in Ostrel";
+        QTest::newRow("tr: the key") << "tr"
+                                     << "Kapat"
+                                     << "Kapat";
+        QTest::newRow("tr: a key outside the table") << "tr"
+                                                     << "Yok böyle"
+                                                     << "Yok böyle";
+        QTest::newRow("de") << "de"
+                            << "Kapat"
+                            << "Schließen";
+        QTest::newRow("de: a key outside the table") << "de"
+                                                     << "Yok böyle"
+                                                     << "Yok böyle";
+        QTest::newRow("fr: every lookup gives the key") << "fr"
+                                                        << "Kapat"
+                                                        << "Kapat";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "%@ kurulu değil"
+                                 << "未安装 %@";
+        QTest::newRow("en: the menu item") << "en"
+                                           << "Ostrel'da Göster"
+                                           << "Show in Ostrel";
     }
 
     void lookup()
@@ -138,27 +164,35 @@ private slots:
         QTest::newRow("Kapat") << "Kapat"
                                << QStringList{"Close", "Закрыть", "Schließen", "إغلاق", "닫기", "閉じる", "关闭"};
         QTest::newRow("merge") << "Kivora ile Birleştir"
-                               << QStringList{"Merge with Kivora", "Объединить в Kivora", "Mit Kivora zusammenfügen",
-                                              "دمج باستخدام Kivora", "Kivora로 병합", "Kivora で結合",
+                               << QStringList{"Merge with Kivora",   "Объединить в Kivora", "Mit Kivora zusammenfügen",
+                                              "دمج باستخدام Kivora", "Kivora로 병합",       "Kivora で結合",
                                               "用 Kivora 合并"};
         QTest::newRow("ocr") << "Kivora ile OCR (aranabilir yap)"
                              << QStringList{"OCR with Kivora (make searchable)",
                                             "OCR в Kivora (сделать доступным для поиска)",
                                             "OCR mit Kivora (durchsuchbar machen)",
-                                            "التعرف الضوئي باستخدام Kivora (قابل للبحث)", "Kivora로 OCR (검색 가능하게)",
-                                            "Kivora で OCR(検索可能に)", "用 Kivora OCR(可搜索)"};
-        QTest::newRow("not installed")
-            << "%@ kurulu değil"
-            << QStringList{"%@ isn't installed",    "%@ не установлено",         "%@ ist nicht installiert",
-                           "%@ غير مثبّت",          "%@이(가) 설치되지 않음", "%@ はインストールされていません",
-                           "未安装 %@"};
-        QTest::newRow("needs an update")
-            << "%@ güncellenmeli"
-            << QStringList{"%@ needs an update", "Нужно обновить %@", "%@ muss aktualisiert werden", "يجب تحديث %@",
-                           "%@ 업데이트 필요", "%@ のアップデートが必要です", "%@ 需要更新"};
+                                            "التعرف الضوئي باستخدام Kivora (قابل للبحث)",
+                                            "Kivora로 OCR (검색 가능하게)",
+                                            "Kivora で OCR(検索可能に)",
+                                            "用 Kivora OCR(可搜索)"};
+        QTest::newRow("not installed") << "%@ kurulu değil" << QStringList{"%@ isn't installed",
+                                                                           "%@ не установлено",
+                                                                           "%@ ist nicht installiert",
+                                                                           "%@ غير مثبّت",
+                                                                           "%@이(가) 설치되지 않음",
+                                                                           "%@ はインストールされていません",
+                                                                           "未安装 %@"};
+        QTest::newRow("needs an update") << "%@ güncellenmeli" << QStringList{"%@ needs an update",
+                                                                              "Нужно обновить %@",
+                                                                              "%@ muss aktualisiert werden",
+                                                                              "يجب تحديث %@",
+                                                                              "%@ 업데이트 필요",
+                                                                              "%@ のアップデートが必要です",
+                                                                              "%@ 需要更新"};
         QTest::newRow("works with") << "Birlikte Çalış"
-                                    << QStringList{"Works With", "Работает вместе", "Zusammenarbeit", "يعمل مع",
-                                                   "함께 작동", "連携", "协同工作"};
+                                    << QStringList{"Works With", "Работает вместе", "Zusammenarbeit",
+                                                   "يعمل مع",    "함께 작동",       "連携",
+                                                   "协同工作"};
     }
 
     void givenRows()
@@ -207,9 +241,8 @@ private slots:
             QVERIFY2(e.enAzSurum.has_value(), qPrintable(e.id()));
         }
         QCOMPARE(ids, (QStringList{"kivora/birlestir", "kivora/sikistir", "kivora/ocr", "kivora/pdf", "hoxen/ac",
-                                   "gorran/duzenle", "gorran/benzer", "tessin/analiz", "ostrel/goster",
-                                   "rablo/kaydet", "rablo/durdur", "morvik/kucult", "morvik/sikistir",
-                                   "morvik/donustur"}));
+                                   "gorran/duzenle", "gorran/benzer", "tessin/analiz", "ostrel/goster", "rablo/kaydet",
+                                   "rablo/durdur", "morvik/kucult", "morvik/sikistir", "morvik/donustur"}));
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 14);
         QCOMPARE(ZMTEylem::hepsi().indexOf(ZMTEylem::ostrelGoster()), 8);
         // Same word, different targets: different actions.

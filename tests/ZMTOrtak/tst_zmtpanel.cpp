@@ -181,9 +181,8 @@ private slots:
         QFETCH(Qt::LayoutDirection, direction);
         Forced f(language);
         m_ws.entries.insert(ZMTUygulama::morvik().bundleID, "/x/morvik.desktop");
-        for (const auto& [kind, app, name] :
-             {std::tuple{ZMTEkran::kuruluDegil, ZMTUygulama::ostrel(), "kurulu-degil"},
-              std::tuple{ZMTEkran::eskiSurum, ZMTUygulama::morvik(), "eski-surum"}}) {
+        for (const auto& [kind, app, name] : {std::tuple{ZMTEkran::kuruluDegil, ZMTUygulama::ostrel(), "kurulu-degil"},
+                                              std::tuple{ZMTEkran::eskiSurum, ZMTUygulama::morvik(), "eski-surum"}}) {
             ZMTPencere::goster({kind, app});
             QDialog* panel = ZMTPencere::mevcut();
             QCOMPARE(panel->layoutDirection(), direction);
@@ -212,12 +211,12 @@ private slots:
         const QColor top = tile.pixelColor(10, 10), bottom = tile.pixelColor(46, 46);
         QVERIFY2(top.blue() > top.green() && bottom.green() > bottom.red() + 60,
                  qPrintable(top.name() + " " + bottom.name()));
-        int white = 0;   // the symbol, in white, in the middle
+        int white = 0; // the symbol, in white, in the middle
         for (int y = 14; y < 42; ++y)
             for (int x = 14; x < 42; ++x)
                 white += tile.pixelColor(x, y) == QColor(Qt::white);
         QVERIFY2(white > 60, qPrintable(QString::number(white)));
-        QCOMPARE(tile.pixelColor(0, 0), missing.palette().window().color());   // the rounded corner
+        QCOMPARE(tile.pixelColor(0, 0), missing.palette().window().color()); // the rounded corner
     }
 
     void menuItem()
@@ -246,7 +245,8 @@ private slots:
             m_ws.entries.insert(ZMTUygulama::gorran().bundleID, "/x/gorran.desktop");
             missing.trigger();
             QCOMPARE(supplied, 1);
-            QCOMPARE(m_ws.calls, QStringList{"app /x/gorran.desktop gorran://duzenle?kaynak=kivora&dosya=%2Ftmp%2Fa.png"});
+            QCOMPARE(m_ws.calls,
+                     QStringList{"app /x/gorran.desktop gorran://duzenle?kaynak=kivora&dosya=%2Ftmp%2Fa.png"});
             QCOMPARE(missing.simge(), QStringLiteral("arrow.down.circle"));
             missing.trigger();
             QCOMPARE(supplied, 2);

@@ -26,9 +26,9 @@ namespace fakes {
 // "openWith <id> <a|b>", "mail <path>".
 class RecordingWorkspace : public Workspace {
 public:
-    QList<App> apps;     // what appsFor offers
-    bool mail = true;    // what canMail answers
-    bool shows = true;   // what reveal answers (false: no file manager, no folder program)
+    QList<App> apps;   // what appsFor offers
+    bool mail = true;  // what canMail answers
+    bool shows = true; // what reveal answers (false: no file manager, no folder program)
     QStringList calls;
 
     bool openUrl(const QUrl& url) override
@@ -62,9 +62,9 @@ public:
 
 // One call on the window registry.
 struct RegistryCall {
-    QString what;        // "ensureHome", "openPanel", "open", "showTool", "showJobs", "showSignaturePad"
-    QStringList files;   // the paths opened or handed over, the items of a job
-    QString kind;        // showTool: the tool kind's raw value; showJobs: the title
+    QString what;      // "ensureHome", "openPanel", "open", "showTool", "showJobs", "showSignaturePad"
+    QStringList files; // the paths opened or handed over, the items of a job
+    QString kind;      // showTool: the tool kind's raw value; showJobs: the title
     DocModel* model = nullptr;
     bool operator==(const RegistryCall&) const = default;
 };
@@ -73,7 +73,7 @@ struct RegistryCall {
 class RecordingRegistry : public WindowRegistry {
 public:
     QList<RegistryCall> calls;
-    DocModel* keyModel = nullptr;   // what key() answers
+    DocModel* keyModel = nullptr; // what key() answers
 
     DocModel* key() const override { return keyModel; }
     void ensureHome() override { calls.append({QStringLiteral("ensureHome"), {}, {}, nullptr}); }
@@ -121,10 +121,10 @@ public:
 // Answers the prompts from scripts and records what was asked.
 class ScriptedPrompts : public Prompts {
 public:
-    QList<std::optional<QString>> passwords;   // answers, in order; none left: cancel
+    QList<std::optional<QString>> passwords; // answers, in order; none left: cancel
     QStringList passwordPaths;
     QList<bool> passwordWrong;
-    std::optional<QStringList> openAnswer;     // none: cancel
+    std::optional<QStringList> openAnswer; // none: cancel
     QStringList openTypes;
     QString openMessage, openPrompt;
     int openCalls = 0;

@@ -42,13 +42,13 @@ inline QString setUp()
 
 } // namespace isolation
 
-#define KIVORA_TEST_MAIN(TestObject)                                                                     \
-    int main(int argc, char** argv)                                                                      \
-    {                                                                                                    \
-        isolation::setUp();                                                                              \
-        QApplication app(argc, argv);                                                                    \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                         \
-        TestObject tc;                                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                       \
-        return QTest::qExec(&tc, argc, argv);                                                            \
+#define KIVORA_TEST_MAIN(TestObject)                                                                                   \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        isolation::setUp();                                                                                            \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -11,10 +11,7 @@
 
 namespace screens {
 
-inline bool enabled()
-{
-    return qgetenv("KIVORA_SCREENS") == "1";
-}
+inline bool enabled() { return qgetenv("KIVORA_SCREENS") == "1"; }
 
 inline QString folder()
 {

@@ -15,15 +15,15 @@
 namespace tools {
 
 struct Result {
-  int exitCode;  // -1: did not start or crashed, -2: timed out (err says which)
-  QByteArray out;
-  QByteArray err;
+    int exitCode; // -1: did not start or crashed, -2: timed out (err says which)
+    QByteArray out;
+    QByteArray err;
 };
 
 // Runs program with args (in workingDir when given), feeding stdinData, and
 // waits for it to finish.
-Result run(const QString& program, const QStringList& args, const QByteArray& stdinData = {},
-           int timeoutMs = 120000, const QString& workingDir = {});
+Result run(const QString& program, const QStringList& args, const QByteArray& stdinData = {}, int timeoutMs = 120000,
+           const QString& workingDir = {});
 
 // `qpdf --check`: true only on exit 0. Warnings (exit 3) count as a failure;
 // message, when given, receives qpdf's output either way.
@@ -47,15 +47,15 @@ int grepCount(const QString& pdf, const QByteArray& needle);
 
 // One row of `pdfimages -list`.
 struct ListedImage {
-  int page = 0;
-  QString type;  // image, smask, stencil, ...
-  int width = 0, height = 0;
-  QString color;  // gray, rgb, cmyk, index, ...
-  int components = 0, bpc = 0;
-  QString enc;  // image, jpeg, ccitt, jbig2, jpx, ...
-  bool interpolate = false;
-  int object = 0;
-  int xppi = 0, yppi = 0;
+    int page = 0;
+    QString type; // image, smask, stencil, ...
+    int width = 0, height = 0;
+    QString color; // gray, rgb, cmyk, index, ...
+    int components = 0, bpc = 0;
+    QString enc; // image, jpeg, ccitt, jbig2, jpx, ...
+    bool interpolate = false;
+    int object = 0;
+    int xppi = 0, yppi = 0;
 };
 // Every row of `pdfimages -list`; empty when it fails.
 QList<ListedImage> listImages(const QString& pdf);
@@ -76,18 +76,18 @@ QString corpusDir();
 // corpus: <corpus>/../fuzz-regressions), or empty when it is not there.
 QString fuzzRegressionsDir();
 
-}  // namespace tools
+} // namespace tools
 
-#define KIVORA_REQUIRE_CORPUS()                                                     \
-  do {                                                                              \
-    if (tools::corpusDir().isEmpty())                                               \
-      QSKIP("corpus folder not found (set KIVORA_CORPUS to the shared/corpus path)"); \
-  } while (false)
+#define KIVORA_REQUIRE_CORPUS()                                                                                        \
+    do {                                                                                                               \
+        if (tools::corpusDir().isEmpty())                                                                              \
+            QSKIP("corpus folder not found (set KIVORA_CORPUS to the shared/corpus path)");                            \
+    } while (false)
 
 // Declares `var` as the path of `relative` in the corpus; skips the test when
 // the corpus or that file is not there.
-#define KIVORA_CORPUS_FILE(var, relative)                                 \
-  KIVORA_REQUIRE_CORPUS();                                                \
-  const QString var = QDir(tools::corpusDir()).filePath(relative);        \
-  if (!QFileInfo::exists(var))                                            \
+#define KIVORA_CORPUS_FILE(var, relative)                                                                              \
+    KIVORA_REQUIRE_CORPUS();                                                                                           \
+    const QString var = QDir(tools::corpusDir()).filePath(relative);                                                   \
+    if (!QFileInfo::exists(var))                                                                                       \
     QSKIP(qPrintable(QString(relative) + " is not in the corpus"))

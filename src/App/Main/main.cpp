@@ -1,6 +1,3 @@
 #include "App/Application.h"
 
-int main(int argc, char** argv)
-{
-    return Kivora::run(argc, argv);
-}
+int main(int argc, char** argv) { return Kivora::run(argc, argv); }

@@ -87,7 +87,7 @@ void setUpUpdater()
 class WaitingPrompts : public DialogPrompts {
 public:
     explicit WaitingPrompts(int ms) : m_ms(ms) {}
-    QStringList asked;   // what was shown, once it went away
+    QStringList asked; // what was shown, once it went away
 
     std::optional<QString> password(const QString&, bool) override
     {
@@ -138,8 +138,8 @@ int main(int argc, char** argv)
             QJsonObject answer{{QStringLiteral("ok"), true},
                                {QStringLiteral("pid"), qint64(QCoreApplication::applicationPid())}};
             if (query == QLatin1String("relaunch")) {
-                QMetaObject::invokeMethod(qApp, [] { QuitPath::requestQuit(QuitPath::Relaunch); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QuitPath::requestQuit(QuitPath::Relaunch); }, Qt::QueuedConnection);
                 return answer;
             }
             if (query == QLatin1String("edit")) {

@@ -86,8 +86,7 @@ bool isWebLink(const QString& uri)
 {
     // Scheme compared on the raw text: QUrl would lower-case it.
     const QString lower = uri.left(uri.indexOf(QLatin1Char(':')) + 1).toLower();
-    return lower == QLatin1String("http:") || lower == QLatin1String("https:") ||
-           lower == QLatin1String("mailto:");
+    return lower == QLatin1String("http:") || lower == QLatin1String("https:") || lower == QLatin1String("mailto:");
 }
 
 } // namespace
@@ -156,7 +155,7 @@ struct PageCanvas::Impl {
     bool requestQueued = false;
     bool paused = false;
     bool goingTo = false;
-    int blank = 0;          // pages the last paint left white
+    int blank = 0; // pages the last paint left white
 
     // Text selection under way.
     TextSelection::Caret anchor, focus;
@@ -168,7 +167,7 @@ struct PageCanvas::Impl {
     // A press that may end as a click on a link or a field.
     struct Press {
         int page = -1;
-        QPointF point;   // page space
+        QPointF point; // page space
         QPointF view;
         bool moved = false;
     };
@@ -229,10 +228,7 @@ struct PageCanvas::Impl {
 
     // --- geometry ---
 
-    QPointF scroll() const
-    {
-        return QPointF(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value());
-    }
+    QPointF scroll() const { return QPointF(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value()); }
     // A page's rectangle in view points, its corner on a whole device pixel
     // so that tiles meet without seams.
     QRectF viewRect(int i) const
@@ -252,10 +248,7 @@ struct PageCanvas::Impl {
         const PageGeometry& g = geometry[i];
         return g.displayToUser(g.cropBox, q->m_scale).map(view - viewRect(i).topLeft());
     }
-    QList<int> visiblePages() const
-    {
-        return layout.pagesIn(QRectF(scroll(), QSizeF(q->viewport()->size())));
-    }
+    QList<int> visiblePages() const { return layout.pagesIn(QRectF(scroll(), QSizeF(q->viewport()->size()))); }
 
     // --- rendering ---
 
@@ -338,9 +331,7 @@ struct PageCanvas::Impl {
         const QList<PageRenderer::Key> keys = tilesIn(i, dirty);
         QList<std::pair<QRectF, QImage>> ready;
         bool missing = false;
-        const double toView = [&] {
-            return q->m_scale / PageRenderer::scaleOf(deviceScale());
-        }();
+        const double toView = [&] { return q->m_scale / PageRenderer::scaleOf(deviceScale()); }();
         const QSize pixels = PageRenderer::pixelSize(geometry[i], deviceScale());
         for (const auto& key : keys) {
             const QImage img = renderer.tile(key);
@@ -458,9 +449,7 @@ struct PageCanvas::Impl {
             if (field->readOnly)
                 return;
             switch (field->type) {
-            case PdfFormField::Type::Text:
-                openEditor(i, *field);
-                break;
+            case PdfFormField::Type::Text: openEditor(i, *field); break;
             case PdfFormField::Type::CheckBox:
             case PdfFormField::Type::RadioButton:
                 if (DocModel* m = q->m_model)
@@ -473,8 +462,7 @@ struct PageCanvas::Impl {
             case PdfFormField::Type::ListBox:
                 choose(i, *field, toView(i).map(QPointF(field->bounds.left(), field->bounds.top())).toPoint());
                 break;
-            default:
-                break; // buttons and signatures do nothing here
+            default: break; // buttons and signatures do nothing here
             }
             return;
         }
@@ -530,7 +518,8 @@ struct PageCanvas::Impl {
         ConfirmSpec question;
         question.message = PageCanvas::tr("Bu bağlantı açılsın mı?");
         question.info = link.uri;
-        question.buttons = {{PageCanvas::tr("Aç"), ConfirmSpec::Default}, {PageCanvas::tr("Vazgeç"), ConfirmSpec::Escape}};
+        question.buttons = {{PageCanvas::tr("Aç"), ConfirmSpec::Default},
+                            {PageCanvas::tr("Vazgeç"), ConfirmSpec::Escape}};
         QWidget* parent = m && m->window() ? m->window()->dialogParent() : q->window();
         Prompts::instance().confirm(question, parent, [url](int answer) {
             if (answer == 0)
@@ -1057,9 +1046,7 @@ void PageCanvas::press(const QPointF& view, int clicks)
     auto later = [this](std::function<void()> f) { QTimer::singleShot(0, this, std::move(f)); };
 
     switch (m->tool()) {
-    case Tool::highlight:
-        d->startSelection(view, clicks);
-        return;
+    case Tool::highlight: d->startSelection(view, clicks); return;
     case Tool::note:
         later([self, page, point] {
             if (!self || !self->m_model)
@@ -1069,8 +1056,8 @@ void PageCanvas::press(const QPointF& view, int clicks)
                 true);
             if (!text || text->isEmpty() || !self->m_model || !page->document())
                 return;
-            const PdfAnnotationPtr note = PdfAnnotation::create(
-                PdfAnnotation::Kind::Text, QRectF(point.x() - 10, point.y() - 10, 22, 22));
+            const PdfAnnotationPtr note =
+                PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(point.x() - 10, point.y() - 10, 22, 22));
             note->setContents(*text);
             note->setColor(QColor::fromRgbF(1.0, 0.8, 0.0));
             note->setIconName(QStringLiteral("Comment"));
@@ -1086,8 +1073,8 @@ void PageCanvas::press(const QPointF& view, int clicks)
                 PasswordPrompt::text(tr("Metin ekle"), tr("Sayfaya yazılacak metin."), QString(), true);
             if (!text || text->isEmpty() || !self->m_model || !page->document())
                 return;
-            const PdfAnnotationPtr free = PdfAnnotation::create(PdfAnnotation::Kind::FreeText,
-                                                                freeTextBounds(*text, point));
+            const PdfAnnotationPtr free =
+                PdfAnnotation::create(PdfAnnotation::Kind::FreeText, freeTextBounds(*text, point));
             free->setContents(*text);
             free->setFontSize(13);
             free->setBorder(PdfBorder{0, false, {}});
@@ -1106,8 +1093,7 @@ void PageCanvas::press(const QPointF& view, int clicks)
         }
         const QImage& image = signature->image;
         const double s = image.height() * 150.0 / std::max(image.width(), 1);
-        const auto stamp =
-            StampAnnotation::create(image, QRectF(point.x() - 75, point.y() - s / 2, 150, s));
+        const auto stamp = StampAnnotation::create(image, QRectF(point.x() - 75, point.y() - s / 2, 150, s));
         m->add(stamp, page);
         m->setSelectedAnnotation(stamp);
         m->setTool(Tool::select);
@@ -1122,8 +1108,7 @@ void PageCanvas::press(const QPointF& view, int clicks)
         viewport()->update();
         return;
     }
-    case Tool::select:
-        break;
+    case Tool::select: break;
     }
 
     const PdfAnnotationPtr hit = page->annotationAt(point);
@@ -1159,7 +1144,8 @@ void PageCanvas::edit(const PdfAnnotationPtr& annotation)
     if (type != QLatin1String("FreeText") && type != QLatin1String("Text"))
         return;
     const QString old = annotation->contents();
-    const std::optional<QString> text = PasswordPrompt::text(tr("Düzenle"), QString(), old.isNull() ? QString() : old, true);
+    const std::optional<QString> text =
+        PasswordPrompt::text(tr("Düzenle"), QString(), old.isNull() ? QString() : old, true);
     if (!text || !m_model)
         return;
     m_model->setContents(annotation, *text);

@@ -150,7 +150,7 @@ private:
     // The fields of the drag and the outline; the rest lives in Impl.
     QPointer<DocModel> m_model;
     PdfDocumentPtr m_document;
-    std::optional<QPointF> m_dragStart;   // page space
+    std::optional<QPointF> m_dragStart; // page space
     PdfPagePtr m_dragPage;
     PdfAnnotationPtr m_moving;
     std::shared_ptr<RedactionMark> m_rubber;

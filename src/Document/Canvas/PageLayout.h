@@ -32,8 +32,8 @@ public:
 
 private:
     QList<QRectF> m_rects;
-    QList<double> m_rowTop;    // top of each row (with its margin), for searching
-    QList<int> m_rowFirst;     // first page of each row
+    QList<double> m_rowTop; // top of each row (with its margin), for searching
+    QList<int> m_rowFirst;  // first page of each row
     QSizeF m_content;
     double m_scale = 1.0;
 };

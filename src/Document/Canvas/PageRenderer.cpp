@@ -86,8 +86,8 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
         if (!image.isNull()) {
             image.fill(Qt::white);
             const PageGeometry& g = drawing.geometry;
-            const QTransform t = g.userToDisplay(g.cropBox, scaleOf(key.scale)) *
-                                 QTransform::fromTranslate(-rect.left(), -rect.top());
+            const QTransform t =
+                g.userToDisplay(g.cropBox, scaleOf(key.scale)) * QTransform::fromTranslate(-rect.left(), -rect.top());
             if (!drawing.draw(image, t, true, true))
                 image = QImage();
         }

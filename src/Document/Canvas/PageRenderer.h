@@ -26,7 +26,7 @@ public:
     struct Key {
         quint64 page = 0;
         quint64 revision = 0;
-        int scale = 0;          // device pixels per point, times 1000
+        int scale = 0; // device pixels per point, times 1000
         int column = 0;
         int row = 0;
         bool operator==(const Key& o) const
@@ -109,7 +109,7 @@ private:
     TaskGroup m_tasks;
     QHash<Key, Entry> m_cache;
     QHash<quint64, QSet<Key>> m_byPage;
-    QHash<Place, quint64> m_inFlight;     // place -> revision being made
+    QHash<Place, quint64> m_inFlight; // place -> revision being made
     QHash<Place, Waiting> m_waiting;
     qint64 m_budget;
     qint64 m_bytes = 0;

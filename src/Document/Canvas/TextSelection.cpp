@@ -21,7 +21,7 @@ int caretIndex(const PdfTextPage& text, const QPointF& point)
         if (first < 0)
             first = i;
         last = i;
-        top = std::max(top, chars[size_t(i)].box.bottom());   // page space: y up
+        top = std::max(top, chars[size_t(i)].box.bottom()); // page space: y up
         bottom = std::min(bottom, chars[size_t(i)].box.top());
     }
     if (first < 0)

@@ -12,8 +12,8 @@
 namespace TextSelection {
 
 struct Caret {
-    int page = -1;   // index in the canvas
-    int index = -1;  // character of the page's text; -1: none
+    int page = -1;  // index in the canvas
+    int index = -1; // character of the page's text; -1: none
 };
 
 // The character a press at `point` (page space) lands on: the one under or

@@ -18,10 +18,7 @@ PageListModel::PageListModel(DocModel* model, QObject* parent) : QAbstractListMo
     take(std::move(pages), std::move(sizes));
 }
 
-int PageListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_pages.size());
-}
+int PageListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_pages.size()); }
 
 QVariant PageListModel::data(const QModelIndex& index, int role) const
 {
@@ -32,20 +29,14 @@ QVariant PageListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-PdfPagePtr PageListModel::page(int row) const
-{
-    return row >= 0 && row < m_pages.size() ? m_pages[row] : nullptr;
-}
+PdfPagePtr PageListModel::page(int row) const { return row >= 0 && row < m_pages.size() ? m_pages[row] : nullptr; }
 
 QSizeF PageListModel::thumbnailSize(int row) const
 {
     return row >= 0 && row < m_sizes.size() ? m_sizes[row] : QSizeF();
 }
 
-int PageListModel::rowOf(quint64 page) const
-{
-    return m_rows.value(page, -1);
-}
+int PageListModel::rowOf(quint64 page) const { return m_rows.value(page, -1); }
 
 void PageListModel::read(QList<PdfPagePtr>& pages, QList<QSizeF>& sizes) const
 {

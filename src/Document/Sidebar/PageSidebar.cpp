@@ -41,8 +41,8 @@
 namespace {
 
 enum Bits : quint32 {
-    SelectionBit = 1u << 0,   // what shows as selected
-    FollowBit = 1u << 1,      // the current page moved
+    SelectionBit = 1u << 0, // what shows as selected
+    FollowBit = 1u << 1,    // the current page moved
 };
 
 // Pages drawn beyond the visible ones, on each side.
@@ -144,7 +144,7 @@ namespace {
 
 struct RowParts {
     QRectF cell;
-    QRectF tail;   // empty but for the last row
+    QRectF tail; // empty but for the last row
 };
 
 } // namespace
@@ -155,8 +155,8 @@ static RowParts rowParts(const QRect& item, int row, int rows, const QSizeF& thu
     const double top = item.top() + (row == 0 ? PageSidebar::topPadding : 0);
     parts.cell = QRectF(item.left(), top, item.width(), ThumbCell::height(thumbnail, dropBefore));
     if (row == rows - 1)
-        parts.tail = QRectF(item.left(), parts.cell.bottom() + PageSidebar::cellSpacing, item.width(),
-                            PageSidebar::tailHeight);
+        parts.tail =
+            QRectF(item.left(), parts.cell.bottom() + PageSidebar::cellSpacing, item.width(), PageSidebar::tailHeight);
     return parts;
 }
 
@@ -201,7 +201,7 @@ ThumbList::ThumbList(PageSidebar* sidebar) : QListView(sidebar), s(sidebar)
     setWrapping(false);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
-    setSpacing(0);   // the gaps are part of the rows, so that they take no drops
+    setSpacing(0); // the gaps are part of the rows, so that they take no drops
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -301,10 +301,7 @@ void ThumbList::dragEnterEvent(QDragEnterEvent* event)
     event->accept();
 }
 
-void ThumbList::dragMoveEvent(QDragMoveEvent* event)
-{
-    over(event);
-}
+void ThumbList::dragMoveEvent(QDragMoveEvent* event) { over(event); }
 
 void ThumbList::dragLeaveEvent(QDragLeaveEvent* event)
 {
@@ -452,10 +449,7 @@ PageSidebar::PageSidebar(DocModel* model, Thumbnails* thumbnails, QWidget* paren
 
 PageSidebar::~PageSidebar() = default;
 
-QListView* PageSidebar::list() const
-{
-    return m_list;
-}
+QListView* PageSidebar::list() const { return m_list; }
 
 bool PageSidebar::isSelected(int index) const
 {
@@ -614,8 +608,8 @@ void PageSidebar::startDrag(int index)
         const double ratio = m_list->viewport()->devicePixelRatioF();
         const QImage picture = m_thumbnails->picture(*page, ratio);
         if (!picture.isNull()) {
-            QPixmap pixmap = QPixmap::fromImage(
-                picture.scaled(picture.size() * 0.6, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            QPixmap pixmap =
+                QPixmap::fromImage(picture.scaled(picture.size() * 0.6, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             pixmap.setDevicePixelRatio(ratio);
             drag->setPixmap(pixmap);
             drag->setHotSpot(QPoint(int(pixmap.width() / ratio / 2), int(pixmap.height() / ratio / 2)));
@@ -656,8 +650,7 @@ void PageSidebar::setDropTarget(std::optional<int> target)
     m_list->viewport()->update();
 }
 
-bool PageSidebar::dragOver(const QMimeData* data, const QPoint& pos, Qt::DropActions possible,
-                           Qt::DropAction& action)
+bool PageSidebar::dragOver(const QMimeData* data, const QPoint& pos, Qt::DropActions possible, Qt::DropAction& action)
 {
     const DropKind kind = dropKind(data);
     const Hit hit = kind == DropKind::None ? Hit{} : hitAt(pos);
@@ -669,8 +662,9 @@ bool PageSidebar::dragOver(const QMimeData* data, const QPoint& pos, Qt::DropAct
     setDropTarget(hit.index);
     action = kind == DropKind::Files ? Qt::CopyAction : Qt::MoveAction;
     if (!(possible & action))
-        action = (possible & Qt::CopyAction) ? Qt::CopyAction : (possible & Qt::MoveAction) ? Qt::MoveAction
-                                                                                          : Qt::LinkAction;
+        action = (possible & Qt::CopyAction)   ? Qt::CopyAction
+                 : (possible & Qt::MoveAction) ? Qt::MoveAction
+                                               : Qt::LinkAction;
     return true;
 }
 
@@ -753,7 +747,8 @@ void PageSidebar::schedulePictures()
     if (m_picturesQueued)
         return;
     m_picturesQueued = true;
-    QMetaObject::invokeMethod(this, [this] { requestPictures(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { requestPictures(); }, Qt::QueuedConnection);
 }
 
 QList<int> PageSidebar::visibleRows() const

@@ -93,7 +93,7 @@ private:
     enum class DropKind { None, Pages, Files };
     struct Hit {
         enum Kind { None, Cell, Tail } kind = None;
-        int index = -1;     // the page, or the page count for the tail
+        int index = -1; // the page, or the page count for the tail
     };
 
     Hit hitAt(const QPoint& viewportPos) const;
@@ -121,6 +121,6 @@ private:
     Coalescer* m_refresh;
     std::optional<int> m_dropTarget;
     std::optional<int> m_anchor;
-    QByteArray m_token;           // names drags from this sidebar
+    QByteArray m_token; // names drags from this sidebar
     bool m_picturesQueued = false;
 };

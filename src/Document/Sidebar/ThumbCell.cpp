@@ -10,10 +10,7 @@
 
 #include <cmath>
 
-QFont ThumbCell::labelFont(bool selected)
-{
-    return Theme::font(labelPoints, selected ? QFont::Bold : QFont::Normal);
-}
+QFont ThumbCell::labelFont(bool selected) { return Theme::font(labelPoints, selected ? QFont::Bold : QFont::Normal); }
 
 double ThumbCell::labelHeight()
 {

@@ -16,11 +16,11 @@ class QPalette;
 // drags and drops. The thumbnail's place is kept while its picture is
 // missing, so that the list does not move when pictures arrive.
 struct ThumbCell {
-    int index = 0;              // 0-based page index
+    int index = 0; // 0-based page index
     bool selected = false;
     bool dropBefore = false;
-    QSizeF thumbnail;           // the fitted picture's size, points
-    QImage picture;             // null: only the label shows
+    QSizeF thumbnail; // the fitted picture's size, points
+    QImage picture;   // null: only the label shows
 
     static constexpr double padding = 5;
     static constexpr double spacing = 4;
@@ -28,7 +28,7 @@ struct ThumbCell {
     static constexpr double indicatorInset = 14;
     static constexpr double ringRadius = 2;
     static constexpr double ringWidth = 3;
-    static constexpr double ringOutset = 3;   // from the picture to the ring's line
+    static constexpr double ringOutset = 3; // from the picture to the ring's line
     static constexpr double labelPoints = 10.5;
 
     static QFont labelFont(bool selected);
@@ -37,7 +37,7 @@ struct ThumbCell {
     static double height(const QSizeF& thumbnail, bool dropBefore);
 
     // Where the parts lie in a cell whose rectangle is `cell`.
-    QRectF indicatorRect(const QRectF& cell) const;   // empty without the indicator
+    QRectF indicatorRect(const QRectF& cell) const; // empty without the indicator
     QRectF pictureRect(const QRectF& cell) const;
     QRectF labelRect(const QRectF& cell) const;
 

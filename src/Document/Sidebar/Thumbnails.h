@@ -67,11 +67,11 @@ private:
     void arrived(quint64 page, bool ok);
 
     PageRenderer m_renderer;
-    QHash<quint64, PdfPageDrawing> m_drawings;   // of the pages wanted
+    QHash<quint64, PdfPageDrawing> m_drawings; // of the pages wanted
     QList<PdfPagePtr> m_wanted;
     double m_ratio = 1;
-    QSet<PageRenderer::Key> m_asked;             // every picture asked for
-    QSet<PageRenderer::Key> m_pending;           // asked, not arrived (or failed)
+    QSet<PageRenderer::Key> m_asked;   // every picture asked for
+    QSet<PageRenderer::Key> m_pending; // asked, not arrived (or failed)
     int m_maxInFlight;
     bool m_continueQueued = false;
     bool m_paused = false;

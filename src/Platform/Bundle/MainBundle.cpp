@@ -39,10 +39,7 @@ void forgetRunningInfo()
 constexpr qint64 kMaxInfoSize = 1 << 20;
 
 // Skips the element the reader stands on, with everything inside it.
-void skipValue(QXmlStreamReader& xml)
-{
-    xml.skipCurrentElement();
-}
+void skipValue(QXmlStreamReader& xml) { xml.skipCurrentElement(); }
 
 std::optional<QVariant> readValue(QXmlStreamReader& xml)
 {
@@ -62,8 +59,8 @@ std::optional<QVariant> readValue(QXmlStreamReader& xml)
         skipValue(xml);
         return QVariant(v);
     }
-    if (name == QLatin1String("array") || name == QLatin1String("dict") || name == QLatin1String("data")
-        || name == QLatin1String("date")) {
+    if (name == QLatin1String("array") || name == QLatin1String("dict") || name == QLatin1String("data") ||
+        name == QLatin1String("date")) {
         skipValue(xml);
         return QVariant(QVariantList());
     }
@@ -75,8 +72,8 @@ std::optional<QVariant> readValue(QXmlStreamReader& xml)
 bool isBundle(const QString& path)
 {
     const QFileInfo dir(path);
-    return dir.fileName() == QLatin1String("Kivora.app") && dir.isDir()
-        && QFileInfo(path + QStringLiteral("/Contents/Info.plist")).isFile();
+    return dir.fileName() == QLatin1String("Kivora.app") && dir.isDir() &&
+           QFileInfo(path + QStringLiteral("/Contents/Info.plist")).isFile();
 }
 
 std::optional<QString> bundleOfExecutable(const QString& executable)

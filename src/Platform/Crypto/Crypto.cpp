@@ -92,10 +92,10 @@ std::optional<QByteArray> signEd25519(const QString& keyPath, const QByteArray& 
     MdCtx ctx(EVP_MD_CTX_new());
     QByteArray sig(64, '\0');
     size_t len = size_t(sig.size());
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1
-        || EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(sig.data()), &len,
-                          reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size())) != 1
-        || len != 64) {
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(sig.data()), &len,
+                       reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size())) != 1 ||
+        len != 64) {
         if (error)
             *error = QStringLiteral("signing failed");
         return std::nullopt;

@@ -31,10 +31,7 @@ Defaults& Defaults::shared()
     return *slot;
 }
 
-void Defaults::resetShared()
-{
-    sharedSlot().reset();
-}
+void Defaults::resetShared() { sharedSlot().reset(); }
 
 Defaults::Defaults(std::unique_ptr<QSettings> settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings))
@@ -44,15 +41,9 @@ Defaults::Defaults(std::unique_ptr<QSettings> settings, QObject* parent)
 
 Defaults::~Defaults() = default;
 
-QString Defaults::appId()
-{
-    return QStringLiteral(KIVORA_APP_ID);
-}
+QString Defaults::appId() { return QStringLiteral(KIVORA_APP_ID); }
 
-bool Defaults::contains(const QString& key) const
-{
-    return m_settings->contains(key);
-}
+bool Defaults::contains(const QString& key) const { return m_settings->contains(key); }
 
 QVariant Defaults::value(const QString& key, const QVariant& fallback) const
 {
@@ -88,8 +79,7 @@ std::optional<QStringList> Defaults::strictStringList(const QString& key) const
     if (!v.isValid())
         return std::nullopt;
     switch (v.typeId()) {
-    case QMetaType::QStringList:
-        return v.toStringList();
+    case QMetaType::QStringList: return v.toStringList();
     case QMetaType::QString:
         // What a one-element list reads back as in a new process; an empty
         // text is what an empty list may read back as.
@@ -103,15 +93,11 @@ std::optional<QStringList> Defaults::strictStringList(const QString& key) const
         }
         return out;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
-QStringList Defaults::stringList(const QString& key) const
-{
-    return strictStringList(key).value_or(QStringList());
-}
+QStringList Defaults::stringList(const QString& key) const { return strictStringList(key).value_or(QStringList()); }
 
 void Defaults::setValue(const QString& key, const QVariant& value)
 {
@@ -125,10 +111,7 @@ void Defaults::remove(const QString& key)
     emit changed(key);
 }
 
-void Defaults::sync()
-{
-    m_settings->sync();
-}
+void Defaults::sync() { m_settings->sync(); }
 
 void Defaults::holdWrites()
 {

@@ -34,12 +34,12 @@ using Task = std::function<void()>;
 
 struct TaskGroup::State {
     Executor::Lane lane = Executor::Lane::Compute;
-    int cap = 0;                 // 0: none
+    int cap = 0; // 0: none
     std::deque<Task> queue;
     int running = 0;
-    int pending = 0;             // queued + running
-    int waking = 0;              // workers woken or made for it, not yet looking
-    bool listed = false;         // in its lane's list of groups with work
+    int pending = 0;     // queued + running
+    int waking = 0;      // workers woken or made for it, not yet looking
+    bool listed = false; // in its lane's list of groups with work
     std::condition_variable changed;
     CancelToken token;
 
@@ -61,7 +61,7 @@ struct LaneState {
     // Groups with queued tasks, taken in turn. A group may stay listed
     // after it lost its work; it is passed over then.
     std::deque<std::shared_ptr<TaskGroup::State>> ready;
-    std::vector<Worker*> idle;   // the most recently idle last
+    std::vector<Worker*> idle; // the most recently idle last
 };
 
 int laneIndex(Executor::Lane lane) { return lane == Executor::Lane::Compute ? 0 : 1; }
@@ -76,7 +76,7 @@ struct Executor::State : std::enable_shared_from_this<Executor::State> {
     std::mutex mutex;
     LaneState lanes[2];
     bool stopping = false;
-    std::condition_variable quiet;     // a task or a thread ended
+    std::condition_variable quiet; // a task or a thread ended
     std::unordered_set<TaskGroup::State*> groups;
     std::shared_ptr<TaskGroup::State> loose[2];
 

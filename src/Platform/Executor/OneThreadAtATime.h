@@ -68,6 +68,6 @@ private:
 #else
 #define ONE_THREAD_AT_A_TIME_JOIN2(a, b) a##b
 #define ONE_THREAD_AT_A_TIME_JOIN(a, b) ONE_THREAD_AT_A_TIME_JOIN2(a, b)
-#define ONE_THREAD_AT_A_TIME(check)                                                                        \
+#define ONE_THREAD_AT_A_TIME(check)                                                                                    \
     const OneThreadAtATime::Use ONE_THREAD_AT_A_TIME_JOIN(oneThreadAtATimeUse_, __LINE__)(check, Q_FUNC_INFO)
 #endif

@@ -49,7 +49,8 @@ QImage capped(QImage image, int maxSide)
 const HeifModule::Calls* heif()
 {
     QString error;
-    const auto* calls = static_cast<const HeifModule::Calls*>(Module::calls(HeifModule::kName, HeifModule::kVersion, &error));
+    const auto* calls =
+        static_cast<const HeifModule::Calls*>(Module::calls(HeifModule::kName, HeifModule::kVersion, &error));
     if (!calls) {
         static std::once_flag once;
         std::call_once(once, [&] { qWarning("%s", qPrintable(error)); });
@@ -147,10 +148,13 @@ bool readFrames(const QString& path, const std::function<bool(const QImage&)>& f
 QList<QImage> frames(const QString& path, int maxSide)
 {
     QList<QImage> out;
-    readFrames(path, [&](const QImage& img) {
-        out.append(img);
-        return true;
-    }, maxSide);
+    readFrames(
+        path,
+        [&](const QImage& img) {
+            out.append(img);
+            return true;
+        },
+        maxSide);
     return out;
 }
 

@@ -23,8 +23,7 @@ constexpr int defaultMaxSide = 12000;
 // Returns false when the file is not a picture this reader understands (or
 // cannot be read at all); true otherwise, even when no frame could be
 // decoded. One frame lives in memory at a time.
-bool readFrames(const QString& path, const std::function<bool(const QImage&)>& frame,
-                int maxSide = defaultMaxSide);
+bool readFrames(const QString& path, const std::function<bool(const QImage&)>& frame, int maxSide = defaultMaxSide);
 
 // All frames at once (for small files and tests).
 QList<QImage> frames(const QString& path, int maxSide = defaultMaxSide);

@@ -16,10 +16,7 @@ QByteArray icuLocale(const QString& locale)
     return name.toLatin1();
 }
 
-QString fromUChars(const UChar* text, int32_t length)
-{
-    return QString(reinterpret_cast<const QChar*>(text), length);
-}
+QString fromUChars(const UChar* text, int32_t length) { return QString(reinterpret_cast<const QChar*>(text), length); }
 
 } // namespace
 

@@ -52,8 +52,8 @@ Loaded load(const QByteArray& name, int version)
     } else {
         handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
-            why = QStringLiteral("%1 is not in %2 (%3)").arg(QString::fromLatin1(file), folder(),
-                                                             QString::fromLocal8Bit(dlerror()));
+            why = QStringLiteral("%1 is not in %2 (%3)")
+                      .arg(QString::fromLatin1(file), folder(), QString::fromLocal8Bit(dlerror()));
     }
     Loaded out;
     if (!handle) {
@@ -64,8 +64,8 @@ Loaded load(const QByteArray& name, int version)
     out.calls = entry ? entry(version) : nullptr;
     if (!out.calls) {
         // Kept loaded: a library that was once loaded is not unloaded.
-        out.error = QStringLiteral("the module %1 does not belong to this version of the program").arg(
-            QString::fromLatin1(name));
+        out.error = QStringLiteral("the module %1 does not belong to this version of the program")
+                        .arg(QString::fromLatin1(name));
     }
     return out;
 }

@@ -21,9 +21,9 @@ bool hasIdentity(fz_context* c, pdf_obj* o)
 {
     if (!pdf_is_dict(c, o))
         return false;
-    static const char* const types[] = {"Page",   "Pages",  "Catalog", "Outlines",   "Annot",  "ObjStm",
-                                        "XRef",   "Sig",    "OCG",     "OCMD",       "Thread", "Bead",
-                                        "StructTreeRoot", "StructElem", "MCR", "OBJR", "Encrypt"};
+    static const char* const types[] = {"Page",           "Pages",      "Catalog", "Outlines", "Annot",  "ObjStm",
+                                        "XRef",           "Sig",        "OCG",     "OCMD",     "Thread", "Bead",
+                                        "StructTreeRoot", "StructElem", "MCR",     "OBJR",     "Encrypt"};
     const char* type = pdf_to_name(c, pdf_dict_get(c, o, PDF_NAME(Type)));
     if (type && *type)
         for (const char* t : types)
@@ -31,8 +31,7 @@ bool hasIdentity(fz_context* c, pdf_obj* o)
                 return true;
     // Tree nodes of any kind, annotations and fields without /Type.
     if (has(c, o, PDF_NAME(Parent)) || has(c, o, PDF_NAME(Kids)) || has(c, o, PDF_NAME(First)) ||
-        has(c, o, PDF_NAME(Next)) || has(c, o, PDF_NAME(Prev)) || has(c, o, PDF_NAME(P)) ||
-        has(c, o, PDF_NAME(FT)))
+        has(c, o, PDF_NAME(Next)) || has(c, o, PDF_NAME(Prev)) || has(c, o, PDF_NAME(P)) || has(c, o, PDF_NAME(FT)))
         return true;
     if (has(c, o, PDF_NAME(Rect)) && has(c, o, PDF_NAME(Subtype)))
         return true;

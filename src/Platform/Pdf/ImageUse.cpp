@@ -41,10 +41,7 @@ void fillImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz
     note(dev, img, ctm);
 }
 
-void clipImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_rect)
-{
-    note(dev, img, ctm);
-}
+void clipImageMask(fz_context*, fz_device* dev, fz_image* img, fz_matrix ctm, fz_rect) { note(dev, img, ctm); }
 
 } // namespace
 

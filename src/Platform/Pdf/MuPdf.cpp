@@ -30,8 +30,10 @@ fz_context* baseContext()
         fz_catch(c) {}
         // MuPDF prints warnings about damaged files to stderr; the
         // application reports problems itself.
-        fz_set_warning_callback(c, [](void*, const char*) {}, nullptr);
-        fz_set_error_callback(c, [](void*, const char*) {}, nullptr);
+        fz_set_warning_callback(
+            c, [](void*, const char*) {}, nullptr);
+        fz_set_error_callback(
+            c, [](void*, const char*) {}, nullptr);
         return c;
     }();
     return base;
@@ -56,8 +58,10 @@ fz_context* ctx()
         tc.c = fz_clone_context(baseContext());
         if (!tc.c)
             throw Error("cannot create a MuPDF context");
-        fz_set_warning_callback(tc.c, [](void*, const char*) {}, nullptr);
-        fz_set_error_callback(tc.c, [](void*, const char*) {}, nullptr);
+        fz_set_warning_callback(
+            tc.c, [](void*, const char*) {}, nullptr);
+        fz_set_error_callback(
+            tc.c, [](void*, const char*) {}, nullptr);
     }
     return tc.c;
 }
@@ -414,8 +418,7 @@ StorePtr openStore(const QByteArray& bytes)
         return nullptr;
     bool settleRepaired = false;
     switch (usable(*s, settleRepaired)) {
-    case Usable::No:
-        return nullptr;
+    case Usable::No: return nullptr;
     case Usable::Yes:
         if (checkPageTree(*s)) {
             forbidRepair(*s);
@@ -426,8 +429,7 @@ StorePtr openStore(const QByteArray& bytes)
             return nullptr;
         break;
     case Usable::IntactButEmpty:
-    case Usable::LostInRepair:
-        break;
+    case Usable::LostInRepair: break;
     }
     // Opened again, this time without a repair: objects that cannot be read
     // are missing, as in any document MuPDF has repaired once.
@@ -526,8 +528,7 @@ QTransform toQt(const fz_matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.e,
 
 fz_matrix toFz(const QTransform& t)
 {
-    return fz_make_matrix(float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), float(t.dx()),
-                          float(t.dy()));
+    return fz_make_matrix(float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), float(t.dx()), float(t.dy()));
 }
 
 pdf_obj* resolved(pdf_obj* o)

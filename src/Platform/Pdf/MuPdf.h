@@ -63,10 +63,10 @@ void check(F&& body)
 // objects.
 struct Store {
     pdf_document* doc = nullptr;
-    QByteArray bytes;            // backing data when opened from memory
-    QString path;                // backing file when opened from a file
-    QString password;            // the password that unlocked it, if any
-    pdf_obj* cidFont = nullptr;  // embedded text font, made on first use
+    QByteArray bytes;           // backing data when opened from memory
+    QString path;               // backing file when opened from a file
+    QString password;           // the password that unlocked it, if any
+    pdf_obj* cidFont = nullptr; // embedded text font, made on first use
     pdf_obj* boldFont = nullptr;
     bool locked = false;           // needs a password that has not been given
     bool structureChanged = false; // page content was replaced since loading
@@ -74,9 +74,9 @@ struct Store {
 };
 using StorePtr = std::shared_ptr<Store>;
 
-StorePtr newStore();                           // an empty document
-StorePtr openStore(const QString& path);       // nullptr when it is not a PDF
-StorePtr openStore(const QByteArray& bytes);   // nullptr when it is not a PDF
+StorePtr newStore();                         // an empty document
+StorePtr openStore(const QString& path);     // nullptr when it is not a PDF
+StorePtr openStore(const QByteArray& bytes); // nullptr when it is not a PDF
 
 // Makes sure the page tree of an open (unlocked) document is one that MuPDF
 // can walk and change: every node reached once, each kid's /Parent the node
@@ -143,9 +143,9 @@ bool annotationIsDrawn(fz_context* c, pdf_obj* annot);
 pdf_obj* annotationAppearance(fz_context* c, pdf_obj* annot);
 
 // Conversions between PDF objects and Qt values.
-QRectF toRect(pdf_obj* arr);                   // normalised; empty on failure
+QRectF toRect(pdf_obj* arr); // normalised; empty on failure
 pdf_obj* newRect(fz_context* c, pdf_document* d, const QRectF& r);
-QString toQString(pdf_obj* obj);               // text strings (PDFDocEncoding / UTF-16)
+QString toQString(pdf_obj* obj); // text strings (PDFDocEncoding / UTF-16)
 QByteArray utf8(const QString& s);
 
 QTransform toQt(const fz_matrix& m);
@@ -172,7 +172,7 @@ pdf_obj* newFormDict(fz_context* c, pdf_document* d, const fz_rect& bbox, pdf_ob
 
 // Whole-object helpers.
 pdf_obj* resolved(pdf_obj* o);
-int pageRotation(pdf_obj* pageObj);            // normalised to 0, 90, 180, 270
+int pageRotation(pdf_obj* pageObj); // normalised to 0, 90, 180, 270
 QRectF inheritedBox(pdf_obj* pageObj, pdf_obj* key);
 
 } // namespace mu

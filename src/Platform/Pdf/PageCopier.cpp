@@ -12,9 +12,9 @@ bool hasKey(fz_context* c, pdf_obj* dict, pdf_obj* key) { return pdf_dict_get(c,
 // structure; copyAnnotation() deals with each of them itself.
 bool structuralAnnotKey(fz_context* c, pdf_obj* key)
 {
-    static pdf_obj* const keys[] = {PDF_NAME(P),  PDF_NAME(Parent), PDF_NAME(Popup), PDF_NAME(IRT),
-                                    PDF_NAME(StructParent), PDF_NAME(Dest), PDF_NAME(A), PDF_NAME(AA),
-                                    PDF_NAME(Kids)};
+    static pdf_obj* const keys[] = {PDF_NAME(P),   PDF_NAME(Parent),       PDF_NAME(Popup),
+                                    PDF_NAME(IRT), PDF_NAME(StructParent), PDF_NAME(Dest),
+                                    PDF_NAME(A),   PDF_NAME(AA),           PDF_NAME(Kids)};
     for (pdf_obj* k : keys)
         if (pdf_name_eq(c, key, k))
             return true;
@@ -23,8 +23,7 @@ bool structuralAnnotKey(fz_context* c, pdf_obj* key)
 
 } // namespace
 
-PageCopier::PageCopier(fz_context* c, pdf_document* src, pdf_document* dst)
-    : m_ctx(c), m_src(src), m_dst(dst)
+PageCopier::PageCopier(fz_context* c, pdf_document* src, pdf_document* dst) : m_ctx(c), m_src(src), m_dst(dst)
 {
     m_map.assign(size_t(std::max(pdf_xref_len(c, src), 1)), 0);
 }
@@ -70,8 +69,7 @@ bool PageCopier::isBarrier(pdf_obj* r)
     if (hasKey(c, r, PDF_NAME(Kids)) &&
         (hasKey(c, r, PDF_NAME(FT)) || hasKey(c, r, PDF_NAME(T)) || hasKey(c, r, PDF_NAME(Count))))
         return true; // a form field node or a page tree node
-    if (!stream && hasKey(c, r, PDF_NAME(Title)) &&
-        (hasKey(c, r, PDF_NAME(Parent)) || hasKey(c, r, PDF_NAME(First))))
+    if (!stream && hasKey(c, r, PDF_NAME(Title)) && (hasKey(c, r, PDF_NAME(Parent)) || hasKey(c, r, PDF_NAME(First))))
         return true; // an outline item
     return false;
 }
@@ -238,7 +236,7 @@ pdf_obj* PageCopier::copy(pdf_obj* srcPage)
                 pdf_dict_put_drop(c, page, key, v);
         }
         static pdf_obj* const plain[] = {PDF_NAME(Contents), PDF_NAME(BleedBox), PDF_NAME(TrimBox),
-                                         PDF_NAME(ArtBox), PDF_NAME(UserUnit), PDF_NAME(Group)};
+                                         PDF_NAME(ArtBox),   PDF_NAME(UserUnit), PDF_NAME(Group)};
         for (pdf_obj* key : plain) {
             pdf_obj* v = pdf_dict_get(c, srcPage, key);
             if (!v)
@@ -324,8 +322,8 @@ pdf_obj* PageCopier::copyAnnotation(pdf_obj* annot, pdf_obj* newPage, int instan
 
         if (isLink)
             if (pdf_obj* dest = pdf_dict_get(c, annot, PDF_NAME(Dest)))
-                m_dests.push_back({pdf_keep_obj(c, ref), PDF_NAME(Dest), pdf_keep_obj(c, dest),
-                                   pdf_keep_obj(c, ref), instance, false});
+                m_dests.push_back({pdf_keep_obj(c, ref), PDF_NAME(Dest), pdf_keep_obj(c, dest), pdf_keep_obj(c, ref),
+                                   instance, false});
         if (pdf_obj* action = pdf_dict_get(c, annot, PDF_NAME(A)))
             copyAction(action, ref, PDF_NAME(A), isLink ? ref : nullptr, instance);
         pdf_obj* aa = pdf_dict_get(c, annot, PDF_NAME(AA));
@@ -353,8 +351,8 @@ void PageCopier::copyAction(pdf_obj* action, pdf_obj* holder, pdf_obj* key, pdf_
     pdf_obj* s = pdf_dict_get(c, action, PDF_NAME(S));
     if (pdf_name_eq(c, s, PDF_NAME(GoTo))) {
         pdf_obj* d = pdf_dict_get(c, action, PDF_NAME(D));
-        m_dests.push_back({pdf_keep_obj(c, holder), pdf_keep_obj(c, key), pdf_keep_obj(c, d), pdf_keep_obj(c, link),
-                           instance, true});
+        m_dests.push_back(
+            {pdf_keep_obj(c, holder), pdf_keep_obj(c, key), pdf_keep_obj(c, d), pdf_keep_obj(c, link), instance, true});
         return;
     }
     // Any other action comes along without its chain (/Next may lead

@@ -45,7 +45,10 @@ public:
     // Which source annotation (the entry of the source page's /Annots)
     // became which copy, in copy order; dropped annotations are not listed.
     // Complete after finish().
-    struct AnnotPair { pdf_obj* src; pdf_obj* dst; };
+    struct AnnotPair {
+        pdf_obj* src;
+        pdf_obj* dst;
+    };
     const std::vector<AnnotPair>& annotationMap() const { return m_annotMap; }
 
 private:
@@ -67,28 +70,31 @@ private:
     fz_context* m_ctx;
     pdf_document* m_src;
     pdf_document* m_dst;
-    std::vector<int> m_map;                 // target object number by source number
+    std::vector<int> m_map; // target object number by source number
 
-    struct PagePair { int srcNum; pdf_obj* dst; };
+    struct PagePair {
+        int srcNum;
+        pdf_obj* dst;
+    };
     std::vector<PagePair> m_pages;
 
     struct Copied {
-        pdf_obj* src;          // entry of the source /Annots
-        pdf_obj* dst;          // the copy (kept)
-        int srcNum;            // 0 for a direct annotation
-        int instance;          // which copy() made it
-        int popupNum;          // source /Popup
-        int parentNum;         // source /Parent of a pop-up
-        int replyToNum;        // source /IRT
+        pdf_obj* src;   // entry of the source /Annots
+        pdf_obj* dst;   // the copy (kept)
+        int srcNum;     // 0 for a direct annotation
+        int instance;   // which copy() made it
+        int popupNum;   // source /Popup
+        int parentNum;  // source /Parent of a pop-up
+        int replyToNum; // source /IRT
         bool isPopup;
         bool kept;
     };
     std::vector<Copied> m_copied;
     // Lookups into m_pages and m_copied (indexes), so that large batches
     // stay linear.
-    std::unordered_map<int, size_t> m_firstPage;                 // by source page number
-    std::unordered_map<int, std::vector<size_t>> m_copiesOf;     // by source annotation number
-    std::unordered_map<int, size_t> m_copyByNum;                 // by copy's number
+    std::unordered_map<int, size_t> m_firstPage;             // by source page number
+    std::unordered_map<int, std::vector<size_t>> m_copiesOf; // by source annotation number
+    std::unordered_map<int, size_t> m_copyByNum;             // by copy's number
 
     // A destination to re-point once every page is copied: holder[key] gets
     // the new destination (as a GoTo action when asAction) or goes; when
@@ -103,10 +109,13 @@ private:
     };
     std::vector<PendingDest> m_dests;
 
-    struct FieldPair { int srcNum; pdf_obj* dst; };
-    std::vector<FieldPair> m_fields;       // copied non-terminal fields
+    struct FieldPair {
+        int srcNum;
+        pdf_obj* dst;
+    };
+    std::vector<FieldPair> m_fields; // copied non-terminal fields
     std::unordered_map<int, size_t> m_fieldBySrc;
-    pdf_obj* m_form = nullptr;             // the target's /AcroForm, once prepared
+    pdf_obj* m_form = nullptr; // the target's /AcroForm, once prepared
 
     std::vector<AnnotPair> m_annotMap;
 };

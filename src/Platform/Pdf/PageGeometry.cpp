@@ -32,14 +32,9 @@ QTransform PageGeometry::userToDisplay(const QRectF& box, double scale) const
     case 90: // clockwise: upright (x, y) -> (h - y, x)
         turn = QTransform(0, 1, -1, 0, h, 0);
         break;
-    case 180:
-        turn = QTransform(-1, 0, 0, -1, w, h);
-        break;
-    case 270:
-        turn = QTransform(0, -1, 1, 0, 0, w);
-        break;
-    default:
-        break;
+    case 180: turn = QTransform(-1, 0, 0, -1, w, h); break;
+    case 270: turn = QTransform(0, -1, 1, 0, 0, w); break;
+    default: break;
     }
     return upright * turn;
 }

@@ -12,9 +12,9 @@
 // box's top-left corner at (0, 0) and y down. This is the only place that
 // converts between the two.
 struct PageGeometry {
-    QRectF mediaBox;      // user space
-    QRectF cropBox;       // user space, inside the media box
-    int rotation = 0;     // 0, 90, 180 or 270 (clockwise, as /Rotate)
+    QRectF mediaBox;  // user space
+    QRectF cropBox;   // user space, inside the media box
+    int rotation = 0; // 0, 90, 180 or 270 (clockwise, as /Rotate)
 
     static int normalizedRotation(int degrees);
 

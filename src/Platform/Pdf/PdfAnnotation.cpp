@@ -16,12 +16,18 @@ struct KindName {
     const char* name;
 };
 const KindName kKinds[] = {
-    {PdfAnnotation::Kind::Text, "Text"},           {PdfAnnotation::Kind::FreeText, "FreeText"},
-    {PdfAnnotation::Kind::Highlight, "Highlight"}, {PdfAnnotation::Kind::Underline, "Underline"},
-    {PdfAnnotation::Kind::StrikeOut, "StrikeOut"}, {PdfAnnotation::Kind::Square, "Square"},
-    {PdfAnnotation::Kind::Circle, "Circle"},       {PdfAnnotation::Kind::Line, "Line"},
-    {PdfAnnotation::Kind::Ink, "Ink"},             {PdfAnnotation::Kind::Stamp, "Stamp"},
-    {PdfAnnotation::Kind::Link, "Link"},           {PdfAnnotation::Kind::Widget, "Widget"},
+    {PdfAnnotation::Kind::Text, "Text"},
+    {PdfAnnotation::Kind::FreeText, "FreeText"},
+    {PdfAnnotation::Kind::Highlight, "Highlight"},
+    {PdfAnnotation::Kind::Underline, "Underline"},
+    {PdfAnnotation::Kind::StrikeOut, "StrikeOut"},
+    {PdfAnnotation::Kind::Square, "Square"},
+    {PdfAnnotation::Kind::Circle, "Circle"},
+    {PdfAnnotation::Kind::Line, "Line"},
+    {PdfAnnotation::Kind::Ink, "Ink"},
+    {PdfAnnotation::Kind::Stamp, "Stamp"},
+    {PdfAnnotation::Kind::Link, "Link"},
+    {PdfAnnotation::Kind::Widget, "Widget"},
     {PdfAnnotation::Kind::Popup, "Popup"},
 };
 
@@ -104,17 +110,10 @@ QColor colorFrom(pdf_obj* arr, double alpha)
     });
     QColor col;
     switch (n) {
-    case 1:
-        col = QColor::fromRgbF(v[0], v[0], v[0]);
-        break;
-    case 3:
-        col = QColor::fromRgbF(v[0], v[1], v[2]);
-        break;
-    case 4:
-        col = QColor::fromCmykF(v[0], v[1], v[2], v[3]).toRgb();
-        break;
-    default:
-        return {};
+    case 1: col = QColor::fromRgbF(v[0], v[0], v[0]); break;
+    case 3: col = QColor::fromRgbF(v[0], v[1], v[2]); break;
+    case 4: col = QColor::fromCmykF(v[0], v[1], v[2], v[3]).toRgb(); break;
+    default: return {};
     }
     col.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return col;
@@ -225,17 +224,10 @@ PdfAnnotationPtr PdfAnnotation::create(Kind kind, const QRectF& bounds)
     // highlight would be drawn black and a note without colour.
     switch (kind) {
     case Kind::Highlight:
-    case Kind::Text:
-        a->setColor(QColor::fromRgbF(1, 1, 0));
-        break;
-    case Kind::Underline:
-        a->setColor(QColor::fromRgbF(0, 1, 0));
-        break;
-    case Kind::StrikeOut:
-        a->setColor(QColor::fromRgbF(1, 0, 0));
-        break;
-    default:
-        break;
+    case Kind::Text: a->setColor(QColor::fromRgbF(1, 1, 0)); break;
+    case Kind::Underline: a->setColor(QColor::fromRgbF(0, 1, 0)); break;
+    case Kind::StrikeOut: a->setColor(QColor::fromRgbF(1, 0, 0)); break;
+    default: break;
     }
     a->m_synthesise = true;
     return a;
@@ -723,8 +715,8 @@ void PdfAnnotation::drawFreeText()
         return;
     const double size = freeTextFontSize(fontSize());
     const auto font = PdfCanvas::Font::Regular;
-    const QStringList lines = PdfCanvas::wrapText(
-        contents(), font, size, std::max(1.0, b.width() - 2 * freeTextPaddingX + freeTextSlack));
+    const QStringList lines =
+        PdfCanvas::wrapText(contents(), font, size, std::max(1.0, b.width() - 2 * freeTextPaddingX + freeTextSlack));
     const double lineHeight = freeTextLineHeight(size);
     const double need = lines.size() * lineHeight + 2 * freeTextPaddingY;
     if (need > b.height() + 1e-3) {

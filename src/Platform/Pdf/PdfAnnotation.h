@@ -28,8 +28,22 @@ struct PdfBorder {
 // page space (PDF user space, y up).
 class PdfAnnotation : public std::enable_shared_from_this<PdfAnnotation> {
 public:
-    enum class Kind { Text, FreeText, Highlight, Underline, StrikeOut, Square, Circle, Line, Ink,
-                      Stamp, Link, Widget, Popup, Other };
+    enum class Kind {
+        Text,
+        FreeText,
+        Highlight,
+        Underline,
+        StrikeOut,
+        Square,
+        Circle,
+        Line,
+        Ink,
+        Stamp,
+        Link,
+        Widget,
+        Popup,
+        Other
+    };
 
     virtual ~PdfAnnotation();
 
@@ -37,8 +51,8 @@ public:
     static PdfAnnotationPtr create(Kind kind, const QRectF& bounds);
 
     Kind kind() const;
-    QString subtype() const;                 // the /Subtype name ("Square", ...)
-    PdfPagePtr page() const;                 // nullptr when on no page
+    QString subtype() const; // the /Subtype name ("Square", ...)
+    PdfPagePtr page() const; // nullptr when on no page
 
     QRectF bounds() const;
     void setBounds(const QRectF& bounds);
@@ -46,25 +60,25 @@ public:
     // (quad points, ink, vertices, line ends, its pop-up).
     void translate(double dx, double dy);
 
-    QColor color() const;                    // /C with /CA as alpha; invalid when none
+    QColor color() const; // /C with /CA as alpha; invalid when none
     void setColor(const QColor& color);
-    QColor interiorColor() const;            // /IC; invalid when none
+    QColor interiorColor() const; // /IC; invalid when none
     void setInteriorColor(const QColor& color);
     PdfBorder border() const;
     void setBorder(const PdfBorder& border);
-    QString contents() const;                // null when it has none
-    void setContents(const QString& text);   // a null string removes it
-    QString richContents() const;            // /RC (string or stream); null when none
+    QString contents() const;                   // null when it has none
+    void setContents(const QString& text);      // a null string removes it
+    QString richContents() const;               // /RC (string or stream); null when none
     void setRichContents(const QString& xhtml); // a null string removes it
-    QString userName() const;                // /T
+    QString userName() const;                   // /T
     void setUserName(const QString& name);
-    QString iconName() const;                // /Name: a note's icon ("Comment", "Note", ...)
+    QString iconName() const; // /Name: a note's icon ("Comment", "Note", ...)
     void setIconName(const QString& name);
-    double fontSize() const;                 // free text; 0 when unknown
+    double fontSize() const; // free text; 0 when unknown
     void setFontSize(double points);
     void setQuadPoints(const QList<QPolygonF>& quads); // page space, one quad per line
     QList<QPolygonF> quadPoints() const;
-    bool isHidden() const;                   // /F hidden or no-view
+    bool isHidden() const; // /F hidden or no-view
 
     // Redraws the appearance stream after a change, where the layer knows how.
     virtual void updateAppearance();
@@ -125,20 +139,20 @@ protected:
     bool hasBorder() const;
     PdfAnnotation() = default;
     void initNew(const char* subtype, const QRectF& bounds);
-    bool m_ownAppearance = false;            // the layer draws it, MuPDF must not
-    bool m_synthesise = false;               // made here: let MuPDF draw it
+    bool m_ownAppearance = false; // the layer draws it, MuPDF must not
+    bool m_synthesise = false;    // made here: let MuPDF draw it
 
 private:
-    void putRect(const QRectF& bounds);     // /Rect and what follows it, nothing drawn
-    void putFontSize(double points);        // /DA's size, nothing drawn
+    void putRect(const QRectF& bounds); // /Rect and what follows it, nothing drawn
+    void putFontSize(double points);    // /DA's size, nothing drawn
     mu::StorePtr m_store;
     pdf_obj* m_obj = nullptr;
     std::weak_ptr<PdfPage> m_page;
-    mu::StorePtr m_destHome;                 // where the left-behind destination lives
-    pdf_obj* m_destKey = nullptr;            // PDF_NAME(Dest) or PDF_NAME(A)
-    pdf_obj* m_destValue = nullptr;          // kept
-    int m_appearanceNum = 0;                 // the appearance stream setAppearance() made last
-    bool m_appearancePending = false;        // updateAppearance() could not run
+    mu::StorePtr m_destHome;          // where the left-behind destination lives
+    pdf_obj* m_destKey = nullptr;     // PDF_NAME(Dest) or PDF_NAME(A)
+    pdf_obj* m_destValue = nullptr;   // kept
+    int m_appearanceNum = 0;          // the appearance stream setAppearance() made last
+    bool m_appearancePending = false; // updateAppearance() could not run
     friend class PdfPage;
 };
 

@@ -149,8 +149,8 @@ namespace {
 // How a picture is stored.
 struct StoredImage {
     enum class Filter { None, Dct, Flate, Fax } filter = Filter::None;
-    QByteArray data;       // as stored (already encoded unless None)
-    QByteArray mask;       // raw 8-bit soft mask samples, when transparent
+    QByteArray data; // as stored (already encoded unless None)
+    QByteArray mask; // raw 8-bit soft mask samples, when transparent
     int bpc = 8;
     bool gray = false;
 };
@@ -258,8 +258,8 @@ StoredImage encodeImage(const QImage& source, double quality)
     StoredImage out;
     if (!alpha) {
         const bool gray = grayPicture(source);
-        const QImage img = gray ? source.convertToFormat(QImage::Format_Grayscale8)
-                                : source.convertToFormat(QImage::Format_RGB888);
+        const QImage img =
+            gray ? source.convertToFormat(QImage::Format_Grayscale8) : source.convertToFormat(QImage::Format_RGB888);
         out.gray = gray;
         out.data = jpeg(img, quality);
         out.filter = out.data.isEmpty() ? StoredImage::Filter::None : StoredImage::Filter::Dct;
@@ -304,8 +304,7 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
     pdf_document* d = m_doc;
     pdf_obj* ref = nullptr;
     check([&](fz_context* c) {
-        pdf_obj* dict =
-            newImageDict(c, d, w, h, stored.bpc, stored.gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
+        pdf_obj* dict = newImageDict(c, d, w, h, stored.bpc, stored.gray ? PDF_NAME(DeviceGray) : PDF_NAME(DeviceRGB));
         pdf_obj* mdict = nullptr;
         fz_var(mdict);
         fz_try(c)
@@ -313,12 +312,8 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
             if (interpolate)
                 pdf_dict_put_bool(c, dict, PDF_NAME(Interpolate), 1);
             switch (stored.filter) {
-            case StoredImage::Filter::Dct:
-                pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(DCTDecode));
-                break;
-            case StoredImage::Filter::Flate:
-                pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode));
-                break;
+            case StoredImage::Filter::Dct: pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(DCTDecode)); break;
+            case StoredImage::Filter::Flate: pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(FlateDecode)); break;
             case StoredImage::Filter::Fax: {
                 pdf_dict_put(c, dict, PDF_NAME(Filter), PDF_NAME(CCITTFaxDecode));
                 pdf_obj* parms = pdf_dict_put_dict(c, dict, PDF_NAME(DecodeParms), 3);
@@ -327,8 +322,7 @@ void PdfCanvas::drawImage(const QImage& source, const QRectF& target, double qua
                 pdf_dict_put_int(c, parms, PDF_NAME(Rows), h);
                 break;
             }
-            case StoredImage::Filter::None:
-                break;
+            case StoredImage::Filter::None: break;
             }
             if (!stored.mask.isEmpty()) {
                 mdict = newImageDict(c, d, w, h, 8, PDF_NAME(DeviceGray));

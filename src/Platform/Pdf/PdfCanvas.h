@@ -21,13 +21,13 @@ typedef struct pdf_document pdf_document;
 // with the origin at the lower left.
 class PdfCanvas {
 public:
-    enum class Font { Regular, Bold };   // metric-compatible with Arial / Helvetica, with Turkish glyphs
+    enum class Font { Regular, Bold }; // metric-compatible with Arial / Helvetica, with Turkish glyphs
     enum class TextMode { Fill = 0, Invisible = 3 };
 
     void save();
     void restore();
     void concat(const QTransform& t);
-    void setFillColor(const QColor& color);  // alpha becomes the fill opacity
+    void setFillColor(const QColor& color); // alpha becomes the fill opacity
     void setStrokeColor(const QColor& color);
     void setLineWidth(double w);
     void fillRect(const QRectF& r);
@@ -53,8 +53,8 @@ public:
     static double textWidth(const QString& text, Font font, double size);
     // Whether the font has a glyph for every character of `text`.
     static bool covers(const QString& text, Font font);
-    static double ascender(Font font);       // per point of size
-    static double descender(Font font);      // per point of size, negative
+    static double ascender(Font font);  // per point of size
+    static double descender(Font font); // per point of size, negative
     // `text` in lines no wider than `width` at `size`: line breaks kept,
     // words wrapped at blanks, a word wider than a line broken between its
     // characters.
@@ -69,8 +69,8 @@ public:
     PdfCanvas(const PdfCanvas&) = delete;
     PdfCanvas& operator=(const PdfCanvas&) = delete;
     QByteArray content() const { return m_ops; }
-    pdf_obj* resources();                    // owned by the canvas' document
-    QByteArray addXObject(pdf_obj* ref);      // returns the resource name
+    pdf_obj* resources();                // owned by the canvas' document
+    QByteArray addXObject(pdf_obj* ref); // returns the resource name
     QByteArray addExtGState(double fillAlpha, double strokeAlpha);
     QByteArray fontName(Font font);
 

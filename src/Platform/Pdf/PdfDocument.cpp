@@ -206,8 +206,7 @@ namespace {
 // (redrawn pages: watermark, text layer) would each bring another copy; their
 // font entries are pointed at the document's own embedding instead, and the
 // copies become unreachable.
-void shareLayerFonts(Store& src, Store& dst, const std::vector<pdf_obj*>& srcPages,
-                     const std::vector<pdf_obj*>& copies)
+void shareLayerFonts(Store& src, Store& dst, const std::vector<pdf_obj*>& srcPages, const std::vector<pdf_obj*>& copies)
 {
     if (!src.cidFont && !src.boldFont)
         return;

@@ -44,7 +44,7 @@ public:
 struct PdfWriteOptions {
     std::optional<QString> userPassword;
     std::optional<QString> ownerPassword;
-    std::optional<unsigned> access;          // PdfAccess bits; all when absent
+    std::optional<unsigned> access;                       // PdfAccess bits; all when absent
     std::vector<std::shared_ptr<PdfWriteFilter>> filters; // run in order
     // Objects packed into compressed object streams where that makes the
     // file smaller (not for encrypted files, nor PDF/A-1, which may not
@@ -54,7 +54,7 @@ struct PdfWriteOptions {
 
 // Document information entries.
 struct PdfAttributes {
-    QMap<QString, QString> entries;          // "Title", "Author", "Subject", ...
+    QMap<QString, QString> entries; // "Title", "Author", "Subject", ...
     bool isEmpty() const { return entries.isEmpty(); }
 };
 
@@ -69,19 +69,19 @@ class PdfDocument : public std::enable_shared_from_this<PdfDocument> {
 public:
     ~PdfDocument();
 
-    static PdfDocumentPtr create();                          // new, empty
-    static PdfDocumentPtr open(const QString& path);         // nullptr: not a readable PDF
-    static PdfDocumentPtr open(const QByteArray& bytes);     // nullptr: not a readable PDF
+    static PdfDocumentPtr create();                      // new, empty
+    static PdfDocumentPtr open(const QString& path);     // nullptr: not a readable PDF
+    static PdfDocumentPtr open(const QByteArray& bytes); // nullptr: not a readable PDF
 
     // An independent copy with the same content and unlock state.
     PdfDocumentPtr copy() const;
 
-    QString path() const;                                    // empty when not from a file
+    QString path() const; // empty when not from a file
 
-    bool isLocked() const;                                   // needs a password before pages can be read
-    bool isEncrypted() const;                                // carries any encryption
-    bool unlock(const QString& password);                    // true on success (also when not locked)
-    QString password() const;                                // what unlocked it, if anything
+    bool isLocked() const;                // needs a password before pages can be read
+    bool isEncrypted() const;             // carries any encryption
+    bool unlock(const QString& password); // true on success (also when not locked)
+    QString password() const;             // what unlocked it, if anything
     // Whether `password` gives the right to take the encryption off: the
     // owner password, or the user password of a document that needs one to
     // open (an empty user password proves nothing). False for a document
@@ -89,8 +89,8 @@ public:
     bool checkPassword(const QString& password) const;
 
     int pageCount() const;
-    PdfPagePtr page(int index) const;                        // nullptr outside 0..count-1
-    int indexOf(const PdfPage* page) const;                  // -1 when not in this document
+    PdfPagePtr page(int index) const;       // nullptr outside 0..count-1
+    int indexOf(const PdfPage* page) const; // -1 when not in this document
     QList<PdfPagePtr> pages() const;
 
     // Moves `page` into this document at `index` (clamped to 0..count). A page

@@ -274,8 +274,7 @@ fz_display_list* recordLoadedAppearance(fz_context* c, pdf_page* page, pdf_obj* 
     fz_matrix pageCtm;
     pdf_page_transform(c, page, nullptr, &pageCtm);
     const fz_matrix toUser = fz_invert_matrix(pageCtm);
-    return recordList(c, toFzRect(mediaBox),
-                      [&](fz_device* dev) { pdf_run_annot(c, found, dev, toUser, nullptr); });
+    return recordList(c, toFzRect(mediaBox), [&](fz_device* dev) { pdf_run_annot(c, found, dev, toUser, nullptr); });
 }
 
 bool annotationIsDrawn(fz_context* c, pdf_obj* annot)
@@ -322,8 +321,7 @@ PdfDisplayList::PdfDisplayList(fz_display_list* list)
     m_list.reset(list, [](fz_display_list* l) { fz_drop_display_list(ctx(), l); });
 }
 
-bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool withAnnotations,
-                          bool clipToCrop) const
+bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool withAnnotations, bool clipToCrop) const
 {
     // MuPDF draws in either byte order: RGBA, or BGRA, which is Qt's own
     // (ARGB32 in memory on little-endian machines) and costs nothing to show.
@@ -344,8 +342,8 @@ bool PdfPageDrawing::draw(QImage& target, const QTransform& userToTarget, bool w
     const fz_rect scissor{0, 0, float(w), float(h)};
     return attempt([&](fz_context* c) {
         fz_pixmap* pix = grey ? fz_new_pixmap_with_data(c, fz_device_gray(c), w, h, nullptr, 0, stride, bits)
-                              : fz_new_pixmap_with_data(c, bgra ? fz_device_bgr(c) : fz_device_rgb(c), w, h,
-                                                        nullptr, 1, stride, bits);
+                              : fz_new_pixmap_with_data(c, bgra ? fz_device_bgr(c) : fz_device_rgb(c), w, h, nullptr, 1,
+                                                        stride, bits);
         fz_device* dev = nullptr;
         fz_path* path = nullptr;
         fz_var(dev);

@@ -13,13 +13,13 @@ typedef struct fz_display_list fz_display_list;
 }
 
 struct PdfRenderOptions {
-    double scale = 1.0;          // pixels per point
-    bool white = true;           // opaque white background, else transparent
-    bool annotations = true;     // draw the page's annotations
-    bool rotate = true;          // turn by /Rotate, else upright
-    bool cropped = true;         // nothing outside the crop box is drawn
+    double scale = 1.0;                   // pixels per point
+    bool white = true;                    // opaque white background, else transparent
+    bool annotations = true;              // draw the page's annotations
+    bool rotate = true;                   // turn by /Rotate, else upright
+    bool cropped = true;                  // nothing outside the crop box is drawn
     enum Box { Media, Crop } box = Media; // the area the picture covers
-    bool grey = false;           // an opaque 8-bit grey picture (on white), a quarter of the memory
+    bool grey = false;                    // an opaque 8-bit grey picture (on white), a quarter of the memory
 };
 
 // A recording of drawing in page space (MuPDF's display list). Made on the

@@ -24,9 +24,9 @@ namespace {
 // Where a link leads, in plain values (read inside MuPDF's error handling,
 // turned into Qt values after it).
 struct Target {
-    pdf_obj* pageObj = nullptr;  // a page of this document
-    int pageNumber = -1;         // a page given by number
-    int relative = 0;            // named actions: 1 next, -1 previous, 2 first, 3 last
+    pdf_obj* pageObj = nullptr;   // a page of this document
+    int pageNumber = -1;          // a page given by number
+    int relative = 0;             // named actions: 1 next, -1 previous, 2 first, 3 last
     const char* prefix = nullptr; // a URI made of a scheme and ...
     const char* text = nullptr;   // ... this, as written
     size_t textLength = 0;
@@ -82,8 +82,11 @@ void action(fz_context* c, pdf_document* d, pdf_obj* a, Target& t)
         t.textLength = strlen(t.text);
     } else if (pdf_name_eq(c, s, PDF_NAME(Named))) {
         const char* n = pdf_to_name(c, pdf_dict_get(c, a, PDF_NAME(N)));
-        t.relative = !strcmp(n, "NextPage") ? 1 : !strcmp(n, "PrevPage") ? -1 : !strcmp(n, "FirstPage") ? 2
-                   : !strcmp(n, "LastPage") ? 3 : 0;
+        t.relative = !strcmp(n, "NextPage")    ? 1
+                     : !strcmp(n, "PrevPage")  ? -1
+                     : !strcmp(n, "FirstPage") ? 2
+                     : !strcmp(n, "LastPage")  ? 3
+                                               : 0;
     } else if (pdf_name_eq(c, s, PDF_NAME(JavaScript))) {
         t.prefix = "javascript:";
     } else if (s) {
@@ -352,8 +355,8 @@ void fieldContent(PdfCanvas& canvas, pdf_obj* o, const PdfFormField& field, cons
                QByteArray::number(room, 'f', 3) + ' ' +
                QByteArray::number(std::max(1.0, b.height() - 2 * clipY), 'f', 3) + " re W n\n");
     canvas.setFillColor(ink);
-    double baseline = field.multiline && !low ? b.height() - pad - size * ascent
-                                              : b.height() / 2 - size * (ascent + descent) / 2;
+    double baseline =
+        field.multiline && !low ? b.height() - pad - size * ascent : b.height() / 2 - size * (ascent + descent) / 2;
     for (const QString& line : lines) {
         const double w = PdfCanvas::textWidth(line, font, size);
         const double x = align == 1 ? (b.width() - w) / 2 : align == 2 ? b.width() - pad - w : pad;
@@ -401,7 +404,8 @@ void PdfPage::drawFieldText(PdfAnnotation& widget, const PdfFormField& field, co
     if (named.isEmpty())
         appearance = QStringLiteral("/%1 %2 Tf 0 g").arg(QLatin1String(kFieldFont), size);
     else
-        appearance.replace(QLatin1Char('/') + named + QLatin1Char(' '), QStringLiteral("/%1 ").arg(QLatin1String(kFieldFont)));
+        appearance.replace(QLatin1Char('/') + named + QLatin1Char(' '),
+                           QStringLiteral("/%1 ").arg(QLatin1String(kFieldFont)));
     const QByteArray written = appearance.toLatin1();
     check([&](fz_context* c) {
         pdf_dict_put_string(c, o, PDF_NAME(DA), written.constData(), size_t(written.size()));
@@ -460,7 +464,8 @@ void PdfPage::settleFields()
                 }
                 touched = true;
             } else if (!has) {
-                changeField(*p, f.widget, [](fz_context*, pdf_annot*, void*) { return 1; }, nullptr);
+                changeField(
+                    *p, f.widget, [](fz_context*, pdf_annot*, void*) { return 1; }, nullptr);
                 touched = true;
             }
             attempt([&](fz_context* c) { has = annotationAppearance(c, o) != nullptr; });
@@ -493,7 +498,8 @@ std::vector<fz_display_list*> PdfPage::storedValueDrawings(const std::vector<pdf
     const QList<PdfFormField> fields = formFields();
     for (size_t i = 0; i < shown.size(); ++i) {
         const int num = pdf_to_num(ctx(), shown[i]);
-        const auto f = std::find_if(fields.begin(), fields.end(), [num](const PdfFormField& x) { return x.widget == num; });
+        const auto f =
+            std::find_if(fields.begin(), fields.end(), [num](const PdfFormField& x) { return x.widget == num; });
         if (f == fields.end() || f->value.isEmpty() || f->bounds.isEmpty() ||
             (f->type != PdfFormField::Type::Text && f->type != PdfFormField::Type::ComboBox &&
              f->type != PdfFormField::Type::ListBox))
@@ -532,7 +538,6 @@ std::vector<fz_display_list*> PdfPage::storedValueDrawings(const std::vector<pdf
     }
     return out;
 }
-
 
 bool PdfPage::setFieldText(const PdfFormField& field, const QString& text)
 {
@@ -573,8 +578,7 @@ bool PdfPage::setFieldText(const PdfFormField& field, const QString& text)
 
 bool PdfPage::toggleField(const PdfFormField& field)
 {
-    if (field.readOnly ||
-        (field.type != PdfFormField::Type::CheckBox && field.type != PdfFormField::Type::RadioButton))
+    if (field.readOnly || (field.type != PdfFormField::Type::CheckBox && field.type != PdfFormField::Type::RadioButton))
         return false;
     const bool ok = changeField(
         *this, field.widget,
@@ -593,8 +597,7 @@ bool PdfPage::toggleField(const PdfFormField& field)
 
 bool PdfPage::chooseField(const PdfFormField& field, const QString& item)
 {
-    if (field.readOnly ||
-        (field.type != PdfFormField::Type::ComboBox && field.type != PdfFormField::Type::ListBox))
+    if (field.readOnly || (field.type != PdfFormField::Type::ComboBox && field.type != PdfFormField::Type::ListBox))
         return false;
     QByteArray value = item.toUtf8();
     const bool ok = changeField(

@@ -6,7 +6,7 @@
 
 // Where a link on a page leads.
 struct PdfLink {
-    QRectF bounds;          // page space
+    QRectF bounds; // page space
     // The 0-based index of a page of the same document; -1 when the link
     // leads elsewhere (or nowhere).
     int page = -1;
@@ -29,7 +29,7 @@ struct PdfFormField {
     QStringList options;    // choice fields: the items, as shown
     bool multiline = false; // text fields
     bool readOnly = false;
-    int maxLength = 0;      // text fields: 0 when unlimited
-    double fontSize = 0;    // text fields: 0 for "fit the box"
-    int widget = 0;         // identifies the widget on its page (the layer's own use)
+    int maxLength = 0;   // text fields: 0 when unlimited
+    double fontSize = 0; // text fields: 0 for "fit the box"
+    int widget = 0;      // identifies the widget on its page (the layer's own use)
 };

@@ -94,12 +94,12 @@ bool isNonTextProperty(QStringView ns, QStringView name)
         add("http://ns.adobe.com/photoshop/1.0/", {"DateCreated"});
         add("http://ns.adobe.com/exif/1.0/", {"DateTimeOriginal", "DateTimeDigitized"});
         add("http://ns.adobe.com/tiff/1.0/", {"DateTime"});
-        for (const char* uri : {"http://www.aiim.org/pdfa/ns/id/", "http://www.aiim.org/pdfua/ns/id/",
-                                "http://www.npes.org/pdfx/ns/id/", "http://www.aiim.org/pdfa/ns/extension/",
-                                "http://www.aiim.org/pdfa/ns/schema#", "http://www.aiim.org/pdfa/ns/property#",
-                                "http://www.aiim.org/pdfa/ns/type#", "http://www.aiim.org/pdfa/ns/field#",
-                                "http://www.w3.org/1999/02/22-rdf-syntax-ns#",
-                                "http://www.w3.org/XML/1998/namespace", "adobe:ns:meta/"})
+        for (const char* uri :
+             {"http://www.aiim.org/pdfa/ns/id/", "http://www.aiim.org/pdfua/ns/id/", "http://www.npes.org/pdfx/ns/id/",
+              "http://www.aiim.org/pdfa/ns/extension/", "http://www.aiim.org/pdfa/ns/schema#",
+              "http://www.aiim.org/pdfa/ns/property#", "http://www.aiim.org/pdfa/ns/type#",
+              "http://www.aiim.org/pdfa/ns/field#", "http://www.w3.org/1999/02/22-rdf-syntax-ns#",
+              "http://www.w3.org/XML/1998/namespace", "adobe:ns:meta/"})
             add(uri, {"*"});
         return p;
     }();
@@ -169,8 +169,7 @@ std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QSt
             break;
         case QXmlStreamReader::Characters: {
             const QString before = r.text().toString();
-            const QString after =
-                r.isWhitespace() ? before : editText(before, !nonText.empty() && nonText.back());
+            const QString after = r.isWhitespace() ? before : editText(before, !nonText.empty() && nonText.back());
             if (r.isCDATA())
                 w.writeCDATA(after);
             else
@@ -187,8 +186,7 @@ std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QSt
             for (const QXmlStreamAttribute& a : r.attributes()) {
                 if (a.isDefault())
                     continue;
-                const QString after =
-                    editText(a.value().toString(), isNonTextProperty(a.namespaceUri(), a.name()));
+                const QString after = editText(a.value().toString(), isNonTextProperty(a.namespaceUri(), a.name()));
                 w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), after);
             }
             break;
@@ -202,11 +200,8 @@ std::optional<QByteArray> editXml(const QByteArray& xml, const std::function<QSt
             w.writeComment(editText(r.text().toString(), false));
             break;
         }
-        case QXmlStreamReader::Invalid:
-            return std::nullopt;
-        default:
-            w.writeCurrentToken(r);
-            break;
+        case QXmlStreamReader::Invalid: return std::nullopt;
+        default: w.writeCurrentToken(r); break;
         }
     }
     if (r.hasError())

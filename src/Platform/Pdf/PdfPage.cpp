@@ -443,8 +443,8 @@ PdfTextPage PdfPage::textPage() const
         fz_rect bounds;
         pdf_page_obj_transform(c, obj, &bounds, &pageCtm);
         // Text anywhere on the media box, not only inside the crop box.
-        fz_rect media = fz_transform_rect(pdf_to_rect(c, pdf_dict_get_inheritable(c, obj, PDF_NAME(MediaBox))),
-                                          pageCtm);
+        fz_rect media =
+            fz_transform_rect(pdf_to_rect(c, pdf_dict_get_inheritable(c, obj, PDF_NAME(MediaBox))), pageCtm);
         stext = fz_new_stext_page(c, media);
         fz_device* dev = nullptr;
         fz_var(dev);
@@ -635,10 +635,7 @@ fz_display_list* PdfPage::recordAnnotations() const
     return list;
 }
 
-QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const
-{
-    return drawing().render(o, maxPixels);
-}
+QImage PdfPage::render(const PdfRenderOptions& o, qint64 maxPixels) const { return drawing().render(o, maxPixels); }
 
 namespace {
 

@@ -23,7 +23,6 @@ typedef struct fz_display_list fz_display_list;
 
 class PdfTextPage;
 
-
 // One page: the stand-in for the platform's PDF page.
 //
 // A page is either part of a document or free-standing (then it lives in a
@@ -49,16 +48,16 @@ public:
     // A free-standing blank page.
     static PdfPagePtr blank(const QRectF& mediaBox);
 
-    PdfDocumentPtr document() const;      // nullptr when free-standing
-    int index() const;                    // -1 when free-standing
+    PdfDocumentPtr document() const; // nullptr when free-standing
+    int index() const;               // -1 when free-standing
 
     PageGeometry geometry() const;
     QRectF mediaBox() const;
     QRectF cropBox() const;
     // Sets /CropBox (page space); an empty or null rectangle removes it.
     void setCropBox(const QRectF& box);
-    int rotation() const;                 // 0, 90, 180, 270
-    void setRotation(int degrees);        // normalised into 0..359 quarter turns
+    int rotation() const;          // 0, 90, 180, 270
+    void setRotation(int degrees); // normalised into 0..359 quarter turns
 
     QList<PdfAnnotationPtr> annotations() const;
     void addAnnotation(const PdfAnnotationPtr& annotation);
@@ -67,12 +66,12 @@ public:
     // A free-standing copy with copies of its annotations.
     PdfPagePtr copy() const;
 
-    QString text() const;                 // lines separated by line breaks
+    QString text() const; // lines separated by line breaks
     // The finest resolution (pixels per inch) at which a picture is drawn on
     // the page, among the pictures that cover at least `share` (0..1) of
     // the media box; 0 when there is none.
     double imageResolution(double share = 0) const;
-    PdfTextPage textPage() const;         // text with positions
+    PdfTextPage textPage() const; // text with positions
 
     // A picture of the page; a null image when it cannot be made (empty box,
     // more than `maxPixels` pixels, out of memory).
@@ -115,9 +114,9 @@ public:
     void rebind(mu::StorePtr store, pdf_obj* obj, const std::vector<pdf_obj*>& annotObjs);
     std::vector<pdf_obj*> annotationObjects() const;
     void setDocument(const PdfDocumentPtr& doc);
-    void makeLoadable();                  // ensures the page sits in a page tree
-    void moveToHolder();                  // into a private one-page document of its own
-    int storeIndex() const;               // index inside the page tree of its store
+    void makeLoadable();    // ensures the page sits in a page tree
+    void moveToHolder();    // into a private one-page document of its own
+    int storeIndex() const; // index inside the page tree of its store
     // Runs fn(ctx, page, data) with this page loaded in MuPDF, inside MuPDF's
     // error handling (fn may throw through MuPDF and must create no object
     // with a destructor). Only a page in its store's page tree can be
@@ -151,7 +150,7 @@ private:
     std::weak_ptr<PdfDocument> m_doc;
     mutable std::vector<PdfAnnotationPtr> m_annots;
     mutable bool m_annotsLoaded = false;
-    mutable quint64 m_synthesisedAt = 0;  // revision at which MuPDF last wrote missing appearances
+    mutable quint64 m_synthesisedAt = 0; // revision at which MuPDF last wrote missing appearances
     friend class PdfDocument;
     friend class PdfAnnotation;
 };

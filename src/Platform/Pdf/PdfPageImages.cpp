@@ -13,7 +13,7 @@ double PdfPage::imageResolution(double share) const
 {
     const QRectF box = mediaBox();
     struct Run {
-        double minArea;       // square points a picture must cover to count
+        double minArea; // square points a picture must cover to count
         double finest = 0;
     } run{std::clamp(share, 0.0, 1.0) * box.width() * box.height()};
     withMuPage(

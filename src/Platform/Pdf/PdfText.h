@@ -15,12 +15,12 @@ class PdfSelection {
 public:
     struct Line {
         std::weak_ptr<PdfPage> page;
-        QRectF bounds;          // page space
+        QRectF bounds; // page space
         QString text;
     };
 
     bool isEmpty() const { return m_lines.isEmpty(); }
-    QString string() const;     // lines joined by line breaks
+    QString string() const; // lines joined by line breaks
     QList<PdfSelection> selectionsByLine() const;
     QList<PdfPagePtr> pages() const;
     QRectF bounds(const PdfPage* page) const; // union of its lines on that page
@@ -36,7 +36,7 @@ private:
 class PdfTextPage {
 public:
     struct Char {
-        QRectF box;             // empty for line breaks and spaces the layer added
+        QRectF box; // empty for line breaks and spaces the layer added
         int line = -1;
         // Where the glyph stands: from its origin on the baseline along its
         // advance (the font's width for it), and the type size. Null for

@@ -75,13 +75,13 @@ void cleanTarget(fz_context* c, pdf_document* d, pdf_obj* item, const std::set<i
 // What the clean-up passes keep track of. Built by the caller, so that
 // nothing with a destructor lives on the stack frames MuPDF may unwind.
 struct Sanitizing {
-    std::set<int> pages;          // pages in the tree
-    std::set<int> annots;         // annotations on those pages
-    std::set<int> seen;           // outline items
-    std::set<int> fieldsSeen;     // form field nodes
-    std::set<int> structureSeen;  // structure elements
+    std::set<int> pages;         // pages in the tree
+    std::set<int> annots;        // annotations on those pages
+    std::set<int> seen;          // outline items
+    std::set<int> fieldsSeen;    // form field nodes
+    std::set<int> structureSeen; // structure elements
     std::vector<pdf_obj*> stack;
-    std::vector<char> reached;    // by object number
+    std::vector<char> reached; // by object number
     PageWalk walk;
 };
 
@@ -223,7 +223,8 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, Sanitizing&
             // Pop-ups whose parent is gone.
             pdf_obj* parent = pdf_dict_get(c, a, PDF_NAME(Parent));
             if (pdf_name_eq(c, pdf_dict_get(c, a, PDF_NAME(Subtype)), PDF_NAME(Popup)) && parent &&
-                pdf_dict_get(c, parent, PDF_NAME(P)) && !pages.count(pdf_to_num(c, pdf_dict_get(c, parent, PDF_NAME(P)))))
+                pdf_dict_get(c, parent, PDF_NAME(P)) &&
+                !pages.count(pdf_to_num(c, pdf_dict_get(c, parent, PDF_NAME(P)))))
                 pdf_dict_del(c, a, PDF_NAME(Parent));
             annots.insert(pdf_to_num(c, a));
         }
@@ -264,7 +265,8 @@ void sanitize(fz_context* c, pdf_document* d, bool structureChanged, Sanitizing&
                 fz_try(c)
                 {
                     for (int i = 0; i < pdf_dict_len(c, flat); ++i) {
-                        pdf_array_push_drop(c, arr, pdf_new_text_string(c, pdf_to_name(c, pdf_dict_get_key(c, flat, i))));
+                        pdf_array_push_drop(c, arr,
+                                            pdf_new_text_string(c, pdf_to_name(c, pdf_dict_get_key(c, flat, i))));
                         pdf_array_push(c, arr, pdf_dict_get_val(c, flat, i));
                     }
                     pdf_obj* tree = pdf_dict_put_dict(c, names, PDF_NAME(Dests), 1);

@@ -64,10 +64,7 @@ void setFolder(const QString& path)
         chosen() = checked(path);
 }
 
-bool active()
-{
-    return !folder().isEmpty() && Defaults::shared().boolean(QStringLiteral("testModu"));
-}
+bool active() { return !folder().isEmpty() && Defaults::shared().boolean(QStringLiteral("testModu")); }
 
 std::optional<QString> outputPath(const QString& path)
 {
@@ -90,9 +87,6 @@ std::optional<QString> outputPath(const QString& path)
     return target;
 }
 
-bool sameUser(unsigned uid)
-{
-    return uid == ::getuid();
-}
+bool sameUser(unsigned uid) { return uid == ::getuid(); }
 
 } // namespace TestGate

@@ -48,23 +48,23 @@ struct LanguageModel {
 };
 
 const LanguageModel kLanguages[] = {
-    {"tr", "tur", "tr-TR"},   {"en", "eng", "en-US"},   {"de", "deu", "de-DE"},   {"fr", "fra", "fr-FR"},
-    {"es", "spa", "es-ES"},   {"it", "ita", "it-IT"},   {"pt", "por", "pt-BR"},   {"ru", "rus", "ru-RU"},
-    {"uk", "ukr", "uk-UA"},   {"ar", "ara", "ar-SA"},   {"ko", "kor", "ko-KR"},   {"ja", "jpn", "ja-JP"},
-    {"nl", "nld", "nl-NL"},   {"pl", "pol", "pl-PL"},   {"sv", "swe", "sv-SE"},   {"da", "dan", "da-DK"},
-    {"no", "nor", "no-NO"},   {"nb", "nor", "nb-NO"},   {"fi", "fin", "fi-FI"},   {"cs", "ces", "cs-CZ"},
-    {"sk", "slk", "sk-SK"},   {"hu", "hun", "hu-HU"},   {"ro", "ron", "ro-RO"},   {"bg", "bul", "bg-BG"},
-    {"el", "ell", "el-GR"},   {"he", "heb", "he-IL"},   {"fa", "fas", "fa-IR"},   {"hi", "hin", "hi-IN"},
-    {"th", "tha", "th-TH"},   {"vi", "vie", "vi-VN"},   {"id", "ind", "id-ID"},   {"ms", "msa", "ms-MY"},
-    {"az", "aze", "az-AZ"},   {"ka", "kat", "ka-GE"},   {"hy", "hye", "hy-AM"},   {"kk", "kaz", "kk-KZ"},
-    {"uz", "uzb", "uz-UZ"},   {"sr", "srp", "sr-RS"},   {"hr", "hrv", "hr-HR"},   {"sl", "slv", "sl-SI"},
-    {"bs", "bos", "bs-BA"},   {"mk", "mkd", "mk-MK"},   {"sq", "sqi", "sq-AL"},   {"lt", "lit", "lt-LT"},
-    {"lv", "lav", "lv-LV"},   {"et", "est", "et-EE"},   {"ca", "cat", "ca-ES"},   {"eu", "eus", "eu-ES"},
-    {"gl", "glg", "gl-ES"},   {"ga", "gle", "ga-IE"},   {"cy", "cym", "cy-GB"},   {"is", "isl", "is-IS"},
-    {"mt", "mlt", "mt-MT"},   {"be", "bel", "be-BY"},   {"ku", "kmr", "ku-TR"},   {"ur", "urd", "ur-PK"},
-    {"bn", "ben", "bn-BD"},   {"ta", "tam", "ta-IN"},   {"te", "tel", "te-IN"},   {"ml", "mal", "ml-IN"},
-    {"mr", "mar", "mr-IN"},   {"ne", "nep", "ne-NP"},   {"sw", "swa", "sw-KE"},   {"tl", "tgl", "tl-PH"},
-    {"af", "afr", "af-ZA"},   {"eo", "epo", "eo"},      {"la", "lat", "la"},      {"mn", "mon", "mn-MN"},
+    {"tr", "tur", "tr-TR"}, {"en", "eng", "en-US"}, {"de", "deu", "de-DE"}, {"fr", "fra", "fr-FR"},
+    {"es", "spa", "es-ES"}, {"it", "ita", "it-IT"}, {"pt", "por", "pt-BR"}, {"ru", "rus", "ru-RU"},
+    {"uk", "ukr", "uk-UA"}, {"ar", "ara", "ar-SA"}, {"ko", "kor", "ko-KR"}, {"ja", "jpn", "ja-JP"},
+    {"nl", "nld", "nl-NL"}, {"pl", "pol", "pl-PL"}, {"sv", "swe", "sv-SE"}, {"da", "dan", "da-DK"},
+    {"no", "nor", "no-NO"}, {"nb", "nor", "nb-NO"}, {"fi", "fin", "fi-FI"}, {"cs", "ces", "cs-CZ"},
+    {"sk", "slk", "sk-SK"}, {"hu", "hun", "hu-HU"}, {"ro", "ron", "ro-RO"}, {"bg", "bul", "bg-BG"},
+    {"el", "ell", "el-GR"}, {"he", "heb", "he-IL"}, {"fa", "fas", "fa-IR"}, {"hi", "hin", "hi-IN"},
+    {"th", "tha", "th-TH"}, {"vi", "vie", "vi-VN"}, {"id", "ind", "id-ID"}, {"ms", "msa", "ms-MY"},
+    {"az", "aze", "az-AZ"}, {"ka", "kat", "ka-GE"}, {"hy", "hye", "hy-AM"}, {"kk", "kaz", "kk-KZ"},
+    {"uz", "uzb", "uz-UZ"}, {"sr", "srp", "sr-RS"}, {"hr", "hrv", "hr-HR"}, {"sl", "slv", "sl-SI"},
+    {"bs", "bos", "bs-BA"}, {"mk", "mkd", "mk-MK"}, {"sq", "sqi", "sq-AL"}, {"lt", "lit", "lt-LT"},
+    {"lv", "lav", "lv-LV"}, {"et", "est", "et-EE"}, {"ca", "cat", "ca-ES"}, {"eu", "eus", "eu-ES"},
+    {"gl", "glg", "gl-ES"}, {"ga", "gle", "ga-IE"}, {"cy", "cym", "cy-GB"}, {"is", "isl", "is-IS"},
+    {"mt", "mlt", "mt-MT"}, {"be", "bel", "be-BY"}, {"ku", "kmr", "ku-TR"}, {"ur", "urd", "ur-PK"},
+    {"bn", "ben", "bn-BD"}, {"ta", "tam", "ta-IN"}, {"te", "tel", "te-IN"}, {"ml", "mal", "ml-IN"},
+    {"mr", "mar", "mr-IN"}, {"ne", "nep", "ne-NP"}, {"sw", "swa", "sw-KE"}, {"tl", "tgl", "tl-PH"},
+    {"af", "afr", "af-ZA"}, {"eo", "epo", "eo"},    {"la", "lat", "la"},    {"mn", "mon", "mn-MN"},
 };
 
 QString tessdataDir()
@@ -90,10 +90,7 @@ bool isInstalled(const QString& model)
 
 // Everything Tesseract prints goes to its debug file; the application writes
 // no log.
-void silence(tesseract::TessBaseAPI& api)
-{
-    api.SetVariable("debug_file", "/dev/null");
-}
+void silence(tesseract::TessBaseAPI& api) { api.SetVariable("debug_file", "/dev/null"); }
 
 } // namespace
 
@@ -463,7 +460,7 @@ private:
 // One word as the engine found it: its ink box and its characters.
 struct EngineWord {
     int left = 0, top = 0, right = 0, bottom = 0;
-    QStringList symbols;  // in reading order
+    QStringList symbols; // in reading order
     bool rightToLeft = false;
 };
 
@@ -471,8 +468,8 @@ struct EngineWord {
 struct EngineLine {
     int left = 0, top = 0, right = 0, bottom = 0; // ink box
     bool haveBaseline = false;
-    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;    // baseline
-    double above = 0, below = 0;                  // type height above and below the baseline
+    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0; // baseline
+    double above = 0, below = 0;               // type height above and below the baseline
     double confidenceSum = 0;
     QList<EngineWord> words;
 
@@ -602,9 +599,7 @@ std::vector<Span> characterSpansLeftToRight(const EngineWord& w, const Ink& ink)
             starts[size_t(k)] = gaps[size_t(j - 1)].b;
             --k, --j;
             break;
-        case SkipGap:
-            --j;
-            break;
+        case SkipGap: --j; break;
         default:
             ends[size_t(k - 1)] = starts[size_t(k)] = estimate[size_t(k - 1)];
             --k;
@@ -778,16 +773,13 @@ struct Chunk {
     QImage image;
     int dx = 0, dy = 0; // where the piece's origin lies on the page
     int ppi = 300;
-    double cost = 0;    // expected reading time, in lines of the page's type
+    double cost = 0; // expected reading time, in lines of the page's type
     QList<EngineLine> lines;
 };
 
 // What reading a line takes: the engine scales it to a fixed height and
 // reads it column by column, so its time goes with its length in heights.
-double lineCost(const LayoutLine& l)
-{
-    return std::max(1.0, double(l.right - l.left) / std::max(1, l.bottom - l.top));
-}
+double lineCost(const LayoutLine& l) { return std::max(1.0, double(l.right - l.left) / std::max(1, l.bottom - l.top)); }
 
 // The page's lines in pieces of neighbouring lines of one block: `target`
 // pieces of about equal reading time (more where blocks end between them).
@@ -1131,9 +1123,9 @@ double TextRecognizer::memoryBudget()
     // available is read again only once it is a second old.
     static std::atomic<qint64> readAt{std::numeric_limits<qint64>::min()};
     static std::atomic<double> lastAvailable{0};
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     if (const qint64 then = readAt.load(); then == std::numeric_limits<qint64>::min() || now - then >= 1000) {
         lastAvailable = SystemMemory::available();
         readAt = now;
@@ -1157,8 +1149,7 @@ void TextRecognizer::runSingleThreadedOnThisThread()
     // variables. Looked up at run time: a Tesseract built without OpenMP
     // brings no OpenMP runtime.
     using SetLevels = void (*)(int);
-    static const SetLevels setLevels =
-        reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    static const SetLevels setLevels = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
     if (setLevels)
         setLevels(0);
 }

@@ -10,8 +10,8 @@
 namespace DefaultHandlers {
 
 struct Entry {
-    QString id;     // desktop-file id, "org.gnome.Evince.desktop"
-    QString name;   // display name
+    QString id;   // desktop-file id, "org.gnome.Evince.desktop"
+    QString name; // display name
 };
 
 // The program that opens `mimeType`; none when no program handles it. (With

@@ -16,15 +16,9 @@ using Installed = Replaceable<Workspace, DesktopWorkspace>;
 
 } // namespace
 
-Workspace& Workspace::instance()
-{
-    return Installed::instance();
-}
+Workspace& Workspace::instance() { return Installed::instance(); }
 
-void Workspace::setInstance(Workspace* workspace)
-{
-    Installed::install(workspace);
-}
+void Workspace::setInstance(Workspace* workspace) { Installed::install(workspace); }
 
 bool DesktopWorkspace::openUrl(const QUrl& url)
 {
@@ -49,10 +43,9 @@ bool DesktopWorkspace::reveal(const QStringList& paths)
     QStringList uris;
     for (const QString& p : paths)
         uris.append(QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath()).toString(QUrl::FullyEncoded));
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("ShowItems"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << uris << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -81,10 +74,7 @@ bool DesktopWorkspace::openWith(const QString& appId, const QStringList& paths)
     return AppLaunch::withId(appId, uris);
 }
 
-bool DesktopWorkspace::canMail()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
-}
+bool DesktopWorkspace::canMail() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty(); }
 
 bool DesktopWorkspace::mailAttachment(const QString& path)
 {

@@ -15,8 +15,8 @@ class Workspace {
 public:
     // A program that can open a file type (a desktop entry).
     struct App {
-        QString id;           // desktop-file id, "org.gnome.Evince.desktop"
-        QString name;         // display name
+        QString id;   // desktop-file id, "org.gnome.Evince.desktop"
+        QString name; // display name
     };
 
     virtual ~Workspace() = default;

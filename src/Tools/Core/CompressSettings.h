@@ -11,8 +11,8 @@ class Defaults;
 // the grey switch under "sikistirmaGri".
 namespace CompressSettings {
 
-extern const QString levelKey;   // "sikistirmaSeviyesi"
-extern const QString grayKey;    // "sikistirmaGri"
+extern const QString levelKey; // "sikistirmaSeviyesi"
+extern const QString grayKey;  // "sikistirmaGri"
 
 // The stored raw value as it is ("balanced" when none is stored).
 QString levelRaw(const Defaults& defaults);

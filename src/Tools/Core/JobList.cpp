@@ -30,7 +30,7 @@ struct Registry {
     std::condition_variable ended;
     std::list<std::shared_ptr<Worker>> workers;
     std::atomic<bool> stopping{false};
-    bool closed = false;   // the application is going: nothing is posted any more
+    bool closed = false; // the application is going: nothing is posted any more
     bool hooked = false;
     std::atomic<int> quitWait{8000};
 };
@@ -221,8 +221,7 @@ void JobList::run(const QStringList& items, Work work)
     const QPointer<JobList> list(this);
     auto leave = std::make_shared<Leave>();
     leave->worker = worker;
-    auto body = [items, ids, work = std::move(work), token, itemLock = m_itemLock, list, generation,
-                 leave]() mutable {
+    auto body = [items, ids, work = std::move(work), token, itemLock = m_itemLock, list, generation, leave]() mutable {
         for (int i = 0; i < items.size(); ++i) {
             // A replaced run stops here, before waiting for the item lock
             // that the run replacing it may hold for a long item.

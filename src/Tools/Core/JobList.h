@@ -38,7 +38,7 @@ public:
         bool operator==(const Waiting&) const = default;
     };
     struct Running {
-        double progress = 0;   // 0..1
+        double progress = 0; // 0..1
         bool operator==(const Running&) const = default;
     };
     struct Done {
@@ -53,9 +53,9 @@ public:
 
     struct Row {
         QUuid id;
-        QString name;                   // the item's file name
+        QString name; // the item's file name
         Status status = Waiting{};
-        std::optional<QString> output;  // the result file, once there is one
+        std::optional<QString> output; // the result file, once there is one
         bool operator==(const Row&) const = default;
     };
 

@@ -83,9 +83,8 @@ QString writeFree(const QString& desired, const std::function<void(const QString
     const QString wanted = info.absoluteFilePath();
     const QString folder = info.absolutePath();
     const QString name = info.fileName();
-    const QString temp = QDir(folder).filePath(QStringLiteral(".kivora-") +
-                                               QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                               QStringLiteral(".part"));
+    const QString temp = QDir(folder).filePath(
+        QStringLiteral(".kivora-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
     const QByteArray nativeTemp = QFile::encodeName(temp);
     try {
         produce(temp);
@@ -120,7 +119,7 @@ QString writeFree(const QString& desired, const std::function<void(const QString
                 break;
             }
             if (err == EEXIST)
-                continue;   // taken since unique() looked: the next one
+                continue; // taken since unique() looked: the next one
             ::unlink(nativeTemp.constData());
             throw PDFOps::OpError::write(QFileInfo(candidate).fileName());
         }

@@ -16,16 +16,16 @@
 namespace Naming {
 
 // Suffixes and names, in the interface language.
-QString mergedSuffix();        // "-birlesik"
-QString compressedSuffix();    // "-kucuk"
-QString recognizedSuffix();    // "-ocr"
-QString protectedSuffix();     // "-sifreli"
-QString unlockedSuffix();      // "-sifresiz"
-QString watermarkedSuffix();   // "-filigranli"
-QString partsFolder(const QString& name);    // "<name> parçaları"
-QString imagesFolder(const QString& name);   // "<name> resimleri"
-QString documentName();        // "Belge": a base name when there is none
-QString imagesName();          // "Resimler"
+QString mergedSuffix();                    // "-birlesik"
+QString compressedSuffix();                // "-kucuk"
+QString recognizedSuffix();                // "-ocr"
+QString protectedSuffix();                 // "-sifreli"
+QString unlockedSuffix();                  // "-sifresiz"
+QString watermarkedSuffix();               // "-filigranli"
+QString partsFolder(const QString& name);  // "<name> parçaları"
+QString imagesFolder(const QString& name); // "<name> resimleri"
+QString documentName();                    // "Belge": a base name when there is none
+QString imagesName();                      // "Resimler"
 
 // A file's name without its last extension ("a.b" for "/x/a.b.pdf").
 QString baseName(const QString& path);

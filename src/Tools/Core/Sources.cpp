@@ -28,8 +28,7 @@ const QString resultsFolderName = QStringLiteral("Kivora");
 
 void walk(const QDir& dir, bool deep, QStringList& out)
 {
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& info : entries) {
         if (info.isDir()) {
             // Links to folders could lead out of the folder or round in a
@@ -64,7 +63,7 @@ void removeCopies()
     std::lock_guard lock(c.mutex);
     for (const QString& path : std::as_const(c.paths)) {
         QFile::remove(path);
-        ::rmdir(QFile::encodeName(QFileInfo(path).absolutePath()).constData());   // only when empty
+        ::rmdir(QFile::encodeName(QFileInfo(path).absolutePath()).constData()); // only when empty
     }
     c.paths.clear();
 }

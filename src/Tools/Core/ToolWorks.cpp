@@ -40,8 +40,7 @@ PdfDocumentPtr need(const PdfDocumentPtr& copy, const QString& item)
 
 OCR::Result recognizeAll(PdfDocument& doc, const std::function<void(double)>& progress)
 {
-    const OCR::Result result =
-        OCR::run(doc, recognitionOptions(), progress, [] { return JobList::shuttingDown(); });
+    const OCR::Result result = OCR::run(doc, recognitionOptions(), progress, [] { return JobList::shuttingDown(); });
     if (JobList::shuttingDown())
         throw Stopped();
     return result;
@@ -144,14 +143,12 @@ QString batchDestination(const QString& folder, const QString& resultsRoot, cons
     QString relative = QDir(base).relativeFilePath(sourceFolder);
     if (relative == QLatin1String("."))
         relative.clear();
-    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")) ||
-        QDir::isAbsolutePath(relative))
-        throw PDFOps::FileError(
-            QCoreApplication::translate("ToolWorks", "“%1” seçilen klasörün içinde değil.")
-                .arg(PDFOps::fileName(source)),
-            source);
-    const QString destination = relative.isEmpty() ? QDir::cleanPath(resultsRoot)
-                                                   : QDir::cleanPath(QDir(resultsRoot).filePath(relative));
+    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        throw PDFOps::FileError(QCoreApplication::translate("ToolWorks", "“%1” seçilen klasörün içinde değil.")
+                                    .arg(PDFOps::fileName(source)),
+                                source);
+    const QString destination =
+        relative.isEmpty() ? QDir::cleanPath(resultsRoot) : QDir::cleanPath(QDir(resultsRoot).filePath(relative));
     if (!QFileInfo(destination).isDir()) {
         if (!QDir().mkpath(destination) || !QFileInfo(destination).isDir())
             throw PDFOps::OpError::write(QFileInfo(destination).fileName());
@@ -191,7 +188,8 @@ JobWork split(PdfDocumentPtr document, const QString& name, const QList<PDFOps::
         const QString made = Naming::makeFreeFolder(folder);
         const QStringList written = PDFOps::split(*doc, name, groups, made);
         return {QCoreApplication::translate("ToolWorks", "%1 dosya oluşturuldu", nullptr, int(written.size()))
-                    .arg(number(written.size())), made};
+                    .arg(number(written.size())),
+                made};
     };
 }
 
@@ -199,8 +197,7 @@ JobWork compress(const std::optional<QString>& namingSource, PDFOps::CompressLev
 {
     return [namingSource, level, grayscale](const QString& source,
                                             std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-        const QString desired =
-            Naming::besidePath(namingSource.value_or(source), Naming::compressedSuffix());
+        const QString desired = Naming::besidePath(namingSource.value_or(source), Naming::compressedSuffix());
         PDFOps::CompressResult result;
         const QString placed = Naming::writeFree(desired, [&](const QString& temp) {
             result = PDFOps::compress(source, level, grayscale, std::nullopt, temp);
@@ -239,15 +236,16 @@ JobWork imagesToPDF(const QStringList& files, bool a4)
 JobWork pdfToImages(PdfDocumentPtr document, const QString& title, PDFOps::ImageFormat format, double dpi)
 {
     PdfDocumentPtr copy = document ? snapshot(*document) : nullptr;
-    return [copy, title, format, dpi](const QString& folder,
-                                      std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
-        const PdfDocumentPtr doc = need(copy, folder);
-        const QString made = Naming::makeFreeFolder(folder);
-        const QStringList written = PDFOps::pdfToImages(*doc, title, format, dpi, made, progress);
-        return {QCoreApplication::translate("ToolWorks", "%1 resim", nullptr, int(written.size()))
-                    .arg(number(written.size())),
-                made};
-    };
+    return
+        [copy, title, format, dpi](const QString& folder,
+                                   std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
+            const PdfDocumentPtr doc = need(copy, folder);
+            const QString made = Naming::makeFreeFolder(folder);
+            const QStringList written = PDFOps::pdfToImages(*doc, title, format, dpi, made, progress);
+            return {QCoreApplication::translate("ToolWorks", "%1 resim", nullptr, int(written.size()))
+                        .arg(number(written.size())),
+                    made};
+        };
 }
 
 JobWork pdfToImagesOfFile(PDFOps::ImageFormat format, double dpi)
@@ -267,7 +265,8 @@ JobWork pdfToImagesOfFile(PDFOps::ImageFormat format, double dpi)
 
 JobWork recognize()
 {
-    return [](const QString& source, std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
+    return [](const QString& source,
+              std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
         PdfDocumentPtr doc = openChecked(source);
         const OCR::Result result = recognizeAll(*doc, progress);
         const QString placed = Naming::writeFree(Naming::besidePath(source, Naming::recognizedSuffix()),
@@ -281,19 +280,20 @@ JobWork recognize()
 JobWork protect(PdfDocumentPtr document, const ProtectOptions& options)
 {
     PdfDocumentPtr copy = document ? snapshot(*document) : nullptr;
-    return [copy, options](const QString& out, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-        const PdfDocumentPtr doc = need(copy, out);
-        PDFOps::write(*doc, out, protectWriteOptions(options));
-        return {QCoreApplication::translate("ToolWorks", "Parola kondu"), out};
-    };
+    return
+        [copy, options](const QString& out, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
+            const PdfDocumentPtr doc = need(copy, out);
+            PDFOps::write(*doc, out, protectWriteOptions(options));
+            return {QCoreApplication::translate("ToolWorks", "Parola kondu"), out};
+        };
 }
 
 JobWork unlock(const QString& password)
 {
-    return [password](const QString& source, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-        const QString placed =
-            Naming::writeFree(Naming::besidePath(source, Naming::unlockedSuffix()),
-                              [&](const QString& temp) { PDFOps::unlock(source, password, temp); });
+    return [password](const QString& source,
+                      std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
+        const QString placed = Naming::writeFree(Naming::besidePath(source, Naming::unlockedSuffix()),
+                                                 [&](const QString& temp) { PDFOps::unlock(source, password, temp); });
         return {QCoreApplication::translate("ToolWorks", "Parola kaldırıldı"), placed};
     };
 }
@@ -306,14 +306,16 @@ JobWork watermark(const PDFOps::Watermark& mark)
         const int pages = doc->pageCount();
         const QString placed = Naming::writeFree(Naming::besidePath(source, Naming::watermarkedSuffix()),
                                                  [&](const QString& temp) { PDFOps::write(*doc, temp); });
-        return {QCoreApplication::translate("ToolWorks", "%1 sayfaya eklendi", nullptr, int(pages)).arg(number(pages)), placed};
+        return {QCoreApplication::translate("ToolWorks", "%1 sayfaya eklendi", nullptr, int(pages)).arg(number(pages)),
+                placed};
     };
 }
 
 JobWork batch(const QString& folder, const QString& resultsRoot, BatchOp op, PDFOps::CompressLevel level)
 {
-    return [folder, resultsRoot, op, level](const QString& source,
-                                            std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
+    return [folder, resultsRoot, op,
+            level](const QString& source,
+                   std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
         const QString destination = batchDestination(folder, resultsRoot, source);
         const QString desired = QDir(destination).filePath(PDFOps::fileName(source));
         if (op == BatchOp::compress) {

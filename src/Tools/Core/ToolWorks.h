@@ -32,8 +32,8 @@ OCR::Options recognitionOptions();
 
 // What the protect tool puts on its result.
 struct ProtectOptions {
-    QString password;        // to open the file, as typed
-    QString ownerPassword;   // empty: one is made up
+    QString password;      // to open the file, as typed
+    QString ownerPassword; // empty: one is made up
     bool allowPrint = false;
     bool allowCopy = false;
 };

@@ -145,14 +145,14 @@ void Segmented::restyle()
             edge += QStringLiteral("trail");
         buttons[i]->setProperty("edge", edge);
     }
-    setStyleSheet(QStringLiteral(
-                      "QToolButton { border: 1px solid palette(mid); background: palette(button); padding: 2px 12px; }"
-                      "QToolButton:checked { background: %1; color: white; border-color: %1; }"
-                      "QToolButton[edge=\"lead\"], QToolButton[edge=\"leadtrail\"] {"
-                      " border-top-%2-radius: 5px; border-bottom-%2-radius: 5px; }"
-                      "QToolButton[edge=\"trail\"], QToolButton[edge=\"leadtrail\"] {"
-                      " border-top-%3-radius: 5px; border-bottom-%3-radius: 5px; }")
-                      .arg(Theme::blue().name(), lead, trail));
+    setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(button); padding: 2px 12px; }"
+                       "QToolButton:checked { background: %1; color: white; border-color: %1; }"
+                       "QToolButton[edge=\"lead\"], QToolButton[edge=\"leadtrail\"] {"
+                       " border-top-%2-radius: 5px; border-bottom-%2-radius: 5px; }"
+                       "QToolButton[edge=\"trail\"], QToolButton[edge=\"leadtrail\"] {"
+                       " border-top-%3-radius: 5px; border-bottom-%3-radius: 5px; }")
+            .arg(Theme::blue().name(), lead, trail));
 }
 
 void Segmented::changeEvent(QEvent* event)

@@ -43,8 +43,8 @@ public:
         const QRect r = option.rect.adjusted(8, 0, -8, 0);
         const Qt::LayoutDirection dir = option.direction;
         const bool selected = option.state & QStyle::State_Selected;
-        const QColor text = selected ? option.palette.color(QPalette::HighlightedText)
-                                     : option.palette.color(QPalette::Text);
+        const QColor text =
+            selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text);
 
         // Icon, 18 × 18, at the leading edge.
         const QRect iconBox(r.left(), r.center().y() - 9, 18, 18);
@@ -59,8 +59,8 @@ public:
         const QRect sizeBox(r.right() - sizeWidth, r.top(), sizeWidth + 1, r.height());
         p->setFont(small);
         p->setPen(selected ? text : Theme::secondary(option.palette));
-        p->drawText(QStyle::visualRect(dir, option.rect, sizeBox), Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute,
-                    size);
+        p->drawText(QStyle::visualRect(dir, option.rect, sizeBox),
+                    Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute, size);
         const QRect nameBox(iconBox.right() + 9, r.top(), sizeBox.left() - 10 - (iconBox.right() + 9), r.height());
         p->setFont(option.font);
         p->setPen(text);

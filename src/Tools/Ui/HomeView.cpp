@@ -33,10 +33,7 @@
 namespace {
 
 // Children that only show things: the button under them takes the clicks.
-void passClicks(QWidget* w)
-{
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+void passClicks(QWidget* w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 LeadingLabel* heading(const QString& text, QWidget* parent)
 {
@@ -59,9 +56,7 @@ QIcon fileIcon(const QString& path)
 // --- ToolTile ---
 
 ToolTile::ToolTile(ToolKind kind, QWidget* parent)
-    : QAbstractButton(parent),
-      m_kind(kind),
-      m_title(new LeadingLabel(ToolKinds::title(kind), this)),
+    : QAbstractButton(parent), m_kind(kind), m_title(new LeadingLabel(ToolKinds::title(kind), this)),
       m_detail(new LeadingLabel(ToolKinds::detail(kind), this))
 {
     setObjectName(QStringLiteral("toolTile.") + ToolKinds::rawValue(kind));
@@ -139,7 +134,8 @@ DropZone::DropZone(QWidget* parent) : QAbstractButton(parent)
     auto* title = new QLabel(tr("PDF'i buraya bırak ya da açmak için tıkla"), this);
     title->setObjectName(QStringLiteral("dropTitle"));
     title->setFont(Theme::font(15, QFont::DemiBold));
-    auto* note = new QLabel(tr("Resim bırakırsan PDF'e çevrilir. Her şey bu bilgisayarda kalır; internet gerekmez."), this);
+    auto* note =
+        new QLabel(tr("Resim bırakırsan PDF'e çevrilir. Her şey bu bilgisayarda kalır; internet gerekmez."), this);
     note->setObjectName(QStringLiteral("dropNote"));
     note->setFont(Theme::font(12));
     Theme::setTextColor(note, Theme::secondary(palette()));
@@ -165,15 +161,9 @@ void DropZone::setHighlighted(bool on)
     update();
 }
 
-QColor DropZone::fillColor() const
-{
-    return Theme::withAlpha(Theme::blue(), m_highlighted ? 0.14 : 0.06);
-}
+QColor DropZone::fillColor() const { return Theme::withAlpha(Theme::blue(), m_highlighted ? 0.14 : 0.06); }
 
-QColor DropZone::borderColor() const
-{
-    return Theme::withAlpha(Theme::blue(), m_highlighted ? 0.8 : 0.35);
-}
+QColor DropZone::borderColor() const { return Theme::withAlpha(Theme::blue(), m_highlighted ? 0.8 : 0.35); }
 
 void DropZone::paintEvent(QPaintEvent*)
 {
@@ -188,8 +178,7 @@ void DropZone::paintEvent(QPaintEvent*)
     pen.setDashPattern({7 / line, 5 / line});
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 16 - line / 2,
-                      16 - line / 2);
+    p.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 16 - line / 2, 16 - line / 2);
     if (hasFocus()) {
         p.setPen(QPen(Theme::withAlpha(Theme::blue(), 0.6), 2));
         p.drawPath(shape);
@@ -210,10 +199,7 @@ TileGridLayout::~TileGridLayout()
         delete item;
 }
 
-int TileGridLayout::columnsFor(int width)
-{
-    return std::max(1, (width + gap) / (minimumColumn + gap));
-}
+int TileGridLayout::columnsFor(int width) { return std::max(1, (width + gap) / (minimumColumn + gap)); }
 
 void TileGridLayout::addItem(QLayoutItem* item)
 {
@@ -242,15 +228,9 @@ QSize TileGridLayout::sizeHint() const
     return {w, heightForWidth(w)};
 }
 
-QSize TileGridLayout::minimumSize() const
-{
-    return {minimumColumn, 0};
-}
+QSize TileGridLayout::minimumSize() const { return {minimumColumn, 0}; }
 
-int TileGridLayout::heightForWidth(int width) const
-{
-    return place(QRect(0, 0, width, 0), false);
-}
+int TileGridLayout::heightForWidth(int width) const { return place(QRect(0, 0, width, 0), false); }
 
 void TileGridLayout::setGeometry(const QRect& rect)
 {
@@ -294,9 +274,7 @@ int TileGridLayout::place(const QRect& rect, bool apply) const
 // --- RecentRow ---
 
 RecentRow::RecentRow(const QString& path, QWidget* parent)
-    : QAbstractButton(parent),
-      m_path(path),
-      m_name(new ElidedLabel(QFileInfo(path).fileName(), this)),
+    : QAbstractButton(parent), m_path(path), m_name(new ElidedLabel(QFileInfo(path).fileName(), this)),
       m_folder(new ElidedLabel(HomeView::folderText(path), this))
 {
     setObjectName(QStringLiteral("recentRow"));
@@ -359,14 +337,8 @@ void RecentRow::leaveEvent(QEvent* event)
 // --- HomeView ---
 
 HomeView::HomeView(QWidget* parent)
-    : QWidget(parent),
-      m_drop(nullptr),
-      m_grid(nullptr),
-      m_recentHeading(nullptr),
-      m_recentList(nullptr),
-      m_recentLayout(nullptr),
-      m_scroll(new QScrollArea(this)),
-      m_banner(nullptr)
+    : QWidget(parent), m_drop(nullptr), m_grid(nullptr), m_recentHeading(nullptr), m_recentList(nullptr),
+      m_recentLayout(nullptr), m_scroll(new QScrollArea(this)), m_banner(nullptr)
 {
     setObjectName(QStringLiteral("homeView"));
     setMinimumSize(680, 560);
@@ -446,10 +418,7 @@ HomeView::HomeView(QWidget* parent)
     connect(&RecentDocuments::shared(), &RecentDocuments::changed, this, &HomeView::fillRecent);
 }
 
-QString HomeView::folderText(const QString& path)
-{
-    return ToolControls::shortFolder(QFileInfo(path).absolutePath());
-}
+QString HomeView::folderText(const QString& path) { return ToolControls::shortFolder(QFileInfo(path).absolutePath()); }
 
 void HomeView::fillRecent()
 {

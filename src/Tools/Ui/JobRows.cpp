@@ -41,14 +41,9 @@ QToolButton* symbolButton(const QString& symbol, const QString& tip, QWidget* pa
 // --- JobRowLine ---
 
 JobRowLine::JobRowLine(QWidget* parent)
-    : QWidget(parent),
-      m_status(new QWidget(this)),
-      m_symbol(new SymbolView(QStringLiteral("clock"), 16, {}, m_status)),
-      m_spinner(new Spinner(Spinner::Look::Ticks, 16, m_status)),
-      m_name(new ElidedLabel({}, this)),
-      m_bar(new QProgressBar(this)),
-      m_message(new LeadingLabel({}, this)),
-      m_open(new QPushButton(tr("Aç"), this)),
+    : QWidget(parent), m_status(new QWidget(this)), m_symbol(new SymbolView(QStringLiteral("clock"), 16, {}, m_status)),
+      m_spinner(new Spinner(Spinner::Look::Ticks, 16, m_status)), m_name(new ElidedLabel({}, this)),
+      m_bar(new QProgressBar(this)), m_message(new LeadingLabel({}, this)), m_open(new QPushButton(tr("Aç"), this)),
       m_reveal(symbolButton(QStringLiteral("magnifyingglass"), tr("Dosya yöneticisinde göster"), this)),
       m_sibling(symbolButton(QStringLiteral("folder"), QString(), this))
 {
@@ -194,10 +189,7 @@ JobRows::JobRows(JobList& jobs, QWidget* parent) : Tray(10, 0.04, parent), m_job
     rebuild();
 }
 
-JobRowLine* JobRows::line(int index) const
-{
-    return index >= 0 && index < m_lines.size() ? m_lines[index] : nullptr;
-}
+JobRowLine* JobRows::line(int index) const { return index >= 0 && index < m_lines.size() ? m_lines[index] : nullptr; }
 
 int JobRows::heightForWidth(int width) const
 {

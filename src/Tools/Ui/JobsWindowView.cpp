@@ -18,14 +18,9 @@
 
 JobsWindowView::JobsWindowView(const QString& title, std::shared_ptr<JobList> jobs, std::function<void()> close,
                                QWidget* parent)
-    : QWidget(parent),
-      m_title(title),
-      m_jobs(std::move(jobs)),
-      m_closeAction(std::move(close)),
-      m_spinner(new Spinner(Spinner::Look::Ticks, 16, this)),
-      m_rows(new JobRows(*m_jobs)),
-      m_scroll(new QScrollArea(this)),
-      m_stop(new QPushButton(tr("Durdur"), this)),
+    : QWidget(parent), m_title(title), m_jobs(std::move(jobs)), m_closeAction(std::move(close)),
+      m_spinner(new Spinner(Spinner::Look::Ticks, 16, this)), m_rows(new JobRows(*m_jobs)),
+      m_scroll(new QScrollArea(this)), m_stop(new QPushButton(tr("Durdur"), this)),
       m_close(new QPushButton(tr("Kapat"), this))
 {
     setObjectName(QStringLiteral("jobsWindowView"));
@@ -134,10 +129,8 @@ QDialog* makeJobsWindow(const QString& title, const QStringList& items, JobWork 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto jobs = std::make_shared<JobList>();
-    auto* view = new JobsWindowView(title, jobs, close ? std::move(close) : std::function<void()>([dialog] {
-        dialog->reject();
-    }),
-                                    dialog);
+    auto* view = new JobsWindowView(
+        title, jobs, close ? std::move(close) : std::function<void()>([dialog] { dialog->reject(); }), dialog);
     layout->addWidget(view);
     jobs->run(items, std::move(work));
     return dialog;

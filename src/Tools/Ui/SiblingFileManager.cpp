@@ -16,8 +16,7 @@ namespace {
 // and showing the panel that says why not otherwise.
 Provider family()
 {
-    return {[] { return ZMTBaglanti::kurulu(ZMTUygulama::ostrel()); },
-            [] { return ZMTEylem::ostrelGoster().baslik(); },
+    return {[] { return ZMTBaglanti::kurulu(ZMTUygulama::ostrel()); }, [] { return ZMTEylem::ostrelGoster().baslik(); },
             [](const QString& path) { ZMTBaglanti::calistir(ZMTEylem::ostrelGoster(), {QUrl::fromLocalFile(path)}); }};
 }
 
@@ -28,15 +27,9 @@ Provider& current()
 }
 } // namespace
 
-bool installed()
-{
-    return current().installed ? current().installed() : false;
-}
+bool installed() { return current().installed ? current().installed() : false; }
 
-QString actionTitle()
-{
-    return current().actionTitle ? current().actionTitle() : QString();
-}
+QString actionTitle() { return current().actionTitle ? current().actionTitle() : QString(); }
 
 void show(const QString& path)
 {

@@ -40,16 +40,9 @@ enum Bits : quint32 { JobsBit = 1, SettingsBit = 2 };
 
 ToolPanel::ToolPanel(ToolKind kind, DocModel* model, const QStringList& files, std::function<void()> close,
                      QWidget* parent, Defaults* defaults)
-    : QWidget(parent),
-      m_kind(kind),
-      m_unit(ToolUnits::make(kind)),
-      m_model(model),
-      m_close(std::move(close)),
-      m_defaults(defaults ? defaults : &Defaults::shared()),
-      m_jobs(new JobList(this)),
-      m_state(ToolState::initial()),
-      m_ui(std::make_unique<Ui>()),
-      m_coalescer(new Coalescer([this](quint32) { refresh(); }, this))
+    : QWidget(parent), m_kind(kind), m_unit(ToolUnits::make(kind)), m_model(model), m_close(std::move(close)),
+      m_defaults(defaults ? defaults : &Defaults::shared()), m_jobs(new JobList(this)), m_state(ToolState::initial()),
+      m_ui(std::make_unique<Ui>()), m_coalescer(new Coalescer([this](quint32) { refresh(); }, this))
 {
     m_state.files = files;
     setAcceptDrops(true);
@@ -165,10 +158,7 @@ void ToolPanel::setError(const QString& message)
 
 // --- sources ---
 
-QString ToolPanel::homeShortened(const QString& path)
-{
-    return ToolControls::shortFolder(path);
-}
+QString ToolPanel::homeShortened(const QString& path) { return ToolControls::shortFolder(path); }
 
 void ToolPanel::addFiles(const QStringList& paths)
 {

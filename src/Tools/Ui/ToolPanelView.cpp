@@ -167,8 +167,7 @@ QWidget* ToolPanel::buildSources()
     ui.clearButton = smallButton(tr("Temizle"), section);
     ui.clearButton->setObjectName(QStringLiteral("clearButton"));
     h->addWidget(ui.clearButton, 0, Qt::AlignTop);
-    connect(ui.clearButton, &QAbstractButton::clicked, this,
-            [this] { edit([](ToolState& s) { s.files.clear(); }); });
+    connect(ui.clearButton, &QAbstractButton::clicked, this, [this] { edit([](ToolState& s) { s.files.clear(); }); });
     if (m_unit->ordersFiles()) {
         h->addSpacing(8);
         auto* hint = note(tr("Sıra için sürükle; ⌫ ile çıkar"), section);
@@ -176,7 +175,8 @@ QWidget* ToolPanel::buildSources()
         h->addWidget(hint, 1);
         ui.sortButton = new QToolButton(section);
         ui.sortButton->setObjectName(QStringLiteral("sortButton"));
-        ui.sortButton->setIcon(Symbol::icon(QStringLiteral("textformat.abc"), 16, palette().color(QPalette::ButtonText)));
+        ui.sortButton->setIcon(
+            Symbol::icon(QStringLiteral("textformat.abc"), 16, palette().color(QPalette::ButtonText)));
         ui.sortButton->setIconSize(QSize(16, 16));
         ui.sortButton->setToolTip(tr("Ada göre sırala"));
         ui.sortButton->setAccessibleName(tr("Ada göre sırala"));

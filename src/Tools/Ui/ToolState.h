@@ -26,9 +26,9 @@ struct ToolState : SplitOptions,
                    WatermarkOptions,
                    RedactFindOptions,
                    BatchOptions {
-    QStringList files;                   // the chosen files, in the order shown
-    std::optional<QString> error;        // the error line
-    bool dropping = false;               // a drag with files is over the window
+    QStringList files;            // the chosen files, in the order shown
+    std::optional<QString> error; // the error line
+    bool dropping = false;        // a drag with files is over the window
 
     // The initial values, with the texts in the interface language.
     static ToolState initial();

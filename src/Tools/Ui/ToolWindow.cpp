@@ -103,7 +103,8 @@ void ToolWindow::showEvent(QShowEvent* event)
     // The first field to type in, else the run button: the file list would
     // otherwise take the focus and show its first file as if chosen.
     for (QLineEdit* field : m_panel->findChildren<QLineEdit*>())
-        if (field->isVisibleTo(m_panel) && field->isEnabled() && !qobject_cast<QAbstractSpinBox*>(field->parentWidget())) {
+        if (field->isVisibleTo(m_panel) && field->isEnabled() &&
+            !qobject_cast<QAbstractSpinBox*>(field->parentWidget())) {
             field->setFocus(Qt::OtherFocusReason);
             return;
         }

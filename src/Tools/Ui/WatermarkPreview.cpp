@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int margin = 4;   // room for the page's shadow
+constexpr int margin = 4; // room for the page's shadow
 
 // The system grey of the bars, at 25 %.
 QColor barColor() { return QColor::fromRgbF(0.557f, 0.557f, 0.576f, 0.25f); }
@@ -29,19 +29,13 @@ void WatermarkPreview::setLook(const Look& look)
     update();
 }
 
-QRectF WatermarkPreview::pageRect() const
-{
-    return QRectF((width() - pageWidth) / 2, margin, pageWidth, pageHeight);
-}
+QRectF WatermarkPreview::pageRect() const { return QRectF((width() - pageWidth) / 2, margin, pageWidth, pageHeight); }
 
 QSize WatermarkPreview::sizeHint() const { return {pageWidth + 2 * margin, pageHeight + 2 * margin}; }
 
 QSize WatermarkPreview::minimumSizeHint() const { return sizeHint(); }
 
-QFont WatermarkPreview::textFont(double size)
-{
-    return Theme::font(size * 0.22, QFont::ExtraBold);
-}
+QFont WatermarkPreview::textFont(double size) { return Theme::font(size * 0.22, QFont::ExtraBold); }
 
 void WatermarkPreview::paintPage(QPainter& p, const QRectF& page, const Look& look)
 {

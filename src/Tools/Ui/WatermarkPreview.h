@@ -17,9 +17,9 @@ class WatermarkPreview : public QWidget {
     Q_OBJECT
 public:
     struct Look {
-        QString text;          // as typed
-        double opacity = 0;    // 0..1, times the colour's own alpha
-        double size = 64;      // the text's size on the real page, points
+        QString text;       // as typed
+        double opacity = 0; // 0..1, times the colour's own alpha
+        double size = 64;   // the text's size on the real page, points
         QColor color;
         bool diagonal = true;
         bool operator==(const Look&) const = default;

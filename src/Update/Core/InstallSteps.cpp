@@ -19,15 +19,9 @@ std::function<void()>& quitFunction()
 
 namespace UpdateFeed {
 
-QString unpackStepName()
-{
-    return QCoreApplication::translate("Updater", "arşiv açma");
-}
+QString unpackStepName() { return QCoreApplication::translate("Updater", "arşiv açma"); }
 
-QString sealStepName()
-{
-    return QCoreApplication::translate("Updater", "mühür denetimi");
-}
+QString sealStepName() { return QCoreApplication::translate("Updater", "mühür denetimi"); }
 
 }
 
@@ -72,10 +66,7 @@ void SystemInstallSteps::requestQuit()
         quitFunction()();
 }
 
-void SystemInstallSteps::setQuitFunction(std::function<void()> quit)
-{
-    quitFunction() = std::move(quit);
-}
+void SystemInstallSteps::setQuitFunction(std::function<void()> quit) { quitFunction() = std::move(quit); }
 
 QByteArray swapScript()
 {

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-
 namespace UpdateFeed {
 
 namespace {
@@ -60,8 +59,8 @@ std::optional<Release> decodeRelease(const QByteArray& json)
         out = v.toString();
         return true;
     };
-    if (!required("surum", r.surum) || !required("adres", r.adres) || !required("sha256", r.sha256)
-        || !required("imza", r.imza))
+    if (!required("surum", r.surum) || !required("adres", r.adres) || !required("sha256", r.sha256) ||
+        !required("imza", r.imza))
         return std::nullopt;
     const QJsonValue boyut = o.value(QLatin1String("boyut"));
     if (!boyut.isUndefined() && !boyut.isNull()) {
@@ -94,20 +93,11 @@ QByteArray signedMessage(const Release& r)
     return r.surum.toUtf8() + '\n' + r.adres.toUtf8() + '\n' + r.sha256.toUtf8();
 }
 
-QByteArray builtInKey()
-{
-    return keyStore();
-}
+QByteArray builtInKey() { return keyStore(); }
 
-void setBuiltInKey(const QByteArray& keyBase64)
-{
-    keyStore() = keyBase64;
-}
+void setBuiltInKey(const QByteArray& keyBase64) { keyStore() = keyBase64; }
 
-bool verify(const Release& r)
-{
-    return verifyWithKey(r, builtInKey());
-}
+bool verify(const Release& r) { return verifyWithKey(r, builtInKey()); }
 
 bool verifyWithKey(const Release& r, const QByteArray& keyBase64)
 {
@@ -178,10 +168,7 @@ QUrl defaultFeed()
     return url;
 }
 
-QUrl feedURL()
-{
-    return feedURL(Defaults::shared());
-}
+QUrl feedURL() { return feedURL(Defaults::shared()); }
 
 QUrl feedURL(const Defaults& defaults)
 {

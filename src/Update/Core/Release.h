@@ -14,13 +14,13 @@ class Defaults;
 namespace UpdateFeed {
 
 struct Release {
-    QString surum;                 // version, "2.4.1"
-    QString adres;                 // the archive's address
-    QString sha256;                // hex digest of the archive, as received
-    std::optional<qint64> boyut;   // announced size in bytes
-    std::optional<QString> tarih;  // release date, carried as text
-    QStringList notlar;            // release notes, one per line
-    QString imza;                  // Base64 of the 64-byte signature
+    QString surum;                // version, "2.4.1"
+    QString adres;                // the archive's address
+    QString sha256;               // hex digest of the archive, as received
+    std::optional<qint64> boyut;  // announced size in bytes
+    std::optional<QString> tarih; // release date, carried as text
+    QStringList notlar;           // release notes, one per line
+    QString imza;                 // Base64 of the 64-byte signature
     bool operator==(const Release&) const = default;
 };
 

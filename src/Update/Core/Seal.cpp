@@ -24,7 +24,7 @@ const QByteArray kSigPath = "Contents/SEAL.sig";
 
 struct Walk {
     QByteArray root;
-    QList<std::pair<QByteArray, QByteArray>> lines;   // (path, line)
+    QList<std::pair<QByteArray, QByteArray>> lines; // (path, line)
     QString error;
 
     bool visit(const QByteArray& rel)
@@ -32,7 +32,8 @@ struct Walk {
         const QByteArray dirPath = rel.isEmpty() ? root : root + '/' + rel;
         DIR* dir = ::opendir(dirPath.constData());
         if (!dir) {
-            error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + QString::fromLocal8Bit(dirPath);
+            error =
+                QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + QString::fromLocal8Bit(dirPath);
             return false;
         }
         QList<QByteArray> names;
@@ -54,7 +55,8 @@ struct Walk {
             const QByteArray full = root + '/' + path;
             struct stat st {};
             if (::lstat(full.constData(), &st) != 0) {
-                error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + QString::fromLocal8Bit(full);
+                error =
+                    QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + QString::fromLocal8Bit(full);
                 return false;
             }
             const QByteArray mode = QByteArray::number(st.st_mode & 07777, 8).rightJustified(4, '0');
@@ -129,7 +131,8 @@ bool seal(const QString& bundle, const QString& keyPath, QString* error)
         return true;
     };
     const QString contents = QDir::cleanPath(bundle) + QStringLiteral("/Contents/");
-    return write(contents + QStringLiteral("SEAL"), *text) && write(contents + QStringLiteral("SEAL.sig"), sig->toBase64());
+    return write(contents + QStringLiteral("SEAL"), *text) &&
+           write(contents + QStringLiteral("SEAL.sig"), sig->toBase64());
 }
 
 bool verify(const QString& bundle, const QByteArray& keyBase64, QString* error)

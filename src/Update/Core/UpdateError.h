@@ -11,7 +11,7 @@ namespace UpdateFeed {
 struct UpdateError {
     enum Kind { server, signature, checksum, bundle, tool };
     Kind kind;
-    QString step;   // for `tool`: the step that failed, as the user reads it
+    QString step; // for `tool`: the step that failed, as the user reads it
     bool operator==(const UpdateError&) const = default;
 };
 // The transport failed (no connection, time-out, TLS): QNetworkReply's code.

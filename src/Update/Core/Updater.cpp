@@ -39,10 +39,7 @@ QPointer<Updater>& sharedInstance()
 
 const QString kLastCheckKey = QStringLiteral("guncellemeSonDenetim");
 
-UpdateFeed::Error errnoError()
-{
-    return UpdateFeed::FileError{QString::fromLocal8Bit(std::strerror(errno))};
-}
+UpdateFeed::Error errnoError() { return UpdateFeed::FileError{QString::fromLocal8Bit(std::strerror(errno))}; }
 
 // Removes a work folder whole, also where the unpacked bundle holds
 // read-only folders. Links are removed, never followed.
@@ -65,8 +62,8 @@ void removeTree(const QString& path)
 
 struct Updater::Install {
     Release release;
-    QString bundle;       // the running bundle
-    QString work;         // the work folder
+    QString bundle; // the running bundle
+    QString work;   // the work folder
     std::unique_ptr<QFile> file;
     qint64 received = 0;
     qint64 limit = 0;
@@ -106,20 +103,11 @@ Updater& Updater::shared()
     return *u;
 }
 
-void Updater::setSharedOptions(Options options)
-{
-    sharedOptions() = std::move(options);
-}
+void Updater::setSharedOptions(Options options) { sharedOptions() = std::move(options); }
 
-Defaults& Updater::defaults() const
-{
-    return m_options.defaults ? *m_options.defaults : Defaults::shared();
-}
+Defaults& Updater::defaults() const { return m_options.defaults ? *m_options.defaults : Defaults::shared(); }
 
-Workspace& Updater::workspace() const
-{
-    return m_options.workspace ? *m_options.workspace : Workspace::instance();
-}
+Workspace& Updater::workspace() const { return m_options.workspace ? *m_options.workspace : Workspace::instance(); }
 
 void Updater::setState(State state)
 {
@@ -152,10 +140,7 @@ bool Updater::autoCheck() const
     return true;
 }
 
-void Updater::setAutoCheck(bool on)
-{
-    defaults().setValue(QStringLiteral("guncellemeOtomatik"), on);
-}
+void Updater::setAutoCheck(bool on) { defaults().setValue(QStringLiteral("guncellemeOtomatik"), on); }
 
 void Updater::check(bool userInitiated)
 {
@@ -172,8 +157,8 @@ void Updater::check(bool userInitiated)
 void Updater::finishCheck(bool userInitiated, const FeedClient::Result& result)
 {
     // A check that began before an install leaves the install's state alone.
-    const bool installRunning
-        = std::holds_alternative<Downloading>(m_state) || std::holds_alternative<Installing>(m_state);
+    const bool installRunning =
+        std::holds_alternative<Downloading>(m_state) || std::holds_alternative<Installing>(m_state);
     if (const auto* error = std::get_if<Error>(&result)) {
         if (!installRunning)
             setState(userInitiated ? State(Failed{message(*error)}) : State(Idle{}));
@@ -236,8 +221,8 @@ void Updater::install()
     setState(Downloading{0});
 
     // An exclusive, private leaf: nobody else may have made it first.
-    const QString work = QDir::tempPath() + QLatin1Char('/') + workFolderPrefix()
-                       + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString work = QDir::tempPath() + QLatin1Char('/') + workFolderPrefix() +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     if (::mkdir(QFile::encodeName(work).constData(), 0700) != 0) {
         setState(Failed{message(errnoError())});
         return;
@@ -293,8 +278,8 @@ void Updater::download(std::shared_ptr<Install> job)
         if (job->tooLarge)
             return fail(job, message(UpdateFeed::UpdateError{UpdateFeed::UpdateError::checksum, {}}));
         if (!job->writeError.isEmpty() || !flushed)
-            return fail(job, message(UpdateFeed::FileError{
-                                 job->writeError.isEmpty() ? job->file->errorString() : job->writeError}));
+            return fail(job, message(UpdateFeed::FileError{job->writeError.isEmpty() ? job->file->errorString()
+                                                                                     : job->writeError}));
         if (const std::optional<Error> error = FeedClient::failure(*reply))
             return fail(job, message(*error));
         setState(Installing{});
@@ -333,8 +318,8 @@ void Updater::verifyAndSwap(std::shared_ptr<Install> job)
             return wrongBundle;
         const QVariant id = info->value(QStringLiteral("CFBundleIdentifier"));
         const QVariant version = info->value(QStringLiteral("CFBundleShortVersionString"));
-        if (id.typeId() != QMetaType::QString || id.toString() != identifier
-            || version.typeId() != QMetaType::QString || version.toString() != release.surum)
+        if (id.typeId() != QMetaType::QString || id.toString() != identifier ||
+            version.typeId() != QMetaType::QString || version.toString() != release.surum)
             return wrongBundle;
         if (auto e = steps->verifySeal(bundle))
             return e;
@@ -359,8 +344,8 @@ void Updater::swap(std::shared_ptr<Install> job)
     const QByteArray text = swapScript();
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
         return fail(job, message(UpdateFeed::FileError{f.errorString()}));
-    if (auto e = m_steps->startSwap(script, QCoreApplication::applicationPid(), job->newBundle(), job->bundle,
-                                     job->work))
+    if (auto e =
+            m_steps->startSwap(script, QCoreApplication::applicationPid(), job->newBundle(), job->bundle, job->work))
         return fail(job, message(*e));
     job->swapStarted = true;
     // The script waits for us; a cancelled quit leaves the state installing
@@ -379,16 +364,11 @@ QString Updater::message(const Error& error)
 {
     if (const auto* e = std::get_if<UpdateFeed::UpdateError>(&error)) {
         switch (e->kind) {
-        case UpdateFeed::UpdateError::server:
-            return tr("Güncelleme sunucusuna ulaşılamadı.");
-        case UpdateFeed::UpdateError::signature:
-            return tr("Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.");
-        case UpdateFeed::UpdateError::checksum:
-            return tr("İndirilen dosya bozuk; güncelleme yapılmadı.");
-        case UpdateFeed::UpdateError::bundle:
-            return tr("İndirilen paket beklenen Kivora sürümü değil.");
-        case UpdateFeed::UpdateError::tool:
-            return tr("Kurulum adımı başarısız (%1).").arg(e->step);
+        case UpdateFeed::UpdateError::server: return tr("Güncelleme sunucusuna ulaşılamadı.");
+        case UpdateFeed::UpdateError::signature: return tr("Sürüm bilgisi doğrulanamadı; güncelleme yapılmadı.");
+        case UpdateFeed::UpdateError::checksum: return tr("İndirilen dosya bozuk; güncelleme yapılmadı.");
+        case UpdateFeed::UpdateError::bundle: return tr("İndirilen paket beklenen Kivora sürümü değil.");
+        case UpdateFeed::UpdateError::tool: return tr("Kurulum adımı başarısız (%1).").arg(e->step);
         }
     }
     if (std::holds_alternative<UpdateFeed::NetworkError>(error))

@@ -54,13 +54,13 @@ public:
 
     // What an updater is made of; null members take the real ones.
     struct Options {
-        FeedClient* feed = nullptr;          // owned by the updater when given
+        FeedClient* feed = nullptr; // owned by the updater when given
         std::shared_ptr<InstallSteps> steps;
-        Defaults* defaults = nullptr;        // not owned
-        Workspace* workspace = nullptr;      // not owned
+        Defaults* defaults = nullptr;   // not owned
+        Workspace* workspace = nullptr; // not owned
         int firstCheckDelayMs = 4000;
         int checkIntervalMs = 21600000;
-        int downloadTimeoutMs = 60000;       // a download stalled this long fails
+        int downloadTimeoutMs = 60000;          // a download stalled this long fails
         qint64 downloadLimit = qint64(2) << 30; // without boyut
     };
 

@@ -170,8 +170,8 @@ void UpdateBanner::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = m_face == AvailableFace ? Theme::withAlpha(Theme::turquoise(), 0.12)
-                                                : Theme::withAlpha(Theme::blue(), 0.1);
+    const QColor fill =
+        m_face == AvailableFace ? Theme::withAlpha(Theme::turquoise(), 0.12) : Theme::withAlpha(Theme::blue(), 0.1);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
     p.fillPath(path, fill);

@@ -178,9 +178,10 @@ void UpdateSettings::retranslate()
     m_install->setText(tr("Şimdi Güncelle"));
     m_switchLabel->setText(tr("Güncellemeleri kendiliğinden denetle"));
     const QString host = Brand::page().host();
-    m_explanation->setText(tr("Açılışta ve 6 saatte bir %1'deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen "
-                              "“Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.")
-                               .arg(host));
+    m_explanation->setText(
+        tr("Açılışta ve 6 saatte bir %1'deki imzalı sürüm bilgisine bakılır. Yeni sürüm yalnızca sen "
+           "“Güncelle” dediğinde indirilir; imzası ve özeti doğrulanmadan kurulmaz.")
+            .arg(host));
     refresh();
 }
 
@@ -200,7 +201,8 @@ void UpdateSettings::refresh()
     m_version->setText(QStringLiteral("Kivora ") + UpdateFeed::currentVersion());
     m_status->setText(statusText(*m_updater, locale().name()));
     const Updater::State& s = m_updater->state();
-    m_check->setEnabled(!std::holds_alternative<Updater::Checking>(s) && !std::holds_alternative<Updater::Installing>(s));
+    m_check->setEnabled(!std::holds_alternative<Updater::Checking>(s) &&
+                        !std::holds_alternative<Updater::Installing>(s));
     const auto* a = std::get_if<Updater::Available>(&s);
     m_panel->setVisible(a != nullptr);
     qDeleteAll(m_notes);

@@ -20,9 +20,9 @@ namespace toolwin {
 // prompt.
 class ToolPrompts : public docsupport::ScriptedPrompts {
 public:
-    std::optional<QString> folderAnswer;   // none: cancel
+    std::optional<QString> folderAnswer; // none: cancel
     QStringList folderMessages;
-    std::optional<QColor> colorAnswer;     // none: cancel
+    std::optional<QColor> colorAnswer; // none: cancel
     int colorCalls = 0;
 
     void folder(const QString& message, QWidget*, std::function<void(const QString&)> done) override

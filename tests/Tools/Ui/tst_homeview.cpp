@@ -191,13 +191,18 @@ private slots:
 
     void folderText_data()
     {
-        QTest::addColumn<QString>("path");       // "{home}" is the home folder
+        QTest::addColumn<QString>("path"); // "{home}" is the home folder
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in the home folder") << "{home}/a.pdf" << "~";
-        QTest::newRow("below it") << "{home}/Belgeler/2024/a.pdf" << "~/Belgeler/2024";
-        QTest::newRow("a neighbour whose name begins the same") << "{home}2/a.pdf" << "{home}2";
-        QTest::newRow("elsewhere") << "/srv/paylasim/a.pdf" << "/srv/paylasim";
-        QTest::newRow("the home folder's name further down") << "/yedek{home}/a.pdf" << "/yedek{home}";
+        QTest::newRow("in the home folder") << "{home}/a.pdf"
+                                            << "~";
+        QTest::newRow("below it") << "{home}/Belgeler/2024/a.pdf"
+                                  << "~/Belgeler/2024";
+        QTest::newRow("a neighbour whose name begins the same") << "{home}2/a.pdf"
+                                                                << "{home}2";
+        QTest::newRow("elsewhere") << "/srv/paylasim/a.pdf"
+                                   << "/srv/paylasim";
+        QTest::newRow("the home folder's name further down") << "/yedek{home}/a.pdf"
+                                                             << "/yedek{home}";
     }
 
     void folderText()
@@ -286,9 +291,9 @@ private slots:
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("nothing") << QList<QUrl>{} << QStringList{};
         QTest::newRow("no local file") << QList<QUrl>{QUrl("https://example.org/a.pdf")} << QStringList{};
-        QTest::newRow("files in their order")
-            << QList<QUrl>{QUrl::fromLocalFile("/tmp/b c.pdf"), QUrl("https://x.org/"), QUrl::fromLocalFile("/tmp/a.png")}
-            << QStringList{"/tmp/b c.pdf", "/tmp/a.png"};
+        QTest::newRow("files in their order") << QList<QUrl>{QUrl::fromLocalFile("/tmp/b c.pdf"),
+                                                             QUrl("https://x.org/"), QUrl::fromLocalFile("/tmp/a.png")}
+                                              << QStringList{"/tmp/b c.pdf", "/tmp/a.png"};
     }
 
     void loadURLsAnswersOnce()
@@ -298,7 +303,7 @@ private slots:
         QObject context;
         QList<QStringList> answers;
         loadURLs(urls, &context, [&answers](const QStringList& p) { answers << p; });
-        QVERIFY(answers.isEmpty());   // never from inside the call
+        QVERIFY(answers.isEmpty()); // never from inside the call
         QTRY_COMPARE(answers.size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(answers.size(), 1);

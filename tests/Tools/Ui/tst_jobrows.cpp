@@ -66,10 +66,10 @@ private slots:
     {
         QTest::addColumn<JobList::Status>("status");
         QTest::addColumn<bool>("withOutput");
-        QTest::addColumn<QString>("symbol");      // empty: the spinner instead
-        QTest::addColumn<QColor>("symbolColor");  // invalid: not checked
-        QTest::addColumn<int>("bar");             // -1: no bar
-        QTest::addColumn<QString>("message");     // empty: no text
+        QTest::addColumn<QString>("symbol");     // empty: the spinner instead
+        QTest::addColumn<QColor>("symbolColor"); // invalid: not checked
+        QTest::addColumn<int>("bar");            // -1: no bar
+        QTest::addColumn<QString>("message");    // empty: no text
         QTest::addColumn<QColor>("messageColor");
         QTest::addColumn<bool>("buttons");
 
@@ -84,8 +84,8 @@ private slots:
         QTest::newRow("running at 0.3: spinner and bar at 30 %")
             << JobList::Status(JobList::Running{0.3}) << false << "" << none << 300 << "" << none << false;
         QTest::newRow("done without a result: text, no buttons")
-            << JobList::Status(JobList::Done{"3 dosya, 7 sayfa"}) << false << "checkmark.circle.fill"
-            << Theme::green() << -1 << "3 dosya, 7 sayfa" << secondary << false;
+            << JobList::Status(JobList::Done{"3 dosya, 7 sayfa"}) << false << "checkmark.circle.fill" << Theme::green()
+            << -1 << "3 dosya, 7 sayfa" << secondary << false;
         QTest::newRow("done with a result: buttons")
             << JobList::Status(JobList::Done{"1,2 MB → 300 KB (%75 küçüldü)"}) << true << "checkmark.circle.fill"
             << Theme::green() << -1 << "1,2 MB → 300 KB (%75 küçüldü)" << secondary << true;
@@ -106,9 +106,9 @@ private slots:
         QFETCH(bool, buttons);
 
         JobList jobs;
-        jobs.setRows({row("rapor.pdf", JobList::Status(JobList::Waiting{})),
-                      row("ikinci.pdf", status, withOutput ? std::optional<QString>("/tmp/ikinci-kucuk.pdf")
-                                                           : std::nullopt)});
+        jobs.setRows(
+            {row("rapor.pdf", JobList::Status(JobList::Waiting{})),
+             row("ikinci.pdf", status, withOutput ? std::optional<QString>("/tmp/ikinci-kucuk.pdf") : std::nullopt)});
         JobRows rows(jobs);
         rows.resize(440, rows.heightForWidth(440));
         rows.show();
@@ -152,8 +152,8 @@ private slots:
         QTest::addColumn<QStringList>("registry");
         QTest::addColumn<QStringList>("workspace");
 
-        QTest::newRow("PDF: a document window") << "/tmp/x/sonuc.pdf" << QStringList{"open /tmp/x/sonuc.pdf"}
-                                                << QStringList{};
+        QTest::newRow("PDF: a document window")
+            << "/tmp/x/sonuc.pdf" << QStringList{"open /tmp/x/sonuc.pdf"} << QStringList{};
         QTest::newRow("PDF in capitals: a document window too")
             << "/tmp/x/TARAMA.PDF" << QStringList{"open /tmp/x/TARAMA.PDF"} << QStringList{};
         QTest::newRow("picture: the desktop's program")
@@ -253,9 +253,9 @@ private slots:
     // given.
     void familyFileManagerFromItsEntry_data()
     {
-        QTest::addColumn<QString>("version");   // "-": no entry
+        QTest::addColumn<QString>("version"); // "-": no entry
         QTest::addColumn<bool>("button");
-        QTest::addColumn<bool>("sent");         // else the panel
+        QTest::addColumn<bool>("sent"); // else the panel
         QTest::newRow("not installed: no button") << "-" << false << false;
         QTest::newRow("recent enough: sent") << "1.4.0" << true << true;
         QTest::newRow("no version: sent") << "" << true << true;
@@ -301,8 +301,8 @@ private slots:
             QCOMPARE(sibling->toolTip(), QStringLiteral("Ostrel'da Göster"));
             QTest::mouseClick(sibling, Qt::LeftButton);
             if (sent) {
-                const QUrl expected = *ZMTBaglanti::adres(ZMTUygulama::ostrel(), QStringLiteral("goster"),
-                                                          {QUrl::fromLocalFile(output)});
+                const QUrl expected =
+                    *ZMTBaglanti::adres(ZMTUygulama::ostrel(), QStringLiteral("goster"), {QUrl::fromLocalFile(output)});
                 // The file is there as soon as the script's shell opens it:
                 // read it once its line is written.
                 const auto written = [&] {
@@ -341,14 +341,14 @@ private slots:
         QCOMPARE(rows.count(), 3);
         QList<JobRowLine*> lines{rows.line(0), rows.line(1), rows.line(2)};
         QTRY_VERIFY(std::holds_alternative<JobList::Running>(jobs.rows()[0].status));
-        QTRY_COMPARE(lines[0]->updates(), 2);   // made, then running
+        QTRY_COMPARE(lines[0]->updates(), 2); // made, then running
         QCOMPARE(lines[1]->updates(), 1);
         QCOMPARE(lines[2]->updates(), 1);
 
         go.release();
         QTRY_VERIFY(std::holds_alternative<JobList::Running>(jobs.rows()[1].status));
         QTRY_COMPARE(lines[1]->updates(), 2);
-        QCOMPARE(lines[0]->updates(), 3);       // done
+        QCOMPARE(lines[0]->updates(), 3); // done
         QCOMPARE(lines[2]->updates(), 1);
         QVERIFY(shown(lines[0]->openButton(), &rows) || !rows.isVisible());
         QCOMPARE(lines[0]->row().output, std::optional<QString>("/tmp/a.pdf"));
@@ -365,7 +365,8 @@ private slots:
         JobRows rows(jobs);
         QCOMPARE(rows.count(), 0);
         QSignalSpy content(&rows, &JobRows::contentChanged);
-        jobs.setRows({row("a.pdf", JobList::Status(JobList::Waiting{})), row("b.pdf", JobList::Status(JobList::Waiting{}))});
+        jobs.setRows(
+            {row("a.pdf", JobList::Status(JobList::Waiting{})), row("b.pdf", JobList::Status(JobList::Waiting{}))});
         QCOMPARE(rows.count(), 2);
         QVERIFY(content.count() >= 1);
         const int two = rows.heightForWidth(440);
@@ -383,9 +384,11 @@ private slots:
     void longTextsWrapAndNamesShorten()
     {
         JobList jobs;
-        const QString name = QStringLiteral("çok uzun bir dosya adı olan bir belge, taranmış ve imzalanmış son hali.pdf");
-        const QString text = QStringLiteral("“Şirket sözleşmesi — 2024 yılı genel kurul tutanağı.pdf” açılamadı; PDF bozuk ya da "
-                                            "desteklenmiyor olabilir.");
+        const QString name =
+            QStringLiteral("çok uzun bir dosya adı olan bir belge, taranmış ve imzalanmış son hali.pdf");
+        const QString text =
+            QStringLiteral("“Şirket sözleşmesi — 2024 yılı genel kurul tutanağı.pdf” açılamadı; PDF bozuk ya da "
+                           "desteklenmiyor olabilir.");
         jobs.setRows({row(name, JobList::Status(JobList::Failed{text}))});
         JobRows rows(jobs);
         const int h = rows.heightForWidth(440);

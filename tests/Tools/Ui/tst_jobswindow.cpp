@@ -40,13 +40,14 @@ private slots:
         QSemaphore go;
         std::atomic<int> worked{0};
         int closes = 0;
-        QDialog* d = makeJobsWindow("Sıkıştırılıyor", {"/tmp/a.pdf", "/tmp/b.pdf", "/tmp/c.pdf"},
-                                    [&](const QString&, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
-                                        ++worked;
-                                        go.acquire();
-                                        return {QStringLiteral("tamam"), std::nullopt};
-                                    },
-                                    [&closes] { ++closes; });
+        QDialog* d = makeJobsWindow(
+            "Sıkıştırılıyor", {"/tmp/a.pdf", "/tmp/b.pdf", "/tmp/c.pdf"},
+            [&](const QString&, std::function<void(double)>) -> std::pair<QString, std::optional<QString>> {
+                ++worked;
+                go.acquire();
+                return {QStringLiteral("tamam"), std::nullopt};
+            },
+            [&closes] { ++closes; });
         d->show();
         JobsWindowView* view = viewOf(d);
         QVERIFY(view->jobs()->running());
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(view->jobs()->cancelled());
         go.release();
         QTRY_VERIFY(!view->jobs()->running());
-        QCOMPARE(worked.load(), 1);   // the files after the one under way were left
+        QCOMPARE(worked.load(), 1); // the files after the one under way were left
         QVERIFY(!view->stopButton()->isVisible());
         QVERIFY(!view->spinner()->isVisible());
         QVERIFY(view->closeButton()->isVisible());
@@ -78,15 +79,15 @@ private slots:
     {
         QSemaphore go;
         std::atomic<int> finished{0};
-        QPointer<QDialog> d = makeJobsWindow("Metin tanınıyor", {"/tmp/a.pdf", "/tmp/b.pdf"},
-                                             [&](const QString&, std::function<void(double)> progress)
-                                                 -> std::pair<QString, std::optional<QString>> {
-                                                 go.acquire();
-                                                 progress(0.5);
-                                                 ++finished;
-                                                 return {QStringLiteral("tamam"), std::nullopt};
-                                             },
-                                             {});
+        QPointer<QDialog> d = makeJobsWindow(
+            "Metin tanınıyor", {"/tmp/a.pdf", "/tmp/b.pdf"},
+            [&](const QString&, std::function<void(double)> progress) -> std::pair<QString, std::optional<QString>> {
+                go.acquire();
+                progress(0.5);
+                ++finished;
+                return {QStringLiteral("tamam"), std::nullopt};
+            },
+            {});
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->show();
         QVERIFY(viewOf(d)->jobs()->running());
@@ -136,13 +137,16 @@ private slots:
     void review()
     {
         auto jobs = std::make_shared<JobList>();
-        jobs->setRows({row("2024 Yıllık Faaliyet Raporu.pdf", JobList::Status(JobList::Done{"2,4 MB → 610 KB (%74 küçüldü)"}),
-                           "/tmp/2024 Yıllık Faaliyet Raporu-kucuk.pdf"),
-                       row("Şirket sözleşmesi (imzalı).pdf", JobList::Status(JobList::Failed{"“Şirket sözleşmesi (imzalı).pdf” "
-                                                                                            "parola korumalı; önce parolasını kaldır."})),
-                       row("taranmış dilekçe.pdf", JobList::Status(JobList::Running{0.42})),
-                       row("Kira kontratı ve ekleri — 2025 yenilemesi, noter onaylı son imzalı kopya.pdf", JobList::Status(JobList::Running{0})),
-                       row("Ek-3 İmza sirküleri.pdf", JobList::Status(JobList::Waiting{}))});
+        jobs->setRows(
+            {row("2024 Yıllık Faaliyet Raporu.pdf", JobList::Status(JobList::Done{"2,4 MB → 610 KB (%74 küçüldü)"}),
+                 "/tmp/2024 Yıllık Faaliyet Raporu-kucuk.pdf"),
+             row("Şirket sözleşmesi (imzalı).pdf",
+                 JobList::Status(JobList::Failed{"“Şirket sözleşmesi (imzalı).pdf” "
+                                                 "parola korumalı; önce parolasını kaldır."})),
+             row("taranmış dilekçe.pdf", JobList::Status(JobList::Running{0.42})),
+             row("Kira kontratı ve ekleri — 2025 yenilemesi, noter onaylı son imzalı kopya.pdf",
+                 JobList::Status(JobList::Running{0})),
+             row("Ek-3 İmza sirküleri.pdf", JobList::Status(JobList::Waiting{}))});
         jobs->setRunning(true);
         QDialog d;
         auto* layout = new QVBoxLayout(&d);

@@ -32,29 +32,49 @@ void TestToolKind::table_data()
     QTest::addColumn<QColor>("color");
 
     const auto srgb = [](double r, double g, double b) { return QColor::fromRgbF(float(r), float(g), float(b)); };
-    QTest::newRow("merge") << 0 << "merge" << "Birleştir" << "Birden çok PDF'i ve resmi tek belgede topla"
+    QTest::newRow("merge") << 0 << "merge"
+                           << "Birleştir"
+                           << "Birden çok PDF'i ve resmi tek belgede topla"
                            << "rectangle.stack.badge.plus" << Theme::blue();
-    QTest::newRow("split") << 1 << "split" << "Böl" << "Sayfa aralığına ya da her N sayfaya göre ayır" << "scissors"
-                           << Theme::orange();
-    QTest::newRow("compress") << 2 << "compress" << "Sıkıştır" << "e-Devlet ve e-posta sınırlarına sığdır"
+    QTest::newRow("split") << 1 << "split"
+                           << "Böl"
+                           << "Sayfa aralığına ya da her N sayfaya göre ayır"
+                           << "scissors" << Theme::orange();
+    QTest::newRow("compress") << 2 << "compress"
+                              << "Sıkıştır"
+                              << "e-Devlet ve e-posta sınırlarına sığdır"
                               << "arrow.down.right.and.arrow.up.left" << Theme::green();
-    QTest::newRow("imagesToPDF") << 3 << "imagesToPDF" << "Resimden PDF'e" << "JPG, PNG, HEIC fotoğraflardan PDF"
+    QTest::newRow("imagesToPDF") << 3 << "imagesToPDF"
+                                 << "Resimden PDF'e"
+                                 << "JPG, PNG, HEIC fotoğraflardan PDF"
                                  << "photo.on.rectangle.angled" << Theme::teal();
-    QTest::newRow("pdfToImages") << 4 << "pdfToImages" << "PDF'ten Resme"
-                                 << "Her sayfayı PNG ya da JPEG olarak kaydet" << "photo.stack" << Theme::turquoise();
-    QTest::newRow("ocr") << 5 << "ocr" << "Metni Tanı (OCR)" << "Taranmış belgeyi aranabilir ve kopyalanabilir yap"
+    QTest::newRow("pdfToImages") << 4 << "pdfToImages"
+                                 << "PDF'ten Resme"
+                                 << "Her sayfayı PNG ya da JPEG olarak kaydet"
+                                 << "photo.stack" << Theme::turquoise();
+    QTest::newRow("ocr") << 5 << "ocr"
+                         << "Metni Tanı (OCR)"
+                         << "Taranmış belgeyi aranabilir ve kopyalanabilir yap"
                          << "text.viewfinder" << srgb(0.45, 0.35, 0.95);
-    QTest::newRow("protect") << 6 << "protect" << "Parola Koy" << "Açılış parolası, kopyalama ve yazdırma sınırı"
+    QTest::newRow("protect") << 6 << "protect"
+                             << "Parola Koy"
+                             << "Açılış parolası, kopyalama ve yazdırma sınırı"
                              << "lock.doc" << Theme::navy();
-    QTest::newRow("unlock") << 7 << "unlock" << "Parolayı Kaldır" << "Bildiğin parolayı belgeden kaldır"
+    QTest::newRow("unlock") << 7 << "unlock"
+                            << "Parolayı Kaldır"
+                            << "Bildiğin parolayı belgeden kaldır"
                             << "lock.open" << Theme::navy();
-    QTest::newRow("watermark") << 8 << "watermark" << "Filigran"
+    QTest::newRow("watermark") << 8 << "watermark"
+                               << "Filigran"
                                << QString::fromUtf8("\u201CASLI GİBİDİR\u201D, \u201CTASLAK\u201D gibi yazılar")
                                << "drop.halffull" << srgb(0.85, 0.30, 0.60);
-    QTest::newRow("redactFind") << 9 << "redactFind" << "Bul ve Karart"
-                                << "T.C. kimlik, IBAN, telefon numaralarını kalıcı sil" << "eye.slash"
-                                << Theme::red();
-    QTest::newRow("batch") << 10 << "batch" << "Toplu İşlem" << "Klasördeki bütün PDF'leri sıkıştır ya da OCR'la"
+    QTest::newRow("redactFind") << 9 << "redactFind"
+                                << "Bul ve Karart"
+                                << "T.C. kimlik, IBAN, telefon numaralarını kalıcı sil"
+                                << "eye.slash" << Theme::red();
+    QTest::newRow("batch") << 10 << "batch"
+                           << "Toplu İşlem"
+                           << "Klasördeki bütün PDF'leri sıkıştır ya da OCR'la"
                            << "square.stack.3d.down.right" << srgb(0.35, 0.40, 0.50);
 }
 
@@ -120,13 +140,15 @@ void TestToolKind::translatedWhenAskedWithTurkishFallback()
     const QString ts = dir.filePath(QStringLiteral("en.ts"));
     const QString qm = dir.filePath(QStringLiteral("en.qm"));
     // Only the merge title and the watermark detail are translated.
-    QVERIFY(tools::writeFile(ts, QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n"
-        "<context><name>ToolKind</name>\n"
-        "<message><source>Birleştir</source><translation>Merge</translation></message>\n"
-        "<message><source>\u201CASLI GİBİDİR\u201D, \u201CTASLAK\u201D gibi yazılar</source>"
-        "<translation>Texts like \u201CCERTIFIED COPY\u201D or \u201CDRAFT\u201D</translation></message>\n"
-        "</context>\n</TS>\n").toUtf8()));
+    QVERIFY(tools::writeFile(
+        ts, QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n"
+                "<context><name>ToolKind</name>\n"
+                "<message><source>Birleştir</source><translation>Merge</translation></message>\n"
+                "<message><source>\u201CASLI GİBİDİR\u201D, \u201CTASLAK\u201D gibi yazılar</source>"
+                "<translation>Texts like \u201CCERTIFIED COPY\u201D or \u201CDRAFT\u201D</translation></message>\n"
+                "</context>\n</TS>\n")
+                .toUtf8()));
     const tools::Result r = tools::run(lrelease, {ts, QStringLiteral("-qm"), qm});
     QVERIFY2(r.exitCode == 0, r.err.constData());
 
@@ -142,7 +164,7 @@ void TestToolKind::translatedWhenAskedWithTurkishFallback()
 
     QCOMPARE(merge, QStringLiteral("Merge"));
     QCOMPARE(watermark, QString::fromUtf8("Texts like \u201CCERTIFIED COPY\u201D or \u201CDRAFT\u201D"));
-    QCOMPARE(split, QStringLiteral("Böl"));   // no translation: the Turkish text
+    QCOMPARE(split, QStringLiteral("Böl")); // no translation: the Turkish text
     QCOMPARE(ToolKinds::title(ToolKind::merge), QStringLiteral("Birleştir"));
 }
 

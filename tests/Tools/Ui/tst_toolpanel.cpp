@@ -222,19 +222,19 @@ void TestToolPanel::sections_data()
     QTest::addColumn<ToolKind>("kind");
     QTest::addColumn<bool>("withDocument");
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QStringList>("options");   // option rows shown
+    QTest::addColumn<QStringList>("options"); // option rows shown
     QTest::addColumn<bool>("sortButton");
     QTest::addColumn<QString>("runTitle");
     using K = ToolKind;
     QTest::newRow("merge") << K::merge << false << "files" << QStringList{} << true << "Birleştir";
-    QTest::newRow("split") << K::split << false << "files" << QStringList{"splitMode", "ranges", "rangesNote"}
-                           << false << "Böl";
+    QTest::newRow("split") << K::split << false << "files" << QStringList{"splitMode", "ranges", "rangesNote"} << false
+                           << "Böl";
     QTest::newRow("compress") << K::compress << false << "files" << QStringList{"levels", "gray", "note"} << false
                               << "Sıkıştır";
     QTest::newRow("imagesToPDF") << K::imagesToPDF << false << "files" << QStringList{"a4", "note"} << true
                                  << "PDF Yap";
-    QTest::newRow("pdfToImages") << K::pdfToImages << false << "files" << QStringList{"imgFormatRow", "dpiRow"}
-                                 << false << "Dışa Aktar";
+    QTest::newRow("pdfToImages") << K::pdfToImages << false << "files" << QStringList{"imgFormatRow", "dpiRow"} << false
+                                 << "Dışa Aktar";
     QTest::newRow("ocr") << K::ocr << false << "files" << QStringList{"note"} << false << "Metni Tanı";
     QTest::newRow("protect") << K::protect << false << "files"
                              << QStringList{"pw1", "pw2", "ownerPw", "allowPrint", "allowCopy", "note"} << false
@@ -242,15 +242,14 @@ void TestToolPanel::sections_data()
     QTest::newRow("unlock") << K::unlock << false << "files" << QStringList{"pw1", "note"} << false
                             << "Parolayı Kaldır";
     QTest::newRow("watermark") << K::watermark << false << "files"
-                               << QStringList{"wmText", "presets", "wmOpacityRow", "wmSizeRow", "wmColorRow",
-                                              "preview"}
+                               << QStringList{"wmText", "presets", "wmOpacityRow", "wmSizeRow", "wmColorRow", "preview"}
                                << false << "Filigranı Ekle";
-    QTest::newRow("redactFind") << K::redactFind << true << "document"
-                                << QStringList{"patterns", "findText", "note"} << false << "Bul ve İşaretle";
+    QTest::newRow("redactFind") << K::redactFind << true << "document" << QStringList{"patterns", "findText", "note"}
+                                << false << "Bul ve İşaretle";
     QTest::newRow("batch") << K::batch << false << "folder" << QStringList{"batchOpRow", "batchLevelRow"} << false
                            << "Başlat";
-    QTest::newRow("batch on a document") << K::batch << true << "document"
-                                         << QStringList{"batchOpRow", "batchLevelRow"} << false << "Başlat";
+    QTest::newRow("batch on a document") << K::batch << true << "document" << QStringList{"batchOpRow", "batchLevelRow"}
+                                         << false << "Başlat";
     QTest::newRow("merge on a document") << K::merge << true << "document" << QStringList{} << false << "Birleştir";
 }
 
@@ -273,10 +272,11 @@ void TestToolPanel::sections()
     QCOMPARE(shows(p, "sortButton"), sortButton);
     QCOMPARE(shows(p, "orderHint"), sortButton);
     // Every option row named shows; no other option row does.
-    const QStringList all{"splitMode", "ranges", "rangesNote", "everyNRow", "levels", "gray", "a4", "imgFormatRow",
-                          "dpiRow", "pw1", "pw2", "mismatch", "ownerPw", "allowPrint", "allowCopy", "wmText",
-                          "presets", "wmOpacityRow", "wmSizeRow", "wmColorRow", "preview", "patterns", "findText",
-                          "foundLine", "batchOpRow", "batchLevelRow", "note"};
+    const QStringList all{"splitMode",  "ranges",        "rangesNote", "everyNRow", "levels",   "gray",
+                          "a4",         "imgFormatRow",  "dpiRow",     "pw1",       "pw2",      "mismatch",
+                          "ownerPw",    "allowPrint",    "allowCopy",  "wmText",    "presets",  "wmOpacityRow",
+                          "wmSizeRow",  "wmColorRow",    "preview",    "patterns",  "findText", "foundLine",
+                          "batchOpRow", "batchLevelRow", "note"};
     for (const QString& name : all)
         QVERIFY2(shows(p, qPrintable(name)) == options.contains(name), qPrintable(name));
     // The header: the tool's badge, title and description.
@@ -345,10 +345,13 @@ void TestToolPanel::windowStaysOnTheScreen()
                              JobList::Done{QStringLiteral("1,2 MB → 800 KB (%33 küçüldü)")}, f};
     p->jobs().setRows(rows);
     QTRY_VERIFY(shows(p, "jobs"));
-    QTRY_VERIFY2(area.contains(w.frameGeometry()),
-                 qPrintable(QString("%1,%2 %3×%4 in %5×%6").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
-                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
-                                .arg(area.width()).arg(area.height())));
+    QTRY_VERIFY2(area.contains(w.frameGeometry()), qPrintable(QString("%1,%2 %3×%4 in %5×%6")
+                                                                  .arg(w.frameGeometry().x())
+                                                                  .arg(w.frameGeometry().y())
+                                                                  .arg(w.frameGeometry().width())
+                                                                  .arg(w.frameGeometry().height())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
     QCOMPARE(w.size(), p->size());
     for (const char* button : {"run", "secondary"}) {
         const QWidget* b = part(p, button);
@@ -464,7 +467,7 @@ void TestToolPanel::secondaryButtonFollowsTheJobs()
 
 void TestToolPanel::levelIsSharedByEveryWindow()
 {
-    Defaults::shared().setValue(CompressSettings::levelKey, QStringLiteral("Small"));   // no level
+    Defaults::shared().setValue(CompressSettings::levelKey, QStringLiteral("Small")); // no level
     ToolPanel c(ToolKind::compress, nullptr, {}, {});
     ToolPanel batch(ToolKind::batch, nullptr, {}, {});
     auto current = [](const ToolPanel& p) {
@@ -515,28 +518,26 @@ void TestToolPanel::addFiles_data()
     QTest::addColumn<QStringList>("after");
     using K = ToolKind;
     const QStringList mixed{"/d/x.pdf", "/d/X.PDF", "/d/a.heic", "/d/a.txt", "/d/noext"};
-    QTest::newRow("merge: PDFs and pictures") << K::merge << QStringList{} << mixed
-                                              << QStringList{"/d/x.pdf", "/d/X.PDF", "/d/a.heic"};
-    QTest::newRow("imagesToPDF: PDFs too") << K::imagesToPDF << QStringList{} << mixed
-                                           << QStringList{"/d/x.pdf", "/d/X.PDF", "/d/a.heic"};
+    QTest::newRow("merge: PDFs and pictures")
+        << K::merge << QStringList{} << mixed << QStringList{"/d/x.pdf", "/d/X.PDF", "/d/a.heic"};
+    QTest::newRow("imagesToPDF: PDFs too")
+        << K::imagesToPDF << QStringList{} << mixed << QStringList{"/d/x.pdf", "/d/X.PDF", "/d/a.heic"};
     QTest::newRow("compress: PDFs only") << K::compress << QStringList{} << mixed
                                          << QStringList{"/d/x.pdf", "/d/X.PDF"};
     QTest::newRow("pdfToImages") << K::pdfToImages << QStringList{} << mixed << QStringList{"/d/x.pdf", "/d/X.PDF"};
     QTest::newRow("ocr") << K::ocr << QStringList{} << mixed << QStringList{"/d/x.pdf", "/d/X.PDF"};
-    QTest::newRow("split keeps the first") << K::split << QStringList{"/d/old.pdf"} << mixed
-                                           << QStringList{"/d/x.pdf"};
-    QTest::newRow("protect: a picture is passed over") << K::protect << QStringList{} << QStringList{"/d/a.heic", "/d/y.pdf"}
-                                                       << QStringList{"/d/y.pdf"};
-    QTest::newRow("unlock: nothing kept leaves the file") << K::unlock << QStringList{"/d/old.pdf"}
-                                                          << QStringList{"/d/a.txt", "/d/a.heic"}
-                                                          << QStringList{"/d/old.pdf"};
+    QTest::newRow("split keeps the first") << K::split << QStringList{"/d/old.pdf"} << mixed << QStringList{"/d/x.pdf"};
+    QTest::newRow("protect: a picture is passed over")
+        << K::protect << QStringList{} << QStringList{"/d/a.heic", "/d/y.pdf"} << QStringList{"/d/y.pdf"};
+    QTest::newRow("unlock: nothing kept leaves the file")
+        << K::unlock << QStringList{"/d/old.pdf"} << QStringList{"/d/a.txt", "/d/a.heic"} << QStringList{"/d/old.pdf"};
     QTest::newRow("watermark") << K::watermark << QStringList{} << QStringList{"/d/a.webp", "/d/B.Pdf"}
                                << QStringList{"/d/B.Pdf"};
-    QTest::newRow("batch: by drop only, one") << K::batch << QStringList{} << QStringList{"/d/a.pdf", "/d/b.pdf"}
-                                              << QStringList{"/d/a.pdf"};
-    QTest::newRow("merge: already listed") << K::merge << QStringList{"/d/x.pdf"}
-                                           << QStringList{"/d/x.pdf", "/d/y.pdf", "/d/y.pdf"}
-                                           << QStringList{"/d/x.pdf", "/d/y.pdf"};
+    QTest::newRow("batch: by drop only, one")
+        << K::batch << QStringList{} << QStringList{"/d/a.pdf", "/d/b.pdf"} << QStringList{"/d/a.pdf"};
+    QTest::newRow("merge: already listed")
+        << K::merge << QStringList{"/d/x.pdf"} << QStringList{"/d/x.pdf", "/d/y.pdf", "/d/y.pdf"}
+        << QStringList{"/d/x.pdf", "/d/y.pdf"};
     QTest::newRow("merge: pictures of every kind")
         << K::merge << QStringList{}
         << QStringList{"/d/a.jpg", "/d/b.PNG", "/d/c.tif", "/d/d.bmp", "/d/e.gif", "/d/f.svg", "/d/g.webp"}
@@ -848,15 +849,21 @@ void TestToolPanel::passwordMismatchLine_data()
     QTest::addColumn<QString>("pw1");
     QTest::addColumn<QString>("pw2");
     QTest::addColumn<bool>("warned");
-    const QString nfc = QStringLiteral("şifre\u00E7");            // ç as one character
-    const QString nfd = QStringLiteral("şifrec\u0327");           // c and a combining cedilla
-    QTest::newRow("only the first") << "gizli" << "" << false;
-    QTest::newRow("different") << "gizli" << "gizl" << true;
-    QTest::newRow("same") << "gizli" << "gizli" << false;
-    QTest::newRow("trailing blank") << "gizli" << "gizli " << true;
-    QTest::newRow("case") << "Gizli" << "gizli" << true;
+    const QString nfc = QStringLiteral("şifre\u00E7");  // ç as one character
+    const QString nfd = QStringLiteral("şifrec\u0327"); // c and a combining cedilla
+    QTest::newRow("only the first") << "gizli"
+                                    << "" << false;
+    QTest::newRow("different") << "gizli"
+                               << "gizl" << true;
+    QTest::newRow("same") << "gizli"
+                          << "gizli" << false;
+    QTest::newRow("trailing blank") << "gizli"
+                                    << "gizli " << true;
+    QTest::newRow("case") << "Gizli"
+                          << "gizli" << true;
     QTest::newRow("composed and decomposed") << nfc << nfd << false;
-    QTest::newRow("only the second") << "" << "x" << true;
+    QTest::newRow("only the second") << ""
+                                     << "x" << true;
 }
 
 void TestToolPanel::passwordMismatchLine()
@@ -1013,9 +1020,9 @@ void TestToolPanel::canRun_data()
     QTest::addColumn<int>("files");
     QTest::addColumn<QString>("pw1");
     QTest::addColumn<QString>("pw2");
-    QTest::addColumn<QString>("text");        // watermark text, or find text
+    QTest::addColumn<QString>("text"); // watermark text, or find text
     QTest::addColumn<bool>("noPatterns");
-    QTest::addColumn<int>("batchPdfs");        // -1: no folder chosen
+    QTest::addColumn<int>("batchPdfs"); // -1: no folder chosen
     QTest::addColumn<bool>("expected");
     using K = ToolKind;
     const QString nfc = QStringLiteral("\u00E7ay"), nfd = QStringLiteral("c\u0327ay");

@@ -114,8 +114,7 @@ struct EnabledChanges : QObject {
 // The first page's text of a file that may need a password.
 QString firstPageText(const QString& pdf, const QString& password)
 {
-    return QString::fromUtf8(
-        tools::run("pdftotext", {"-upw", password, "-f", "1", "-l", "1", pdf, "-"}).out);
+    return QString::fromUtf8(tools::run("pdftotext", {"-upw", password, "-f", "1", "-l", "1", pdf, "-"}).out);
 }
 
 // Runs the tool as a press of its run button would.
@@ -169,10 +168,7 @@ private:
     std::unique_ptr<ScopedPrompts> m_scoped;
 };
 
-void TestToolRun::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void TestToolRun::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
 void TestToolRun::init()
 {
@@ -289,16 +285,16 @@ void TestToolRun::splitErrors_data()
     QTest::addColumn<QString>("ranges");
     QTest::addColumn<bool>("locked");
     QTest::addColumn<QList<std::optional<QString>>>("answers");
-    QTest::addColumn<QString>("error");   // empty: it runs
+    QTest::addColumn<QString>("error"); // empty: it runs
     using Answers = QList<std::optional<QString>>;
     QTest::newRow("a bad range") << "1-x" << false << Answers{}
                                  << PDFOps::OpError::badRange(QStringLiteral("1-x")).description();
-    QTest::newRow("a range past the end") << "9" << false << Answers{}
-                                          << PDFOps::OpError::badRange(QStringLiteral("9")).description();
-    QTest::newRow("locked, prompt cancelled") << "1" << true << Answers{std::nullopt}
-                                              << PDFOps::OpError::locked(QStringLiteral("Gizli.pdf")).description();
-    QTest::newRow("locked, wrong password") << "1" << true << Answers{QStringLiteral("yanlış")}
-                                            << PDFOps::OpError::wrongPassword().description();
+    QTest::newRow("a range past the end")
+        << "9" << false << Answers{} << PDFOps::OpError::badRange(QStringLiteral("9")).description();
+    QTest::newRow("locked, prompt cancelled")
+        << "1" << true << Answers{std::nullopt} << PDFOps::OpError::locked(QStringLiteral("Gizli.pdf")).description();
+    QTest::newRow("locked, wrong password")
+        << "1" << true << Answers{QStringLiteral("yanlış")} << PDFOps::OpError::wrongPassword().description();
     QTest::newRow("locked, right password") << "1-2" << true << Answers{QStringLiteral("açıl susam")} << QString();
 }
 
@@ -441,7 +437,7 @@ void TestToolRun::imagesToPDF()
     ToolWindow w(ToolKind::imagesToPDF, nullptr, {wide, tall}, {});
     w.show();
     ToolPanel* p = w.panel();
-    press(p);   // cancelled
+    press(p); // cancelled
     QCOMPARE(m_prompts->savedNames, QStringList{"Manzara.pdf"});
     QCOMPARE(m_prompts->savedFolders, QStringList{QFileInfo(wide).absolutePath()});
     QVERIFY(p->jobs().rows().isEmpty());
@@ -449,7 +445,8 @@ void TestToolRun::imagesToPDF()
     m_prompts->saveAnswer = out;
     press(p);
     QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
-    QCOMPARE(doneText(p->jobs().rows().first()), QStringLiteral("2 resim · ") + ToolWorks::sizeText(QFileInfo(out).size()));
+    QCOMPARE(doneText(p->jobs().rows().first()),
+             QStringLiteral("2 resim · ") + ToolWorks::sizeText(QFileInfo(out).size()));
     const QList<QSizeF> sizes = tools::pageSizes(out);
     QCOMPARE(sizes.size(), 2);
     QCOMPARE(sizes[0].toSize(), QSize(842, 595));
@@ -528,12 +525,16 @@ void TestToolRun::protect_data()
     QTest::addColumn<QString>("owner");
     QTest::addColumn<bool>("print");
     QTest::addColumn<bool>("copy");
-    QTest::newRow("print, no copy") << "çok gizli " << "çok gizli " << "" << true << false;
-    QTest::newRow("copy, an owner") << "şifre" << "şifre" << "sahip" << false << true;
+    QTest::newRow("print, no copy") << "çok gizli "
+                                    << "çok gizli "
+                                    << "" << true << false;
+    QTest::newRow("copy, an owner") << "şifre"
+                                    << "şifre"
+                                    << "sahip" << false << true;
     // Typed composed once and decomposed once: the same password, kept as
     // it was typed first.
-    QTest::newRow("decomposed and composed") << QStringLiteral("c\u0327ay") << QStringLiteral("\u00E7ay") << ""
-                                             << true << true;
+    QTest::newRow("decomposed and composed")
+        << QStringLiteral("c\u0327ay") << QStringLiteral("\u00E7ay") << "" << true << true;
 }
 
 void TestToolRun::protect()
@@ -560,22 +561,20 @@ void TestToolRun::protect()
     press(p);
     QCOMPARE(m_prompts->savedNames, QStringList{"Sözleşme-sifreli.pdf"});
     QCOMPARE(m_prompts->savedFolders.size(), 1);
-    QVERIFY(!m_prompts->savedFolders.first().isEmpty());   // beside the source
-    QVERIFY(p->jobs().rows().isEmpty());   // cancelled
+    QVERIFY(!m_prompts->savedFolders.first().isEmpty()); // beside the source
+    QVERIFY(p->jobs().rows().isEmpty());                 // cancelled
     const QString out = here.filePath("Sözleşme-sifreli.pdf");
     m_prompts->saveAnswer = out;
     press(p);
     QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
     QCOMPARE(doneText(p->jobs().rows().first()), QStringLiteral("Parola kondu"));
     QCOMPARE(tools::run("qpdf", {"--requires-password", out}).exitCode, 0);
-    const QString info =
-        QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + pw1, out}).out);
+    const QString info = QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + pw1, out}).out);
     const auto allowed = [](bool yes) { return yes ? QStringLiteral("allowed") : QStringLiteral("not allowed"); };
-    for (const QString& line : {QStringLiteral("R = 6"), QStringLiteral("Supplied password is user password"),
-                                QStringLiteral("file encryption method: AESv3"),
-                                QStringLiteral("extract for any purpose: ") + allowed(copy),
-                                QStringLiteral("print high resolution: ") + allowed(print),
-                                QStringLiteral("modify other: not allowed")})
+    for (const QString& line :
+         {QStringLiteral("R = 6"), QStringLiteral("Supplied password is user password"),
+          QStringLiteral("file encryption method: AESv3"), QStringLiteral("extract for any purpose: ") + allowed(copy),
+          QStringLiteral("print high resolution: ") + allowed(print), QStringLiteral("modify other: not allowed")})
         QVERIFY2(info.contains(line + QLatin1Char('\n')), qPrintable(line + QStringLiteral("\n---\n") + info));
     if (!owner.isEmpty())
         QVERIFY(QString::fromUtf8(tools::run("qpdf", {"--show-encryption", "--password=" + owner, out}).out)
@@ -594,9 +593,9 @@ void TestToolRun::protect()
 
 void TestToolRun::protectPasswordLimits_data()
 {
-    QTest::addColumn<int>("bytes");       // of the password, in UTF-8
+    QTest::addColumn<int>("bytes"); // of the password, in UTF-8
     QTest::addColumn<bool>("ownerGiven");
-    QTest::addColumn<QString>("error");   // empty: it runs
+    QTest::addColumn<QString>("error"); // empty: it runs
     const QString tooLong = QStringLiteral("Parola çok uzun: en çok %1 bayt olabilir (ç, ğ, ş gibi harfler ikişer bayt "
                                            "sayılır).");
     QTest::newRow("127 with an owner") << 127 << true << QString();
@@ -650,7 +649,8 @@ void TestToolRun::protectLockedSource()
     // Cancelled prompt: the locked text.
     press(&p);
     QCOMPARE(m_prompts->passwordPaths, QStringList{src});
-    QCOMPARE(p.state().error, std::optional<QString>(PDFOps::OpError::locked(QStringLiteral("Kasa.pdf")).description()));
+    QCOMPARE(p.state().error,
+             std::optional<QString>(PDFOps::OpError::locked(QStringLiteral("Kasa.pdf")).description()));
     QVERIFY(m_prompts->savedNames.isEmpty());
     // The right one: the new password replaces the old.
     m_prompts->passwords = {QStringLiteral("eski")};
@@ -702,8 +702,8 @@ void TestToolRun::watermark()
     w.show();
     ToolPanel* p = w.panel();
     auto sliders = p->findChildren<ToolControls::Slider*>();
-    sliders[0]->setValue(sliders[0]->maximum());   // opacity 0.6
-    sliders[1]->setValue(sliders[1]->maximum());   // 140 points
+    sliders[0]->setValue(sliders[0]->maximum()); // opacity 0.6
+    sliders[1]->setValue(sliders[1]->maximum()); // 140 points
     press(p);
     QTRY_VERIFY_WITH_TIMEOUT(p->jobs().finished(), jobTimeout);
     const QString out = dir().filePath("Sözleşme-filigranli.pdf");
@@ -867,7 +867,8 @@ void TestToolRun::findAndBlackOut()
     // The view shows the first hit's page; the window stays open.
     QCOMPARE(doc.model->currentPage(), 1);
     QVERIFY(w.isVisible());
-    QCOMPARE(part<QLabel>(p, "foundLine")->text(), QStringLiteral("4 yer işaretlendi. Sayfada kontrol et, sonra Kaydet."));
+    QCOMPARE(part<QLabel>(p, "foundLine")->text(),
+             QStringLiteral("4 yer işaretlendi. Sayfada kontrol et, sonra Kaydet."));
     screens::save(&w, QStringLiteral("tool-redactFind-found"));
     // Each mark is undone on its own.
     doc.undo().undo();
@@ -897,7 +898,8 @@ void TestToolRun::findAndBlackOut()
     p->edit([](ToolState& s) { s.findText = QStringLiteral("bulunmaz"); });
     press(p);
     QCOMPARE(p->state().found, std::optional<int>(0));
-    QCOMPARE(part<QLabel>(p, "foundLine")->text(), QStringLiteral("Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap."));
+    QCOMPARE(part<QLabel>(p, "foundLine")->text(),
+             QStringLiteral("Hiçbir şey bulunamadı. Taranmış belgede önce OCR yap."));
 }
 
 void TestToolRun::pendingMarksNotice_data()
@@ -905,7 +907,8 @@ void TestToolRun::pendingMarksNotice_data()
     QTest::addColumn<ToolKind>("kind");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("notice");
-    for (ToolKind k : {ToolKind::split, ToolKind::compress, ToolKind::pdfToImages, ToolKind::protect, ToolKind::merge}) {
+    for (ToolKind k :
+         {ToolKind::split, ToolKind::compress, ToolKind::pdfToImages, ToolKind::protect, ToolKind::merge}) {
         QTest::newRow(qPrintable(ToolKinds::rawValue(k) + QStringLiteral(" with marks"))) << k << true << true;
         QTest::newRow(qPrintable(ToolKinds::rawValue(k) + QStringLiteral(" without"))) << k << false << false;
     }

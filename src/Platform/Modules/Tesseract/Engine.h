@@ -54,8 +54,7 @@ public:
     {
         int o = 0, d = 0, t = 0;
         calls().orientation(m_it, &o, &d, &t, deskew);
-        *orientation = TesseractModule::Orientation(o), *direction = WritingDirection(d),
-        *order = TextlineOrder(t);
+        *orientation = TesseractModule::Orientation(o), *direction = WritingDirection(d), *order = TextlineOrder(t);
     }
     PolyBlockType BlockType() const { return PolyBlockType(calls().blockType(m_it)); }
 

@@ -7,6 +7,7 @@
 namespace PDFOps::compression::cff {
 
 // The 391 predefined strings of CFF (string ids 0..390).
+// clang-format off
 const char* const kStandardStrings[kStandardStringCount] = {
     ".notdef", "space", "exclam", "quotedbl", "numbersign", "dollar", "percent", "ampersand", "quoteright",
     "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period", "slash", "zero", "one", "two",
@@ -55,6 +56,7 @@ const char* const kStandardStrings[kStandardStringCount] = {
     "Yacutesmall", "Thornsmall", "Ydieresissmall", "001.000", "001.001", "001.002", "001.003", "Black", "Bold",
     "Book", "Light", "Medium", "Regular", "Roman", "Semibold",
 };
+// clang-format on
 
 int standardStringId(const QByteArray& s)
 {

@@ -16,7 +16,7 @@ namespace PDFOps::compression {
 namespace {
 
 struct Index {
-    qsizetype start = 0, end = 0;   // the whole structure in the program
+    qsizetype start = 0, end = 0; // the whole structure in the program
     std::vector<QByteArray> items;
 };
 
@@ -180,7 +180,7 @@ struct Walk {
     int stems = 0;
     bool ended = false;
     std::vector<double> stack;
-    std::vector<int> parts;          // accented characters' parts, as standard codes
+    std::vector<int> parts; // accented characters' parts, as standard codes
     std::set<int> localUsed, globalUsed;
 };
 
@@ -213,9 +213,9 @@ bool walk(const QByteArray& cs, const std::vector<QByteArray>& local, const std:
             } else {
                 if (i + 4 > n)
                     return false;
-                stack.push_back(double(qint32(quint32(b[i]) << 24 | quint32(b[i + 1]) << 16 | quint32(b[i + 2]) << 8 |
-                                              b[i + 3])) /
-                                65536.0);
+                stack.push_back(
+                    double(qint32(quint32(b[i]) << 24 | quint32(b[i + 1]) << 16 | quint32(b[i + 2]) << 8 | b[i + 3])) /
+                    65536.0);
                 i += 4;
             }
             if (stack.size() > 96)
@@ -223,16 +223,21 @@ bool walk(const QByteArray& cs, const std::vector<QByteArray>& local, const std:
             continue;
         }
         switch (v) {
-        case 1: case 3: case 18: case 23: // stems
+        case 1:
+        case 3:
+        case 18:
+        case 23: // stems
             stems += int(stack.size() / 2);
             stack.clear();
             break;
-        case 19: case 20: // hintmask, cntrmask: implied vstems, then the mask
+        case 19:
+        case 20: // hintmask, cntrmask: implied vstems, then the mask
             stems += int(stack.size() / 2);
             stack.clear();
             i += (stems + 7) / 8;
             break;
-        case 10: case 29: { // callsubr, callgsubr
+        case 10:
+        case 29: { // callsubr, callgsubr
             if (stack.empty())
                 return false;
             const std::vector<QByteArray>& subrs = v == 10 ? local : global;
@@ -258,9 +263,7 @@ bool walk(const QByteArray& cs, const std::vector<QByteArray>& local, const std:
             ++i; // arithmetic and flex: none of them leave what seac reads
             stack.clear();
             break;
-        default:
-            stack.clear();
-            break;
+        default: stack.clear(); break;
         }
     }
     return true;
@@ -359,7 +362,8 @@ std::optional<QByteArray> subsetCff(const QByteArray& d, const std::set<unsigned
                     p += 2;
                 } else {
                     const int first = uchar(charset[p]) << 8 | uchar(charset[p + 1]);
-                    const int left = format == 1 ? uchar(charset[p + 2]) : (uchar(charset[p + 2]) << 8 | uchar(charset[p + 3]));
+                    const int left =
+                        format == 1 ? uchar(charset[p + 2]) : (uchar(charset[p + 2]) << 8 | uchar(charset[p + 3]));
                     for (int k = 0; k <= left && g < count; ++k)
                         sids[size_t(g++)] = first + k;
                     p += format == 1 ? 3 : 4;
@@ -574,16 +578,27 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
         putOp(t, 1230);
         for (const DictEntry& e : font.top) {
             switch (e.op) {
-            case 0: case 1: case 1200: case 2: case 3: case 4: case 1221: case 1222: case 1238:
+            case 0:
+            case 1:
+            case 1200:
+            case 2:
+            case 3:
+            case 4:
+            case 1221:
+            case 1222:
+            case 1238:
                 if (e.operands.size() == 1) {
                     putInt(t, sidFor(stringOf(font.strings.items, int(e.operands[0]))));
                     putOp(t, e.op);
                 }
                 break;
-            case 13: case 14: case 15: case 16: case 17: case 18:
-                break; // identifiers of the whole font; offsets written below
-            default:
-                t += e.bytes;
+            case 13:
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+            case 18: break; // identifiers of the whole font; offsets written below
+            default: t += e.bytes;
             }
         }
         putInt(t, count);
@@ -607,8 +622,8 @@ std::optional<QByteArray> cffToCid(const QByteArray& d, const std::set<unsigned>
     const qint64 csAt = selectAt + fdSelect.size();
     const qint64 fdAt = csAt + charStringIndex.size();
     const qint64 privAt = fdAt + fdArray(0).size();
-    return head + writeIndex({topDict(setAt, selectAt, csAt, fdAt)}) + stringIndex + globalIndex + charset +
-           fdSelect + charStringIndex + fdArray(privAt) + privateDict + localIndex;
+    return head + writeIndex({topDict(setAt, selectAt, csAt, fdAt)}) + stringIndex + globalIndex + charset + fdSelect +
+           charStringIndex + fdArray(privAt) + privateDict + localIndex;
 }
 
 } // namespace PDFOps::compression

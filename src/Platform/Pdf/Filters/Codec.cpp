@@ -137,10 +137,7 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-void jpegFailed(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
+void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
 void jpegQuiet(j_common_ptr, int) {}
 

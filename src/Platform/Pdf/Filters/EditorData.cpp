@@ -19,9 +19,8 @@ namespace {
 // (element or attribute, under any prefix).
 const QRegularExpression& pdfxElements()
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"(<(\w+):(GTS_PDFX\w*)\b[^>]*?(?:/>|>.*?</\1:\2\s*>))"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression re(QStringLiteral(R"(<(\w+):(GTS_PDFX\w*)\b[^>]*?(?:/>|>.*?</\1:\2\s*>))"),
+                                       QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 
@@ -168,9 +167,6 @@ bool claimsPdfA(pdf_document* doc)
     return claims;
 }
 
-std::shared_ptr<PdfWriteFilter> editorDataFilter(bool dropPdfX)
-{
-    return std::make_shared<EditorDataFilter>(dropPdfX);
-}
+std::shared_ptr<PdfWriteFilter> editorDataFilter(bool dropPdfX) { return std::make_shared<EditorDataFilter>(dropPdfX); }
 
 } // namespace PDFOps::compression

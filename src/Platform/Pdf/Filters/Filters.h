@@ -13,13 +13,13 @@ namespace PDFOps::compression {
 
 // What a filter's image settings ask for.
 struct ImageSettings {
-    double quality = 0.6;       // JPEG quality, 0..1
-    double resolution = 150;    // pixels per inch an image keeps at most; 0: no limit
-    double scaleFactor = 0;     // > 0: every image scaled by this instead
-    bool interpolate = true;    // resample smoothly (box filter) rather than pick pixels
-    int sizeMax = 0;            // > 0: no image side longer than this
-    int sizeMin = 0;            // > 0: images whose longer side is at most this are not scaled
-    bool keepCmyk = false;      // CMYK pictures stay CMYK (CMYK JPEG) rather than turn RGB
+    double quality = 0.6;    // JPEG quality, 0..1
+    double resolution = 150; // pixels per inch an image keeps at most; 0: no limit
+    double scaleFactor = 0;  // > 0: every image scaled by this instead
+    bool interpolate = true; // resample smoothly (box filter) rather than pick pixels
+    int sizeMax = 0;         // > 0: no image side longer than this
+    int sizeMin = 0;         // > 0: images whose longer side is at most this are not scaled
+    bool keepCmyk = false;   // CMYK pictures stay CMYK (CMYK JPEG) rather than turn RGB
 };
 
 // Reads the image settings out of a filter property tree ("FilterData" ->

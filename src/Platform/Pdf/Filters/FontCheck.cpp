@@ -34,8 +34,7 @@ struct Face {
     Face(FT_Library lib, const QByteArray& data)
     {
         if (lib && !data.isEmpty())
-            FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(data.constData()), FT_Long(data.size()), 0,
-                               &face);
+            FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(data.constData()), FT_Long(data.size()), 0, &face);
     }
     ~Face()
     {

@@ -184,14 +184,14 @@ constexpr int kMaxDepth = 16;
 
 // Plain state of the scan, kept outside MuPDF's frames.
 struct Shown {
-    bool complete = true;                              // false: some text could not be tied to its font
-    std::map<pdf_obj*, std::set<unsigned>> codes;      // font dictionary -> codes shown
-    std::set<pdf_obj*> anyCode;                        // fonts whose codes could not be read
-    std::set<std::pair<int, pdf_obj*>> visited;        // (form, font it was drawn with)
-    std::set<int> scanned;                             // content streams read
-    std::set<pdf_obj*> type3;                          // Type 3 fonts whose glyphs were read
+    bool complete = true;                         // false: some text could not be tied to its font
+    std::map<pdf_obj*, std::set<unsigned>> codes; // font dictionary -> codes shown
+    std::set<pdf_obj*> anyCode;                   // fonts whose codes could not be read
+    std::set<std::pair<int, pdf_obj*>> visited;   // (form, font it was drawn with)
+    std::set<int> scanned;                        // content streams read
+    std::set<pdf_obj*> type3;                     // Type 3 fonts whose glyphs were read
     struct Frame {
-        std::vector<std::pair<pdf_obj*, bool>> saved;  // font and whether it is known, at each q
+        std::vector<std::pair<pdf_obj*, bool>> saved; // font and whether it is known, at each q
         std::string name;
         std::string string;
         std::vector<std::string> strings;
@@ -280,8 +280,7 @@ void lexContent(fz_context* ctx, pdf_document* doc, fz_stream* stm, pdf_lexbuf& 
                 font = pdf_resolve_indirect(ctx, resource(ctx, res, PDF_NAME(Font), f.name));
                 known = true;
             } else if (!std::strcmp(op, "gs")) {
-                pdf_obj* fontEntry =
-                    pdf_dict_get(ctx, resource(ctx, res, PDF_NAME(ExtGState), f.name), PDF_NAME(Font));
+                pdf_obj* fontEntry = pdf_dict_get(ctx, resource(ctx, res, PDF_NAME(ExtGState), f.name), PDF_NAME(Font));
                 if (pdf_is_array(ctx, fontEntry)) {
                     font = pdf_resolve_indirect(ctx, pdf_array_get(ctx, fontEntry, 0));
                     known = true;
@@ -294,7 +293,8 @@ void lexContent(fz_context* ctx, pdf_document* doc, fz_stream* stm, pdf_lexbuf& 
             } else if (!std::strcmp(op, "Do")) {
                 pdf_obj* xo = resource(ctx, res, PDF_NAME(XObject), f.name);
                 if (pdf_name_eq(ctx, pdf_dict_get(ctx, xo, PDF_NAME(Subtype)), PDF_NAME(Form)) &&
-                    pdf_is_indirect(ctx, xo) && s.visited.insert({pdf_to_num(ctx, xo), known ? font : nullptr}).second) {
+                    pdf_is_indirect(ctx, xo) &&
+                    s.visited.insert({pdf_to_num(ctx, xo), known ? font : nullptr}).second) {
                     pdf_obj* own = pdf_dict_get(ctx, xo, PDF_NAME(Resources));
                     scanContent(ctx, doc, xo, own ? own : res, font, known, depth + 1, s);
                 }
@@ -432,8 +432,8 @@ std::set<pdf_obj*> fontsForAnyText(pdf_document* doc)
         }
     });
     mu::attempt([&](fz_context* ctx) {
-        addAll(ctx, pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR),
-                                  nullptr));
+        addAll(ctx,
+               pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR), nullptr));
     });
     return fonts;
 }
@@ -659,8 +659,8 @@ void subsetFonts(pdf_document* doc)
                 g.insert(cidToGid[cid]);
     }
 
-    std::map<int, int> replaced;           // program -> new program
-    std::map<int, QByteArray> tags;        // program -> subset tag given
+    std::map<int, int> replaced;    // program -> new program
+    std::map<int, QByteArray> tags; // program -> subset tag given
     for (const auto& [num, known] : programs) {
         if (untouched.count(num))
             continue;
@@ -798,9 +798,6 @@ public:
 
 } // namespace
 
-std::shared_ptr<PdfWriteFilter> fontFilter()
-{
-    return std::make_shared<FontFilter>();
-}
+std::shared_ptr<PdfWriteFilter> fontFilter() { return std::make_shared<FontFilter>(); }
 
 } // namespace PDFOps::compression

@@ -24,10 +24,7 @@ namespace PDFOps::compression {
 namespace {
 
 // Luminance weights (ITU-R BT.601).
-float lumaOf(float r, float g, float b)
-{
-    return std::clamp(0.299f * r + 0.587f * g + 0.114f * b, 0.f, 1.f);
-}
+float lumaOf(float r, float g, float b) { return std::clamp(0.299f * r + 0.587f * g + 0.114f * b, 0.f, 1.f); }
 
 float greyOfCmyk(float c, float m, float y, float k)
 {
@@ -38,19 +35,19 @@ constexpr int kDepth = 128;
 
 // One side (fill or stroke) of the colour state.
 struct Side {
-    fz_colorspace* current;   // the source's colour space (kept); nullptr: a pattern space
+    fz_colorspace* current; // the source's colour space (kept); nullptr: a pattern space
     bool currentIsPattern;
-    fz_colorspace* pending;   // set by cs/CS and not yet written out (kept)
+    fz_colorspace* pending; // set by cs/CS and not yet written out (kept)
     char pendingName[256];
     bool hasPending;
-    bool greyPattern;         // the space written out is the grey pattern space
+    bool greyPattern; // the space written out is the grey pattern space
 };
 
 struct GreyProcessor {
     pdf_processor super;
     pdf_processor* chain;
     pdf_document* doc;
-    pdf_obj* resources;       // of the content being rewritten (not kept)
+    pdf_obj* resources; // of the content being rewritten (not kept)
     Side fill, stroke;
     int depth;
     fz_colorspace* savedFill[kDepth];
@@ -62,10 +59,7 @@ struct GreyProcessor {
     char greyPatternName[32]; // its resource name, once made
 };
 
-GreyProcessor* self(pdf_processor* proc)
-{
-    return reinterpret_cast<GreyProcessor*>(proc);
-}
+GreyProcessor* self(pdf_processor* proc) { return reinterpret_cast<GreyProcessor*>(proc); }
 
 // The luminance of a CIE L*a*b* colour (D65 white) shown in sRGB, out of
 // gamut colours clipped as a display clips them.
@@ -92,8 +86,7 @@ float greyOf(fz_context* ctx, fz_colorspace* cs, int n, const float* v)
     if (fz_colorspace_is_lab(ctx, cs) && n >= 3)
         return labGrey(v);
     switch (fz_colorspace_type(ctx, cs)) {
-    case FZ_COLORSPACE_GRAY:
-        return n > 0 ? std::clamp(v[0], 0.f, 1.f) : 0.f;
+    case FZ_COLORSPACE_GRAY: return n > 0 ? std::clamp(v[0], 0.f, 1.f) : 0.f;
     case FZ_COLORSPACE_RGB:
         if (n >= 3 && fz_colorspace_is_device(ctx, cs))
             return lumaOf(v[0], v[1], v[2]);
@@ -102,8 +95,7 @@ float greyOf(fz_context* ctx, fz_colorspace* cs, int n, const float* v)
         if (n >= 4 && fz_colorspace_is_device(ctx, cs))
             return greyOfCmyk(v[0], v[1], v[2], v[3]);
         break;
-    default:
-        break;
+    default: break;
     }
     float in[FZ_MAX_COLORS] = {0};
     for (int i = 0; i < n && i < FZ_MAX_COLORS; ++i)
@@ -268,7 +260,7 @@ fz_image* greyInlineImage(fz_context* ctx, fz_image* image)
     return out;
 }
 
-void gr_op_BI(fz_context* ctx, pdf_processor* proc, fz_image *image, const char *colorspace_name)
+void gr_op_BI(fz_context* ctx, pdf_processor* proc, fz_image* image, const char* colorspace_name)
 {
     GreyProcessor* g = self(proc);
     flush(ctx, g);
@@ -563,24 +555,24 @@ pdf_processor* newGreyProcessor(fz_context* ctx, pdf_processor* chain, pdf_docum
     p->resources = resources;
     p->super.close_processor = gr_close;
     p->super.drop_processor = gr_drop;
-    forwardUnchanged<
-        &pdf_processor::op_w, &pdf_processor::op_j, &pdf_processor::op_J, &pdf_processor::op_M, &pdf_processor::op_d,
-        &pdf_processor::op_ri, &pdf_processor::op_i, &pdf_processor::op_gs_begin, &pdf_processor::op_gs_BM,
-        &pdf_processor::op_gs_ca, &pdf_processor::op_gs_CA, &pdf_processor::op_gs_SMask, &pdf_processor::op_gs_end,
-        &pdf_processor::op_cm, &pdf_processor::op_m, &pdf_processor::op_l, &pdf_processor::op_c, &pdf_processor::op_v,
-        &pdf_processor::op_y, &pdf_processor::op_h, &pdf_processor::op_re, &pdf_processor::op_S, &pdf_processor::op_s,
-        &pdf_processor::op_F, &pdf_processor::op_f, &pdf_processor::op_fstar, &pdf_processor::op_B,
-        &pdf_processor::op_Bstar, &pdf_processor::op_b, &pdf_processor::op_bstar, &pdf_processor::op_n,
-        &pdf_processor::op_W, &pdf_processor::op_Wstar, &pdf_processor::op_BT, &pdf_processor::op_ET,
-        &pdf_processor::op_Tc, &pdf_processor::op_Tw, &pdf_processor::op_Tz, &pdf_processor::op_TL,
-        &pdf_processor::op_Tf, &pdf_processor::op_Tr, &pdf_processor::op_Ts, &pdf_processor::op_Td,
-        &pdf_processor::op_TD, &pdf_processor::op_Tm, &pdf_processor::op_Tstar, &pdf_processor::op_TJ,
-        &pdf_processor::op_Tj, &pdf_processor::op_squote, &pdf_processor::op_dquote, &pdf_processor::op_d0,
-        &pdf_processor::op_d1, &pdf_processor::op_sh, &pdf_processor::op_Do_image, &pdf_processor::op_Do_form,
-        &pdf_processor::op_MP, &pdf_processor::op_DP, &pdf_processor::op_BMC, &pdf_processor::op_BDC,
-        &pdf_processor::op_EMC, &pdf_processor::op_BX, &pdf_processor::op_EX, &pdf_processor::op_gs_OP,
-        &pdf_processor::op_gs_op, &pdf_processor::op_gs_OPM, &pdf_processor::op_gs_UseBlackPtComp,
-        &pdf_processor::op_END>(p->super);
+    forwardUnchanged<&pdf_processor::op_w, &pdf_processor::op_j, &pdf_processor::op_J, &pdf_processor::op_M,
+                     &pdf_processor::op_d, &pdf_processor::op_ri, &pdf_processor::op_i, &pdf_processor::op_gs_begin,
+                     &pdf_processor::op_gs_BM, &pdf_processor::op_gs_ca, &pdf_processor::op_gs_CA,
+                     &pdf_processor::op_gs_SMask, &pdf_processor::op_gs_end, &pdf_processor::op_cm,
+                     &pdf_processor::op_m, &pdf_processor::op_l, &pdf_processor::op_c, &pdf_processor::op_v,
+                     &pdf_processor::op_y, &pdf_processor::op_h, &pdf_processor::op_re, &pdf_processor::op_S,
+                     &pdf_processor::op_s, &pdf_processor::op_F, &pdf_processor::op_f, &pdf_processor::op_fstar,
+                     &pdf_processor::op_B, &pdf_processor::op_Bstar, &pdf_processor::op_b, &pdf_processor::op_bstar,
+                     &pdf_processor::op_n, &pdf_processor::op_W, &pdf_processor::op_Wstar, &pdf_processor::op_BT,
+                     &pdf_processor::op_ET, &pdf_processor::op_Tc, &pdf_processor::op_Tw, &pdf_processor::op_Tz,
+                     &pdf_processor::op_TL, &pdf_processor::op_Tf, &pdf_processor::op_Tr, &pdf_processor::op_Ts,
+                     &pdf_processor::op_Td, &pdf_processor::op_TD, &pdf_processor::op_Tm, &pdf_processor::op_Tstar,
+                     &pdf_processor::op_TJ, &pdf_processor::op_Tj, &pdf_processor::op_squote, &pdf_processor::op_dquote,
+                     &pdf_processor::op_d0, &pdf_processor::op_d1, &pdf_processor::op_sh, &pdf_processor::op_Do_image,
+                     &pdf_processor::op_Do_form, &pdf_processor::op_MP, &pdf_processor::op_DP, &pdf_processor::op_BMC,
+                     &pdf_processor::op_BDC, &pdf_processor::op_EMC, &pdf_processor::op_BX, &pdf_processor::op_EX,
+                     &pdf_processor::op_gs_OP, &pdf_processor::op_gs_op, &pdf_processor::op_gs_OPM,
+                     &pdf_processor::op_gs_UseBlackPtComp, &pdf_processor::op_END>(p->super);
     p->super.op_q = gr_op_q;
     p->super.op_Q = gr_op_Q;
     p->super.op_CS = gr_op_CS;
@@ -730,7 +722,7 @@ bool keepsShading(fz_context* ctx, pdf_obj* cs)
 // input u (0..1, or a function's domain) is mapped to a colour of `cs`,
 // through `fns`. Plain values only: it lives inside MuPDF's error handling.
 struct ColourSource {
-    fz_colorspace* cs = nullptr;       // the shading's colour space (kept)
+    fz_colorspace* cs = nullptr; // the shading's colour space (kept)
     int components = 0;
     pdf_function* fns[FZ_MAX_COLORS] = {};
     int functions = 0;
@@ -769,10 +761,7 @@ float sourceGrey(fz_context* ctx, const ColourSource& src, const float* in, int 
 
 // Samples over the domain per input: fine for one input (a gradient's
 // steps stay sharp), coarser for two.
-int samplesPerInput(int inputs)
-{
-    return inputs == 1 ? 1024 : 96;
-}
+int samplesPerInput(int inputs) { return inputs == 1 ? 1024 : 96; }
 
 // A sampled function (type 0) from `domain` to the grey of `src` there.
 // Throws through MuPDF.
@@ -917,7 +906,8 @@ bool greyMesh(fz_context* ctx, pdf_document* doc, pdf_obj* shading, const Colour
             for (int c = 0; c < colours; ++c) {
                 float v[FZ_MAX_COLORS] = {0};
                 for (int i = 0; i < n; ++i)
-                    v[i] = float(ranges[2 * i] + double(r.read(bpcomp)) * (ranges[2 * i + 1] - ranges[2 * i]) / compMax);
+                    v[i] =
+                        float(ranges[2 * i] + double(r.read(bpcomp)) * (ranges[2 * i + 1] - ranges[2 * i]) / compMax);
                 const float g = std::clamp(colourGrey(ctx, src.cs, v), 0.f, 1.f);
                 appendBits(ctx, out, std::uint64_t(std::lround(65535 * g)), 16);
             }
@@ -964,8 +954,8 @@ void functionDomain(fz_context* ctx, pdf_obj* shading, int type, pdf_obj* functi
         at = 0;
     }
     for (int i = 0; i < 2 * inputs; ++i)
-        domain[i] = pdf_array_len(ctx, given) >= at + 2 * inputs ? pdf_array_get_real(ctx, given, at + i)
-                                                                 : float(i % 2);
+        domain[i] =
+            pdf_array_len(ctx, given) >= at + 2 * inputs ? pdf_array_get_real(ctx, given, at + i) : float(i % 2);
 }
 
 // Throws through MuPDF.
@@ -1190,7 +1180,8 @@ bool greyAppearanceString(const char* in, size_t len, char* out, size_t cap)
             for (float& x : v)
                 x = std::clamp(x, 0.f, 1.f);
             const float grey = rgb ? lumaOf(v[0], v[1], v[2]) : greyOfCmyk(v[0], v[1], v[2], v[3]);
-            std::snprintf(piece, sizeof piece, "%.4g %s", grey, std::isupper(static_cast<unsigned char>(op[0])) ? "G" : "g");
+            std::snprintf(piece, sizeof piece, "%.4g %s", grey,
+                          std::isupper(static_cast<unsigned char>(op[0])) ? "G" : "g");
             changed = true;
         } else {
             std::snprintf(piece, sizeof piece, "%s", op);
@@ -1284,7 +1275,8 @@ bool greyContent(pdf_document* doc)
     for (int i = 0; i < pages; ++i)
         mu::attempt([&](fz_context* ctx) { greyAnnotationColours(ctx, doc, i); });
     mu::attempt([&](fz_context* ctx) {
-        greyAppearanceEntry(ctx, pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), nullptr));
+        greyAppearanceEntry(ctx,
+                            pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), nullptr));
     });
     return true;
 }

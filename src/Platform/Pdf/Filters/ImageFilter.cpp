@@ -38,25 +38,25 @@ constexpr qint64 kMaxDecodedBytes = 600LL * 1024 * 1024;
 // it can be filled inside a MuPDF try block).
 struct ImageInfo {
     int num = 0;
-    bool usable = false;        // an image the engine may re-encode
-    bool lossy = false;         // DCT or JPX data
-    bool jpx = false;           // JPEG 2000 data
-    bool plainJpeg = false;     // exactly one DCTDecode filter, no Decode array, 3 components
-    int smask = 0;              // object number of the soft mask stream
-    int mask = 0;               // object number of an explicit stencil mask
-    bool smaskMatte = false;    // the picture was blended with a matte colour (undone when decoded)
-    bool colorKey = false;      // transparent where the samples fall in /Mask's ranges
-    qint64 length = 0;          // stored stream bytes
+    bool usable = false;     // an image the engine may re-encode
+    bool lossy = false;      // DCT or JPX data
+    bool jpx = false;        // JPEG 2000 data
+    bool plainJpeg = false;  // exactly one DCTDecode filter, no Decode array, 3 components
+    int smask = 0;           // object number of the soft mask stream
+    int mask = 0;            // object number of an explicit stencil mask
+    bool smaskMatte = false; // the picture was blended with a matte colour (undone when decoded)
+    bool colorKey = false;   // transparent where the samples fall in /Mask's ranges
+    qint64 length = 0;       // stored stream bytes
 };
 
 // One image the workers process.
 struct Job {
     ImageInfo info;
-    fz_image* image = nullptr;  // kept reference
-    double ppiX = 0, ppiY = 0;  // finest resolution it is drawn at
+    fz_image* image = nullptr; // kept reference
+    double ppiX = 0, ppiY = 0; // finest resolution it is drawn at
     bool seen = false;
     int targetW = 0, targetH = 0;
-    int slackW = 0, slackH = 0;  // largest size still within the resolution (half a ppi over)
+    int slackW = 0, slackH = 0; // largest size still within the resolution (half a ppi over)
     QByteArray rawJpeg;         // grey mode: the stored JPEG, for a lossless transform
 
     // Results.
@@ -65,7 +65,7 @@ struct Job {
     bool dct = false;
     int outW = 0, outH = 0, comps = 0;
     bool keepColorSpace = false;
-    QByteArray maskData;        // Flate data of the resampled soft mask, if made
+    QByteArray maskData; // Flate data of the resampled soft mask, if made
     int maskW = 0, maskH = 0;
 };
 
@@ -117,8 +117,7 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
             pdf_obj* smask = pdf_dict_get(c, ref, PDF_NAME(SMask));
             const bool bitonal = stencil || bpc == 1;
             const bool faxLike = filterIs(c, filter, PDF_NAME(JBIG2Decode)) ||
-                                 filterIs(c, filter, PDF_NAME(CCITTFaxDecode)) ||
-                                 filterIs(c, filter, PDF_NAME(CCF));
+                                 filterIs(c, filter, PDF_NAME(CCITTFaxDecode)) || filterIs(c, filter, PDF_NAME(CCF));
             const bool colorKey = pdf_is_array(c, mask);
             const bool alphaInData = pdf_dict_get_int(c, ref, PDF_NAME(SMaskInData)) != 0;
             info->lossy = filterIs(c, filter, PDF_NAME(DCTDecode)) || filterIs(c, filter, PDF_NAME(DCT)) ||
@@ -142,8 +141,7 @@ void classify(fz_context* c, pdf_document* doc, int num, ImageInfo* info)
                 info->mask = pdf_to_num(c, mask);
             info->length = pdf_dict_get_int(c, ref, PDF_NAME(Length));
             info->colorKey = colorKey;
-            info->usable = !bitonal && !faxLike && !alphaInData &&
-                           pdf_dict_get_int(c, ref, PDF_NAME(Width)) > 0 &&
+            info->usable = !bitonal && !faxLike && !alphaInData && pdf_dict_get_int(c, ref, PDF_NAME(Width)) > 0 &&
                            pdf_dict_get_int(c, ref, PDF_NAME(Height)) > 0;
         }
     }
@@ -226,13 +224,14 @@ fz_pixmap* decode(fz_image* image, int w, int h, bool grey, bool* keptColorSpace
             return;
         }
         const enum fz_colorspace_type type = fz_colorspace_type(c, cs);
-        const enum fz_colorspace_type want = (grey || type == FZ_COLORSPACE_GRAY) ? FZ_COLORSPACE_GRAY
+        const enum fz_colorspace_type want = (grey || type == FZ_COLORSPACE_GRAY)       ? FZ_COLORSPACE_GRAY
                                              : (keepCmyk && type == FZ_COLORSPACE_CMYK) ? FZ_COLORSPACE_CMYK
-                                                                                      : FZ_COLORSPACE_RGB;
+                                                                                        : FZ_COLORSPACE_RGB;
         *keptColorSpace = type == want;
         if (type != want) {
-            fz_pixmap* conv = fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c),
-                                                nullptr, nullptr, fz_default_color_params, hasAlpha ? 1 : 0);
+            fz_pixmap* conv =
+                fz_convert_pixmap(c, pix, want == FZ_COLORSPACE_GRAY ? fz_device_gray(c) : fz_device_rgb(c), nullptr,
+                                  nullptr, fz_default_color_params, hasAlpha ? 1 : 0);
             fz_drop_pixmap(c, pix);
             pix = conv;
         }
@@ -295,8 +294,9 @@ void processKeyed(Job& job, Mode mode, const ImageSettings& settings)
     unpremultiply(pixels, s.channels, &colour, &alpha);
     const int n = s.channels - 1;
     if (mode == Mode::Compress) {
-        job.data = encodeJpeg(Samples{reinterpret_cast<const std::uint8_t*>(colour.constData()), w, h, n, size_t(w) * n},
-                              settings.quality);
+        job.data =
+            encodeJpeg(Samples{reinterpret_cast<const std::uint8_t*>(colour.constData()), w, h, n, size_t(w) * n},
+                       settings.quality);
         job.dct = true;
     } else {
         job.data = deflate(colour);
@@ -354,8 +354,8 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
         scaled = decodeJpegScaled(job.rawJpeg, job.targetW, job.targetH);
     job.rawJpeg.clear();
     if (scaled) {
-        s = Samples{reinterpret_cast<const std::uint8_t*>(scaled->pixels.constData()), scaled->width, scaled->height,
-                    3, size_t(scaled->width) * 3};
+        s = Samples{reinterpret_cast<const std::uint8_t*>(scaled->pixels.constData()), scaled->width, scaled->height, 3,
+                    size_t(scaled->width) * 3};
         kept = true;
     } else {
         pix = decode(job.image, job.targetW, job.targetH, mode == Mode::Grey, &kept,
@@ -421,8 +421,8 @@ void process(Job& job, Mode mode, const ImageSettings& settings)
 
 // Puts new data and the dictionary entries describing it into a stream.
 // Throws through MuPDF.
-void replaceStream(fz_context* c, pdf_document* doc, int num, const unsigned char* data, size_t size, bool dct,
-                   int w, int h, int comps, bool keepColorSpace)
+void replaceStream(fz_context* c, pdf_document* doc, int num, const unsigned char* data, size_t size, bool dct, int w,
+                   int h, int comps, bool keepColorSpace)
 {
     pdf_obj* ref = pdf_new_indirect(c, doc, num, 0);
     fz_buffer* buf = nullptr;
@@ -539,8 +539,7 @@ void ImageFilter::plan(Job& job) const
     // target; that is close enough when it stays within half a ppi.
     job.slackW = job.targetW;
     job.slackH = job.targetH;
-    if (m_mode == Mode::Compress && m_active.scaleFactor <= 0 && m_active.sizeMax <= 0 &&
-        m_active.resolution > 0) {
+    if (m_mode == Mode::Compress && m_active.scaleFactor <= 0 && m_active.sizeMax <= 0 && m_active.resolution > 0) {
         if (sx < 1)
             job.slackW = std::clamp(int(std::floor(w * (m_active.resolution + 0.5) / job.ppiX)), job.targetW, w);
         if (sy < 1)
@@ -692,7 +691,8 @@ bool ImageFilter::recompressImages(pdf_document* doc)
                     const auto* md = reinterpret_cast<const unsigned char*>(j.maskData.constData());
                     const size_t mn = size_t(j.maskData.size());
                     const int mnum = j.info.smask, mw = j.maskW, mh = j.maskH;
-                    if (!mu::attempt([&](fz_context* c) { replaceStream(c, doc, mnum, md, mn, false, mw, mh, 1, false); }))
+                    if (!mu::attempt(
+                            [&](fz_context* c) { replaceStream(c, doc, mnum, md, mn, false, mw, mh, 1, false); }))
                         ok = false;
                 }
             }
@@ -711,9 +711,6 @@ std::shared_ptr<PdfWriteFilter> imageFilter(const ImageSettings& settings)
     return std::make_shared<ImageFilter>(Mode::Compress, settings);
 }
 
-std::shared_ptr<PdfWriteFilter> greyFilter()
-{
-    return std::make_shared<ImageFilter>(Mode::Grey, ImageSettings{});
-}
+std::shared_ptr<PdfWriteFilter> greyFilter() { return std::make_shared<ImageFilter>(Mode::Grey, ImageSettings{}); }
 
 } // namespace PDFOps::compression

@@ -15,8 +15,8 @@ constexpr hb_tag_t tag(const char t[5]) { return HB_TAG(t[0], t[1], t[2], t[3]);
 std::optional<QByteArray> subsetTrueType(const QByteArray& program, const std::optional<std::set<unsigned>>& glyphs,
                                          const std::optional<std::set<unsigned>>& characters)
 {
-    hb_blob_t* blob = hb_blob_create(program.constData(), unsigned(program.size()), HB_MEMORY_MODE_READONLY,
-                                     nullptr, nullptr);
+    hb_blob_t* blob =
+        hb_blob_create(program.constData(), unsigned(program.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     std::optional<QByteArray> result;
@@ -50,8 +50,8 @@ std::optional<QByteArray> subsetTrueType(const QByteArray& program, const std::o
         // Shaping and layout: a PDF reader draws glyphs by id and never
         // shapes text with an embedded font.
         hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-        for (const char* t : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "kerx", "morx", "mort",
-                              "feat", "trak", "DSIG", "FFTM", "meta", "LTSH", "PCLT"})
+        for (const char* t : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "kerx", "morx", "mort", "feat",
+                              "trak", "DSIG", "FFTM", "meta", "LTSH", "PCLT"})
             hb_set_add(drop, tag(t));
         // Names: the copyright notice and the font's identity (0 to 6).
         hb_set_t* names = hb_subset_input_set(input, HB_SUBSET_SETS_NAME_ID);

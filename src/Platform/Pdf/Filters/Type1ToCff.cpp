@@ -51,7 +51,21 @@ Fixed fromInt(std::int64_t v) { return v * kOne; }
 // ---------------------------------------------------------------------------
 // PostScript tokens
 
-enum class Tok { End, LitName, Name, Int, Real, String, HexString, ArrayOpen, ArrayClose, ProcOpen, ProcClose, DictOpen, DictClose };
+enum class Tok {
+    End,
+    LitName,
+    Name,
+    Int,
+    Real,
+    String,
+    HexString,
+    ArrayOpen,
+    ArrayClose,
+    ProcOpen,
+    ProcClose,
+    DictOpen,
+    DictClose
+};
 
 struct Token {
     Tok type = Tok::End;
@@ -62,8 +76,8 @@ struct Token {
 bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0'; }
 bool isDelimiter(char c)
 {
-    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' ||
-           c == '/' || c == '%';
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+           c == '%';
 }
 
 int hexValue(char c)
@@ -100,11 +114,26 @@ public:
             return t;
         const char c = d[p];
         switch (c) {
-        case '[': ++p; t.type = Tok::ArrayOpen; return t;
-        case ']': ++p; t.type = Tok::ArrayClose; return t;
-        case '{': ++p; t.type = Tok::ProcOpen; return t;
-        case '}': ++p; t.type = Tok::ProcClose; return t;
-        case '(': t.type = Tok::String; t.text = readString(); return t;
+        case '[':
+            ++p;
+            t.type = Tok::ArrayOpen;
+            return t;
+        case ']':
+            ++p;
+            t.type = Tok::ArrayClose;
+            return t;
+        case '{':
+            ++p;
+            t.type = Tok::ProcOpen;
+            return t;
+        case '}':
+            ++p;
+            t.type = Tok::ProcClose;
+            return t;
+        case '(':
+            t.type = Tok::String;
+            t.text = readString();
+            return t;
         case '<':
             if (p + 1 < d.size() && d[p + 1] == '<') {
                 p += 2;
@@ -118,7 +147,11 @@ public:
             p += (p + 1 < d.size() && d[p + 1] == '>') ? 2 : 1;
             t.type = Tok::DictClose;
             return t;
-        case ')': ++p; t.type = Tok::Name; t.text = ")"; return t;
+        case ')':
+            ++p;
+            t.type = Tok::Name;
+            t.text = ")";
+            return t;
         case '/': {
             ++p;
             if (p < d.size() && d[p] == '/')
@@ -127,8 +160,7 @@ public:
             t.text = regular();
             return t;
         }
-        default:
-            break;
+        default: break;
         }
         const QByteArray word = regular();
         if (word.isEmpty()) { // a stray delimiter
@@ -272,7 +304,7 @@ struct Program {
     double strokeWidth = 0;
     bool standardEncoding = false;
     bool encodingSeen = false;
-    std::map<int, QByteArray> encoding; // code -> glyph name
+    std::map<int, QByteArray> encoding;    // code -> glyph name
     std::map<QByteArray, QByteArray> info; // version, Notice, Copyright, FullName, FamilyName, Weight
     bool isFixedPitch = false;
     std::optional<double> italicAngle, underlinePosition, underlineThickness;
@@ -281,8 +313,8 @@ struct Program {
     std::map<QByteArray, double> privateNumbers; // BlueScale, BlueShift, BlueFuzz, LanguageGroup, ExpansionFactor
     bool forceBold = false;
     int lenIV = 4;
-    std::vector<QByteArray> subrs;                               // still encrypted
-    std::vector<std::pair<QByteArray, QByteArray>> charStrings;  // name -> still encrypted
+    std::vector<QByteArray> subrs;                              // still encrypted
+    std::vector<std::pair<QByteArray, QByteArray>> charStrings; // name -> still encrypted
 };
 
 bool readNumbers(Lexer& lx, std::vector<double>& out)
@@ -383,8 +415,8 @@ qsizetype parseClearText(const QByteArray& d, Program& prog)
             std::vector<double> b;
             if (readNumbers(lx, b) && b.size() == 4)
                 prog.fontBBox = b;
-        } else if (key == "PaintType" || key == "StrokeWidth" || key == "ItalicAngle" ||
-                   key == "UnderlinePosition" || key == "UnderlineThickness") {
+        } else if (key == "PaintType" || key == "StrokeWidth" || key == "ItalicAngle" || key == "UnderlinePosition" ||
+                   key == "UnderlineThickness") {
             const Token v = lx.next();
             if (v.type != Tok::Int && v.type != Tok::Real)
                 continue;
@@ -859,8 +891,7 @@ private:
                     return false;
                 break;
             }
-            default:
-                return false;
+            default: return false;
             }
         }
         return true;
@@ -977,11 +1008,8 @@ private:
                 m_known = 1;
                 return true;
             case 12: // counter hints: only for hinting at small sizes
-            case 13:
-                m_stack.clear();
-                return true;
-            default:
-                return false; // a procedure of the font's own
+            case 13: m_stack.clear(); return true;
+            default: return false; // a procedure of the font's own
             }
         }
         case 17: // pop
@@ -998,8 +1026,7 @@ private:
             m_stack.clear();
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -1072,8 +1099,8 @@ int numberSize(Fixed v)
 
 struct Command {
     std::vector<Fixed> args;
-    int op = 0;       // >= 1200: escaped (1200 + second byte)
-    QByteArray mask;  // hintmask bytes
+    int op = 0;      // >= 1200: escaped (1200 + second byte)
+    QByteArray mask; // hintmask bytes
 };
 
 constexpr size_t kMaxArgs = 46; // leaves room for the width
@@ -1608,8 +1635,11 @@ std::optional<QByteArray> type1ToCff(const QByteArray& program)
         const char* key;
         int op;
         double standard;
-    } numbers[] = {{"BlueScale", 1209, 0.039625}, {"BlueShift", 1210, 7},       {"BlueFuzz", 1211, 1},
-                   {"LanguageGroup", 1217, 0},    {"ExpansionFactor", 1218, 0.06}};
+    } numbers[] = {{"BlueScale", 1209, 0.039625},
+                   {"BlueShift", 1210, 7},
+                   {"BlueFuzz", 1211, 1},
+                   {"LanguageGroup", 1217, 0},
+                   {"ExpansionFactor", 1218, 0.06}};
     for (const auto& n : numbers) {
         const auto it = prog.privateNumbers.find(n.key);
         if (it == prog.privateNumbers.end() || it->second == n.standard)
@@ -1637,8 +1667,8 @@ std::optional<QByteArray> type1ToCff(const QByteArray& program)
         const struct {
             const char* key;
             int op;
-        } texts[] = {{"version", 0}, {"Notice", 1}, {"Copyright", 1200}, {"FullName", 2}, {"FamilyName", 3},
-                     {"Weight", 4}};
+        } texts[] = {{"version", 0},  {"Notice", 1},     {"Copyright", 1200},
+                     {"FullName", 2}, {"FamilyName", 3}, {"Weight", 4}};
         for (const auto& tx : texts) {
             const auto it = prog.info.find(tx.key);
             if (it == prog.info.end())

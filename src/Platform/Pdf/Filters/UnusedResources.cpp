@@ -130,8 +130,8 @@ public:
         // and Type 3 glyph procedures with resources of their own. The
         // form's default resources serve the fields' texts, not content.
         mu::attempt([&](fz_context* ctx) {
-            pdf_obj* dr = pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR),
-                                        nullptr);
+            pdf_obj* dr =
+                pdf_dict_getl(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root), PDF_NAME(AcroForm), PDF_NAME(DR), nullptr);
             if (numOf(ctx, dr))
                 usage.keepAll.insert(numOf(ctx, dr));
         });
@@ -193,9 +193,6 @@ public:
 
 } // namespace
 
-std::shared_ptr<PdfWriteFilter> unusedResourcesFilter()
-{
-    return std::make_shared<UnusedResourcesFilter>();
-}
+std::shared_ptr<PdfWriteFilter> unusedResourcesFilter() { return std::make_shared<UnusedResourcesFilter>(); }
 
 } // namespace PDFOps::compression

@@ -48,10 +48,7 @@ void BatchUnit::refreshOptions(const ToolPanel& panel)
 
 QString BatchUnit::runTitle() const { return tr("Başlat"); }
 
-bool BatchUnit::canRun(const ToolPanel& panel) const
-{
-    return panel.state().batchFolder && panel.batchCount() > 0;
-}
+bool BatchUnit::canRun(const ToolPanel& panel) const { return panel.state().batchFolder && panel.batchCount() > 0; }
 
 void BatchUnit::run(ToolPanel& panel)
 {

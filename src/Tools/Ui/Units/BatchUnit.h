@@ -14,7 +14,7 @@ class Segmented;
 // The batch tool's folder and options.
 struct BatchOptions {
     std::optional<QString> batchFolder;
-    int batchOp = 0;                     // 0 compress, 1 recognise
+    int batchOp = 0; // 0 compress, 1 recognise
     bool subfolders = true;
 };
 

@@ -33,10 +33,7 @@ void ImagesToPdfUnit::refreshOptions(const ToolPanel& panel) { setChecked(m_a4, 
 
 QString ImagesToPdfUnit::runTitle() const { return tr("PDF Yap"); }
 
-bool ImagesToPdfUnit::canRun(const ToolPanel& panel) const
-{
-    return panel.model() || !panel.state().files.isEmpty();
-}
+bool ImagesToPdfUnit::canRun(const ToolPanel& panel) const { return panel.model() || !panel.state().files.isEmpty(); }
 
 void ImagesToPdfUnit::run(ToolPanel& panel)
 {

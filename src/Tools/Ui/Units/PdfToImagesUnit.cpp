@@ -52,10 +52,7 @@ void PdfToImagesUnit::refreshOptions(const ToolPanel& panel)
 
 QString PdfToImagesUnit::runTitle() const { return tr("Dışa Aktar"); }
 
-bool PdfToImagesUnit::canRun(const ToolPanel& panel) const
-{
-    return panel.model() || !panel.state().files.isEmpty();
-}
+bool PdfToImagesUnit::canRun(const ToolPanel& panel) const { return panel.model() || !panel.state().files.isEmpty(); }
 
 void PdfToImagesUnit::run(ToolPanel& panel)
 {

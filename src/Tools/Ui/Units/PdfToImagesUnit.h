@@ -12,7 +12,7 @@ class Segmented;
 // The PDF-to-images tool's options.
 struct PdfToImagesOptions {
     PDFOps::ImageFormat imgFormat = PDFOps::ImageFormat::png;
-    double dpi = 150;                    // 72, 150 or 300
+    double dpi = 150; // 72, 150 or 300
 };
 
 // PDF to images: every page of the open document or of each file as a

@@ -12,8 +12,8 @@ class Text;
 
 // The password tools' options (protect and unlock share the first field).
 struct PasswordOptions {
-    QString pw1;                         // protect: the new password; unlock: the file's
-    QString pw2;                         // protect: the new password again
+    QString pw1; // protect: the new password; unlock: the file's
+    QString pw2; // protect: the new password again
     QString ownerPw;
     bool allowPrint = true;
     bool allowCopy = false;

@@ -43,11 +43,12 @@ void RedactFindUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
                      [p](const QString& t) { p->edit([&](ToolState& s) { s.findText = t; }); });
     m_foundLine = wrapping(QString(), 12, p);
     addNamed(column, m_foundLine, "foundLine");
-    addNamed(column,
-             note(tr("Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan "
-                     "çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir."),
-                  p),
-             "note");
+    addNamed(
+        column,
+        note(tr("Bulunanlar kırmızı kesik çizgiyle işaretlenir; istemediğini seçip ⌫ ile çıkarabilir, elle de alan "
+                "çizebilirsin. Kaydedince o sayfalar resme dönüşür ve alttaki bilgi kalıcı olarak silinir."),
+             p),
+        "note");
 }
 
 void RedactFindUnit::refreshOptions(const ToolPanel& panel)

@@ -18,7 +18,7 @@ class QLineEdit;
 struct RedactFindOptions {
     QSet<PDFOps::Pattern> patterns{PDFOps::Pattern::tckn, PDFOps::Pattern::iban};
     QString findText;
-    std::optional<int> found;            // places marked by the last search
+    std::optional<int> found; // places marked by the last search
 };
 
 // Find and black out: marks what the chosen patterns and the text find in

@@ -30,7 +30,8 @@ void SplitUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
     addNamed(column, m_ranges, "ranges");
     QObject::connect(m_ranges, &QLineEdit::textEdited, p,
                      [p](const QString& t) { p->edit([&](ToolState& s) { s.ranges = t; }); });
-    m_rangesNote = note(tr("Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek."), p);
+    m_rangesNote =
+        note(tr("Virgülle ayrılan her parça ayrı bir PDF olur. “8-” sekizinci sayfadan sona kadar demek."), p);
     addNamed(column, m_rangesNote, "rangesNote");
     m_everyN = new QSpinBox(p);
     m_everyN->setObjectName(QStringLiteral("everyN"));

@@ -13,9 +13,9 @@ class Segmented;
 
 // The split tool's options.
 struct SplitOptions {
-    int splitMode = 0;                   // 0 page ranges, 1 every N pages
+    int splitMode = 0; // 0 page ranges, 1 every N pages
     QString ranges;
-    int everyN = 1;                      // 1..500
+    int everyN = 1; // 1..500
 };
 
 // Split: the open document or one file, by page ranges or every N pages,

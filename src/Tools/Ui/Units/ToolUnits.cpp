@@ -32,9 +32,9 @@ std::pair<ToolKind, Maker> entry()
 std::unique_ptr<ToolUnit> make(ToolKind kind)
 {
     static const QHash<ToolKind, Maker> makers{
-        entry<MergeUnit>(),   entry<SplitUnit>(),   entry<CompressUnit>(),  entry<ImagesToPdfUnit>(),
-        entry<PdfToImagesUnit>(), entry<OcrUnit>(), entry<ProtectUnit>(),   entry<UnlockUnit>(),
-        entry<WatermarkUnit>(), entry<RedactFindUnit>(), entry<BatchUnit>(),
+        entry<MergeUnit>(),       entry<SplitUnit>(),      entry<CompressUnit>(), entry<ImagesToPdfUnit>(),
+        entry<PdfToImagesUnit>(), entry<OcrUnit>(),        entry<ProtectUnit>(),  entry<UnlockUnit>(),
+        entry<WatermarkUnit>(),   entry<RedactFindUnit>(), entry<BatchUnit>(),
     };
     const Maker maker = makers.value(kind);
     return maker ? maker() : nullptr;

@@ -21,10 +21,10 @@ void UnlockUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
     addNamed(column, m_password, "pw1");
     QObject::connect(m_password, &QLineEdit::textEdited, p,
                      [p](const QString& t) { p->edit([&](ToolState& s) { s.pw1 = t; }); });
-    addNamed(column,
-             note(tr("Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır."),
-                  p),
-             "note");
+    addNamed(
+        column,
+        note(tr("Yalnızca parolasını bildiğin belgeler için. Parolasız kopya “-sifresiz” ekiyle yanına yazılır."), p),
+        "note");
 }
 
 void UnlockUnit::refreshOptions(const ToolPanel& panel) { setText(m_password, panel.state().pw1); }

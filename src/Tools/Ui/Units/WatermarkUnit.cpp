@@ -45,7 +45,8 @@ void WatermarkUnit::buildOptions(ToolPanel& panel, QVBoxLayout* column)
         b->setObjectName(QStringLiteral("preset.%1").arg(i));
         ph->addWidget(b);
         const QString text = texts[i];
-        QObject::connect(b, &QAbstractButton::clicked, p, [p, text] { p->edit([&](ToolState& s) { s.wmText = text; }); });
+        QObject::connect(b, &QAbstractButton::clicked, p,
+                         [p, text] { p->edit([&](ToolState& s) { s.wmText = text; }); });
     }
     ph->addStretch(1);
     addNamed(column, presets, "presets");

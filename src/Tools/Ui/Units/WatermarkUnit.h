@@ -15,10 +15,10 @@ class Slider;
 
 // The watermark tool's options.
 struct WatermarkOptions {
-    QString wmText;                      // "ASLI GİBİDİR" in the interface language
-    double wmOpacity = 0.18;             // 0.05..0.6
-    double wmSize = 64;                  // 24..140 points
-    QColor wmColor;                      // the system red
+    QString wmText;          // "ASLI GİBİDİR" in the interface language
+    double wmOpacity = 0.18; // 0.05..0.6
+    double wmSize = 64;      // 24..140 points
+    QColor wmColor;          // the system red
     bool wmDiagonal = true;
 
     // The values a new window starts with.
