@@ -285,6 +285,7 @@ TopBar::TopBar(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mode
     m_refresh->watch(model, &DocModel::currentPageChanged, CounterBit);
     m_refresh->watch(model, &DocModel::docChanged, CounterBit);
     m_refresh->watch(model, &DocModel::versionChanged, CounterBit);
+    m_refresh->watch(model, &DocModel::heldChanged, CounterBit);
     m_refresh->watch(model, &DocModel::toolChanged, ToolBit);
     refresh(AllBits);
 }
@@ -338,7 +339,8 @@ void TopBar::refresh(quint32 bits)
     }
     if (bits & DirtyBit)
         m_dot->setVisible(m_model->isDirty());
-    if (bits & CounterBit) {
+    // A held document is a worker's: the counter waits for it to come back.
+    if ((bits & CounterBit) && !m_model->isHeld()) {
         const int count = m_model->doc() ? m_model->doc()->pageCount() : 0;
         m_counter->setText(
             tr("Sayfa %1 / %2").arg(QString::number(m_model->currentPage() + 1), QString::number(count)));

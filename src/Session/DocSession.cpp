@@ -147,6 +147,12 @@ void DocSession::setHeld(bool held)
         return;
     m_held = held;
     emit heldChanged();
+    // Changes noted before the hold reach the views once the document is
+    // back: they read the document, which a worker has meanwhile.
+    if (!held && !m_changes.isEmpty() && !m_deliveryQueued) {
+        m_deliveryQueued = true;
+        QMetaObject::invokeMethod(this, &DocSession::deliverChanges, Qt::QueuedConnection);
+    }
 }
 
 // --- derived values ---
@@ -288,6 +294,8 @@ void DocSession::noteLayoutChanged()
 void DocSession::deliverChanges()
 {
     m_deliveryQueued = false;
+    if (m_held)
+        return; // kept for the end of the hold (setHeld)
     const PageChanges changes = std::exchange(m_changes, PageChanges{});
     if (!changes.isEmpty())
         emit pagesChanged(changes);

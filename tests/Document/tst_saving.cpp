@@ -714,6 +714,10 @@ void TestSaving::heldDocumentTakesNoCommand()
     const QString in = fixture(QStringLiteral("tutulan.pdf"), fixtures::labelled({"A", "B", "C"}));
     Saved s(in);
     DocModel& m = *s.model;
+    // The views read the document when told of a change: no notice may
+    // reach them while a worker has it, not even one noted before the hold.
+    QList<bool> heldAtNotice;
+    QObject::connect(&m, &DocSession::pagesChanged, &m, [&] { heldAtNotice << m.isHeld(); });
     m.rotate({0}, 90);
     const QList<PdfPagePtr> pages = m.doc()->pages();
     const int version = m.version();
@@ -734,6 +738,8 @@ void TestSaving::heldDocumentTakesNoCommand()
     QCOMPARE(m.version(), version);
 
     QVERIFY(saved(m));
+    QTRY_VERIFY(!heldAtNotice.isEmpty());
+    QVERIFY(!heldAtNotice.contains(true));
     // The document is the save's until it ends: look at it only now.
     QCOMPARE(m.doc()->pages(), pages);
     QCOMPARE(pages[1]->rotation(), 0);
