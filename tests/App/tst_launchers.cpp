@@ -78,7 +78,10 @@ QString keyOf(const QString& file, const char* group, const char* key)
 
 // Launches `exec` (an Exec value as written in the file, escapes and all)
 // as an application entry through GIO, with `files`.
-bool launchThroughGio(const QString& execAsWritten, const QStringList& files, const QString& scratch)
+// `argvFile` reaches the program as $KIVORA_ARGV through the launch's own
+// environment: setting it in this process would race with GLib's threads.
+bool launchThroughGio(const QString& execAsWritten, const QStringList& files, const QString& scratch,
+                      const QString& argvFile)
 {
     const QString entry = scratch + QStringLiteral("/copy.desktop");
     QFile f(entry);
@@ -94,8 +97,11 @@ bool launchThroughGio(const QString& execAsWritten, const QStringList& files, co
     GList* list = nullptr;
     for (const QString& p : files)
         list = g_list_append(list, g_file_new_for_path(QFile::encodeName(p).constData()));
+    GAppLaunchContext* context = g_app_launch_context_new();
+    g_app_launch_context_setenv(context, "KIVORA_ARGV", QFile::encodeName(argvFile).constData());
     GError* error = nullptr;
-    const gboolean ok = g_app_info_launch(G_APP_INFO(info), list, nullptr, &error);
+    const gboolean ok = g_app_info_launch(G_APP_INFO(info), list, context, &error);
+    g_object_unref(context);
     if (error) {
         qWarning("%s", error->message);
         g_error_free(error);
@@ -309,7 +315,6 @@ private slots:
         const QString out = m_scratch.filePath(QStringLiteral("argv"));
         tools::writeFile(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$KIVORA_ARGV\"\n");
         QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("KIVORA_ARGV", QFile::encodeName(out));
         QVERIFY(QuickActions::install(program));
 
         const QString docs = m_scratch.filePath(QStringLiteral("Belgeler ve $HOME"));
@@ -323,16 +328,18 @@ private slots:
         // GNOME Files: the script, as Nautilus runs it.
         QFile::remove(out);
         QProcess sh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KIVORA_ARGV"), out);
+        sh.setProcessEnvironment(env);
         sh.start(QStringLiteral("/bin/sh"), QStringList{launchers[1]} + files);
         QVERIFY(sh.waitForFinished(10000));
         QCOMPARE(readArgv(out), expected);
         // KDE and Nemo: the Exec line through GIO's own parser.
         for (const QString& f : {launchers[0], launchers[2]}) {
             QFile::remove(out);
-            QVERIFY(launchThroughGio(rawExec(f), files, m_scratch.path()));
+            QVERIFY(launchThroughGio(rawExec(f), files, m_scratch.path(), out));
             QTRY_COMPARE_WITH_TIMEOUT(readArgv(out), expected, 10000);
         }
-        qunsetenv("KIVORA_ARGV");
     }
 
     // A new user's first start writes the launchers for this very binary;
