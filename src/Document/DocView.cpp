@@ -233,6 +233,8 @@ DocView::DocView(DocModel* model, QWidget* parent) : QWidget(parent), m_model(mo
         delete std::exchange(m_inputHold, nullptr);
         if (m_model->isHeld())
             m_inputHold = new InputHold(window());
+        else if (const quint32 waiting = std::exchange(m_heldBits, 0))
+            m_refresh->mark(waiting);
     });
     m_refresh->watch(model, &DocModel::busyChanged, BusyBit);
     m_refresh->watch(model, &DocModel::progressChanged, BusyBit);
@@ -285,7 +287,14 @@ void DocView::refresh(quint32 bits)
         setSidebarShown(m_model->showSidebar(), m_sidebarMotion);
         m_sidebarMotion.reset();
     }
-    if (bits & (AnnotationBit | ToolBit | VersionBit | MessageBit))
+    // The chips count the marks in the document: while a worker has it,
+    // they wait for it to come back.
+    constexpr quint32 chipBits = AnnotationBit | ToolBit | VersionBit | MessageBit;
+    if (m_model->isHeld() && (bits & chipBits)) {
+        m_heldBits |= bits & chipBits;
+        bits &= ~chipBits;
+    }
+    if (bits & chipBits)
         // Only a new message or a new tool moves the chips with the spring.
         updateChips((bits & (MessageBit | ToolBit)) && Anim::enabled());
     if (bits & BusyBit) {

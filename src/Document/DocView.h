@@ -127,6 +127,7 @@ private:
 
     DocModel* m_model;
     Coalescer* m_refresh;
+    quint32 m_heldBits = 0; // refreshes waiting for a held document
     TopBar* m_topBar;
     DocViewParts::SidebarSlot* m_slot;
     DocViewParts::CanvasArea* m_area;
