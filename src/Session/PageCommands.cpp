@@ -300,6 +300,11 @@ PdfPagePtr DocSession::successor(const PdfPagePtr& page, QPointF* shift) const
 {
     PdfPagePtr p = page;
     QPointF by;
+    if (m_successors.empty()) { // nothing redrawn: every page is itself
+        if (shift)
+            *shift = by;
+        return p;
+    }
     // Each step leads to a page that came later; a chain cannot go round.
     for (size_t steps = 0; p && m_doc && m_doc->indexOf(p.get()) < 0 && steps <= m_successors.size(); ++steps) {
         const auto it = std::find_if(m_successors.begin(), m_successors.end(),
