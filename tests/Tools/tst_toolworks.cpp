@@ -744,6 +744,13 @@ void TestToolWorks::quittingDuringRecognitionWritesNothing()
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOOLWORKS_QUIT_CHILD"), scan);
+    // The child quits in the middle of recognising on purpose; in a
+    // sanitizer build the leak check at its exit sometimes counts what the
+    // recognition engine still held then (and ends with 1). What it leaves
+    // on disk is what this test is about, so that check stays off here.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(300000));
