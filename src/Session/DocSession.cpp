@@ -149,10 +149,8 @@ void DocSession::setHeld(bool held)
     emit heldChanged();
     // Changes noted before the hold reach the views once the document is
     // back: they read the document, which a worker has meanwhile.
-    if (!held && !m_changes.isEmpty() && !m_deliveryQueued) {
-        m_deliveryQueued = true;
-        QMetaObject::invokeMethod(this, &DocSession::deliverChanges, Qt::QueuedConnection);
-    }
+    if (!held && !m_changes.isEmpty())
+        queueDelivery();
 }
 
 // --- derived values ---
@@ -276,19 +274,21 @@ void DocSession::notePageChanged(const PdfPagePtr& page)
         m_changes.pages.insert(page->id());
     else
         m_changes.all = true;
-    if (!m_deliveryQueued) {
-        m_deliveryQueued = true;
-        QMetaObject::invokeMethod(this, &DocSession::deliverChanges, Qt::QueuedConnection);
-    }
+    queueDelivery();
 }
 
 void DocSession::noteLayoutChanged()
 {
     m_changes.layout = true;
-    if (!m_deliveryQueued) {
-        m_deliveryQueued = true;
-        QMetaObject::invokeMethod(this, &DocSession::deliverChanges, Qt::QueuedConnection);
-    }
+    queueDelivery();
+}
+
+void DocSession::queueDelivery()
+{
+    if (m_deliveryQueued)
+        return;
+    m_deliveryQueued = true;
+    QMetaObject::invokeMethod(this, &DocSession::deliverChanges, Qt::QueuedConnection);
 }
 
 void DocSession::deliverChanges()

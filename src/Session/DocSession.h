@@ -253,6 +253,7 @@ private:
     // was; says so, and keeps an undo or redo step that was running on its
     // stack.
     void failed();
+    void queueDelivery();
     void deliverChanges();
 
     QString m_url;
