@@ -7,12 +7,10 @@
 #include "Tools/Core/Naming.h"
 #include "Tools/Core/Sources.h"
 #include "Tools/Core/ToolWorks.h"
-#include "Platform/TextRecognizer/TextRecognizer.h"
 #include "support/Fixtures.h"
 #include "support/Tools.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
@@ -21,7 +19,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -725,16 +722,7 @@ static int quitChild(int argc, char** argv)
     });
     list.run({scan}, ToolWorks::recognize());
     const int rc = app.exec();
-    const bool stopped = JobList::activeWorkers() == 0;
-    // The recogniser's helpers end on their own once idle; let them go
-    // before the process does, so none is still freeing its engine while
-    // the leak checker of a sanitizer build looks at the heap at exit.
-    TextRecognizer::releaseCachedEngines();
-    QElapsedTimer waited;
-    waited.start();
-    while (TextRecognizer::helperCount() > 0 && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    return rc == 0 && stopped ? 0 : 3;
+    return rc == 0 && JobList::activeWorkers() == 0 ? 0 : 3;
 }
 
 void TestToolWorks::quittingDuringRecognitionWritesNothing()
