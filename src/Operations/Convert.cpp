@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMimeDatabase>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -237,8 +236,8 @@ QStringList pdfToImages(const PdfDocument& doc, const QString& name, ImageFormat
 
     // Rendering stays on this thread (the document is not to be shared);
     // encoding, the slow part, runs beside it.
-    const int hw = QThread::idealThreadCount();
-    const int threads = count > 1 ? std::clamp(hw - 1, 1, 6) : 1;
+    const int lane = Executor::shared().threadLimit(Executor::Lane::Compute);
+    const int threads = count > 1 ? std::clamp(lane - 1, 1, 6) : 1;
     EncoderPool pool(threads, format, dpi, count);
 
     int next = 0; // the next page to hand to the caller, in order

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -643,8 +642,10 @@ bool ImageFilter::recompressImages(pdf_document* doc)
             }
         }
     };
-    const size_t threads =
-        std::min<size_t>(work.size(), std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
+    // As many threads as the compute lane has (it is sized by cores and
+    // memory), this one among them, at most 16.
+    const size_t lane = size_t(Executor::shared().threadLimit(Executor::Lane::Compute));
+    const size_t threads = std::min<size_t>(work.size(), std::clamp<size_t>(lane, 1, 16));
     if (threads <= 1) {
         worker();
     } else {
