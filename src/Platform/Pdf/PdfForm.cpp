@@ -11,6 +11,7 @@
 #include "PdfPage.h"
 
 #include <QColor>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -443,13 +444,14 @@ void PdfPage::settleFields()
     }
     bool complete = true;
     for (const PdfPagePtr& p : pages) {
-        const QList<PdfAnnotationPtr> annots = p->annotations();
+        // The page's widgets by object number (the last one where a number
+        // repeats), looked up once per field.
+        QHash<int, PdfAnnotationPtr> widgets;
+        for (const auto& a : p->annotations())
+            widgets.insert(pdf_to_num(ctx(), a->object()), a);
         bool touched = false;
         for (const PdfFormField& f : p->formFields()) {
-            PdfAnnotationPtr widget;
-            for (const auto& a : annots)
-                if (pdf_to_num(ctx(), a->object()) == f.widget)
-                    widget = a;
+            const PdfAnnotationPtr widget = widgets.value(f.widget);
             if (!widget)
                 continue;
             pdf_obj* o = widget->object();
@@ -496,11 +498,14 @@ std::vector<fz_display_list*> PdfPage::storedValueDrawings(const std::vector<pdf
     // document, so that the file is not changed.
     StorePtr scratch;
     const QList<PdfFormField> fields = formFields();
+    // Each widget's field (the first one where a number repeats).
+    QHash<int, const PdfFormField*> byWidget;
+    for (const PdfFormField& x : fields)
+        if (!byWidget.contains(x.widget))
+            byWidget.insert(x.widget, &x);
     for (size_t i = 0; i < shown.size(); ++i) {
-        const int num = pdf_to_num(ctx(), shown[i]);
-        const auto f =
-            std::find_if(fields.begin(), fields.end(), [num](const PdfFormField& x) { return x.widget == num; });
-        if (f == fields.end() || f->value.isEmpty() || f->bounds.isEmpty() ||
+        const PdfFormField* f = byWidget.value(pdf_to_num(ctx(), shown[i]));
+        if (!f || f->value.isEmpty() || f->bounds.isEmpty() ||
             (f->type != PdfFormField::Type::Text && f->type != PdfFormField::Type::ComboBox &&
              f->type != PdfFormField::Type::ListBox))
             continue;
