@@ -68,17 +68,32 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The resident memory of process `pid` (this one when 0) in KiB; -1 when
-// it cannot be read.
-inline long rssKiB(qint64 pid = 0)
+// A memory figure of process `pid` (this one when 0) from its status, in
+// KiB ("VmRSS:", "VmHWM:"); -1 when it cannot be read.
+inline long statusKiB(const QByteArray& field, qint64 pid = 0)
 {
     QFile f(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// The resident memory of process `pid` (this one when 0) in KiB; -1 when
+// it cannot be read.
+inline long rssKiB(qint64 pid = 0) { return statusKiB("VmRSS:", pid); }
+
+// The peak resident memory of this process since it started or since the
+// last resetPeak(), in KiB.
+inline long peakSinceResetKiB() { return statusKiB("VmHWM:"); }
+
+// Starts the peak over from the resident memory now (Linux's clear_refs).
+inline bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 } // namespace benchsupport

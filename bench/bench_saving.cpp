@@ -151,7 +151,9 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
         serialMs = double(t.nsecsElapsed()) / 1e6;
     }
 
-    const double before = peakMB();
+    // The save's own peak: the serial bake above does not count.
+    const bool peakReset = benchsupport::resetPeak();
+    const double before = peakReset ? double(benchsupport::rssKiB()) / 1024.0 : peakMB();
     Window w;
     DocModel m(PDFOps::load(source), source);
     m.setWindow(&w);
@@ -167,8 +169,9 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
     waitForSave(m);
     const double savedMs = double(t.nsecsElapsed()) / 1e6;
     r.stop();
+    const double peak = peakReset ? double(benchsupport::peakSinceResetKiB()) / 1024.0 : peakMB();
     std::printf("save %d pages, %d marked: %.0f ms (%s), peak RSS %.0f MB (%.0f MB before)\n", pages,
-                pages / (pages / 10), savedMs, ok ? "saved" : "FAILED", peakMB(), before);
+                pages / (pages / 10), savedMs, ok ? "saved" : "FAILED", peak, before);
     std::printf("  longest time without handling events: %lld ms over %d turns; %d progress steps shown\n", r.longest,
                 r.turns, progressSteps);
     std::printf("  the same pages baked one after the other: %.0f ms (ratio %.2f)\n", serialMs, savedMs / serialMs);

@@ -570,13 +570,16 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
             slot->unread = knownAt(slot->index).unread;
             slot->read = knownAt(slot->index).read;
         }
-        slot->dpi = readingResolution(*page, options.dpi);
-        slot->cost = readingCost(*page, slot->dpi);
         slot->copy = page->copy();
         if (!slot->copy) {
             slot->kind = Pipeline::Slot::Kind::Missing; // cannot be rendered: left as it is
             return;
         }
+        // Measured on the copy: the pictures it loads for this are then the
+        // copy's, reused when it is rendered and gone with it, instead of
+        // staying in the store with the document.
+        slot->dpi = readingResolution(*slot->copy, options.dpi);
+        slot->cost = readingCost(*slot->copy, slot->dpi);
         ++working;
     };
     // Hands planned pages to the workers in page order while the budget

@@ -1,5 +1,7 @@
-// How finely the pictures of a page are drawn.
+// How finely the pictures of a page are drawn, and what is kept of them
+// once drawn.
 
+#include "Platform/Pdf/MuPdf.h"
 #include "Platform/Pdf/Pdf.h"
 #include "Platform/RawPdf.h"
 
@@ -35,6 +37,36 @@ QByteArray pageWith(int w, int h, const QByteArray& cm, const QByteArray& logoCm
     return b.build(catalog);
 }
 
+// What MuPDF's shared store holds now, in bytes, by its own account.
+qint64 storeBytes()
+{
+    QByteArray report;
+    mu::check([&](fz_context* c) {
+        fz_buffer* buf = fz_new_buffer(c, 4096);
+        fz_output* out = nullptr;
+        fz_var(out);
+        fz_try(c)
+        {
+            out = fz_new_output_with_buffer(c, buf);
+            fz_debug_store(c, out);
+            fz_close_output(c, out);
+            unsigned char* data = nullptr;
+            const size_t n = fz_buffer_storage(c, buf, &data);
+            report = QByteArray(reinterpret_cast<const char*>(data), qsizetype(n));
+        }
+        fz_always(c)
+        {
+            fz_drop_output(c, out);
+            fz_drop_buffer(c, buf);
+        }
+        fz_catch(c) { fz_rethrow(c); }
+    });
+    // "max=N, size=N, actual size=N" closes the report.
+    const qsizetype at = report.lastIndexOf("max=");
+    const qsizetype size = at < 0 ? -1 : report.indexOf(", size=", at);
+    return size < 0 ? -1 : report.mid(size + 7).split(',').value(0).toLongLong();
+}
+
 } // namespace
 
 class TestPageImages : public QObject {
@@ -67,6 +99,38 @@ private slots:
         QVERIFY(doc);
         QVERIFY2(qAbs(doc->page(0)->imageResolution(share) - expected) < 0.5,
                  qPrintable(QString::number(doc->page(0)->imageResolution(share))));
+    }
+
+    // A document that goes takes out of the shared store what was kept of
+    // its pictures for drawing them again: the pictures and their decoded
+    // pixels (9 MB here), which would otherwise stay until newer entries
+    // pushed them out. Recognition draws a copy of every page it reads.
+    void decodedPicturesGoWithTheirDocument_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("a page's copy") << true;
+        QTest::newRow("the document") << false;
+    }
+    void decodedPicturesGoWithTheirDocument()
+    {
+        QFETCH(bool, copy);
+        const qint64 before = storeBytes();
+        QVERIFY(before >= 0);
+        auto doc = PdfDocument::open(pageWith(3000, 3000, "400 0 0 300 0 0"));
+        QVERIFY(doc);
+        {
+            PdfPagePtr page = copy ? doc->page(0)->copy() : doc->page(0);
+            QVERIFY(page);
+            QVERIFY(page->imageResolution(0.05) > 0);
+            PdfRenderOptions o;
+            o.scale = 8; // 3200 x 2400: every pixel of the picture is decoded
+            o.grey = true;
+            QVERIFY(!page->render(o).isNull());
+            QVERIFY2(storeBytes() - before >= 9'000'000, qPrintable(QString::number(storeBytes() - before)));
+            if (!copy)
+                doc.reset();
+        }
+        QVERIFY2(storeBytes() - before < 100'000, qPrintable(QString::number(storeBytes() - before)));
     }
 };
 

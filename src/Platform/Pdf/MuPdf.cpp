@@ -66,9 +66,41 @@ fz_context* ctx()
     return tc.c;
 }
 
+namespace {
+
+// Takes out of the shared store what it keeps of `d`: its loaded pictures,
+// fonts and the like, and the decoded pixels of those pictures, which would
+// otherwise stay (up to the store's limit) until newer entries pushed them
+// out. MuPDF lets a decoded picture go once nothing but the store holds its
+// picture, but it looks for such pictures only when a picture is let go
+// through the ordinary path; emptying the store's entries of a document
+// does not, so the pictures are held across it and let go after.
+void emptyStoreOf(pdf_document* d)
+{
+    int n = 0;
+    attempt([&](fz_context* c) { n = pdf_xref_len(c, d); });
+    std::vector<fz_image*> images;
+    for (int i = 1; i < n; ++i) {
+        fz_image* image = nullptr;
+        attempt([&](fz_context* c) {
+            pdf_obj* ref = pdf_new_indirect(c, d, i, 0);
+            image = static_cast<fz_image*>(pdf_find_item(c, fz_drop_image_imp, ref));
+            pdf_drop_obj(c, ref);
+        });
+        if (image)
+            images.push_back(image);
+    }
+    attempt([&](fz_context* c) { pdf_empty_store(c, d); });
+    for (fz_image* image : images)
+        attempt([&](fz_context* c) { fz_drop_image(c, image); });
+}
+
+} // namespace
+
 Store::~Store()
 {
     if (doc) {
+        emptyStoreOf(doc);
         fz_context* c = ctx();
         pdf_obj* f1 = cidFont;
         pdf_obj* f2 = boldFont;
