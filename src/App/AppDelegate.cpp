@@ -109,14 +109,10 @@ void AppDelegate::didFinishLaunching()
     const QStringList items = m_pending;
     m_pending.clear();
     const QStringList unreadable = std::exchange(m_pendingUnreadable, {});
-    if (!items.isEmpty() || !unreadable.isEmpty()) {
+    const bool routing = !items.isEmpty() || !unreadable.isEmpty();
+    if (routing) {
         route(items);
         openNamed(unreadable);
-        // Without a dock icon to click, a launch that left nothing on screen
-        // (only unreadable files, a cancelled password, web addresses) would
-        // leave the user with an invisible application.
-        if (!anyWindowVisible())
-            m_registry.ensureHome();
     } else {
         m_registry.ensureHome();
     }
@@ -138,7 +134,20 @@ void AppDelegate::didFinishLaunching()
 
     // The file-manager actions, the update schedule and the automation hook
     // wait until the windows of the launch are on screen.
-    FirstPaint::then(this, [this] { finishLaunching(); });
+    const auto shown = [this] { FirstPaint::then(this, [this] { finishLaunching(); }); };
+    if (!routing) {
+        shown();
+        return;
+    }
+    // Once the files are open (their documents are read on a worker).
+    m_registry.afterOpening(this, [this, shown] {
+        // Without a dock icon to click, a launch that left nothing on screen
+        // (only unreadable files, a cancelled password, web addresses) would
+        // leave the user with an invisible application.
+        if (!anyWindowVisible())
+            m_registry.ensureHome();
+        shown();
+    });
 }
 
 void AppDelegate::finishLaunching()

@@ -101,12 +101,16 @@ bool anyHeld()
     return false;
 }
 
-// Commands wait while a modal dialog is up or a worker holds a document,
-// and a close waits for a save.
+// Commands wait while a modal dialog is up, a worker holds a document or a
+// file is being opened, and a close waits for a save.
 void drain()
 {
     if (g_queued.isEmpty())
         return;
+    if (WindowManager* wm = manager(); wm && wm->pendingOpens() > 0) {
+        wm->afterOpening(qApp, [] { QTimer::singleShot(0, qApp, drain); });
+        return;
+    }
     if (QApplication::activeModalWidget() || anyHeld()) {
         QTimer::singleShot(200, qApp, drain);
         return;
@@ -151,8 +155,12 @@ void runNow(const QString& command)
     const PdfPagePtr current = pdf ? pdf->page(doc->currentPage()) : nullptr;
 
     if (name == QLatin1String("ac")) {
-        if (windows && !arg.isEmpty())
+        if (windows && !arg.isEmpty()) {
             windows->open({arg});
+            // The state once the file has opened (or failed to).
+            windows->afterOpening(qApp, [] { scheduleDump(); });
+            return;
+        }
     } else if (name == QLatin1String("adres")) {
         if (!arg.isEmpty() && QUrl(arg).isValid())
             QuickActions::handle(arg);

@@ -2,6 +2,7 @@
 
 #include "AppLanguage.h"
 #include "Contents.h"
+#include "DocumentLoad.h"
 #include "Sheets.h"
 #include "WindowFrames.h"
 
@@ -26,6 +27,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,10 +80,22 @@ QSize withMenuBar(QMainWindow* w, QSize content)
 
 // --- WindowManager ---
 
-WindowManager::WindowManager() = default;
+WindowManager::WindowManager()
+{
+    m_busyDelay.setSingleShot(true);
+    m_busyDelay.setInterval(250);
+    connect(&m_busyDelay, &QTimer::timeout, this, [this] {
+        if (!m_busyCursor) {
+            m_busyCursor = true;
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        }
+    });
+}
 
 WindowManager::~WindowManager()
 {
+    if (m_busyCursor)
+        QGuiApplication::restoreOverrideCursor();
     if (WindowRegistry::instance() == this)
         WindowRegistry::setInstance(nullptr);
 }
@@ -179,6 +194,16 @@ void WindowManager::openPanel()
                      [this](const QStringList& chosen) { openOrConvert(chosen, true); });
 }
 
+// A file being opened, or the end of one open() call.
+struct WindowManager::Opening {
+    bool endOfRequest = false;
+    QString path;   // as asked for
+    QString wanted; // standardised()
+    // The password of the attempt under way, and its result once it ended.
+    std::optional<QString> password;
+    std::optional<DocumentLoad::Result> result;
+};
+
 void WindowManager::open(const QStringList& paths)
 {
     for (const QString& path : paths) {
@@ -195,48 +220,167 @@ void WindowManager::open(const QStringList& paths)
         }
         if (shown)
             continue;
-
-        PdfDocumentPtr doc;
-        std::optional<QString> password;
-        try {
-            doc = PDFOps::load(path);
-        } catch (const PDFOps::OpError& e) {
-            if (e.code() == PDFOps::OpError::Code::Locked) {
-                // Each attempt opens the file afresh: a wrong password
-                // followed by the right one on one document would not
-                // decrypt it.
-                bool wrong = false;
-                while (!doc) {
-                    const std::optional<QString> answer = PasswordPrompt::ask(path, wrong);
-                    if (!answer)
-                        break;
-                    try {
-                        doc = PDFOps::load(path, *answer);
-                        password = *answer;
-                    } catch (const PDFOps::OpError& again) {
-                        if (again.code() != PDFOps::OpError::Code::WrongPassword &&
-                            again.code() != PDFOps::OpError::Code::Locked)
-                            break;
-                        wrong = true;
-                    }
-                }
-            } else {
-                Prompts::instance().alert(
-                    tr("“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.").arg(QFileInfo(path).fileName()),
-                    QString(), nullptr);
-            }
-        } catch (const std::exception&) {
-            Prompts::instance().alert(
-                tr("“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.").arg(QFileInfo(path).fileName()),
-                QString(), nullptr);
-        }
-        if (!doc)
+        // On its way already: it gets one window.
+        if (std::any_of(m_openings.cbegin(), m_openings.cend(),
+                        [&wanted](const auto& e) { return !e->endOfRequest && e->wanted == wanted; }))
             continue;
-        newWindow(std::make_unique<DocModel>(doc, QFileInfo(path).absoluteFilePath(), password));
-        RecentDocuments::note(QFileInfo(path).absoluteFilePath());
+
+        auto entry = std::make_shared<Opening>();
+        entry->path = path;
+        entry->wanted = wanted;
+        m_openings.push_back(entry);
+        std::shared_ptr<DocumentLoad> early;
+        for (qsizetype i = 0; i < m_preloaded.size(); ++i)
+            if (standardised(m_preloaded[i]->path()) == wanted) {
+                early = m_preloaded.takeAt(i);
+                break;
+            }
+        if (early && !early->password()) {
+            entry->path = early->path();
+            early->then(this, [this, entry](DocumentLoad::Result r) {
+                entry->result = std::move(r);
+                finishOpenings();
+            });
+        } else {
+            startLoad(entry, std::nullopt);
+        }
     }
-    if (!m_docs.isEmpty() && m_home)
-        m_home->close();
+    if (m_openings.empty()) {
+        // Nothing to wait for.
+        if (!m_docs.isEmpty() && m_home)
+            m_home->close();
+        return;
+    }
+    auto end = std::make_shared<Opening>();
+    end->endOfRequest = true;
+    m_openings.push_back(end);
+    updateBusyCursor();
+}
+
+void WindowManager::startLoad(const std::shared_ptr<Opening>& entry, const std::optional<QString>& password)
+{
+    entry->password = password;
+    entry->result.reset();
+    DocumentLoad::start(entry->path, password)->then(this, [this, entry](DocumentLoad::Result r) {
+        entry->result = std::move(r);
+        finishOpenings();
+    });
+}
+
+void WindowManager::finishOpenings()
+{
+    // Called again from the event loop of a prompt below: the loop here
+    // goes on once the prompt is answered.
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    const QPointer<WindowManager> self(this);
+    const auto done = [this](const std::shared_ptr<Opening>& e) {
+        if (!m_openings.empty() && m_openings.front() == e)
+            m_openings.pop_front();
+    };
+    while (!m_openings.empty()) {
+        const std::shared_ptr<Opening> e = m_openings.front();
+        if (e->endOfRequest) {
+            done(e);
+            if (!m_docs.isEmpty() && m_home)
+                m_home->close();
+            continue;
+        }
+        if (!e->result)
+            break;
+        DocumentLoad::Result r = std::move(*e->result);
+        e->result.reset();
+        switch (r.outcome) {
+        case DocumentLoad::Outcome::Opened: {
+            done(e);
+            const QString path = QFileInfo(e->path).absoluteFilePath();
+            newWindow(std::make_unique<DocModel>(std::move(r.doc), path, e->password));
+            RecentDocuments::note(path);
+            break;
+        }
+        case DocumentLoad::Outcome::Locked:
+        case DocumentLoad::Outcome::WrongPassword: {
+            updateBusyCursor();
+            // Refused when a password was tried already.
+            const std::optional<QString> answer = PasswordPrompt::ask(e->path, e->password.has_value());
+            if (!self)
+                return;
+            if (!answer) {
+                done(e);
+                break;
+            }
+            // Each attempt opens the file afresh: a wrong password followed
+            // by the right one on one document would not decrypt it.
+            startLoad(e, *answer);
+            break;
+        }
+        case DocumentLoad::Outcome::Unreadable:
+            done(e);
+            // A file that stopped being readable between two password
+            // attempts is given up without a word, as the prompt was
+            // answered.
+            if (!e->password) {
+                updateBusyCursor();
+                Prompts::instance().alert(
+                    tr("“%1” açılamadı; PDF bozuk ya da desteklenmiyor olabilir.").arg(QFileInfo(e->path).fileName()),
+                    QString(), nullptr);
+                if (!self)
+                    return;
+            }
+            break;
+        }
+    }
+    m_finishing = false;
+    updateBusyCursor();
+    if (m_openings.empty())
+        openingsEnded();
+}
+
+void WindowManager::openingsEnded()
+{
+    const auto waiting = std::exchange(m_afterOpening, {});
+    emit openingEnded();
+    for (const AfterOpening& a : waiting)
+        if ((a.context || !a.withContext) && a.then)
+            a.then();
+}
+
+void WindowManager::afterOpening(QObject* context, std::function<void()> then)
+{
+    if (m_openings.empty()) {
+        if (then)
+            then();
+        return;
+    }
+    m_afterOpening.append({QPointer<QObject>(context), context != nullptr, std::move(then)});
+}
+
+int WindowManager::pendingOpens() const
+{
+    return int(std::count_if(m_openings.cbegin(), m_openings.cend(), [](const auto& e) { return !e->endOfRequest; }));
+}
+
+void WindowManager::preload(const QList<std::shared_ptr<DocumentLoad>>& loads) { m_preloaded.append(loads); }
+
+void WindowManager::dropPreloaded() { m_preloaded.clear(); }
+
+// The busy cursor, once a file has been read for a while, until every file
+// asked for is read; not while a prompt about one is up.
+void WindowManager::updateBusyCursor()
+{
+    const bool reading = !m_finishing && std::any_of(m_openings.cbegin(), m_openings.cend(),
+                                                     [](const auto& e) { return !e->endOfRequest && !e->result; });
+    if (reading) {
+        if (!m_busyCursor && !m_busyDelay.isActive())
+            m_busyDelay.start();
+        return;
+    }
+    m_busyDelay.stop();
+    if (m_busyCursor) {
+        m_busyCursor = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void WindowManager::newWindow(std::unique_ptr<DocModel> model)

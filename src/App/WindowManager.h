@@ -7,13 +7,16 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "Menus.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 
 class DocModel;
+class DocumentLoad;
 class MenuController;
 class Sheets;
 
@@ -22,7 +25,8 @@ class Sheets;
 // document (the document window activated last), asks before a changed
 // document closes, walks the changed documents when the application quits,
 // and brings the start window back when the last document window closes.
-// GUI thread only.
+// Documents are read on a worker; their windows open in the order asked
+// for. GUI thread only.
 class WindowManager : public QObject, public WindowRegistry {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ public:
     void ensureHome() override;
     void openPanel() override;
     void open(const QStringList& paths) override;
+    void afterOpening(QObject* context, std::function<void()> then) override;
     void showTool(ToolKind kind, DocModel* model, const QStringList& files) override;
     void showJobs(const QString& title, const QStringList& items, JobWork work) override;
     void showSignaturePad(DocModel* model) override;
@@ -54,6 +59,16 @@ public:
     // Windows in the order they were last activated, most recent last.
     QList<QWidget*> activationHistory() const;
 
+    // Files asked for whose opening has not ended: being read, waiting for
+    // the files before them, or for a password.
+    int pendingOpens() const;
+
+    // Loads started before the manager was made (the command line's files,
+    // at start-up): open() takes one over for its file instead of reading
+    // the file again. dropPreloaded() lets go of those not taken.
+    void preload(const QList<std::shared_ptr<DocumentLoad>>& loads);
+    void dropPreloaded();
+
     // Gives every start and document window a menu bar from `menus`.
     void setMenus(MenuController* menus) { m_menus = menus; }
 
@@ -63,6 +78,8 @@ public:
 
 signals:
     void keyChanged();
+    // Every open asked for has ended (see afterOpening()).
+    void openingEnded();
 
 private:
     friend class DocWindow;
@@ -75,6 +92,26 @@ private:
     void addAux(QWidget* window, Qt::WindowFlags flags);
     void setKey(DocModel* model);
     void walk(QList<QPointer<DocModel>> models, QList<QPointer<DocModel>> discarded, std::function<void(bool)> answer);
+
+    // Opening: one entry per file asked for, and one closing each open()
+    // call (it closes the start window when documents are open). Entries
+    // are finished in order, as their loads end.
+    struct Opening;
+    void startLoad(const std::shared_ptr<Opening>& entry, const std::optional<QString>& password);
+    void finishOpenings();
+    void openingsEnded();
+    void updateBusyCursor();
+    std::deque<std::shared_ptr<Opening>> m_openings;
+    QList<std::shared_ptr<DocumentLoad>> m_preloaded;
+    struct AfterOpening {
+        QPointer<QObject> context;
+        bool withContext = false;
+        std::function<void()> then;
+    };
+    QList<AfterOpening> m_afterOpening;
+    bool m_finishing = false;
+    QTimer m_busyDelay;
+    bool m_busyCursor = false;
 
     QPointer<QWidget> m_home;
     QList<QPointer<DocWindow>> m_docs;

@@ -10,6 +10,12 @@ WindowRegistry* WindowRegistry::instance() { return g_registry; }
 
 void WindowRegistry::setInstance(WindowRegistry* registry) { g_registry = registry; }
 
+void WindowRegistry::afterOpening(QObject*, std::function<void()> then)
+{
+    if (then)
+        then();
+}
+
 void WindowRegistry::openOrConvert(const QStringList& paths, bool always)
 {
     QStringList others, images;
@@ -17,6 +23,7 @@ void WindowRegistry::openOrConvert(const QStringList& paths, bool always)
         (PDFOps::isImageFile(f) ? images : others).append(f);
     if (!others.isEmpty() || always)
         open(others);
+    // After the documents' windows, as they were asked for first.
     if (!images.isEmpty())
-        showTool(ToolKind::imagesToPDF, nullptr, images);
+        afterOpening(nullptr, [this, images] { showTool(ToolKind::imagesToPDF, nullptr, images); });
 }

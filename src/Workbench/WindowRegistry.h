@@ -5,7 +5,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class DocModel;
+class QObject;
 
 // What views and models need of the application's window registry. The
 // registry implements it; tests install a recording fake. GUI thread only.
@@ -28,7 +31,13 @@ public:
     // images-to-PDF tool).
     virtual void openPanel() = 0;
     // Opens each file as a document (raising its window when already open).
+    // The files may be read after the call returns.
     virtual void open(const QStringList& paths) = 0;
+    // Runs `then` once every open asked for so far has ended (its window is
+    // shown, its failure reported or its password prompt cancelled); at once
+    // when none is under way. Dropped when `context` goes first (without
+    // one, when the registry goes). By default at once.
+    virtual void afterOpening(QObject* context, std::function<void()> then);
     // A tool window: a sheet on the model's window when it has one, else a
     // window of its own.
     virtual void showTool(ToolKind kind, DocModel* model, const QStringList& files) = 0;

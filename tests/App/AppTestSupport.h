@@ -12,6 +12,7 @@
 #include "Workbench/WindowRegistry.h"
 
 #include "support/Fakes.h"
+#include "support/Opening.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -194,7 +194,7 @@ private slots:
         settle();
         walk.window(f.wm->home(), QStringLiteral("start"));
 
-        f.wm->open({m_doc});
+        QVERIFY(opening::open(*f.wm, {m_doc}));
         settle();
         DocWindow* doc = f.wm->documentWindows().first();
         doc->show();
@@ -309,7 +309,7 @@ private slots:
             f.wm->showTool(ToolKind::compress, nullptr, {m_doc});
             settle();
             screens::save(f.wm->auxWindows().last(), QStringLiteral("language-%1-compress").arg(lang.code));
-            f.wm->open({m_doc});
+            QVERIFY(opening::open(*f.wm, {m_doc}));
             settle();
             DocWindow* doc = f.wm->documentWindows().first();
             settle();

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(home->menuBar()->actions().size(), 7);
         // The bar sits inside the window: the content keeps its full size.
         QCOMPARE(home->centralWidget()->size(), QSize(820, 640));
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocWindow* doc = f.wm->documentWindows().first();
         QCOMPARE(doc->menuBar()->actions().size(), 7);
         QCOMPARE(doc->centralWidget()->size(), QSize(1120, 800));
@@ -201,7 +201,7 @@ private slots:
         Fixture f;
         f.wm->ensureHome();
         if (context != QLatin1String("none")) {
-            f.wm->open({m_three});
+            QVERIFY(opening::open(*f.wm, {m_three}));
             DocModel* m = f.wm->key();
             QVERIFY(m);
             if (context == QLatin1String("untitled")) {
@@ -218,7 +218,7 @@ private slots:
     void firstSaveEnablesFileItems()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         m->setUrl(QString());
         QVERIFY(!f.a("file.share")->isEnabled());
@@ -230,7 +230,7 @@ private slots:
     void pageSteppingClamps()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         f.a("page.previous")->trigger();
         QCOMPARE(m->currentPage(), 0);
@@ -243,7 +243,7 @@ private slots:
     void pageCommandsActOnTargetPages()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         m->setSelection({0, 2});
         f.a("page.rotateRight")->trigger();
@@ -257,7 +257,7 @@ private slots:
     void signToolWithAndWithoutSignatures()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         Signatures::shared().reload();
         QVERIFY(Signatures::shared().items().isEmpty());
@@ -284,7 +284,7 @@ private slots:
         f.a("tools.ocr")->trigger();
         QCOMPARE(f.wm->auxWindows().size(), 1);
         QCOMPARE(f.wm->auxWindows().first()->windowTitle(), QStringLiteral("Metni Tanı (OCR)"));
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocWindow* w = f.wm->documentWindows().first();
         // Split gets the document: a sheet on its window.
         f.a("tools.kind.split")->trigger();
@@ -323,7 +323,7 @@ private slots:
         ScopedZMTWorkspace scoped(&sibling);
         ZMTBaglanti::setBuUygulama(QStringLiteral("kivora"));
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         f.a("file.family")->trigger();
         QVERIFY(ZMTPencere::mevcut());
         QCOMPARE(ZMTPencere::mevcut()->findChild<ZMTEkranView*>()->ekran(),
@@ -347,7 +347,7 @@ private slots:
         f.a("help.page")->trigger();
         QCOMPARE(f.workspace.calls, QStringList{"url " + Brand::page().toString()});
         f.workspace.calls.clear();
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         f.a("file.reveal")->trigger();
         QCOMPARE(f.workspace.calls, QStringList{"reveal " + m_three});
         QVERIFY(!f.wm->key()->message());
@@ -370,7 +370,7 @@ private slots:
         const QString copy = m_dir.filePath("menukaydet.pdf");
         QFile::remove(copy);
         QVERIFY(QFile::copy(m_three, copy));
-        f.wm->open({copy});
+        QVERIFY(opening::open(*f.wm, {copy}));
         DocModel* m = f.wm->key();
         // Saved document: written to its file, no panel.
         m->rotate({1}, 90);
@@ -392,7 +392,7 @@ private slots:
         const QString copy = m_dir.filePath("kisayol.pdf");
         QFile::remove(copy);
         QVERIFY(QFile::copy(m_three, copy));
-        f.wm->open({copy});
+        QVERIFY(opening::open(*f.wm, {copy}));
         DocModel* m = f.wm->key();
         m->deletePages({2});
         f.wm->showTool(ToolKind::merge, nullptr, {});
@@ -408,7 +408,7 @@ private slots:
     void viewCommandsReachTheCanvas()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         auto* canvas = dynamic_cast<PageCanvas*>(m->pdfView());
         QVERIFY(canvas);
@@ -431,7 +431,7 @@ private slots:
     void sidebarToggle()
     {
         Fixture f;
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocModel* m = f.wm->key();
         const bool before = m->showSidebar();
         f.a("view.sidebar")->trigger();
@@ -445,7 +445,7 @@ private slots:
         QTemporaryDir other;
         const QString a1 = fixtures::write(fixtures::labelled({"X"}), m_dir.filePath("ayni.pdf"));
         const QString a2 = fixtures::write(fixtures::labelled({"Y"}), other.filePath("ayni.pdf"));
-        f.wm->open({a1, a2});
+        QVERIFY(opening::open(*f.wm, {a1, a2}));
         QMenu menu;
         f.menus->fillRecent(&menu);
         QStringList titles;
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(RecentDocuments::urls().isEmpty());
         // An "&" in a file name is shown, not taken for a mnemonic.
         const QString amp = fixtures::write(fixtures::labelled({"Z"}), m_dir.filePath("R&D raporu.pdf"));
-        f.wm->open({amp});
+        QVERIFY(opening::open(*f.wm, {amp}));
         f.menus->fillRecent(&menu);
         QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("R&D raporu.pdf"));
         QVERIFY(QKeySequence::mnemonic(menu.actions().first()->text()).isEmpty());

@@ -9,8 +9,10 @@
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
+#include "support/Opening.h"
 #include "support/Tools.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QDir>
 #include <QProcess>
@@ -216,6 +218,30 @@ private slots:
         QVERIFY(!windows.at(1).toObject().value("dirty").toBool());
         QVERIFY(first->state() == QProcess::Running);
         proc::stop(first);
+    }
+
+    // Quitting while a file is being read: the instance ends normally, and
+    // the document read meanwhile gets no window.
+    void quitWhileAFileIsRead()
+    {
+        proc::Home home;
+        const QString channel = home.channel(Defaults::appId());
+        opening::SlowFile slow(home.dir.filePath("yavas.pdf"), fixtures::build(fixtures::labelled({"A", "B"})));
+        QVERIFY(slow.made());
+        QProcess* a = start(home);
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+        QVERIFY(proc::ask(channel, {{"query", "open"}, {"files", QJsonArray{slow.path()}}}).value("ok").toBool());
+        QTRY_VERIFY(slow.beingRead());
+        // Being read: no window yet.
+        QCOMPARE(proc::kinds(proc::waitForAnswer(channel)), QStringList{"home"});
+        QVERIFY(proc::ask(channel, {{"query", "quit"}}).value("ok").toBool());
+        QTest::qWait(200);
+        slow.release();
+        QVERIFY(a->waitForFinished(10000));
+        QCOMPARE(a->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(a->exitCode(), 0);
+        const QByteArray err = a->readAllStandardError();
+        QVERIFY2(!err.contains("QWidget") && !err.contains("QObject"), err.constData());
     }
 
     // The running instance stopped for longer than a launcher waits: the

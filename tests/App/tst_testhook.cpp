@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, probe);
         QFETCH(QString, expected);
         apptest::Windows w;
-        w.wm->open({file == QLatin1String("three") ? m_three : m_sensitive});
+        QVERIFY(opening::open(*w.wm, {file == QLatin1String("three") ? m_three : m_sensitive}));
         QVERIFY(w.wm->key());
         for (const QString& c : commands)
             TestHook::run(c);
@@ -215,7 +215,7 @@ private slots:
         TestGate::setFolder(m_optIn);
         QFile::link(m_dir.path(), m_optIn + "/bag");
         apptest::Windows w;
-        w.wm->open({m_three});
+        QVERIFY(opening::open(*w.wm, {m_three}));
         TestHook::run("sag");
         const QString target = QDir::cleanPath(m_optIn + "/" + path);
         TestHook::run("farkli:" + m_optIn + "/" + path);
@@ -248,7 +248,7 @@ private slots:
     void windowsAndTheirTitles()
     {
         apptest::Windows w;
-        w.wm->open({m_three});
+        QVERIFY(opening::open(*w.wm, {m_three}));
         TestHook::run("not:x"); // dirty: the title's mark stays out
         TestHook::run("baslangic");
         apptest::settle();
@@ -262,7 +262,7 @@ private slots:
     void otherUsersAreDropped()
     {
         apptest::Windows w;
-        w.wm->open({m_three});
+        QVERIFY(opening::open(*w.wm, {m_three}));
         TestHook::deliver("sayfa:3", ::getuid() + 1);
         apptest::settle();
         QCOMPARE(w.wm->key()->currentPage(), 0);
@@ -275,7 +275,7 @@ private slots:
     void queuedWhileModal()
     {
         apptest::Windows w;
-        w.wm->open({m_three});
+        QVERIFY(opening::open(*w.wm, {m_three}));
         QDialog modal;
         modal.setWindowModality(Qt::ApplicationModal);
         modal.show();

@@ -13,13 +13,16 @@
 #include "Document/Canvas/PageCanvas.h"
 #include "Document/DocModel.h"
 #include "Platform/Defaults/Defaults.h"
+#include "Platform/Executor/Executor.h"
 
 #include "support/Fixtures.h"
 #include "support/Isolation.h"
 #include "support/Tools.h"
 #include "support/Screens.h"
 
+#include <QCursor>
 #include <QImage>
+#include <QThread>
 #include <QMainWindow>
 #include <QDialog>
 #include <QFile>
@@ -70,7 +73,7 @@ class TestWindowManager : public QObject {
             f.wm->ensureHome();
             return f.wm->home();
         }
-        f.wm->open({m_one});
+        opening::open(*f.wm, {m_one});
         return f.wm->documentWindows().value(0);
     }
 
@@ -97,8 +100,8 @@ private slots:
     void openingTheSameFileTwice()
     {
         Fixture f;
-        f.wm->open({m_one});
-        f.wm->open({m_dir.path() + "/x/../bir.pdf"});
+        QVERIFY(opening::open(*f.wm, {m_one}));
+        QVERIFY(opening::open(*f.wm, {m_dir.path() + "/x/../bir.pdf"}));
         QCOMPARE(f.wm->documentWindows().size(), 1);
         QCOMPARE(f.wm->key(), f.wm->documentWindows().first()->model());
     }
@@ -106,7 +109,7 @@ private slots:
     void brokenFilesAreReportedOnce()
     {
         Fixture f;
-        f.wm->open({m_one, m_corrupt, m_three, m_text});
+        QVERIFY(opening::open(*f.wm, {m_one, m_corrupt, m_three, m_text}));
         QCOMPARE(f.wm->documentWindows().size(), 2);
         QCOMPARE(f.prompts.alerts,
                  (QStringList{QStringLiteral("“bozuk.pdf” açılamadı; PDF bozuk ya da desteklenmiyor olabilir."),
@@ -132,6 +135,7 @@ private slots:
         AppDelegate delegate(*f.wm, services);
         delegate.openURLs({m_dir.filePath(file)});
         delegate.didFinishLaunching();
+        QVERIFY(opening::settled(*f.wm));
         settle();
         QCOMPARE(f.wm->documentWindows().size(), documents);
         QCOMPARE(f.wm->home() != nullptr, home);
@@ -165,6 +169,7 @@ private slots:
         if (document)
             delegate.openURLs({m_one});
         delegate.didFinishLaunching();
+        QVERIFY(opening::settled(*f.wm));
         QWidget* window = document ? static_cast<QWidget*>(f.wm->documentWindows().value(0)) : f.wm->home();
         QVERIFY(window && window->isVisible());
         QCOMPARE(services.log, QStringList{"slug:kivora"});
@@ -190,7 +195,7 @@ private slots:
     {
         Fixture f;
         f.prompts.passwords = {QStringLiteral("yanlis"), QStringLiteral("parola")};
-        f.wm->open({m_locked});
+        QVERIFY(opening::open(*f.wm, {m_locked}));
         QCOMPARE(f.prompts.passwordWrong, (QList<bool>{false, true}));
         QCOMPARE(f.wm->documentWindows().size(), 1);
         DocModel* m = f.wm->documentWindows().first()->model();
@@ -203,10 +208,115 @@ private slots:
     {
         Fixture f;
         f.prompts.passwords = {QStringLiteral("yanlis")};
-        f.wm->open({m_locked});
+        QVERIFY(opening::open(*f.wm, {m_locked}));
         QCOMPARE(f.prompts.passwordWrong, (QList<bool>{false, true}));
         QVERIFY(f.wm->documentWindows().isEmpty());
         QVERIFY(f.prompts.alerts.isEmpty());
+    }
+
+    // Files are read on a worker: the event loop turns while a file is read
+    // (the busy cursor shows once it takes a while), the same file asked for
+    // again meanwhile gets no second window, and a file asked for after it
+    // and read first still opens after it.
+    void openingReadsOnAWorker()
+    {
+        Fixture f;
+        opening::SlowFile slow(m_dir.filePath("yavas.pdf"), tools::readFile(m_three));
+        QVERIFY(slow.made());
+        f.wm->ensureHome();
+        f.wm->open({slow.path(), m_one});
+        f.wm->open({m_dir.path() + "/x/../yavas.pdf"});
+        QCOMPARE(f.wm->pendingOpens(), 2);
+        QTRY_VERIFY(QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor);
+        QVERIFY(f.wm->documentWindows().isEmpty());
+        QVERIFY(f.wm->home());
+        slow.release();
+        QVERIFY(opening::settled(*f.wm));
+        const QList<DocWindow*> windows = f.wm->documentWindows();
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.at(0)->model()->url(), slow.path());
+        QCOMPARE(windows.at(0)->model()->doc()->pageCount(), 3);
+        QCOMPARE(windows.at(1)->model()->url(), m_one);
+        QCOMPARE(f.wm->key(), windows.at(1)->model());
+        settle();
+        QVERIFY(!f.wm->home());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(f.prompts.alerts.isEmpty());
+    }
+
+    // The registry goes while a file is read: the document read afterwards
+    // gets no window, and the busy cursor goes with the registry.
+    void registryGoneWhileReading()
+    {
+        apptest::ScriptedPrompts prompts;
+        ScopedPrompts scoped(&prompts);
+        opening::SlowFile slow(m_dir.filePath("yarim.pdf"), tools::readFile(m_three));
+        QVERIFY(slow.made());
+        {
+            WindowManager wm;
+            wm.open({slow.path()});
+            QTRY_VERIFY(QGuiApplication::overrideCursor());
+        }
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        slow.release();
+        QTRY_COMPARE(Executor::shared().busyCount(Executor::Lane::Jobs), 0);
+        settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<DocWindow*>(w), qPrintable(w->windowTitle()));
+        QVERIFY(prompts.alerts.isEmpty());
+    }
+
+    // Files handed over while the password prompt is up (a second launch):
+    // the prompt is asked on the GUI thread, the new file opens after the
+    // locked one is answered, and the locked file asked for again opens
+    // once at most.
+    void handOverDuringThePasswordPrompt_data()
+    {
+        QTest::addColumn<QList<std::optional<QString>>>("passwords");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("wrong, then right")
+            << QList<std::optional<QString>>{QStringLiteral("yanlis"), QStringLiteral("parola")}
+            << QStringList{"kilitli.pdf", "uc.pdf"};
+        QTest::newRow("cancelled") << QList<std::optional<QString>>{} << QStringList{"uc.pdf"};
+    }
+
+    void handOverDuringThePasswordPrompt()
+    {
+        QFETCH(QList<std::optional<QString>>, passwords);
+        QFETCH(QStringList, opened);
+        Fixture f;
+        struct Asking : apptest::ScriptedPrompts {
+            std::function<void()> meanwhile;
+            QList<bool> onGuiThread;
+            std::optional<QString> password(const QString& path, bool wrong) override
+            {
+                onGuiThread.append(QThread::currentThread() == qApp->thread());
+                if (meanwhile)
+                    std::exchange(meanwhile, {})();
+                return ScriptedPrompts::password(path, wrong);
+            }
+        } prompts;
+        ScopedPrompts scoped(&prompts);
+        prompts.passwords = passwords;
+        bool waited = false;
+        prompts.meanwhile = [&] {
+            f.wm->open({m_three, m_locked});
+            // The dialog is up a while; the event loop runs meanwhile.
+            QTest::qWait(50);
+            waited = f.wm->documentWindows().isEmpty();
+        };
+        f.wm->ensureHome();
+        QVERIFY(opening::open(*f.wm, {m_locked}));
+        QVERIFY(waited);
+        QStringList names;
+        for (DocWindow* w : f.wm->documentWindows())
+            names.append(QFileInfo(w->model()->url()).fileName());
+        QCOMPARE(names, opened);
+        QCOMPARE(prompts.passwordPaths.size(), passwords.isEmpty() ? 1 : 2);
+        QVERIFY(!prompts.onGuiThread.contains(false));
+        QVERIFY(prompts.alerts.isEmpty());
+        settle();
+        QVERIFY(!f.wm->home());
     }
 
     void documentWindowSettings()
@@ -217,7 +327,7 @@ private slots:
         QCOMPARE(f.wm->home()->windowTitle(), QStringLiteral("Kivora"));
         QCOMPARE(f.wm->home()->size(), QSize(820, 640));
         screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder"));
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         settle();
         // The first document closes the start window.
         QVERIFY(!f.wm->home());
@@ -230,7 +340,7 @@ private slots:
         first->model()->markDirty();
         QVERIFY(first->isWindowModified());
         // A second window is cascaded from the key one.
-        f.wm->open({m_three});
+        QVERIFY(opening::open(*f.wm, {m_three}));
         DocWindow* second = f.wm->documentWindows().last();
         QCOMPARE(second->frameGeometry().topLeft(), first->frameGeometry().topLeft() + QPoint(26, 26));
         QCOMPARE(f.wm->key(), second->model());
@@ -245,7 +355,7 @@ private slots:
             f.wm->ensureHome();
             QCOMPARE(f.wm->home()->layoutDirection(), Qt::RightToLeft);
             screens::save(f.wm->home(), QStringLiteral("shell-home-placeholder-ar"));
-            f.wm->open({m_one});
+            QVERIFY(opening::open(*f.wm, {m_one}));
             DocWindow* w = f.wm->documentWindows().first();
             QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
             screens::save(w, QStringLiteral("shell-document-empty-ar"));
@@ -260,7 +370,7 @@ private slots:
             Fixture f;
             f.wm->ensureHome();
             QCOMPARE(f.wm->home()->layoutDirection(), Qt::LeftToRight);
-            f.wm->open({m_one});
+            QVERIFY(opening::open(*f.wm, {m_one}));
             QCOMPARE(f.wm->documentWindows().first()->layoutDirection(), Qt::LeftToRight);
             f.wm->showTool(ToolKind::watermark, nullptr, {});
             QCOMPARE(f.wm->auxWindows().first()->layoutDirection(), Qt::LeftToRight);
@@ -271,7 +381,7 @@ private slots:
     void keyFollowsActivation()
     {
         Fixture f;
-        f.wm->open({m_one, m_three});
+        QVERIFY(opening::open(*f.wm, {m_one, m_three}));
         DocWindow* a = f.wm->documentWindows().at(0);
         DocWindow* b = f.wm->documentWindows().at(1);
         QCOMPARE(f.wm->key(), b->model());
@@ -312,7 +422,7 @@ private slots:
         const QString copy = m_dir.filePath("kaydet.pdf");
         QFile::remove(copy);
         QVERIFY(QFile::copy(m_three, copy));
-        f.wm->open({copy});
+        QVERIFY(opening::open(*f.wm, {copy}));
         DocWindow* w = f.wm->documentWindows().first();
         QPointer<DocWindow> guard(w);
         w->model()->deletePages({0});
@@ -343,7 +453,7 @@ private slots:
         const QString copy = m_dir.filePath(quit ? "kapanis-cik.pdf" : "kapanis.pdf");
         QFile::remove(copy);
         QVERIFY(QFile::copy(m_three, copy));
-        f.wm->open({copy});
+        QVERIFY(opening::open(*f.wm, {copy}));
         DocWindow* w = f.wm->documentWindows().first();
         QPointer<DocWindow> guard(w);
         DocModel* m = w->model();
@@ -376,7 +486,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(int, savePanels);
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         DocWindow* w = f.wm->documentWindows().first();
         QPointer<DocWindow> guard(w);
         if (dirty) {
@@ -399,7 +509,7 @@ private slots:
     void closeWithSheetAttachedDoesNothing()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         DocWindow* w = f.wm->documentWindows().first();
         w->model()->markDirty();
         f.wm->showTool(ToolKind::compress, w->model(), {});
@@ -413,7 +523,7 @@ private slots:
     void quitWalkCancelledRestoresDiscarded()
     {
         Fixture f;
-        f.wm->open({m_one, m_three});
+        QVERIFY(opening::open(*f.wm, {m_one, m_three}));
         DocModel* a = f.wm->documentWindows().at(0)->model();
         DocModel* b = f.wm->documentWindows().at(1)->model();
         a->markDirty();
@@ -433,7 +543,7 @@ private slots:
     void quitWalkDiscardAll()
     {
         Fixture f;
-        f.wm->open({m_one, m_three});
+        QVERIFY(opening::open(*f.wm, {m_one, m_three}));
         for (DocWindow* w : f.wm->documentWindows())
             w->model()->markDirty();
         f.prompts.answers = {2, 2};
@@ -445,7 +555,7 @@ private slots:
     void quitWithoutChangesAsksNothing()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         std::optional<bool> quit;
         f.wm->shouldTerminate([&](bool q) { quit = q; });
         QCOMPARE(quit, std::optional<bool>(true));
@@ -455,7 +565,7 @@ private slots:
     void secondQuitDuringWalkIsRefused()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         f.wm->documentWindows().first()->model()->markDirty();
         // A prompt that answers later, as a sheet does.
         struct Later : apptest::ScriptedPrompts {
@@ -476,7 +586,7 @@ private slots:
     void quitPathEndsOnlyWhenTheWalkSaysSo()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         f.wm->documentWindows().first()->model()->markDirty();
         int exits = 0;
         QuitPath::setExitFunction([&](int code) {
@@ -497,7 +607,7 @@ private slots:
     void startWindowReturns()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         f.wm->documentWindows().first()->close();
         // Posted: it comes after the close has finished.
         QVERIFY(!f.wm->home());
@@ -514,7 +624,7 @@ private slots:
         home->move(home->pos() + QPoint(37, 23));
         const QPoint homeAt = home->pos();
         // An opening document closes the start window: its place is kept.
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         settle();
         QVERIFY(!f.wm->home());
         DocWindow* doc = f.wm->documentWindows().first();
@@ -576,7 +686,7 @@ private slots:
         Fixture f;
         const QString picture = m_dir.filePath(QStringLiteral("resim.png"));
         QImage(20, 20, QImage::Format_RGB32).save(picture);
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         f.wm->ensureHome();
         QVERIFY(f.wm->home());
         f.prompts.openAnswer = QStringList{picture};
@@ -591,7 +701,7 @@ private slots:
     void noStartWindowWhileAToolWindowIsOpen()
     {
         Fixture f;
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         f.wm->showTool(ToolKind::merge, nullptr, {});
         QCOMPARE(f.wm->auxWindows().size(), 1);
         f.wm->documentWindows().first()->close();
@@ -611,7 +721,7 @@ private slots:
         QCOMPARE(f.wm->auxWindows().size(), 1);
         QCOMPARE(f.wm->auxWindows().first()->windowTitle(), QStringLiteral("Sıkıştır"));
         // On a document: a sheet, not listed; a second one waits for the first.
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         DocWindow* w = f.wm->documentWindows().first();
         f.wm->showTool(ToolKind::split, w->model(), {});
         f.wm->showTool(ToolKind::protect, w->model(), {});
@@ -640,7 +750,7 @@ private slots:
         f.wm->auxWindows().first()->close();
         settle();
         QVERIFY(f.wm->auxWindows().isEmpty());
-        f.wm->open({m_one});
+        QVERIFY(opening::open(*f.wm, {m_one}));
         DocWindow* w = f.wm->documentWindows().first();
         f.wm->showSignaturePad(w->model());
         QVERIFY(w->hasSheet());

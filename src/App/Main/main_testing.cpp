@@ -1,10 +1,11 @@
 // Kivora with more answers on its single-instance channel, for the process
 // tests: which windows are open ("windows"), every document marked edited
-// ("edit"). With KIVORA_TEST_PROMPT_MS the alerts, the password prompt and
-// the open panel stay up that long, as a user reading them would leave
-// them, and then go away unanswered; with KIVORA_TEST_HANDOVER_MS a later
-// launch waits that long for the running instance's answer. Built with the
-// tests, never installed.
+// ("edit"), open files as the window registry's open() does ("open", with
+// "files"), quit as the menu does ("quit"). With KIVORA_TEST_PROMPT_MS the
+// alerts, the password prompt and the open panel stay up that long, as a
+// user reading them would leave them, and then go away unanswered; with
+// KIVORA_TEST_HANDOVER_MS a later launch waits that long for the running
+// instance's answer. Built with the tests, never installed.
 // Its updater trusts the tests' feed key, the certificate of their server
 // (KIVORA_TEST_UPDATE_CA) and, with KIVORA_TEST_UPDATE_PROBE, writes every
 // state to that file and installs whatever it finds available; with
@@ -140,6 +141,19 @@ int main(int argc, char** argv)
             if (query == QLatin1String("relaunch")) {
                 QMetaObject::invokeMethod(
                     qApp, [] { QuitPath::requestQuit(QuitPath::Relaunch); }, Qt::QueuedConnection);
+                return answer;
+            }
+            if (query == QLatin1String("open")) {
+                QStringList files;
+                for (const QJsonValue& v : message.value(QLatin1String("files")).toArray())
+                    files.append(v.toString());
+                QMetaObject::invokeMethod(
+                    qApp, [&windows, files] { windows.open(files); }, Qt::QueuedConnection);
+                return answer;
+            }
+            if (query == QLatin1String("quit")) {
+                QMetaObject::invokeMethod(
+                    qApp, [] { QuitPath::requestQuit(); }, Qt::QueuedConnection);
                 return answer;
             }
             if (query == QLatin1String("edit")) {
