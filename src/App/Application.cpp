@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "DocumentLoad.h"
 #include "FamilyHooks.h"
 #include "Menus.h"
 #include "QuickActions.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSessionManager>
@@ -96,6 +98,23 @@ QStringList namedUnreadable()
     return LaunchRequest::unreadable(parseArguments(QCoreApplication::arguments()).items, QDir::currentPath());
 }
 
+// Starts reading the PDFs among the command line's items (files whose
+// first bytes hold a PDF header); the window registry takes the reading over
+// when it opens them.
+QList<std::shared_ptr<DocumentLoad>> startReading(const QStringList& items)
+{
+    QList<std::shared_ptr<DocumentLoad>> loads;
+    for (const QString& path : LaunchRequest::normalize(items, QDir::currentPath())) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !f.read(1024).contains("%PDF-"))
+            continue;
+        loads.append(DocumentLoad::start(path));
+    }
+    return loads;
+}
+
 SingleInstance::Delivery handOver(const QString& folder, const Launch& launch, const QStringList& unreadable)
 {
     const QStringList items = LaunchRequest::normalize(launch.items, QDir::currentPath());
@@ -118,6 +137,17 @@ int run(int argc, char** argv, const Setup& setup)
         waitForProcess(launch.afterPid);
 
     WarmUp::beforeApplication();
+    // One instance per user, decided first: the first instance starts
+    // reading the command line's PDFs at once, so that the reading overlaps
+    // the set-up of the application, its catalogues and its first window; a
+    // later launch hands its files over unread.
+    QString unusable;
+    const QString folder = SingleInstance::folderFor(Defaults::appId(), &unusable);
+    auto lock = std::make_unique<InstanceLock>(folder);
+    QList<std::shared_ptr<DocumentLoad>> reading;
+    if (lock->held())
+        reading = startReading(launch.items);
+
     QApplication app(argc, argv);
     // Ended before the application object goes.
     struct EndWarmUp {
@@ -134,9 +164,7 @@ int run(int argc, char** argv, const Setup& setup)
 
     const QStringList unreadable = namedUnreadable();
 
-    // One instance per user: a later launch hands its files over and ends.
-    QString unusable;
-    const QString folder = SingleInstance::folderFor(Defaults::appId(), &unusable);
+    // A later launch hands its files over and ends.
     if (folder.isEmpty()) {
         // Nowhere to meet a running instance safely: say so at once rather
         // than wait for one.
@@ -156,7 +184,7 @@ int run(int argc, char** argv, const Setup& setup)
         clock.start();
         // The first instance may still be starting (lock taken, not yet
         // listening): keep trying for a few seconds.
-        while (!channel.claim()) {
+        while (!channel.claim(std::move(lock))) {
             const SingleInstance::Delivery d = handOver(folder, launch, unreadable);
             if (d.state == SingleInstance::Delivery::Answered)
                 return d.answer.value(QLatin1String("ok")).toBool() ? 0 : 1;
@@ -185,6 +213,7 @@ int run(int argc, char** argv, const Setup& setup)
     // documents) are written once they are on screen (finishLaunching).
     Defaults::shared().holdWrites();
     WindowManager windows;
+    windows.preload(std::exchange(reading, {}));
     WindowRegistry::setInstance(&windows);
     FamilyHooks::install(windows);
     MenuController menus(windows);
@@ -197,8 +226,10 @@ int run(int argc, char** argv, const Setup& setup)
 
     delegate.openURLs(LaunchRequest::normalize(launch.items, QDir::currentPath()));
     delegate.openNamed(unreadable);
-    QTimer::singleShot(0, &delegate, [&delegate, launch] {
+    QTimer::singleShot(0, &delegate, [&delegate, &windows, launch] {
         delegate.didFinishLaunching();
+        // What the launch did not open (a file named twice, one that went).
+        windows.dropPreloaded();
         if (launch.openPanel)
             delegate.openFromDock();
     });

@@ -72,34 +72,23 @@ bool ownPrivateFolder(const QString& path)
 
 } // namespace
 
-// The claim of the one instance: an exclusive lock on a file of the folder,
-// held while the file is open. The system lets go of it when the process
-// ends however it ends, so no lock is ever left behind by a dead instance;
-// the file itself stays (removing it would let a second instance lock a new
-// file while the first still holds the old one). Nothing is written, so
-// taking it costs no disk write.
-class InstanceLock {
-public:
-    explicit InstanceLock(const QString& path)
-    {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+InstanceLock::InstanceLock(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString path = folder + QLatin1Char('/') + QLatin1String(lockName);
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
-    ~InstanceLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    bool held() const { return m_fd >= 0; }
+}
 
-private:
-    int m_fd = -1;
-};
+InstanceLock::~InstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder) {}
 
@@ -138,13 +127,13 @@ QString SingleInstance::folderFor(const QString& appId, QString* unusable)
 
 QString SingleInstance::socketPath() const { return m_folder + QLatin1Char('/') + QLatin1String(socketName); }
 
-bool SingleInstance::claim()
+bool SingleInstance::claim(std::unique_ptr<InstanceLock> taken)
 {
     if (m_server)
         return true;
     if (m_folder.isEmpty())
         return false;
-    m_lock = std::make_unique<InstanceLock>(m_folder + QLatin1Char('/') + QLatin1String(lockName));
+    m_lock = taken && taken->held() ? std::move(taken) : std::make_unique<InstanceLock>(m_folder);
     if (!m_lock->held()) {
         m_lock.reset();
         return false;

@@ -11,6 +11,25 @@
 class QLocalServer;
 class QLocalSocket;
 
+// The claim of the one instance: an exclusive lock on a file of its folder,
+// held while the file is open. The system lets go of it when the process
+// ends however it ends, so no lock is ever left behind by a dead instance;
+// the file itself stays (removing it would let a second instance lock a new
+// file while the first still holds the old one). Nothing is written, so
+// taking it costs no disk write. Needs no application object.
+class InstanceLock {
+public:
+    // Tries to take the lock of `folder` (see SingleInstance::folderFor()).
+    explicit InstanceLock(const QString& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 // One running instance per user: the first process takes a lock file in a
 // private folder of the user's runtime directory and listens on a local
 // socket beside it; later processes hand their arguments over and exit.
@@ -37,8 +56,9 @@ public:
 
     // Tries to become the first instance: takes the lock (a lock left by a
     // process that died is taken over), removes a stale socket and listens.
-    // False when another live instance holds the lock.
-    bool claim();
+    // False when another live instance holds the lock. `taken`: the lock,
+    // taken earlier, when it is held.
+    bool claim(std::unique_ptr<InstanceLock> taken = nullptr);
     bool isPrimary() const { return m_server != nullptr; }
     QString socketPath() const;
 
@@ -76,7 +96,7 @@ private:
     void serve(QLocalSocket* socket);
 
     QString m_folder;
-    std::unique_ptr<class InstanceLock> m_lock;
+    std::unique_ptr<InstanceLock> m_lock;
     QLocalServer* m_server = nullptr;
     QueryHandler m_query;
 };

@@ -27,10 +27,12 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
 
@@ -284,6 +286,7 @@ private slots:
     void storedFieldValues();
     void outline();
     void changedPageDrawnAgain();
+    void paintTakesInFinishedPictures();
     void emptyDocument();
     void corpus();
 };
@@ -1053,6 +1056,33 @@ void TestCanvas::changedPageDrawnAgain()
     c.model->rotate({0}, 90);
     QCoreApplication::processEvents();
     QVERIFY(c.view->pageRect(0).width() > c.view->pageRect(0).height());
+}
+
+// A paint takes in the pictures the workers have finished without waiting
+// for the event loop to deliver them: what is drawn never shows white.
+void TestCanvas::paintTakesInFinishedPictures()
+{
+    FakeWindow window;
+    DocModel model(pages(1));
+    model.setWindow(&window);
+    QWidget frame;
+    frame.resize(kView);
+    CanvasBinding binding(&model, &frame);
+    PageCanvas* view = binding.canvas();
+    view->setGeometry(QRect(QPoint(0, 0), kView));
+    frame.show();
+    // The pictures in view are asked for; from here on the event loop
+    // does not run.
+    QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+    QVERIFY(view->pendingRenders() > 0);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QThread::msleep(10);
+        view->viewport()->grab();
+    } while (view->blankPagesShown() > 0 && clock.elapsed() < 10000);
+    QCOMPARE(view->blankPagesShown(), 0);
+    QCoreApplication::processEvents();
 }
 
 void TestCanvas::emptyDocument()

@@ -918,7 +918,7 @@ void PageCanvas::paintEvent(QPaintEvent* event)
 {
     // Pictures finished since the event loop last ran are taken in first,
     // so a paint never shows white what is already drawn.
-    QCoreApplication::sendPostedEvents(&d->renderer, QEvent::MetaCall);
+    d->renderer.takeFinished();
     QPainter p(viewport());
     const QRectF dirty = event->rect();
     p.fillRect(dirty, backgroundOf(palette()));

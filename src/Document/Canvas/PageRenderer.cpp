@@ -81,7 +81,7 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
     m_inFlight.insert(placeOf(key), key.revision);
     const quint64 generation = m_generation;
     QPointer<PageRenderer> self(this);
-    m_tasks.run([self, key, drawing, rect, generation] {
+    m_tasks.run([self, inbox = m_inbox, key, drawing, rect, generation] {
         QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
         if (!image.isNull()) {
             image.fill(Qt::white);
@@ -91,9 +91,25 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
             if (!drawing.draw(image, t, true, true))
                 image = QImage();
         }
-        // Back on the GUI thread; dropped when the renderer is gone.
-        postToGui(self, [key, generation, image](PageRenderer& r) { r.finished(key, generation, image); });
+        {
+            std::lock_guard lock(inbox->mutex);
+            inbox->tiles.push_back(Made{key, generation, image});
+        }
+        // Taken in on the GUI thread (by a paint, if one comes first);
+        // dropped when the renderer is gone.
+        postToGui(self, [](PageRenderer& r) { r.takeFinished(); });
     });
+}
+
+void PageRenderer::takeFinished()
+{
+    std::vector<Made> tiles;
+    {
+        std::lock_guard lock(m_inbox->mutex);
+        tiles.swap(m_inbox->tiles);
+    }
+    for (const Made& m : tiles)
+        finished(m.key, m.generation, m.image);
 }
 
 void PageRenderer::finished(const Key& key, quint64 generation, const QImage& image)

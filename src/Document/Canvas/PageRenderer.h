@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 // Pictures of pages for the canvas, in square tiles, made on a few of the
 // executor's threads from drawings taken on the GUI thread, kept in a cache with
@@ -65,6 +67,10 @@ public:
     // Forgets the tiles of pages not in `pages` (ones that left the document).
     void keepOnly(const QSet<quint64>& pages);
 
+    // Takes in the tiles made since the event loop last ran (they arrive
+    // from it otherwise), so that a paint never shows white what is drawn.
+    void takeFinished();
+
     int inFlight() const { return int(m_inFlight.size()) + int(m_waiting.size()); }
     qint64 cachedBytes() const { return m_bytes; }
     int workers() const;
@@ -101,11 +107,24 @@ private:
         PdfPageDrawing drawing;
     };
 
+    // Tiles made and not taken in yet; shared with the tasks, which may end
+    // after the renderer.
+    struct Made {
+        Key key;
+        quint64 generation;
+        QImage image;
+    };
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<Made> tiles;
+    };
+
     void start(const Key& key, const PdfPageDrawing& drawing);
     void finished(const Key& key, quint64 generation, const QImage& image);
     void evict();
     static Place placeOf(const Key& k) { return Place{k.page, k.scale, k.column, k.row}; }
 
+    std::shared_ptr<Inbox> m_inbox = std::make_shared<Inbox>();
     TaskGroup m_tasks;
     QHash<Key, Entry> m_cache;
     QHash<quint64, QSet<Key>> m_byPage;
