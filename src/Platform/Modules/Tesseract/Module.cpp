@@ -99,6 +99,22 @@ const M::Calls kCalls = {
 
 } // namespace
 
+// Tesseract 5.3 reads its table of ambiguities common to all languages
+// into every language of every engine it starts (UnicharAmbigs::
+// LoadUniversal), in LSTM-only mode too, where only the old engine would
+// use them: the table adds about a thousand ambiguous strings to each
+// language's character set, and the old classifier then makes an empty
+// template for every one of them, some 8 MB a language in all. The module
+// stands in for that call with one that adds nothing, as a model without
+// ambiguities has: the engines here read with the LSTM only. Tesseract
+// calls the function through the dynamic linker, which takes the
+// module's definition first (the module comes before the library in the
+// group of libraries it is loaded with).
+extern "C" __attribute__((visibility("default"))) void kivoraLoadNoUniversalAmbiguities(
+    void* ambiguities, const void* encoder,
+    void* characters) __asm__("_ZN9tesseract13UnicharAmbigs13LoadUniversalERKNS_10UNICHARSETEPS1_");
+void kivoraLoadNoUniversalAmbiguities(void*, const void*, void*) {}
+
 // The module's entry point (see Platform/Modules/Module.h).
 extern "C" __attribute__((visibility("default"))) const void* kivora_module(int version)
 {
