@@ -146,15 +146,18 @@ double readingResolution(const PdfPage& page, double dpi)
 }
 
 // What reading a page at `dpi` is expected to take of memory: the engine
-// with its models, the rendered picture and the engine's working copies of
-// it (about eight bytes a pixel all told).
-constexpr double kEngineBytes = 32.0 * 1024 * 1024;
-constexpr double kBytesPerPixel = 8;
-double readingCost(const PdfPage& page, double dpi)
+// that lays it out (counted as the recogniser counts one), and its
+// pictures: the page rendered in grey, its half for the layout, the
+// engine's copies of them and the pieces of lines cut out for the helpers
+// (about three bytes a pixel all told). The pictures are reserved in the
+// recogniser's budget while the page is under way: the helpers get what
+// the pages leave.
+constexpr double kPictureBytesPerPixel = 3;
+double pictureCost(const PdfPage& page, double dpi)
 {
     const QSizeF size = page.mediaBox().size();
     const double pixels = (size.width() * dpi / 72.0) * (size.height() * dpi / 72.0);
-    return kEngineBytes + kBytesPerPixel * std::max(0.0, pixels);
+    return kPictureBytesPerPixel * std::max(0.0, pixels);
 }
 
 // How much memory recognition may take at once.
@@ -404,6 +407,7 @@ public:
         PdfPagePtr copy;      // free-standing; the worker's until done
         double dpi = 0;       // read at
         double cost = 0;      // expected memory while it is read
+        double pictures = 0;  // of which its pictures
         QList<QRectF> unread; // areas left unread
         bool read = true;     // false: nothing on it to read
         bool submitted = false;
@@ -543,6 +547,23 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
     const int workers = std::clamp(QThread::idealThreadCount() >= 4 ? 2 : 1, 1, count);
     const int window = 2 * workers;
     const double budget = memoryBudget();
+    // The pictures of the submitted pages not yet taken back, reserved in
+    // the recogniser's budget; whatever is left goes back however the job
+    // ends, once the workers have stopped.
+    struct Reservation {
+        double pictures = 0;
+        void add(double bytes)
+        {
+            TextRecognizer::reserve(bytes);
+            pictures += bytes;
+        }
+        void remove(double bytes)
+        {
+            TextRecognizer::release(bytes);
+            pictures -= bytes;
+        }
+        ~Reservation() { TextRecognizer::release(pictures); }
+    } pictures;
     Pipeline pipeline(workers);
     pipeline.setLanguages(availableLanguages(options.languages));
     pipeline.setAskedDpi(options.dpi);
@@ -579,7 +600,8 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
         // copy's, reused when it is rendered and gone with it, instead of
         // staying in the store with the document.
         slot->dpi = readingResolution(*slot->copy, options.dpi);
-        slot->cost = readingCost(*slot->copy, slot->dpi);
+        slot->pictures = pictureCost(*slot->copy, slot->dpi);
+        slot->cost = TextRecognizer::engineMemory() + slot->pictures;
         ++working;
     };
     // Hands planned pages to the workers in page order while the budget
@@ -590,6 +612,7 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
                 continue;
             if (submittedOut > 0 && reserved + slot->cost > budget)
                 break;
+            pictures.add(slot->pictures);
             pipeline.submit(slot);
             reserved += slot->cost;
             ++submittedOut;
@@ -611,6 +634,7 @@ Result runPages(PdfDocument& doc, const Options& options, const std::function<vo
             --working;
             --submittedOut;
             reserved -= slot->cost;
+            pictures.remove(slot->pictures);
             submitWhatFits();
             if (slot->error && known) {
                 // The page still gets the text it is known to hold.

@@ -186,6 +186,8 @@ private slots:
     void wordsKeepTheirPunctuation();
     void pageReadByEngines_data();
     void pageReadByEngines();
+    void pagesAndEnginesShareTheBudget_data();
+    void pagesAndEnginesShareTheBudget();
     void pageThatCannotBeRendered();
     void skipRule_data();
     void skipRule();
@@ -490,7 +492,8 @@ void TestOcr::pageReadByEngines_data()
     QTest::addColumn<double>("cap");
     QTest::addColumn<int>("engines"); // at most; 0: as many as there are cores
     QTest::newRow("budget of the system") << 0.0 << 0;
-    QTest::newRow("small cap") << 100.0 * 1024 * 1024 << 2;
+    QTest::newRow("small cap") << 100.0 * 1024 * 1024 << 4;
+    QTest::newRow("two engines") << 50.0 * 1024 * 1024 << 2;
     QTest::newRow("one engine") << 10.0 * 1024 * 1024 << 1;
 }
 
@@ -523,6 +526,93 @@ void TestOcr::pageReadByEngines()
     const QString out = dir.filePath(QStringLiteral("out.pdf"));
     QVERIFY(doc->write(out));
     QCOMPARE(nonEmptyLines(tools::pdftotext(out)), lines);
+}
+
+// One budget for the pages under way and the engines that read them: what
+// a job reserves for its pages' pictures is not given to engines, the job
+// starts no more helpers than what is left holds, and the reservation goes
+// back however the job ends.
+void TestOcr::pagesAndEnginesShareTheBudget_data()
+{
+    QTest::addColumn<double>("cap");
+    QTest::newRow("small cap") << 100.0 * 1024 * 1024;
+    QTest::newRow("one engine") << 10.0 * 1024 * 1024;
+}
+
+void TestOcr::pagesAndEnginesShareTheBudget()
+{
+    QFETCH(double, cap);
+    struct Uncap {
+        ~Uncap() { TextRecognizer::setMemoryCap(0); }
+    } uncap;
+    TextRecognizer::setMemoryCap(cap);
+    const double engine = TextRecognizer::engineMemory();
+    QVERIFY(engine > 0);
+    auto enginesBeside = [&](double reserved) {
+        return std::clamp(int((cap - reserved) / engine), 1, QThread::idealThreadCount());
+    };
+    QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
+    QCOMPARE(TextRecognizer::enginesAtOnce(), enginesBeside(0));
+    {
+        struct Held {
+            double bytes = 0;
+            void take(double b)
+            {
+                TextRecognizer::reserve(b);
+                bytes += b;
+            }
+            ~Held() { TextRecognizer::release(bytes); }
+        } held;
+        held.take(cap / 2);
+        QCOMPARE(TextRecognizer::enginesAtOnce(), enginesBeside(cap / 2));
+        held.take(cap);
+        QCOMPARE(TextRecognizer::enginesAtOnce(), 1); // always one
+    }
+    QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
+    TextRecognizer::release(cap); // more than there is: none left, not less
+    QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
+    QCOMPARE(TextRecognizer::enginesAtOnce(), enginesBeside(0));
+
+    // Three full A4 pages, each worth sharing out: while they are read, the
+    // pages' pictures are reserved and the helpers fit beside them and the
+    // two engines that lay the pages out.
+    QStringList lines = kScanLines;
+    lines << QStringLiteral("Yarın sabah toplantı saat dokuzda başlayacak.")
+          << QStringLiteral("Please send the signed copy before Friday.")
+          << QStringLiteral("Kargo ücreti fiyata dahildir.");
+    QList<QImage> images;
+    for (int i = 0; i < 3; ++i)
+        images << scanImage(lines);
+    {
+        auto doc = scanDocument(images);
+        QVERIFY(doc);
+        int calls = 0;
+        double mostReserved = 0;
+        QStringList overruns;
+        const OCR::Result r = OCR::run(*doc, OCR::Options{}, [&](double) {
+            ++calls;
+            const double reserved = TextRecognizer::reservedMemory();
+            mostReserved = std::max(mostReserved, reserved);
+            const int helpers = TextRecognizer::helperCount();
+            if (helpers > std::max(0, enginesBeside(reserved) - 2))
+                overruns << QStringLiteral("%1 helpers beside %2 reserved").arg(helpers).arg(reserved);
+        });
+        QCOMPARE(r.recognizedPages, 3);
+        QCOMPARE(calls, 3);
+        QVERIFY(mostReserved > 0); // the next pages, under way while one is put in place
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1String("; "))));
+        QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
+        QCOMPARE(TextRecognizer::helperCount(), 0);
+    }
+    {
+        // Cancelled after the first page, with the next one under way.
+        auto doc = scanDocument(images);
+        int asked = 0;
+        const OCR::Result r = OCR::run(
+            *doc, OCR::Options{}, [](double) {}, [&] { return ++asked > 1; });
+        QCOMPARE(r.recognizedPages, 1);
+        QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
+    }
 }
 
 void TestOcr::pageThatCannotBeRendered()

@@ -245,19 +245,32 @@ constexpr size_t kIdleEngines = 2;
 std::atomic<int> g_recognizers{0};
 int busyEngines() { return g_recognizers.load(); }
 
-// What an engine takes while it reads: its models (a fifth of a hundred
-// megabytes for two languages) and a piece of a page with the engine's
-// working copies of it.
-constexpr double kEngineCost = 40.0 * 1024 * 1024;
+// What an engine takes while it reads: its models (some 8 MB for two
+// languages, without the ambiguity table the module leaves out), a piece
+// of a page with the engine's working copies of it, and the heap of its
+// thread; measured at 13 MB for two languages, counted with room to spare
+// for larger models.
+constexpr double kEngineCost = 24.0 * 1024 * 1024;
 
 std::atomic<double> g_memoryCap{0};
 
+// What callers have set aside of the budget for the pages they have under
+// way (their pictures).
+std::mutex g_reservedMutex;
+double g_reserved = 0;
+
+double reserved()
+{
+    std::lock_guard lock(g_reservedMutex);
+    return g_reserved;
+}
+
 // How many engines may be at work at once: one per core, as many as the
-// memory budget holds, at least one.
+// memory budget holds beside the pages under way, at least one.
 int engineLimit()
 {
     const int cores = std::max(1, QThread::idealThreadCount());
-    const int byMemory = int(TextRecognizer::memoryBudget() / kEngineCost);
+    const int byMemory = int(std::max(0.0, TextRecognizer::memoryBudget() - reserved()) / kEngineCost);
     return std::max(1, std::min(cores, byMemory));
 }
 
@@ -1113,9 +1126,8 @@ void TextRecognizer::releaseCachedEngines()
 
 double TextRecognizer::memoryBudget()
 {
-    // Nine engines and two pages at work: a job reads as fast with them as
-    // with one engine per core of a larger machine, where the cores are
-    // shared with the rest of the desktop.
+    // Two A4 pages at work and fourteen engines reading them fit in it (an
+    // engine for each core of a 15-core machine on a page of its own).
     constexpr double kMost = 384.0 * 1024 * 1024;
     if (const double cap = g_memoryCap.load(); cap > 0)
         return cap;
@@ -1136,6 +1148,23 @@ double TextRecognizer::memoryBudget()
 }
 
 void TextRecognizer::setMemoryCap(double bytes) { g_memoryCap = std::max(0.0, bytes); }
+
+void TextRecognizer::reserve(double bytes)
+{
+    std::lock_guard lock(g_reservedMutex);
+    g_reserved += std::max(0.0, bytes);
+}
+
+void TextRecognizer::release(double bytes)
+{
+    std::lock_guard lock(g_reservedMutex);
+    // Never below nothing, whatever rounding the sums bring.
+    g_reserved = std::max(0.0, g_reserved - std::max(0.0, bytes));
+}
+
+double TextRecognizer::reservedMemory() { return reserved(); }
+
+double TextRecognizer::engineMemory() { return kEngineCost; }
 
 int TextRecognizer::enginesAtOnce() { return engineLimit(); }
 

@@ -114,9 +114,19 @@ public:
     // many as the cores and the memory budget allow; helpers idle for a
     // while end. How much memory recognition may take: half of what the
     // system has available now, at most 384 MB, or the cap when one is set
-    // (0: none). Each engine is counted at 40 MB.
+    // (0: none). Each engine is counted at engineMemory(), what callers
+    // have reserved for the pages they have under way (their pictures)
+    // beside.
     static double memoryBudget();
     static void setMemoryCap(double bytes);
+    static double engineMemory();
+    // Sets aside `bytes` of the budget for a page under way, and gives them
+    // back: one budget for pages and engines together, the engines getting
+    // what the pages leave. Every reserve() is matched by a release() of
+    // the same amount.
+    static void reserve(double bytes);
+    static void release(double bytes);
+    static double reservedMemory();
     // Engines that may be at work at once, within the budget.
     static int enginesAtOnce();
     // Helpers there are now.
