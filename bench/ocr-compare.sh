@@ -25,7 +25,11 @@
 # Measured on the 15-core build machine (the ratio from one run): a4 at
 # load 6, 0.44 (before 0.47; words 0.9958, ocrmypdf 0.9940; peak 422 MB);
 # at load 40-48, a4 0.48, fine 0.17 (before 0.28; words 0.9954, before
-# 0.9932, ocrmypdf 0.6856).
+# 0.9932, ocrmypdf 0.6856). With the engines' ambiguity table left out and
+# one budget for pages and engines, at load 6-7 against the build before
+# in the same period: a4 0.36 (before 0.43; words 0.9960, before 0.9958;
+# peak 281 MB, before 421); PAGES=80 peak 367-378 MB (before 527-531);
+# large peak 382 MB (before 519) at the same speed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}

@@ -19,6 +19,9 @@
 # machine): at load 6-12, 0.33 in three runs (before, alternating with it:
 # 0.36), 960/960 words against tesseract's 919/960, peak 322 MB; at load
 # 19-24, 0.35-0.38 (before 0.38-0.41); at load 42-50, 0.67-0.87 for both.
+# With the engines' ambiguity table left out (fifteen engines fit in the
+# budget), at load 6: 0.25-0.28 (before, alternating with it: 0.32-0.33),
+# 960/960 words, peak 266 MB (before 322).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}
