@@ -287,6 +287,7 @@ private slots:
     void outline();
     void changedPageDrawnAgain();
     void paintTakesInFinishedPictures();
+    void pagesAroundAfterThoseInView();
     void emptyDocument();
     void corpus();
 };
@@ -1081,6 +1082,29 @@ void TestCanvas::paintTakesInFinishedPictures()
         QThread::msleep(10);
         view->viewport()->grab();
     } while (view->blankPagesShown() > 0 && clock.elapsed() < 10000);
+    QCOMPARE(view->blankPagesShown(), 0);
+    QCoreApplication::processEvents();
+}
+
+// The tiles of the pages in view are made first, alone; those of the page
+// below follow once they are there, so that scrolling on finds it drawn.
+void TestCanvas::pagesAroundAfterThoseInView()
+{
+    FakeWindow window;
+    DocModel model(pages(3));
+    model.setWindow(&window);
+    QWidget frame;
+    frame.resize(kView);
+    CanvasBinding binding(&model, &frame);
+    PageCanvas* view = binding.canvas();
+    view->setGeometry(QRect(QPoint(0, 0), kView));
+    frame.show();
+    QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+    // One page in view, one tile of it.
+    QCOMPARE(view->pendingRenders(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(view->pendingRenders() == 0, 20000);
+    view->goTo(1);
+    view->viewport()->grab();
     QCOMPARE(view->blankPagesShown(), 0);
     QCoreApplication::processEvents();
 }

@@ -153,6 +153,8 @@ struct PageCanvas::Impl {
     };
     QHash<quint64, Text> texts;
     bool requestQueued = false;
+    // The pages around the view wait for the tiles in view.
+    bool aroundWaiting = false;
     bool paused = false;
     bool goingTo = false;
     int blank = 0; // pages the last paint left white
@@ -287,11 +289,13 @@ struct PageCanvas::Impl {
             q, [this] { requestVisible(); }, Qt::QueuedConnection);
     }
 
-    // Asks for the tiles of the visible pages, then of one page above and
-    // below; drawings of pages further away are let go.
+    // Asks for the tiles of the visible pages, then, once those are made,
+    // of one page above and below (made at the same time, they would slow
+    // down the ones in view); drawings of pages further away are let go.
     void requestVisible()
     {
         requestQueued = false;
+        aroundWaiting = false;
         if (pages.isEmpty() || paused)
             return;
         const QRectF view(QPointF(0, 0), QSizeF(q->viewport()->size()));
@@ -300,10 +304,17 @@ struct PageCanvas::Impl {
             return;
         const int first = wanted.first(), last = wanted.last();
         QSet<quint64> keep;
+        bool making = false;
         for (int i : wanted) {
-            for (const auto& key : tilesIn(i, view))
+            for (const auto& key : tilesIn(i, view)) {
                 renderer.request(key, drawing(i));
+                making |= renderer.isMaking(key);
+            }
             keep.insert(pages[i]->id());
+        }
+        if (making) {
+            aroundWaiting = true;
+            return;
         }
         // The page before and the page after: whole at the usual sizes;
         // zoomed far in, as far as a screenful of scrolling would show.
@@ -647,6 +658,12 @@ PageCanvas::PageCanvas(QWidget* parent) : QAbstractScrollArea(parent), d(std::ma
         const int i = d->indexOf(id);
         if (i >= 0)
             viewport()->update(d->viewRect(i).toAlignedRect());
+        if (d->aroundWaiting)
+            d->scheduleRequests();
+    });
+    connect(&d->renderer, &PageRenderer::tileFailed, this, [this] {
+        if (d->aroundWaiting)
+            d->scheduleRequests();
     });
 }
 

@@ -101,6 +101,15 @@ void PageRenderer::start(const Key& key, const PdfPageDrawing& drawing)
     });
 }
 
+bool PageRenderer::isMaking(const Key& key) const
+{
+    const Place place = placeOf(key);
+    if (const auto it = m_waiting.constFind(place); it != m_waiting.cend() && it->key == key)
+        return true;
+    const auto it = m_inFlight.constFind(place);
+    return it != m_inFlight.cend() && it.value() == key.revision;
+}
+
 void PageRenderer::takeFinished()
 {
     std::vector<Made> tiles;

@@ -56,6 +56,9 @@ public:
     // and replaces any other waiting (the latest wins).
     void request(const Key& key, const PdfPageDrawing& drawing);
 
+    // Whether the tile is being made or waits to be.
+    bool isMaking(const Key& key) const;
+
     // Cached tiles of a page at any revision and scale, for standing in
     // while the wanted ones are made: the scale nearest `scale` of the
     // newest revision that has any.
