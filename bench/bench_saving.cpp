@@ -206,6 +206,8 @@ void benchRecognition(const QString& source, const QTemporaryDir& dir)
     m.setWindow(&w);
     Responsiveness r;
     QElapsedTimer t;
+    const bool peakReset = benchsupport::resetPeak();
+    const double rssBefore = double(benchsupport::rssKiB()) / 1024.0;
     r.start();
     t.start();
     m.runOCR();
@@ -213,11 +215,14 @@ void benchRecognition(const QString& source, const QTemporaryDir& dir)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     r.stop();
+    const double peak = peakReset ? double(benchsupport::peakSinceResetKiB()) / 1024.0 : peakMB();
     std::printf("recognition of an open %d-page document, %d scans: %.0f ms in the background, %.0f ms by OCR::run "
                 "(ratio %.2f)\n",
                 m.doc()->pageCount(), scans, ms, directMs, ms / directMs);
     std::printf("  longest time without handling events: %lld ms; %s\n", r.longest,
                 m.message() ? qPrintable(*m.message()) : "no toast");
+    std::printf("  resident memory: %.0f MB before, peak %.0f MB, %.0f MB after\n", rssBefore, peak,
+                double(benchsupport::rssKiB()) / 1024.0);
 }
 
 } // namespace
