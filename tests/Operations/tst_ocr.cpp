@@ -5,6 +5,7 @@
 #include "Operations/OCR.h"
 #include "Operations/Render.h"
 #include "support/Fixtures.h"
+#include "support/MuPdfStore.h"
 #include "support/Tools.h"
 
 #include <QPainter>
@@ -188,6 +189,7 @@ private slots:
     void pageReadByEngines();
     void pagesAndEnginesShareTheBudget_data();
     void pagesAndEnginesShareTheBudget();
+    void recognitionLeavesTheStoreAsItWas();
     void pageThatCannotBeRendered();
     void skipRule_data();
     void skipRule();
@@ -613,6 +615,28 @@ void TestOcr::pagesAndEnginesShareTheBudget()
         QCOMPARE(r.recognizedPages, 1);
         QCOMPARE(TextRecognizer::reservedMemory(), 0.0);
     }
+}
+
+// Recognition draws each page from a copy of its own, and what the store
+// keeps of the pictures for that goes with the copy: a long job leaves the
+// store as it found it instead of filling it with decoded scans.
+void TestOcr::recognitionLeavesTheStoreAsItWas()
+{
+    QList<QImage> images;
+    for (int i = 0; i < 3; ++i)
+        images << scanImage({kScanLines[i]}, {595, 300});
+    auto doc = scanDocument(images);
+    QVERIFY(doc);
+    // What the document's own reading (its text, for the skip rule) keeps
+    // is there before the job too.
+    for (const PdfPagePtr& page : doc->pages())
+        QVERIFY(page->text().trimmed().isEmpty());
+    const qint64 before = mupdfstore::bytes();
+    QVERIFY(before >= 0);
+    QCOMPARE(OCR::run(*doc, OCR::Options{}).recognizedPages, 3);
+    // Each scan decodes to 2 MB (2066 x 1042 grey) and takes some 58 KB as
+    // it is stored in the file.
+    QVERIFY2(mupdfstore::bytes() - before < 20'000, qPrintable(QString::number(mupdfstore::bytes() - before)));
 }
 
 void TestOcr::pageThatCannotBeRendered()

@@ -1,9 +1,9 @@
 // How finely the pictures of a page are drawn, and what is kept of them
 // once drawn.
 
-#include "Platform/Pdf/MuPdf.h"
 #include "Platform/Pdf/Pdf.h"
 #include "Platform/RawPdf.h"
+#include "support/MuPdfStore.h"
 
 #include <QtTest>
 
@@ -35,36 +35,6 @@ QByteArray pageWith(int w, int h, const QByteArray& cm, const QByteArray& logoCm
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
     return b.build(catalog);
-}
-
-// What MuPDF's shared store holds now, in bytes, by its own account.
-qint64 storeBytes()
-{
-    QByteArray report;
-    mu::check([&](fz_context* c) {
-        fz_buffer* buf = fz_new_buffer(c, 4096);
-        fz_output* out = nullptr;
-        fz_var(out);
-        fz_try(c)
-        {
-            out = fz_new_output_with_buffer(c, buf);
-            fz_debug_store(c, out);
-            fz_close_output(c, out);
-            unsigned char* data = nullptr;
-            const size_t n = fz_buffer_storage(c, buf, &data);
-            report = QByteArray(reinterpret_cast<const char*>(data), qsizetype(n));
-        }
-        fz_always(c)
-        {
-            fz_drop_output(c, out);
-            fz_drop_buffer(c, buf);
-        }
-        fz_catch(c) { fz_rethrow(c); }
-    });
-    // "max=N, size=N, actual size=N" closes the report.
-    const qsizetype at = report.lastIndexOf("max=");
-    const qsizetype size = at < 0 ? -1 : report.indexOf(", size=", at);
-    return size < 0 ? -1 : report.mid(size + 7).split(',').value(0).toLongLong();
 }
 
 } // namespace
@@ -114,7 +84,7 @@ private slots:
     void decodedPicturesGoWithTheirDocument()
     {
         QFETCH(bool, copy);
-        const qint64 before = storeBytes();
+        const qint64 before = mupdfstore::bytes();
         QVERIFY(before >= 0);
         auto doc = PdfDocument::open(pageWith(3000, 3000, "400 0 0 300 0 0"));
         QVERIFY(doc);
@@ -126,11 +96,12 @@ private slots:
             o.scale = 8; // 3200 x 2400: every pixel of the picture is decoded
             o.grey = true;
             QVERIFY(!page->render(o).isNull());
-            QVERIFY2(storeBytes() - before >= 9'000'000, qPrintable(QString::number(storeBytes() - before)));
+            QVERIFY2(mupdfstore::bytes() - before >= 9'000'000,
+                     qPrintable(QString::number(mupdfstore::bytes() - before)));
             if (!copy)
                 doc.reset();
         }
-        QVERIFY2(storeBytes() - before < 100'000, qPrintable(QString::number(storeBytes() - before)));
+        QVERIFY2(mupdfstore::bytes() - before < 100'000, qPrintable(QString::number(mupdfstore::bytes() - before)));
     }
 };
 
