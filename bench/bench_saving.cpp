@@ -114,6 +114,24 @@ void waitForSave(const DocModel& m)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Writes `m` to `path` and waits for the outcome; the milliseconds from the
+// start until the outcome arrived. What the event loop does after it in the
+// same turn (the settings' write of the recent documents, which a save
+// made in one piece left for later as well) is not counted.
+double timedSave(DocModel& m, const QString& path, bool* ok = nullptr)
+{
+    QElapsedTimer t;
+    double ms = -1;
+    t.start();
+    m.write(path, [&](bool done) {
+        ms = double(t.nsecsElapsed()) / 1e6;
+        if (ok)
+            *ok = done;
+    });
+    waitForSave(m);
+    return ms >= 0 ? ms : double(t.nsecsElapsed()) / 1e6;
+}
+
 void benchSave(const QString& source, const QTemporaryDir& dir)
 {
     const int pages = PDFOps::load(source)->pageCount();
@@ -125,11 +143,7 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
         DocModel m(PDFOps::load(source), source);
         m.setWindow(&w);
         m.rotate({0}, 90);
-        QElapsedTimer t;
-        t.start();
-        m.write(dir.filePath(QStringLiteral("plain.pdf")));
-        waitForSave(m);
-        plainMs = double(t.nsecsElapsed()) / 1e6;
+        plainMs = timedSave(m, dir.filePath(QStringLiteral("plain.pdf")));
     }
 
     // The same pages baked one after the other, as the bake would without
@@ -161,13 +175,9 @@ void benchSave(const QString& source, const QTemporaryDir& dir)
     int progressSteps = 0;
     QObject::connect(&m, &DocModel::progressChanged, [&] { progressSteps += m.progress().has_value(); });
     Responsiveness r;
-    QElapsedTimer t;
     bool ok = false;
     r.start();
-    t.start();
-    m.write(dir.filePath(QStringLiteral("baked.pdf")), [&](bool done) { ok = done; });
-    waitForSave(m);
-    const double savedMs = double(t.nsecsElapsed()) / 1e6;
+    const double savedMs = timedSave(m, dir.filePath(QStringLiteral("baked.pdf")), &ok);
     r.stop();
     const double peak = peakReset ? double(benchsupport::peakSinceResetKiB()) / 1024.0 : peakMB();
     std::printf("save %d pages, %d marked: %.0f ms (%s), peak RSS %.0f MB (%.0f MB before)\n", pages,

@@ -23,8 +23,14 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 display=:$((RANDOM % 300 + 200))
 Xvfb $display -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# Until the server takes connections (a busy machine may need more than a
+# second): a program started before would end at once without a display.
+for ((i = 0; i < 200; i++)); do
+  kill -0 $xvfb 2>/dev/null || { echo "startup-compare: Xvfb did not start on $display" >&2; exit 1; }
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
 "$here/make-text-pdf.sh" "$work/belge.pdf" 20 >/dev/null 2>&1 || { echo "no fixture"; exit 1; }
 "$here/make-text-pdf.sh" "$work/buyuk.pdf" 2000 >/dev/null 2>&1 || { echo "no fixture"; exit 1; }
 probe="$build/bench/bench_screen_probe"
