@@ -3,6 +3,7 @@
 // writing never changes the document being written.
 
 #include "LayerSupport.h"
+#include "Platform/Pdf/MuPdf.h"
 #include "Platform/Pdf/Pdf.h"
 #include "support/Fixtures.h"
 
@@ -92,6 +93,68 @@ private slots:
         QFETCH(unsigned, access);
         QFETCH(int, p);
         QCOMPARE(PdfAccess::toPdfPermissions(access), p);
+    }
+
+    // A copy of a document as it was read reads the same bytes, shared
+    // rather than written out again; once anything changed, it is written
+    // out and holds the change. Either way it is the document as it is now,
+    // and independent of it.
+    void copyOfUnchangedDocument_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a page turned") << "rotate" << false;
+        QTest::newRow("a note added") << "note" << false;
+        QTest::newRow("a page removed") << "remove" << false;
+        QTest::newRow("a page of another document") << "insert" << false;
+        QTest::newRow("a title") << "title" << false;
+    }
+    void copyOfUnchangedDocument()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shared);
+        const QList<QImage> scans{fixtures::photo(400, 300), fixtures::photo(300, 400, 2)};
+        const QString source = path("copy-source");
+        QVERIFY(tools::writeFile(source, fixtures::imagePdf(scans, 72)));
+        PdfDocumentPtr doc = PdfDocument::open(source);
+        QVERIFY(doc);
+        if (change == "rotate")
+            doc->page(1)->setRotation(90);
+        else if (change == "note")
+            doc->page(0)->addAnnotation(PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(20, 20, 22, 22)));
+        else if (change == "remove")
+            doc->removePage(0);
+        else if (change == "insert") {
+            PdfDocumentPtr other = PdfDocument::open(source);
+            QVERIFY(other);
+            doc->insertCopies(*other, {0});
+        } else if (change == "title") {
+            PdfAttributes a = doc->attributes();
+            a.entries["Title"] = QStringLiteral("Başlık");
+            doc->setAttributes(a);
+        }
+
+        PdfDocumentPtr copy = doc->copy();
+        QVERIFY(copy);
+        QCOMPARE(copy->store()->bytes.constData() == doc->store()->bytes.constData(), shared);
+        QCOMPARE(copy->pageCount(), doc->pageCount());
+        for (int i = 0; i < doc->pageCount(); ++i) {
+            QCOMPARE(copy->page(i)->rotation(), doc->page(i)->rotation());
+            QCOMPARE(copy->page(i)->annotations().size(), doc->page(i)->annotations().size());
+            QCOMPARE(copy->page(i)->mediaBox(), doc->page(i)->mediaBox());
+        }
+        QCOMPARE(copy->attributes().entries.value("Title"), doc->attributes().entries.value("Title"));
+
+        const int turned = doc->page(0)->rotation();
+        copy->page(0)->setRotation(turned + 180);
+        copy->removePage(copy->pageCount() - 1);
+        QCOMPARE(doc->page(0)->rotation(), turned);
+        QCOMPARE(copy->pageCount() + 1, doc->pageCount());
+        QVERIFY(!writeChecked(*copy, "copy-" + QString(QTest::currentDataTag()).replace(' ', '-')).isEmpty());
+        QVERIFY(!writeChecked(*doc, "copied-" + QString(QTest::currentDataTag()).replace(' ', '-')).isEmpty());
+        QCOMPARE(int(tools::pageSizes(path("copied-" + QString(QTest::currentDataTag()).replace(' ', '-'))).size()),
+                 doc->pageCount());
     }
 
     // AES-256 (R6) with the given passwords and rights, as qpdf and poppler

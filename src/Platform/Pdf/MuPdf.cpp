@@ -152,6 +152,19 @@ void forbidRepair(Store& s)
         s.doc->repair_attempted = 1;
 }
 
+bool hasChanges(const Store& s)
+{
+    pdf_document* d = s.doc;
+    if (!d)
+        return false;
+    // Every change goes into MuPDF's incremental section, also in a file it
+    // repaired while opening (openStore() repairs the same bytes the same
+    // way). Unknown counts as changed.
+    int changed = 1;
+    attempt([&](fz_context* c) { changed = pdf_has_unsaved_changes(c, d); });
+    return changed != 0;
+}
+
 namespace {
 enum class Usable { No, Yes, IntactButEmpty, LostInRepair };
 

@@ -95,6 +95,9 @@ bool checkPageTree(Store& store);
 bool settle(Store& store);
 // No repair from now on: an object that cannot be read is missing.
 void forbidRepair(Store& store);
+// Whether anything of the document was changed (an object altered, added or
+// deleted) since it was read from its bytes.
+bool hasChanges(const Store& store);
 
 // The page objects of a document in page order (the entries of the /Kids
 // arrays, as pdf_lookup_page_obj() gives them), found in one walk over the

@@ -251,7 +251,8 @@ void graftInto(const StorePtr& dst, const QList<PdfPagePtr>& pages)
     std::vector<pdf_obj*> srcObjs;
     for (const auto& p : pages)
         srcObjs.push_back(p->object());
-    CopiedPages copied = mu::copyPages(src->doc, dst->doc, srcObjs);
+    const bool sameBytes = !src->bytes.isEmpty() && src->bytes.constData() == dst->bytes.constData();
+    CopiedPages copied = mu::copyPages(src->doc, dst->doc, srcObjs, sameBytes);
     const std::vector<pdf_obj*>& copies = copied.pages;
     const std::vector<PageCopier::AnnotPair>& map = copied.annotations;
     shareLayerFonts(*src, *dst, srcObjs, copies);
@@ -574,8 +575,16 @@ PdfDocumentPtr PdfDocument::copy() const
             s->path = m_store->path;
         return fromStore(s);
     }
-    QString err;
-    auto bytes = snapshot(*this, &err);
+    // A document as it was read (nothing changed since) is the bytes it was
+    // read from: the copy reads them too, shared, instead of a second
+    // serialisation of the document held beside the first.
+    std::optional<QByteArray> bytes;
+    if (!m_store->bytes.isEmpty() && !hasChanges(*m_store))
+        bytes = m_store->bytes;
+    else {
+        QString err;
+        bytes = snapshot(*this, &err);
+    }
     if (!bytes)
         return nullptr;
     StorePtr s = openStore(*bytes);
