@@ -3,6 +3,7 @@
 // along (other pages, their text, their fields). Results are judged by qpdf
 // and poppler.
 
+#include "Platform/Pdf/MuPdf.h"
 #include "Platform/Pdf/Pdf.h"
 #include "Platform/QpdfJson.h"
 #include "Platform/RawPdf.h"
@@ -488,6 +489,62 @@ private slots:
         // The originals are unchanged.
         QCOMPARE(j.annotsOf(0, "/Link").size(), 5);
         QCOMPARE(labelsIn(tools::pdftotext(out, 6, 7)), QStringList({"A", "B"}));
+    }
+
+    // A page of a copy that shares the document's bytes goes back into the
+    // document with the document's own image when neither side changed that
+    // image; a changed image, or a copy written out, brings its own.
+    void imagesOfSharedBytes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("unchanged") << "" << true;
+        QTest::newRow("image changed in the copy") << "copy" << false;
+        QTest::newRow("image changed in the document") << "document" << false;
+        QTest::newRow("document changed before the copy") << "before" << false;
+    }
+    void imagesOfSharedBytes()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QString source = m_dir.filePath("scans.pdf");
+        QVERIFY(tools::writeFile(source,
+                                 fixtures::imagePdf({fixtures::photo(300, 200), fixtures::photo(200, 300, 2)}, 72)));
+        PdfDocumentPtr doc = PdfDocument::open(source);
+        QVERIFY(doc);
+        fz_context* c = mu::ctx();
+        auto imageOf = [c](const PdfPagePtr& page) {
+            pdf_obj* xobjects = pdf_dict_getl(c, page->object(), PDF_NAME(Resources), PDF_NAME(XObject), nullptr);
+            return pdf_dict_len(c, xobjects) == 1 ? pdf_dict_get_val(c, xobjects, 0) : nullptr;
+        };
+        const int image = pdf_to_num(c, imageOf(doc->page(0)));
+        QVERIFY(image > 0);
+        auto touch = [c, imageOf](const PdfPagePtr& page) {
+            pdf_dict_put_bool(c, pdf_resolve_indirect(c, imageOf(page)), PDF_NAME(Interpolate), 1);
+        };
+        if (change == "before")
+            doc->page(1)->setRotation(90);
+        PdfDocumentPtr copy = doc->copy();
+        QVERIFY(copy);
+        // The recognition's kind of change: something added to the page.
+        copy->page(0)->addAnnotation(PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(10, 10, 20, 20)));
+        copy->page(0)->setRotation(180);
+        if (change == "copy")
+            touch(copy->page(0));
+        if (change == "document")
+            touch(doc->page(0));
+
+        QVERIFY(doc->replacePage(0, copy->page(0)));
+        const int now = pdf_to_num(c, imageOf(doc->page(0)));
+        QCOMPARE(now == image, same);
+        QCOMPARE(doc->page(0)->rotation(), 180);
+        const QString out = written(*doc);
+        QVERIFY(tools::qpdfCheck(out));
+        const tools::Result list = tools::run("pdfimages", {"-list", out});
+        QCOMPARE(QString::fromUtf8(list.out).split('\n').filter("image").size(), 2);
+        // The new page shows the copy's image as the copy had it.
+        QCOMPARE(bool(pdf_dict_get_bool(c, pdf_resolve_indirect(c, imageOf(doc->page(0))), PDF_NAME(Interpolate))),
+                 change == "copy");
     }
 
     // Moving page objects between documents (insertPages) and free-standing

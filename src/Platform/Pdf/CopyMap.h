@@ -27,8 +27,9 @@ struct CopiedPages {
     std::vector<PageCopier::AnnotPair> annotations;
 };
 
-// Copies `pages` of `src` into `dst` with one PageCopier. Throws mu::Error;
-// nothing is left referenced then.
-CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages);
+// Copies `pages` of `src` into `dst` with one PageCopier (see
+// PageCopier::setSameBytes() for `sameBytes`). Throws mu::Error; nothing is
+// left referenced then.
+CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages, bool sameBytes = false);
 
 } // namespace mu

@@ -110,6 +110,47 @@ pdf_obj* PageCopier::copyIndirect(pdf_obj* ref, int srcNum, bool remember)
     return out;
 }
 
+namespace {
+
+// Nothing in `obj` refers to another object.
+bool selfContained(fz_context* c, pdf_obj* obj, int depth)
+{
+    if (pdf_is_indirect(c, obj) || depth > 8)
+        return false;
+    if (pdf_is_dict(c, obj)) {
+        for (int i = 0, n = pdf_dict_len(c, obj); i < n; ++i)
+            if (!selfContained(c, pdf_dict_get_val(c, obj, i), depth + 1))
+                return false;
+    } else if (pdf_is_array(c, obj)) {
+        for (int i = 0, n = pdf_array_len(c, obj); i < n; ++i)
+            if (!selfContained(c, pdf_array_get(c, obj, i), depth + 1))
+                return false;
+    }
+    return true;
+}
+
+// Object `num` of `d` is no longer as its bytes hold it. (MuPDF puts what
+// changes into an incremental section, made on the first change.)
+bool changedSinceRead(fz_context* c, pdf_document* d, int num)
+{
+    return pdf_has_unsaved_changes(c, d) && pdf_xref_is_incremental(c, d, num);
+}
+
+} // namespace
+
+// Object `num` of the source is an image as the shared bytes hold it, and
+// so is the target's object of that number.
+bool PageCopier::sharedImage(pdf_obj* ref, int num)
+{
+    fz_context* c = m_ctx;
+    if (!m_sameBytes || m_src == m_dst || num >= pdf_xref_len(c, m_dst) || !pdf_is_stream(c, ref))
+        return false;
+    if (changedSinceRead(c, m_src, num) || changedSinceRead(c, m_dst, num))
+        return false;
+    pdf_obj* dict = pdf_resolve_indirect(c, ref);
+    return pdf_name_eq(c, pdf_dict_get(c, dict, PDF_NAME(Subtype)), PDF_NAME(Image)) && selfContained(c, dict, 0);
+}
+
 // A deep copy into the target through the map: every source object is
 // copied once; barriers become null.
 pdf_obj* PageCopier::graft(pdf_obj* obj)
@@ -123,6 +164,12 @@ pdf_obj* PageCopier::graft(pdf_obj* obj)
             return PDF_NULL;
         if (size_t(num) < m_map.size() && m_map[size_t(num)])
             return pdf_new_indirect(c, m_dst, m_map[size_t(num)], 0);
+        if (sharedImage(obj, num)) {
+            if (size_t(num) >= m_map.size())
+                m_map.resize(size_t(num) + 1, 0);
+            m_map[size_t(num)] = num;
+            return pdf_new_indirect(c, m_dst, num, 0);
+        }
         return copyIndirect(obj, num, true);
     }
     if (pdf_is_dict(c, obj)) {
@@ -650,7 +697,7 @@ void PageCopier::finish()
             m_annotMap.push_back({a.src, a.dst});
 }
 
-CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages)
+CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pdf_obj*>& pages, bool sameBytes)
 {
     CopiedPages out;
     out.pages.assign(pages.size(), nullptr);
@@ -659,6 +706,7 @@ CopiedPages copyPages(pdf_document* src, pdf_document* dst, const std::vector<pd
     const bool ok = attempt(
         [&](fz_context* c) {
             copier = new PageCopier(c, src, dst);
+            copier->setSameBytes(sameBytes);
             for (size_t i = 0; i < pages.size(); ++i)
                 out.pages[i] = copier->copy(pages[i]);
             copier->finish();

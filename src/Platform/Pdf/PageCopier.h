@@ -42,6 +42,13 @@ public:
     // at the copies and drops the rest. Call once, after the last copy().
     void finish();
 
+    // The two documents were read from the same bytes (a copy of a document
+    // that was unchanged when it was made, and that document). An image that
+    // neither changed since, and that refers to nothing else, is then the
+    // same object in both: the target's own is used instead of a second copy
+    // of its data. Call before the first copy().
+    void setSameBytes(bool same) { m_sameBytes = same; }
+
     // Which source annotation (the entry of the source page's /Annots)
     // became which copy, in copy order; dropped annotations are not listed.
     // Complete after finish().
@@ -67,9 +74,12 @@ private:
     pdf_obj* annotCopyFor(int srcNum, int instance);
     void removeFromPage(pdf_obj* annot);
 
+    bool sharedImage(pdf_obj* ref, int num);
+
     fz_context* m_ctx;
     pdf_document* m_src;
     pdf_document* m_dst;
+    bool m_sameBytes = false;
     std::vector<int> m_map; // target object number by source number
 
     struct PagePair {
