@@ -491,9 +491,9 @@ private slots:
         QCOMPARE(labelsIn(tools::pdftotext(out, 6, 7)), QStringList({"A", "B"}));
     }
 
-    // A page of a copy that shares the document's bytes goes back into the
-    // document with the document's own image when neither side changed that
-    // image; a changed image, or a copy written out, brings its own.
+    // A page of a copy (which shares the document's bytes) goes back into
+    // the document with the document's own image when neither side changed
+    // that image; a changed image brings its own.
     void imagesOfSharedBytes_data()
     {
         QTest::addColumn<QString>("change");
@@ -501,7 +501,7 @@ private slots:
         QTest::newRow("unchanged") << "" << true;
         QTest::newRow("image changed in the copy") << "copy" << false;
         QTest::newRow("image changed in the document") << "document" << false;
-        QTest::newRow("document changed before the copy") << "before" << false;
+        QTest::newRow("another page changed before the copy") << "before" << true;
     }
     void imagesOfSharedBytes()
     {

@@ -95,25 +95,22 @@ private slots:
         QCOMPARE(PdfAccess::toPdfPermissions(access), p);
     }
 
-    // A copy of a document as it was read reads the same bytes, shared
-    // rather than written out again; once anything changed, it is written
-    // out and holds the change. Either way it is the document as it is now,
-    // and independent of it.
-    void copyOfUnchangedDocument_data()
+    // A copy of a document reads the bytes the document was read from,
+    // shared rather than written out again, with what changed since made
+    // again in it: it is the document as it is now, and independent of it.
+    void copySharesTheBytes_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("shared");
-        QTest::newRow("nothing") << "" << true;
-        QTest::newRow("a page turned") << "rotate" << false;
-        QTest::newRow("a note added") << "note" << false;
-        QTest::newRow("a page removed") << "remove" << false;
-        QTest::newRow("a page of another document") << "insert" << false;
-        QTest::newRow("a title") << "title" << false;
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a page turned") << "rotate";
+        QTest::newRow("a note added") << "note";
+        QTest::newRow("a page removed") << "remove";
+        QTest::newRow("a page of another document") << "insert";
+        QTest::newRow("a title") << "title";
     }
-    void copyOfUnchangedDocument()
+    void copySharesTheBytes()
     {
         QFETCH(QString, change);
-        QFETCH(bool, shared);
         const QList<QImage> scans{fixtures::photo(400, 300), fixtures::photo(300, 400, 2)};
         const QString source = path("copy-source");
         QVERIFY(tools::writeFile(source, fixtures::imagePdf(scans, 72)));
@@ -137,7 +134,7 @@ private slots:
 
         PdfDocumentPtr copy = doc->copy();
         QVERIFY(copy);
-        QCOMPARE(copy->store()->bytes.constData() == doc->store()->bytes.constData(), shared);
+        QCOMPARE(copy->store()->bytes.constData(), doc->store()->bytes.constData());
         QCOMPARE(copy->pageCount(), doc->pageCount());
         for (int i = 0; i < doc->pageCount(); ++i) {
             QCOMPARE(copy->page(i)->rotation(), doc->page(i)->rotation());
@@ -151,10 +148,14 @@ private slots:
         copy->removePage(copy->pageCount() - 1);
         QCOMPARE(doc->page(0)->rotation(), turned);
         QCOMPARE(copy->pageCount() + 1, doc->pageCount());
-        QVERIFY(!writeChecked(*copy, "copy-" + QString(QTest::currentDataTag()).replace(' ', '-')).isEmpty());
-        QVERIFY(!writeChecked(*doc, "copied-" + QString(QTest::currentDataTag()).replace(' ', '-')).isEmpty());
-        QCOMPARE(int(tools::pageSizes(path("copied-" + QString(QTest::currentDataTag()).replace(' ', '-'))).size()),
-                 doc->pageCount());
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
+        const QString copied = writeChecked(*copy, "copy-" + tag), original = writeChecked(*doc, "copied-" + tag);
+        QVERIFY(!copied.isEmpty());
+        QVERIFY(!original.isEmpty());
+        QCOMPARE(int(tools::pageSizes(original).size()), doc->pageCount());
+        // Every page's scan is there, a page brought in included.
+        const tools::Result images = tools::run("pdfimages", {"-list", copied});
+        QCOMPARE(QString::fromUtf8(images.out).split('\n').filter("image").size(), copy->pageCount());
     }
 
     // AES-256 (R6) with the given passwords and rights, as qpdf and poppler

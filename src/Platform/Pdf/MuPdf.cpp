@@ -152,17 +152,122 @@ void forbidRepair(Store& s)
         s.doc->repair_attempted = 1;
 }
 
-bool hasChanges(const Store& s)
+namespace {
+
+// `obj` as an object of `to`, its references to objects of the same numbers
+// there. Throws through MuPDF.
+pdf_obj* rebound(fz_context* c, pdf_document* to, pdf_obj* obj, int depth)
 {
-    pdf_document* d = s.doc;
-    if (!d)
+    if (depth > 100)
+        fz_throw(c, FZ_ERROR_GENERIC, "object nested too deeply");
+    if (pdf_is_indirect(c, obj))
+        return pdf_new_indirect(c, to, pdf_to_num(c, obj), pdf_to_gen(c, obj));
+    if (pdf_is_dict(c, obj)) {
+        const int n = pdf_dict_len(c, obj);
+        pdf_obj* out = pdf_new_dict(c, to, n);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i)
+                pdf_dict_put_drop(c, out, pdf_dict_get_key(c, obj, i),
+                                  rebound(c, to, pdf_dict_get_val(c, obj, i), depth + 1));
+        }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, out);
+            fz_rethrow(c);
+        }
+        return out;
+    }
+    if (pdf_is_array(c, obj)) {
+        const int n = pdf_array_len(c, obj);
+        pdf_obj* out = pdf_new_array(c, to, n);
+        fz_try(c)
+        {
+            for (int i = 0; i < n; ++i)
+                pdf_array_push_drop(c, out, rebound(c, to, pdf_array_get(c, obj, i), depth + 1));
+        }
+        fz_catch(c)
+        {
+            pdf_drop_obj(c, out);
+            fz_rethrow(c);
+        }
+        return out;
+    }
+    return pdf_keep_obj(c, obj); // names, numbers, strings: not bound to a document
+}
+
+void replayObject(fz_context* c, pdf_document* from, pdf_document* to, int num)
+{
+    const pdf_xref_entry* e = pdf_get_xref_entry_no_null(c, from, num);
+    if (e->type != 'n' && e->type != 'o') {
+        // Deleted since it was read.
+        const pdf_xref_entry* there = pdf_get_xref_entry_no_null(c, to, num);
+        if (there->type == 'n' || there->type == 'o')
+            pdf_delete_object(c, to, num);
+        return;
+    }
+    pdf_obj* obj = pdf_load_object(c, from, num);
+    pdf_obj* copy = nullptr;
+    pdf_obj* ref = nullptr;
+    fz_buffer* buf = nullptr;
+    fz_var(copy);
+    fz_var(ref);
+    fz_var(buf);
+    fz_try(c)
+    {
+        copy = rebound(c, to, obj, 0);
+        pdf_update_object(c, to, num, copy);
+        if (pdf_obj_num_is_stream(c, from, num)) {
+            // The stream's data as its dictionary describes it (decrypted,
+            // still compressed).
+            buf = pdf_load_raw_stream_number(c, from, num);
+            ref = pdf_new_indirect(c, to, num, 0);
+            pdf_update_stream(c, to, ref, buf, 1);
+        }
+    }
+    fz_always(c)
+    {
+        fz_drop_buffer(c, buf);
+        pdf_drop_obj(c, ref);
+        pdf_drop_obj(c, copy);
+        pdf_drop_obj(c, obj);
+    }
+    fz_catch(c) { fz_rethrow(c); }
+}
+
+} // namespace
+
+bool replayChanges(const Store& from, Store& to)
+{
+    pdf_document* f = from.doc;
+    pdf_document* t = to.doc;
+    if (!f || !t)
         return false;
-    // Every change goes into MuPDF's incremental section, also in a file it
-    // repaired while opening (openStore() repairs the same bytes the same
-    // way). Unknown counts as changed.
-    int changed = 1;
-    attempt([&](fz_context* c) { changed = pdf_has_unsaved_changes(c, d); });
-    return changed != 0;
+    return attempt([&](fz_context* c) {
+        // Every change is in MuPDF's incremental section (also in a file it
+        // repaired while opening: openStore() repairs the same bytes the
+        // same way), made on the first change.
+        if (!pdf_has_unsaved_changes(c, f))
+            return;
+        const int n = pdf_xref_len(c, f);
+        if (pdf_xref_len(c, t) > n)
+            fz_throw(c, FZ_ERROR_GENERIC, "not read from the same bytes");
+        while (pdf_xref_len(c, t) < n)
+            pdf_create_object(c, t);
+        for (int num = 1; num < n; ++num)
+            if (pdf_xref_is_incremental(c, f, num))
+                replayObject(c, f, t, num);
+        // The trailer's references (a new information dictionary, say).
+        pdf_obj* ft = pdf_trailer(c, f);
+        pdf_obj* tt = pdf_trailer(c, t);
+        for (pdf_obj* key : {PDF_NAME(Root), PDF_NAME(Info)}) {
+            pdf_obj* v = pdf_dict_get(c, ft, key);
+            if (!v)
+                pdf_dict_del(c, tt, key);
+            else if (pdf_to_num(c, v) != pdf_to_num(c, pdf_dict_get(c, tt, key)))
+                pdf_dict_put_drop(c, tt, key, rebound(c, t, v, 0));
+        }
+    });
 }
 
 namespace {

@@ -95,9 +95,11 @@ bool checkPageTree(Store& store);
 bool settle(Store& store);
 // No repair from now on: an object that cannot be read is missing.
 void forbidRepair(Store& store);
-// Whether anything of the document was changed (an object altered, added or
-// deleted) since it was read from its bytes.
-bool hasChanges(const Store& store);
+// Makes in `to`, read from the same bytes as `from` (and unchanged since),
+// the changes made to `from` since it was read: the objects altered, added
+// or deleted and the trailer's references. False when that failed (`to` is
+// then of no use).
+bool replayChanges(const Store& from, Store& to);
 
 // The page objects of a document in page order (the entries of the /Kids
 // arrays, as pdf_lookup_page_obj() gives them), found in one walk over the

@@ -575,29 +575,34 @@ PdfDocumentPtr PdfDocument::copy() const
             s->path = m_store->path;
         return fromStore(s);
     }
-    // A document as it was read (nothing changed since) is the bytes it was
-    // read from: the copy reads them too, shared, instead of a second
-    // serialisation of the document held beside the first.
-    std::optional<QByteArray> bytes;
-    if (!m_store->bytes.isEmpty() && !hasChanges(*m_store))
-        bytes = m_store->bytes;
-    else {
+    auto unlocked = [this](const QByteArray& bytes) {
+        StorePtr s = openStore(bytes);
+        if (s && s->locked) {
+            const QByteArray pw = m_store->password.toUtf8();
+            const char* pwc = pw.constData();
+            pdf_document* d = s->doc;
+            attempt([&](fz_context* c) { pdf_authenticate_password(c, d, pwc); });
+            s->locked = false;
+            settle(*s);
+            forbidRepair(*s);
+        }
+        return s;
+    };
+    // The copy reads the bytes the document was read from, shared, and what
+    // changed since is changed in it too: no second serialisation of the
+    // document is held beside the first. A document made here (no bytes),
+    // or one whose changes cannot be carried over, is written out instead.
+    StorePtr s = m_store->bytes.isEmpty() ? nullptr : unlocked(m_store->bytes);
+    if (s && !replayChanges(*m_store, *s))
+        s = nullptr;
+    if (!s) {
         QString err;
-        bytes = snapshot(*this, &err);
-    }
-    if (!bytes)
-        return nullptr;
-    StorePtr s = openStore(*bytes);
-    if (!s)
-        return nullptr;
-    if (s->locked) {
-        const QByteArray pw = m_store->password.toUtf8();
-        const char* pwc = pw.constData();
-        pdf_document* d = s->doc;
-        attempt([&](fz_context* c) { pdf_authenticate_password(c, d, pwc); });
-        s->locked = false;
-        settle(*s);
-        forbidRepair(*s);
+        const std::optional<QByteArray> bytes = snapshot(*this, &err);
+        if (!bytes)
+            return nullptr;
+        s = unlocked(*bytes);
+        if (!s)
+            return nullptr;
     }
     s->password = m_store->password;
     s->path = m_store->path;
