@@ -7,13 +7,14 @@
 #
 # The document (bench_ocr make): PAGES (default 80) A4 pages of Turkish and
 # English office text scanned at 250 dpi, stored as JPEG (about 1 MB a page).
-# CASES (default "files document") chooses:
+# CASES (default "files document changed") chooses:
 #   files     the tool window without a document, on the file (the job list
 #             opens it, recognises it, writes NAME-ocr.pdf); then Escape
 #             closes the window;
 #   document  the document open in its window, the tool window as its sheet
 #             (the recognition of the open document, on a copy of it, whose
-#             pages then go into the document); then the window is closed.
+#             pages then go into the document); then the window is closed;
+#   changed   the same with the document's first page turned before.
 #
 # Reported per case (MB, from /proc/PID/status): VmRSS at rest (4 s after
 # start-up, the document open in the second case), with the tool window
@@ -22,11 +23,17 @@
 # released, helpers gone), and 5 s after the window is closed; the job's
 # wall time; the load before and after. Builds nothing; not a timed test.
 #
-# Measured on the 15-core build machine, 80 pages, at load 3-6:
-#   files     rest 47, window 50, peak 403, after 84 (78 after a manual
-#             malloc_trim), window closed 78, 17 s;
-#   document  rest 150, peak 419-424 (before: 497), after 194-195 (before:
-#             277), document closed 101-107, 16-17 s (before: 18-19 s).
+# Measured on the 15-core build machine, 80 pages, at load 2-6, against the
+# build before (a copy of the document written out in full and its pages'
+# scans copied back into the document):
+#   files     rest 47, window 50, peak 403-406, after 84-87 (78 after a
+#             malloc_trim from a debugger), window closed 78-87, 17-18 s
+#             (the same before);
+#   document  rest 150, peak 417-424 (before 497), after 190-195 (before
+#             273-277), document closed 99-107 (before 179-182), 16-19 s
+#             (before 18-26 s);
+#   changed   rest 162-163, peak 433-434 (before 517), after 190-196 (before
+#             280).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${KIVORA_BUILD_DIR:-$here/../build}}
@@ -40,7 +47,7 @@ for tool in Xvfb xdotool dbus-run-session dbus-send; do
   command -v $tool >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 pages=${PAGES:-80}
-cases=${CASES:-files document}
+cases=${CASES:-files document changed}
 appid=app.zmt.kivora
 
 work=$(mktemp -d)
@@ -69,7 +76,7 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for i in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 scan=$dir/deneme/tarama.pdf
 args=(--test-dir "$dir/deneme")
-[ "$mode" = document ] && args+=("$scan")
+[ "$mode" != files ] && args+=("$scan")
 "$app" "${args[@]}" >"$dir/app.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
@@ -77,13 +84,17 @@ state=$dir/runtime/kivora-durum-$pid.json
 send() { dbus-send --session --type=signal /kivora "$appid.deneme" "string:$1"; }
 field() { awk -v k="$1:" '$1 == k { print int($2 / 1024) }' /proc/$pid/status; }
 for i in $(seq 150); do [ -s "$state" ] && break; sleep 0.2; done
-if [ "$mode" = document ]; then
+if [ "$mode" != files ]; then
   for i in $(seq 150); do grep -q "\"sayfa\": $pages" "$state" 2>/dev/null && break; sleep 0.2; done
 fi
 sleep 4
 echo "load_before $(cut -d' ' -f1 /proc/loadavg)"
+if [ "$mode" = changed ]; then
+  send sag
+  sleep 2
+fi
 echo "rest $(field VmRSS)"
-if [ "$mode" = document ]; then send "arac-ac:ocr"; else send "arac-dosya:ocr|$scan"; fi
+if [ "$mode" != files ]; then send "arac-ac:ocr"; else send "arac-dosya:ocr|$scan"; fi
 wid=
 for i in $(seq 50); do
   wid=$(xdotool search --onlyvisible --name 'Metni Tanı' 2>/dev/null | head -1)
@@ -97,7 +108,7 @@ echo 5 >/proc/$pid/clear_refs
 xdotool windowfocus --sync "$wid" >/dev/null 2>&1
 start=$(date +%s%N)
 xdotool key --window "$wid" Return 2>/dev/null
-if [ "$mode" = document ]; then
+if [ "$mode" != files ]; then
   # The document is busy while the job runs (each command's state is
   # written 300 ms after it).
   busy=0
@@ -118,7 +129,7 @@ echo "peak $(field VmHWM)"
 echo "ended $(field VmRSS)"
 sleep 10
 echo "after $(field VmRSS)"
-if [ "$mode" = document ]; then send kapat; else xdotool key --window "$wid" Escape 2>/dev/null; fi
+if [ "$mode" != files ]; then send kapat; else xdotool key --window "$wid" Escape 2>/dev/null; fi
 sleep 5
 echo "closed $(field VmRSS)"
 echo "load_after $(cut -d' ' -f1 /proc/loadavg)"

@@ -104,6 +104,7 @@ private slots:
         QTest::newRow("nothing") << "";
         QTest::newRow("a page turned") << "rotate";
         QTest::newRow("a note added") << "note";
+        QTest::newRow("a note added and removed") << "note gone";
         QTest::newRow("a page removed") << "remove";
         QTest::newRow("a page of another document") << "insert";
         QTest::newRow("a title") << "title";
@@ -120,7 +121,10 @@ private slots:
             doc->page(1)->setRotation(90);
         else if (change == "note")
             doc->page(0)->addAnnotation(PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(20, 20, 22, 22)));
-        else if (change == "remove")
+        else if (change == "note gone") {
+            doc->page(0)->addAnnotation(PdfAnnotation::create(PdfAnnotation::Kind::Text, QRectF(20, 20, 22, 22)));
+            doc->page(0)->removeAnnotation(doc->page(0)->annotations().first());
+        } else if (change == "remove")
             doc->removePage(0);
         else if (change == "insert") {
             PdfDocumentPtr other = PdfDocument::open(source);
