@@ -17,6 +17,9 @@ std::shared_ptr<DocumentLoad> DocumentLoad::start(const QString& path, const std
         Result r;
         try {
             r.doc = PDFOps::load(load->m_path, load->m_password);
+            // The list of pages is read here too: the window's first layout
+            // needs every page.
+            r.doc->pageCount();
             r.outcome = Outcome::Opened;
         } catch (const PDFOps::OpError& e) {
             if (e.code() == PDFOps::OpError::Code::Locked)

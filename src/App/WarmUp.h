@@ -6,7 +6,10 @@
 // is connected to; loading the picture plugins (which the first icon read
 // from a file waits for, the menu bar's) and connecting to the session bus
 // (which the event loop's first turn waits for, for accessibility) while
-// the launch is set up and the document read.
+// the launch is set up and the document read; likewise Qt's list of fonts
+// and the fallbacks of the application's font (which the first text laid
+// out waits for) and the threads that share out large fills (which the first
+// paint waits for).
 namespace WarmUp {
 
 // At the very start, before the application object exists.

@@ -178,7 +178,9 @@ bool isImageFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString ext = dot > 0 ? asciiLower(name.mid(dot + 1)) : QString();
-    if (ext.isEmpty())
+    // A PDF's own extension needs no look into the type database (whose
+    // first use reads it whole).
+    if (ext.isEmpty() || ext == QLatin1String("pdf"))
         return false;
     static const QMimeDatabase db;
     const QMimeType type = db.mimeTypeForFile(QStringLiteral("x.") + ext, QMimeDatabase::MatchExtension);
