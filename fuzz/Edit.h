@@ -162,6 +162,19 @@ inline int edit(const uint8_t* data, size_t size)
         checkWritten(*other, {});
     });
 
+    // The copy background work is given: the edited document as it is now.
+    tolerate([&] {
+        const PdfDocumentPtr copy = doc->copy();
+        if (!copy)
+            return;
+        if (copy->pageCount() != doc->pageCount())
+            fail("a copy has another number of pages");
+        const PdfPagePtr mine = doc->page(at), its = copy->page(at);
+        if (mine && its && mine->text() != its->text())
+            fail("a copy reads another text");
+        checkWritten(*copy, {});
+    });
+
     // Write, plain and through the compression's passes.
     checkWritten(*doc, {});
     PdfWriteOptions compressed;
