@@ -10,6 +10,7 @@
 #include "support/Tools.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <exception>
@@ -26,18 +27,23 @@ void TestFuzzRegressions::replay_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("target");
-    const QString dir = tools::fuzzRegressionsDir();
-    if (dir.isEmpty()) {
+    // The shared inputs (beside the corpus) and those kept with the sources.
+    const QString shared = tools::fuzzRegressionsDir();
+    if (shared.isEmpty())
         QTest::newRow("no inputs") << QString() << QString();
-        return;
-    }
-    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        if (file.endsWith(QLatin1String(".md"), Qt::CaseInsensitive))
+    const QString kept =
+        QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../fuzz/regressions"));
+    for (const QString& dir : {shared, kept}) {
+        if (dir.isEmpty())
             continue;
-        for (const char* target : {"load", "edit", "fonts"})
-            QTest::newRow(qPrintable(file + QLatin1Char('/') + QLatin1String(target)))
-                << QDir(dir).filePath(file) << QString::fromLatin1(target);
+        const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            if (file.endsWith(QLatin1String(".md"), Qt::CaseInsensitive))
+                continue;
+            for (const char* target : {"load", "edit", "fonts"})
+                QTest::newRow(qPrintable(file + QLatin1Char('/') + QLatin1String(target)))
+                    << QDir(dir).filePath(file) << QString::fromLatin1(target);
+        }
     }
 }
 

@@ -243,10 +243,15 @@ bool replayChanges(const Store& from, Store& to)
     pdf_document* t = to.doc;
     if (!f || !t)
         return false;
+    // A file MuPDF repaired, or changed while opening, is not read into the
+    // same objects by every reader of its bytes (seen on damaged files
+    // after edits: a copy with another page count): such a document is
+    // written out for its copy instead.
+    if (!from.intact)
+        return false;
     return attempt([&](fz_context* c) {
-        // Every change is in MuPDF's incremental section (also in a file it
-        // repaired while opening: openStore() repairs the same bytes the
-        // same way), made on the first change.
+        // Every change is in MuPDF's incremental section, made on the first
+        // change.
         if (!pdf_has_unsaved_changes(c, f))
             return;
         const int n = pdf_xref_len(c, f);
@@ -571,6 +576,15 @@ StorePtr openStore(const QByteArray& bytes)
     case Usable::No: return nullptr;
     case Usable::Yes:
         if (checkPageTree(*s)) {
+            if (!s->locked) {
+                int repaired = 1, changed = 1;
+                pdf_document* d = s->doc;
+                attempt([&](fz_context* c) {
+                    repaired = pdf_was_repaired(c, d);
+                    changed = pdf_has_unsaved_changes(c, d);
+                });
+                s->intact = !repaired && !changed;
+            }
             forbidRepair(*s);
             return s;
         }

@@ -70,6 +70,10 @@ struct Store {
     pdf_obj* boldFont = nullptr;
     bool locked = false;           // needs a password that has not been given
     bool structureChanged = false; // page content was replaced since loading
+    // Read as the file stands: no repair, no straightened page tree, nothing
+    // changed while opening. Only such a file is read by a second reader of
+    // its bytes into the same objects under the same numbers.
+    bool intact = false;
     ~Store();
 };
 using StorePtr = std::shared_ptr<Store>;
