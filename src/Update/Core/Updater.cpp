@@ -37,6 +37,11 @@ QPointer<Updater>& sharedInstance()
     return u;
 }
 
+// The shared updater goes while the application object is still whole: its
+// network connections, closed as it goes, look for the TLS backend through
+// the application (later they find none and leave their state behind).
+void destroyShared() { delete sharedInstance().data(); }
+
 const QString kLastCheckKey = QStringLiteral("guncellemeSonDenetim");
 
 UpdateFeed::Error errnoError() { return UpdateFeed::FileError{QString::fromLocal8Bit(std::strerror(errno))}; }
@@ -98,8 +103,14 @@ Updater::~Updater() = default;
 Updater& Updater::shared()
 {
     QPointer<Updater>& u = sharedInstance();
-    if (!u)
+    if (!u) {
         u = new Updater(sharedOptions(), QCoreApplication::instance());
+        static bool routine = false;
+        if (!routine && QCoreApplication::instance()) {
+            routine = true;
+            qAddPostRoutine(destroyShared);
+        }
+    }
     return *u;
 }
 
