@@ -584,6 +584,7 @@ StorePtr openStore(const QByteArray& bytes)
                     changed = pdf_has_unsaved_changes(c, d);
                 });
                 s->intact = !repaired && !changed;
+                s->repaired = repaired != 0;
             }
             forbidRepair(*s);
             return s;
@@ -604,6 +605,7 @@ StorePtr openStore(const QByteArray& bytes)
         return nullptr;
     forbidRepair(*s);
     settle(*s);
+    s->repaired = true;
     return checkPageTree(*s) ? s : nullptr;
 }
 

@@ -74,6 +74,9 @@ struct Store {
     // changed while opening. Only such a file is read by a second reader of
     // its bytes into the same objects under the same numbers.
     bool intact = false;
+    // Read from a damaged file: MuPDF repaired it, or its page tree was made
+    // anew, while opening.
+    bool repaired = false;
     ~Store();
 };
 using StorePtr = std::shared_ptr<Store>;

@@ -607,6 +607,8 @@ PdfDocumentPtr PdfDocument::copy() const
     s->password = m_store->password;
     s->path = m_store->path;
     s->structureChanged = m_store->structureChanged;
+    // What the repair made of a damaged file is in its copy too.
+    s->repaired = s->repaired || m_store->repaired;
     return fromStore(s);
 }
 

@@ -389,5 +389,24 @@ std::optional<QByteArray> writeDocument(const PdfDocument& doc, const PdfWriteOp
         if (std::optional<QByteArray> packed = packObjectStreams(*written))
             if (packed->size() < written->size())
                 written = std::move(packed);
+    // What was read from a damaged file is read back once written: the
+    // writer can lose what the repair made of such a file (seen: a page
+    // tree whose page went missing), and such a result is refused rather
+    // than given out as the document.
+    if (written && doc.store()->repaired && opts.do_encrypt == PDF_ENCRYPT_NONE) {
+        const StorePtr back = openStore(*written);
+        int pages = -1, wanted = -2;
+        pdf_document* source = doc.store()->doc;
+        attempt([&](fz_context* c) { wanted = pdf_count_pages(c, source); });
+        if (back && !back->locked) {
+            pdf_document* bd = back->doc;
+            attempt([&](fz_context* c) { pages = pdf_count_pages(c, bd); });
+        }
+        if (pages != wanted) {
+            if (error)
+                *error = QStringLiteral("the written document does not read back");
+            return std::nullopt;
+        }
+    }
     return written;
 }
