@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -239,6 +240,10 @@ void benchRecognition(const QString& source, const QTemporaryDir& dir)
 
 int main(int argc, char** argv)
 {
+    // The settings a save writes (recent documents) go to a home of its own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Confirming prompts;
