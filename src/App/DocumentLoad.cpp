@@ -70,9 +70,3 @@ void DocumentLoad::then(QObject* receiver, std::function<void(Result)> done)
     lock.unlock();
     deliver(QPointer<QObject>(receiver), std::move(done), std::move(result));
 }
-
-bool DocumentLoad::hasEnded() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_ended;
-}

@@ -41,9 +41,6 @@ public:
     // `receiver` is gone by then. Once per load.
     void then(QObject* receiver, std::function<void(Result)> done);
 
-    // Whether the load has ended (any thread).
-    bool hasEnded() const;
-
     DocumentLoad(const QString& path, const std::optional<QString>& password);
 
 private:
@@ -52,7 +49,7 @@ private:
 
     const QString m_path;
     const std::optional<QString> m_password;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     bool m_ended = false;
     Result m_result;
     QPointer<QObject> m_receiver;

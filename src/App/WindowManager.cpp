@@ -235,15 +235,9 @@ void WindowManager::open(const QStringList& paths)
                 early = m_preloaded.takeAt(i);
                 break;
             }
-        if (early && !early->password()) {
+        if (early)
             entry->path = early->path();
-            early->then(this, [this, entry](DocumentLoad::Result r) {
-                entry->result = std::move(r);
-                finishOpenings();
-            });
-        } else {
-            startLoad(entry, std::nullopt);
-        }
+        follow(entry, early ? early : DocumentLoad::start(entry->path));
     }
     if (m_openings.empty()) {
         // Nothing to wait for.
@@ -257,11 +251,11 @@ void WindowManager::open(const QStringList& paths)
     updateBusyCursor();
 }
 
-void WindowManager::startLoad(const std::shared_ptr<Opening>& entry, const std::optional<QString>& password)
+void WindowManager::follow(const std::shared_ptr<Opening>& entry, const std::shared_ptr<DocumentLoad>& load)
 {
-    entry->password = password;
+    entry->password = load->password();
     entry->result.reset();
-    DocumentLoad::start(entry->path, password)->then(this, [this, entry](DocumentLoad::Result r) {
+    load->then(this, [this, entry](DocumentLoad::Result r) {
         entry->result = std::move(r);
         finishOpenings();
     });
@@ -312,7 +306,7 @@ void WindowManager::finishOpenings()
             }
             // Each attempt opens the file afresh: a wrong password followed
             // by the right one on one document would not decrypt it.
-            startLoad(e, *answer);
+            follow(e, DocumentLoad::start(e->path, *answer));
             break;
         }
         case DocumentLoad::Outcome::Unreadable:

@@ -97,7 +97,8 @@ private:
     // call (it closes the start window when documents are open). Entries
     // are finished in order, as their loads end.
     struct Opening;
-    void startLoad(const std::shared_ptr<Opening>& entry, const std::optional<QString>& password);
+    // The entry waits for `load` (its file, read with its password).
+    void follow(const std::shared_ptr<Opening>& entry, const std::shared_ptr<DocumentLoad>& load);
     void finishOpenings();
     void openingsEnded();
     void updateBusyCursor();
