@@ -584,7 +584,7 @@ StorePtr openStore(const QByteArray& bytes)
                     changed = pdf_has_unsaved_changes(c, d);
                 });
                 s->intact = !repaired && !changed;
-                s->repaired = repaired != 0;
+                s->repaired = repaired || changed; // a page tree made anew is a repair too
             }
             forbidRepair(*s);
             return s;
