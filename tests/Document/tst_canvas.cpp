@@ -43,7 +43,8 @@ namespace {
 constexpr QSize kView(800, 600);
 
 // The canvas of a model, shown in a window of the fixed size, every
-// picture made.
+// picture made (or, with `settled` false, as it is shown, before the event
+// loop has run).
 struct Canvas {
     FakeWindow window;
     std::unique_ptr<DocModel> model;
@@ -51,7 +52,7 @@ struct Canvas {
     std::unique_ptr<CanvasBinding> binding;
     PageCanvas* view = nullptr;
 
-    explicit Canvas(PdfDocumentPtr doc)
+    explicit Canvas(PdfDocumentPtr doc, bool settled = true)
     {
         model = std::make_unique<DocModel>(std::move(doc));
         model->setWindow(&window);
@@ -60,7 +61,8 @@ struct Canvas {
         view = binding->canvas();
         view->setGeometry(QRect(QPoint(0, 0), kView));
         frame.show();
-        settle();
+        if (settled)
+            settle();
     }
     ~Canvas() { binding.reset(); }
 
@@ -1063,15 +1065,8 @@ void TestCanvas::changedPageDrawnAgain()
 // for the event loop to deliver them: what is drawn never shows white.
 void TestCanvas::paintTakesInFinishedPictures()
 {
-    FakeWindow window;
-    DocModel model(pages(1));
-    model.setWindow(&window);
-    QWidget frame;
-    frame.resize(kView);
-    CanvasBinding binding(&model, &frame);
-    PageCanvas* view = binding.canvas();
-    view->setGeometry(QRect(QPoint(0, 0), kView));
-    frame.show();
+    Canvas c(pages(1), false);
+    PageCanvas* view = c.view;
     // The pictures in view are asked for; from here on the event loop
     // does not run.
     QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
@@ -1090,15 +1085,8 @@ void TestCanvas::paintTakesInFinishedPictures()
 // below follow once they are there, so that scrolling on finds it drawn.
 void TestCanvas::pagesAroundAfterThoseInView()
 {
-    FakeWindow window;
-    DocModel model(pages(3));
-    model.setWindow(&window);
-    QWidget frame;
-    frame.resize(kView);
-    CanvasBinding binding(&model, &frame);
-    PageCanvas* view = binding.canvas();
-    view->setGeometry(QRect(QPoint(0, 0), kView));
-    frame.show();
+    Canvas c(pages(3), false);
+    PageCanvas* view = c.view;
     QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
     // One page in view, one tile of it.
     QCOMPARE(view->pendingRenders(), 1);
